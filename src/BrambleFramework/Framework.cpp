@@ -1,0 +1,1 @@
+// TODO(framework): remove once this layer has sources of its own.

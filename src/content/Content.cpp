@@ -1,0 +1,7 @@
+#include "content/Content.h"
+
+#include "engine/scene/Scene.h"
+
+void RegisterContent() {
+    Scene::Register("Loading", [](SceneObject&) {});
+}

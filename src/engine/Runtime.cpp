@@ -1,0 +1,61 @@
+#include "engine/Runtime.h"
+
+#include "engine/core/Config.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Time.h"
+#include "engine/math/Random.h"
+#include "engine/resources/Resources.h"
+#include "engine/routines/Scheduler.h"
+#include "engine/scene/Scene.h"
+
+#include <utility>
+
+Runtime::Runtime(LaunchOptions options) : Data(options.DataDir) {
+    Config::Load(options.ConfigFile);
+    Time::Reset(!options.Headless);
+    Random::Shared().Seed(options.Seed.value_or(0));
+    Application::Begin(std::move(options));
+}
+
+Runtime::~Runtime() {
+    Application::Quit();
+    Scene::Run(Scene::Step::AppQuit);
+    Scene::Clear();
+    MainThread::DropPosted();
+    Resources::Clear();
+}
+
+void Runtime::Frame(float realDelta) {
+    Time::BeginFrame(realDelta);
+    Scene::FinishLoading();
+    Scene::RunStarts();
+
+    MainThread::OnPoll.Fire();
+    MainThread::RunPosted();
+
+    RunPhysicsSteps();
+
+    Scene::Run(Scene::Step::Frame);
+    Scheduler::ResumeAfterFrameSteps();
+    Scene::RunStarts();
+
+    Scene::Run(Scene::Step::LateFrame);
+    Scene::RunStarts();
+    Scene::DestroyDoomed();
+
+    Scheduler::ResumeAtEndOfFrame();
+    Scheduler::Sweep();
+}
+
+void Runtime::RunPhysicsSteps() {
+    while (Time::NextPhysicsStep()) {
+        Scene::Run(Scene::Step::Physics);
+        Scheduler::ResumeAfterPhysicsStep();
+    }
+}
+
+void Runtime::SetFocus(bool focused) {
+    if (std::exchange(Focused, focused) == focused)
+        return;
+    Scene::Run(focused ? Scene::Step::AppResume : Scene::Step::AppPause);
+}

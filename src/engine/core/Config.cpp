@@ -1,0 +1,87 @@
+#include "engine/core/Config.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/FatalError.h"
+#include "engine/core/Files.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json Values;
+
+Json Parse(const std::filesystem::path& file) {
+    const std::optional<std::string> text = ReadFile(file);
+    if (!text)
+        throw FatalError(fmt::format("cannot read the config file {}; check its path", file.string()));
+    Json json = Json::parse(*text, nullptr, false);
+    if (!json.is_object())
+        throw FatalError(fmt::format("the config file {} must hold one JSON object; check its syntax", file.string()));
+    return json;
+}
+
+void Overlay(Json& base, const Json& overlay, const std::string& prefix) {
+    for (const auto& [name, value] : overlay.items()) {
+        Json& current = base[name];
+        if (!current.is_null() && std::string_view(current.type_name()) != value.type_name())
+            throw FatalError(fmt::format("the setting {}{} must be a JSON {}; correct the config file", prefix, name,
+                                         current.type_name()));
+        if (current.is_object())
+            Overlay(current, value, prefix + name + ".");
+        else
+            current = value;
+    }
+}
+
+const Json& Find(std::string_view name) {
+    static const Json absent;
+    const Json* json = &Values;
+    while (!name.empty()) {
+        const std::string step(name.substr(0, name.find('.')));
+        if (!json->contains(step))
+            return absent;
+        json = &(*json)[step];
+        name.remove_prefix(std::min(step.size() + 1, name.size()));
+    }
+    return *json;
+}
+
+} // namespace
+
+void Config::Load(const std::filesystem::path& overlay) {
+    Values = Parse(Application::AssetPath("config.json"));
+    if (!overlay.empty())
+        Overlay(Values, Parse(overlay), "");
+}
+
+std::string Config::Text(std::string_view name) {
+    const Json& json = Find(name);
+    return json.is_string() ? json.get<std::string>() : "";
+}
+
+int Config::Int(std::string_view name) {
+    return int(std::clamp<double>(Number(name), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+double Config::Number(std::string_view name) {
+    const Json& json = Find(name);
+    return json.is_number() ? json.get<double>() : 0;
+}
+
+bool Config::Flag(std::string_view name) {
+    return Find(name) == true;
+}
+
+std::vector<std::string> Config::Names(std::string_view group) {
+    std::vector<std::string> names;
+    if (const Json& json = Find(group); json.is_object())
+        for (const auto& item : json.items())
+            names.push_back(item.key());
+    return names;
+}

@@ -1,0 +1,91 @@
+#include "engine/core/Format.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+/// The number that `text` consists of, or `fallback`.
+int NumberIn(std::string_view text, int fallback) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc{} && end == text.data() + text.size() && number >= 0 ? number : fallback;
+}
+
+std::string Fixed(double value, int wholeDigits, int decimals) {
+    const int width = (value < 0) + wholeDigits + (decimals > 0 ? decimals + 1 : 0);
+    return fmt::format("{:0{}.{}f}", value, width, decimals);
+}
+
+std::string Grouped(std::string number) {
+    const int firstDigit = number.starts_with('-');
+    for (int at = int(std::min(number.find('.'), number.size())) - 3; at > firstDigit; at -= 3)
+        number.insert(number.begin() + at, ',');
+    return number;
+}
+
+std::string Styled(double value, std::string_view style) {
+    const auto digits = [&](int fallback) { return std::min(NumberIn(style.substr(1), fallback), 99); };
+    switch (style.front()) {
+    case 'F':
+    case 'f':
+        return Fixed(value, 1, digits(2));
+    case 'N':
+    case 'n':
+        return Grouped(Fixed(value, 1, digits(2)));
+    case 'P':
+    case 'p':
+        return Fixed(value * 100, 1, digits(2)) + " %";
+    case 'D':
+    case 'd':
+        return Fixed(value, digits(1), 0);
+    case 'X':
+        return fmt::format("{:0{}X}", std::int64_t(value), digits(1));
+    default:
+        const std::size_t point = std::min(style.find('.'), style.size());
+        return Fixed(value, int(std::ranges::count(style.substr(0, point), '0')),
+                     std::max(int(style.size() - point) - 1, 0));
+    }
+}
+
+} // namespace
+
+FormatArg::FormatArg(Vector2 value) : Value(fmt::format("({:.1f}, {:.1f})", value.x, value.y)) {}
+
+FormatArg::FormatArg(Vector3 value) : Value(fmt::format("({:.1f}, {:.1f}, {:.1f})", value.x, value.y, value.z)) {}
+
+std::string FormatArg::Render(std::string_view style) const {
+    return std::visit(
+        [&]<class T>(const T& value) -> std::string {
+            if constexpr (std::same_as<T, std::string>)
+                return value;
+            else
+                return style.empty() ? fmt::to_string(value) : Styled(double(value), style);
+        },
+        Value);
+}
+
+std::string FormatList(std::string_view pattern, std::span<const FormatArg> args) {
+    std::string text;
+    for (std::size_t at = 0; at < pattern.size(); ++at) {
+        const std::string_view rest = pattern.substr(at);
+        if (rest.starts_with("{{") || rest.starts_with("}}")) {
+            text += pattern[at++];
+            continue;
+        }
+        if (const std::size_t close = rest.front() == '{' ? rest.find('}') : rest.npos; close != rest.npos) {
+            const std::string_view inside = rest.substr(1, close - 1);
+            const std::size_t colon = inside.find(':');
+            const int index = NumberIn(inside.substr(0, colon), -1);
+            if (index >= 0 && index < std::ssize(args)) {
+                text += args[index].Render(colon == inside.npos ? "" : inside.substr(colon + 1));
+                at += close;
+                continue;
+            }
+        }
+        text += rest.front();
+    }
+    return text;
+}

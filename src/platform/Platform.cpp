@@ -1,0 +1,1 @@
+// TODO(platform): remove once this layer has sources of its own.

@@ -1,0 +1,70 @@
+#include "support/EngineTest.h"
+
+#include "content/Content.h"
+#include "engine/core/Files.h"
+
+#include <nlohmann/json.hpp>
+
+#include <utility>
+
+namespace {
+
+/// Keeps every test's traffic on this machine.
+constexpr std::string_view Offline = R"({})";
+
+} // namespace
+
+EngineTest::EngineTest()
+    : Launch{.DataDir = Temp.Path() / "data",
+             .ConfigFile = Temp.Path() / "config.json",
+             .Width = 540,
+             .Height = 960,
+             .Seed = 1,
+             .Headless = true},
+      Settings(Offline) {
+    Console::Redirect([this](Console::Level level, std::string_view text) {
+        const std::scoped_lock lock(LogLock);
+        Log[level].emplace_back(text);
+    });
+}
+
+EngineTest::~EngineTest() {
+    StopEngine();
+    Console::Redirect({});
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+void EngineTest::StartEngine() {
+    ASSERT_FALSE(WriteFile(Launch.ConfigFile, Settings));
+    Engine.emplace(Launch);
+    RegisterContent();
+}
+
+void EngineTest::Configure(std::string_view json) {
+    auto settings = nlohmann::json::parse(Settings);
+    settings.merge_patch(nlohmann::json::parse(json));
+    Settings = settings.dump();
+}
+
+void EngineTest::RunFrames(int count) {
+    for (int frame = 0; frame < count; ++frame)
+        Engine->Frame(FrameTime);
+}
+
+void EngineTest::RunSeconds(double seconds) {
+    RunFrames(int(std::lround(seconds / FrameTime)));
+}
+
+bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds) {
+    for (double elapsed = 0; !condition(); elapsed += FrameTime) {
+        if (elapsed >= seconds)
+            return false;
+        RunFrames();
+    }
+    return true;
+}
+
+std::vector<std::string> EngineTest::TakeLog(Console::Level level) {
+    const std::scoped_lock lock(LogLock);
+    return std::exchange(Log[level], {});
+}
