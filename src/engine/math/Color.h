@@ -28,3 +28,25 @@ inline constexpr Color White{1, 1, 1, 1};
 inline constexpr Color Black{0, 0, 0, 1};
 inline constexpr Color Clear{0, 0, 0, 0};
 } // namespace Colors
+
+/// A colour in four bytes, as pixels and vertices store it.
+struct Color32 {
+    std::uint8_t R = 255;
+    std::uint8_t G = 255;
+    std::uint8_t B = 255;
+    std::uint8_t A = 255;
+
+    constexpr bool operator==(const Color32&) const = default;
+};
+
+constexpr std::uint8_t ToByte(float channel) {
+    return std::uint8_t(channel <= 0 ? 0 : channel >= 1 ? 255 : channel * 255 + 0.5f);
+}
+
+constexpr Color32 Pack(Color c) {
+    return {ToByte(c.R), ToByte(c.G), ToByte(c.B), ToByte(c.A)};
+}
+
+constexpr Color Unpack(Color32 c) {
+    return Color{float(c.R), float(c.G), float(c.B), float(c.A)} * (1.f / 255);
+}
