@@ -4,6 +4,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/routines/Scheduler.h"
 #include "engine/scene/Scene.h"
@@ -12,6 +13,7 @@
 
 Runtime::Runtime(LaunchOptions options) : Data(options.DataDir) {
     Config::Load(options.ConfigFile);
+    Prefs::Load(options.DataDir);
     Time::Reset(!options.Headless);
     Random::Shared().Seed(options.Seed.value_or(0));
     Application::Begin(std::move(options));
@@ -21,6 +23,7 @@ Runtime::~Runtime() {
     Application::Quit();
     Scene::Run(Scene::Step::AppQuit);
     Scene::Clear();
+    Prefs::Save();
     MainThread::DropPosted();
     Resources::Clear();
 }
@@ -58,4 +61,6 @@ void Runtime::SetFocus(bool focused) {
     if (std::exchange(Focused, focused) == focused)
         return;
     Scene::Run(focused ? Scene::Step::AppResume : Scene::Step::AppPause);
+    if (!focused)
+        Prefs::Save();
 }

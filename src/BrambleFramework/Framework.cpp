@@ -1,1 +1,0 @@
-// TODO(framework): remove once this layer has sources of its own.

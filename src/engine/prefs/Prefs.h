@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+/// What the game keeps between launches: numbers and texts by key, in prefs.json of the data folder. A key that is
+/// absent, or holds another kind of value, reads as the fallback. Main thread only.
+class Prefs {
+public:
+    static constexpr std::string_view FileName = "prefs.json";
+
+    static bool HasKey(std::string_view key);
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    /// Puts the changes on the disk; the engine also does so on quitting and on going to the background.
+    /// On failure it logs an error, leaves the old file whole and returns false.
+    static bool Save();
+
+private:
+    friend class Runtime;
+
+    /// A file that cannot be understood is set aside under another name, and the store starts empty.
+    static void Load(const std::filesystem::path& dataDir);
+};
