@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/resources/Asset.h"
+#include "engine/ui/RectTransform.h"
+
+class Texture;
+
+/// A picture for the interface.
+class Sprite : public Asset {
+public:
+    explicit Sprite(std::shared_ptr<Texture> texture, Edges border = {}, float pixelsPerUnit = 1)
+        : Picture(std::move(texture)), Border(border), PixelsPerUnit(pixelsPerUnit) {}
+
+    std::shared_ptr<Texture> Picture;
+    Edges Border;        ///< Texture pixels at each side that keep their size in a sliced image.
+    float PixelsPerUnit; ///< Texture pixels to a canvas unit.
+
+    /// Its natural size in canvas units.
+    Vector2 Size() const;
+};
+
+using SpritePtr = std::shared_ptr<Sprite>;
