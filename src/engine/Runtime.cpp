@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/routines/Scheduler.h"
 #include "engine/scene/Scene.h"
@@ -16,6 +18,8 @@ Runtime::Runtime(LaunchOptions options) : Data(options.DataDir) {
     Prefs::Load(options.DataDir);
     Time::Reset(!options.Headless);
     Random::Shared().Seed(options.Seed.value_or(0));
+    Screen::Resize(options.Width, options.Height);
+    Atmosphere::Current = {};
     Application::Begin(std::move(options));
 }
 

@@ -1,0 +1,66 @@
+#include "engine/render/SkinnedMeshRenderer.h"
+
+#include "engine/render/DrawQueue.h"
+#include "engine/render/Frustum.h"
+
+#include <map>
+
+namespace {
+
+std::vector<std::pair<int, Bounds>> MeasureBones(const MeshData& mesh) {
+    std::map<int, Bounds> boxes;
+    for (const Vertex& vertex : mesh.Vertices) {
+        const Bounds point{vertex.Position, vertex.Position};
+        for (const int bone : {vertex.Bones[0], vertex.Bones[vertex.SecondBoneWeight > 0]}) {
+            Bounds& box = boxes.try_emplace(bone, point).first->second;
+            box = Union(box, point);
+        }
+    }
+    return {boxes.begin(), boxes.end()};
+}
+
+} // namespace
+
+SkinnedMeshRenderer::SkinnedMeshRenderer(MeshPtr model, MaterialPtr material) : Model(std::move(model)) {
+    Mat = std::move(material);
+}
+
+void SkinnedMeshRenderer::Bind(std::vector<Ref<SceneObject>> bones) {
+    Bones = std::move(bones);
+    BindPoses.clear();
+    for (const Ref<SceneObject>& bone : Bones)
+        BindPoses.push_back(bone ? glm::inverse(bone->LocalToWorld()) * Owner().LocalToWorld() : Matrix4(1));
+}
+
+std::vector<Matrix4> SkinnedMeshRenderer::Skin() const {
+    std::vector<Matrix4> skin(MaxBones, Owner().LocalToWorld());
+    for (std::size_t i = 0; i < std::min({Bones.size(), BindPoses.size(), skin.size()}); ++i)
+        if (Bones[i])
+            skin[i] = Bones[i]->LocalToWorld() * BindPoses[i];
+    return skin;
+}
+
+Bounds SkinnedMeshRenderer::BoundsUnder(const std::vector<Matrix4>& skin) const {
+    if (Measured != Model) {
+        Measured = Model;
+        BoneBounds = MeasureBones(Model ? Model->Data() : MeshData{});
+    }
+    std::optional<Bounds> all;
+    for (const auto& [bone, box] : BoneBounds) {
+        const Bounds posed = Transformed(box, skin[bone % MaxBones]);
+        all = Union(all.value_or(posed), posed);
+    }
+    return all.value_or(Bounds{Owner().Position(), Owner().Position()});
+}
+
+Bounds SkinnedMeshRenderer::WorldBounds() const {
+    return BoundsUnder(Skin());
+}
+
+void SkinnedMeshRenderer::Submit(DrawQueue& queue) {
+    if (!Model)
+        return;
+    std::vector<Matrix4> skin = Skin();
+    const Bounds box = BoundsUnder(skin);
+    queue.AddMesh(*this, *Model, box, std::move(skin));
+}

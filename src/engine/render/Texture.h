@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/math/Math.h"
+#include "engine/render/Image.h"
+#include "engine/resources/Asset.h"
+
+#include <memory>
+
+class GpuTexture;
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// How a texture is read between and beyond its pixels.
+struct Sampling {
+    bool Repeat = false;  ///< Tiles, instead of stretching its edge.
+    bool Mipmaps = false; ///< Stays smooth when shown at less than half its size, at some cost in speed.
+};
+
+/// A picture to draw with. Uv (0, 0) is its lower left corner. It goes to the graphics driver when it is first drawn.
+class Texture : public Asset {
+public:
+    explicit Texture(Image image, Sampling sampling = {});
+    static TexturePtr Make(Image image, Sampling sampling = {});
+
+    int Width() const { return Extent.x; }
+    int Height() const { return Extent.y; }
+    Vector2 Size() const { return Extent; }
+
+    /// Empty for a render texture, whose pixels have to be read back.
+    const Image& Pixels() const { return Picture; }
+    /// Replaces the picture, with one of any size.
+    void SetPixels(Image image);
+
+protected:
+    Texture(int width, int height) : Extent(width, height) {}
+
+private:
+    friend class GpuTexture;
+
+    Image Picture;
+    glm::ivec2 Extent;
+    Sampling Mode;
+    mutable std::shared_ptr<GpuTexture> Uploaded;
+};
