@@ -1,5 +1,6 @@
 #include "engine/Runtime.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Config.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
@@ -21,6 +22,7 @@ Runtime::Runtime(LaunchOptions options) : Data(options.DataDir) {
     Screen::Resize(options.Width, options.Height);
     Atmosphere::Current = {};
     Application::Begin(std::move(options));
+    Audio::Open(!Application::IsHeadless());
 }
 
 Runtime::~Runtime() {
@@ -30,6 +32,7 @@ Runtime::~Runtime() {
     Prefs::Save();
     MainThread::DropPosted();
     Resources::Clear();
+    Audio::Close();
 }
 
 void Runtime::Frame(float realDelta) {
@@ -52,6 +55,7 @@ void Runtime::Frame(float realDelta) {
 
     Scheduler::ResumeAtEndOfFrame();
     Scheduler::Sweep();
+    Audio::EndFrame(realDelta);
 }
 
 void Runtime::RunPhysicsSteps() {

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The kinds of sound that can be muted separately.
+enum class AudCat { Sfx, Music };
