@@ -31,12 +31,9 @@ void RegisterEases() {
     Register("EaseInOut", [] { return Ease(0, 0); });
     Register("Overshoot", [] { return Ease(3 + BackSwing, 0); });
     Register("WindUp", [] { return Ease(0, 3 + BackSwing); });
-    Register("Elastic", [] {
-        return Curve::Sampled([](float t) { return 1 - std::pow(1 - t, 4.f) * std::cos(t * 4.5f * Pi); });
-    });
-    Register("Bounce", [] {
-        return Curve{{0, 0}, {0.45f, 1, 4.4f, -2}, {0.8f, 1, 2, -1}, {1, 1, 1, 0}};
-    });
+    Register("Elastic",
+             [] { return Curve::Sampled([](float t) { return 1 - std::pow(1 - t, 4.f) * std::cos(t * 4.5f * Pi); }); });
+    Register("Bounce", [] { return Curve{{0, 0}, {0.45f, 1, 4.4f, -2}, {0.8f, 1, 2, -1}, {1, 1, 1, 0}}; });
 }
 
 void RegisterLoops() {

@@ -1,52 +1,34 @@
 #include "BrambleFramework/util/TextForms.h"
 
+#include "BrambleFramework/crypto/Base64.h"
 #include "BrambleFramework/logging/LogWrap.h"
-
-#include <openssl/evp.h>
 
 namespace {
 
 constexpr std::string_view WhiteSpace = " \t\r\n";
 constexpr std::string_view Base64Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-/// How many "=" end the text; nothing when it is not whole groups of Base64 letters.
-std::optional<std::size_t> Base64Padding(std::string_view text) {
-    const std::size_t letters = std::min(text.find_first_not_of(Base64Letters), text.size());
-    if (text.size() % 4 != 0 || text.find_first_not_of('=', letters) != text.npos)
-        return std::nullopt;
-    return text.size() - letters;
-}
-
 } // namespace
 
 namespace Util {
 
 std::string BytesToString(std::span<const std::uint8_t> bytes) {
-    std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
-    text.resize(EVP_EncodeBlock(reinterpret_cast<std::uint8_t*>(text.data()), bytes.data(), int(bytes.size())));
-    return text;
+    return EncodeBase64(bytes);
 }
 
-std::vector<std::uint8_t> StringToBytes(std::string_view text) {
-    std::string packed(text);
-    std::erase_if(packed, [](char letter) { return WhiteSpace.find(letter) != WhiteSpace.npos; });
-    const std::optional<std::size_t> padding = Base64Padding(packed);
-    if (!padding || *padding > 2) {
+Bytes StringToBytes(std::string_view text) {
+    std::optional<Bytes> bytes = DecodeBase64(text);
+    if (!bytes)
         LogWrap::LogErrorFormat("Could not convert string '{0}' from Base64 to bytes. Returning empty byte array.\n{1}",
                                 text, "Its length, its letters or its padding are not those of Base64");
-        return {};
-    }
-    std::vector<std::uint8_t> bytes(packed.size() / 4 * 3);
-    EVP_DecodeBlock(bytes.data(), reinterpret_cast<const std::uint8_t*>(packed.data()), int(packed.size()));
-    bytes.resize(bytes.size() - *padding);
-    return bytes;
+    return std::move(bytes).value_or(Bytes{});
 }
 
 bool IsBase64String(std::string_view text) {
     text = text.substr(0, text.find_last_not_of(WhiteSpace) + 1);
     text.remove_prefix(std::min(text.find_first_not_of(WhiteSpace), text.size()));
-    const std::optional<std::size_t> padding = Base64Padding(text);
-    return padding && *padding <= 3;
+    const std::string_view padding = text.substr(std::min(text.find_first_not_of(Base64Letters), text.size()));
+    return text.size() % 4 == 0 && std::string_view("===").starts_with(padding);
 }
 
 std::vector<int> BytesToInts(std::span<const std::uint8_t> bytes) {
