@@ -1,6 +1,7 @@
 #include "engine/Runtime.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/core/Config.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
@@ -48,6 +49,7 @@ void Runtime::Frame(float realDelta) {
     Scene::Run(Scene::Step::Frame);
     Scheduler::ResumeAfterFrameSteps();
     Scene::RunStarts();
+    AnimationPlayer::AnimateAll();
 
     Scene::Run(Scene::Step::LateFrame);
     Scene::RunStarts();
