@@ -1,7 +1,7 @@
 #include "engine/Runtime.h"
 
-#include "engine/audio/Audio.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Config.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"

@@ -22,7 +22,7 @@ struct EventLog : Component, AnimationListener {
 
 AnimationClipPtr Held(float hipHeight) {
     auto clip = AnimationClip::Loop(0.5f);
-    clip->Move("Hip", Keys::Constant({0, hipHeight, 0}));
+    clip->Move("Hip", Tracks::Constant({0, hipHeight, 0}));
     return clip;
 }
 
@@ -30,7 +30,7 @@ AnimatorControllerPtr MakeController() {
     auto run = Held(1);
     run->AddEvent(0, "Left").AddEvent(0.25f, "Right");
     auto climb = AnimationClip::Once(1);
-    climb->RootMove = Keys::Linear({{0, {}}, {1, {0, 2, 1}}});
+    climb->RootMove = Tracks::Linear({{0, {}}, {1, {0, 2, 1}}});
     climb->AddEvent(0.77f, "RootMotion", 0);
 
     auto controller = std::make_shared<AnimatorController>();

@@ -14,26 +14,26 @@ void Overlay(Track& base, Track extra, Combine combine) {
 }
 
 /// The keys of one channel of a part; none if it never leaves its rest value.
-std::vector<Keys::Key> KeysOf(const std::vector<AnimationClip::KeyPose>& poses, const std::string& part,
-                              Vector3 PartPose::*channel) {
+std::vector<Tracks::Key> KeysOf(const std::vector<AnimationClip::KeyPose>& poses, const std::string& part,
+                                Vector3 PartPose::*channel) {
     const Vector3 rest = PartPose{}.*channel;
-    std::vector<Keys::Key> keys;
+    std::vector<Tracks::Key> keys;
     for (const auto& [time, parts] : poses) {
         const auto posed = parts.find(part);
         keys.push_back({time, posed == parts.end() ? rest : posed->second.*channel});
     }
-    if (std::ranges::all_of(keys, [&](const Keys::Key& key) { return key.Value == rest; }))
+    if (std::ranges::all_of(keys, [&](const Tracks::Key& key) { return key.Value == rest; }))
         keys.clear();
     return keys;
 }
 
 /// Repeats the keys one round before and after, so that a loop flows through its seam.
-std::vector<Keys::Key> Cyclic(std::vector<Keys::Key> keys, float length) {
+std::vector<Tracks::Key> Cyclic(std::vector<Tracks::Key> keys, float length) {
     if (keys.size() > 1 && keys.back().Time >= keys.front().Time + length)
         keys.pop_back();
-    std::vector<Keys::Key> rounds;
+    std::vector<Tracks::Key> rounds;
     for (const float shift : {-length, 0.f, length})
-        for (const Keys::Key& key : keys)
+        for (const Tracks::Key& key : keys)
             rounds.push_back({key.Time + shift, key.Value});
     return rounds;
 }
@@ -41,8 +41,8 @@ std::vector<Keys::Key> Cyclic(std::vector<Keys::Key> keys, float length) {
 } // namespace
 
 AnimationClip::Part& AnimationClip::PartNamed(std::string_view name) {
-    const auto known = std::ranges::find(Tracks, name, &Part::Name);
-    return known != Tracks.end() ? *known : Tracks.emplace_back(Part{std::string(name), {}, {}, {}});
+    const auto known = std::ranges::find(Moving, name, &Part::Name);
+    return known != Moving.end() ? *known : Moving.emplace_back(Part{std::string(name), {}, {}, {}});
 }
 
 AnimationClip& AnimationClip::Turn(std::string_view part, Track eulerDegrees) {
@@ -72,7 +72,7 @@ AnimationClip& AnimationClip::KeyPoses(const std::vector<KeyPose>& poses) {
     for (const std::string& name : names)
         for (const auto& [channel, addTrack] : Channels)
             if (const auto keys = KeysOf(poses, name, channel); !keys.empty())
-                (this->*addTrack)(name, Keys::Smooth(Looping ? Cyclic(keys, Seconds) : keys));
+                (this->*addTrack)(name, Tracks::Smooth(Looping ? Cyclic(keys, Seconds) : keys));
     return *this;
 }
 

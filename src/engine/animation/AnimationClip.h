@@ -18,7 +18,7 @@ struct PartPose {
 };
 
 /// A figure's pose by the names of its parts; those left out are at rest.
-using Pose = std::map<std::string, PartPose>;
+using FigurePose = std::map<std::string, PartPose>;
 
 /// A movement of the named parts below an object; the empty name is the object itself.
 ///
@@ -36,7 +36,7 @@ public:
 
     struct KeyPose {
         float Time = 0;
-        Pose Parts;
+        FigurePose Parts;
     };
 
     struct TimedEvent {
@@ -65,7 +65,7 @@ public:
     bool Loops() const { return Looping; }
     /// The time within the clip after it has played for `elapsed` seconds.
     float Wrap(double elapsed) const;
-    const std::vector<Part>& Parts() const { return Tracks; }
+    const std::vector<Part>& Parts() const { return Moving; }
     /// In order of time.
     const std::vector<TimedEvent>& Events() const { return Calls; }
 
@@ -74,6 +74,6 @@ private:
 
     float Seconds;
     bool Looping;
-    std::vector<Part> Tracks;
+    std::vector<Part> Moving;
     std::vector<TimedEvent> Calls;
 };

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace Keys {
+namespace Tracks {
 namespace {
 
 Track Through(const std::vector<Key>& keys, Curve (*join)(std::vector<Curve::Key>)) {
@@ -32,4 +32,4 @@ Track Constant(Vector3 value) {
     return [value](float) { return value; };
 }
 
-} // namespace Keys
+} // namespace Tracks

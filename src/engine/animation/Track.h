@@ -9,7 +9,7 @@
 using Track = std::function<Vector3(float seconds)>;
 
 /// Tracks through key values, given in order of time. They hold their end values beyond the keys.
-namespace Keys {
+namespace Tracks {
 
 struct Key {
     float Time = 0;
@@ -21,4 +21,4 @@ Track Smooth(const std::vector<Key>& keys);
 Track Linear(const std::vector<Key>& keys);
 Track Constant(Vector3 value);
 
-} // namespace Keys
+} // namespace Tracks
