@@ -6,6 +6,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Screen.h"
@@ -30,6 +31,7 @@ Runtime::~Runtime() {
     Application::Quit();
     Scene::Run(Scene::Step::AppQuit);
     Scene::Clear();
+    PhysicsWorld::Clear();
     Prefs::Save();
     MainThread::DropPosted();
     Resources::Clear();
@@ -62,9 +64,12 @@ void Runtime::Frame(float realDelta) {
 
 void Runtime::RunPhysicsSteps() {
     while (Time::NextPhysicsStep()) {
+        PhysicsWorld::BeginStep();
         Scene::Run(Scene::Step::Physics);
+        PhysicsWorld::Step(Time::Delta());
         Scheduler::ResumeAfterPhysicsStep();
     }
+    PhysicsWorld::Show(Time::PhysicsBlend());
 }
 
 void Runtime::SetFocus(bool focused) {

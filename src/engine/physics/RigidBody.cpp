@@ -92,7 +92,8 @@ void RigidBody::FollowObject() {
         TakeObjectPose();
         return;
     }
-    // Only what was really changed is taken over: the rest of the object's pose lags, by as much as the frame rate says.
+    // Only what was really changed is taken over: the rest of the object's pose lags, by as much as the frame rate
+    // says.
     const Pose placed{Owner().Position(), Owner().Rotation()};
     for (int axis = 0; axis < 3; ++axis)
         if (placed.Position[axis] != Shown.Position[axis])

@@ -40,7 +40,11 @@ BodyProxy::Build BodyProxy::Wanted() const {
     if (Source.DetectCollisions)
         for (const Piece& piece : Offered)
             traits.Layers |= 1u << piece.Layer;
-    return {traits, Source.Mass, Source.InertiaScale, Source.FreezeRotation, Source.FreezePosition,
+    return {traits,
+            Source.Mass,
+            Source.InertiaScale,
+            Source.FreezeRotation,
+            Source.FreezePosition,
             Source.ContinuousCollision};
 }
 
