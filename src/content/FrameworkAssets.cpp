@@ -19,18 +19,11 @@ void RegisterXml(std::string name) {
     });
 }
 
-void BuildBlocker(SceneObject& root) {
-    root.Add<RectTransform>().Stretch();
-    root.Add<UiImage>().Tint = Colors::Clear;
-}
-
 } // namespace
 
 void RegisterFrameworkAssets() {
     RegisterCurves();
     RegisterXml(std::string(Loc::LocRscPath));
     RegisterXml(std::string(Loc::LocSmpPath));
-
-    const std::string blocker(TweenCollection::RscBlocker);
-    Resources::Register(blocker, [blocker] { return Template::Make(blocker, BuildBlocker); });
+    // TODO(UiImage): register the blocker.
 }

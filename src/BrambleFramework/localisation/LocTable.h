@@ -15,5 +15,5 @@ struct LocTable {
     explicit LocTable(std::string_view xml);
 
     std::multimap<std::string, Texts, std::less<>> Entries; ///< A sound table has each key once.
-    std::string Fault; ///< Why the document cannot be used; empty when it can.
+    std::string Fault;                                      ///< Why the document cannot be used; empty when it can.
 };
