@@ -5,6 +5,7 @@
 #include "engine/core/Config.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Prefs.h"
@@ -13,6 +14,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/routines/Scheduler.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/ui/Ui.h"
 
 #include <utility>
 
@@ -23,6 +26,9 @@ Runtime::Runtime(LaunchOptions options) : Data(options.DataDir) {
     Random::Shared().Seed(options.Seed.value_or(0));
     Screen::Resize(options.Width, options.Height);
     Atmosphere::Current = {};
+    Font::Load();
+    Input::Reset();
+    Ui::Reset();
     Application::Begin(std::move(options));
     Audio::Open(!Application::IsHeadless());
 }
@@ -35,6 +41,7 @@ Runtime::~Runtime() {
     Prefs::Save();
     MainThread::DropPosted();
     Resources::Clear();
+    GlyphAtlas::Clear();
     Audio::Close();
 }
 
@@ -43,6 +50,8 @@ void Runtime::Frame(float realDelta) {
     Scene::FinishLoading();
     Scene::RunStarts();
 
+    Input::BeginFrame();
+    Ui::DispatchInput();
     MainThread::OnPoll.Fire();
     MainThread::RunPosted();
 
@@ -56,6 +65,7 @@ void Runtime::Frame(float realDelta) {
     Scene::Run(Scene::Step::LateFrame);
     Scene::RunStarts();
     Scene::DestroyDoomed();
+    Ui::LayOut();
 
     Scheduler::ResumeAtEndOfFrame();
     Scheduler::Sweep();

@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/core/Console.h"
 #include "engine/scene/Scene.h"
+#include "support/Gestures.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -12,7 +13,7 @@
 
 /// A headless engine with the game's content registered and an empty scene. An error entry on the console fails the
 /// test unless the test takes it.
-class EngineTest : public testing::Test {
+class EngineTest : public testing::Test, public Gestures {
 protected:
     EngineTest();
     ~EngineTest() override;
@@ -25,7 +26,7 @@ protected:
     /// Lays a JSON object over the configuration of the next start.
     void Configure(std::string_view json);
 
-    void RunFrames(int count = 1);
+    void RunFrames(int count = 1) final;
     void RunSeconds(double seconds);
     /// Runs frames until `condition` holds; false if `seconds` pass first.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds = 10);

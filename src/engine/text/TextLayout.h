@@ -29,8 +29,9 @@ struct TextLayout {
         bool RightToLeft = false;
     };
 
-    static constexpr float LineHeight = 1.2f; ///< In ems.
-    static constexpr float Descent = 0.22f;   ///< Ems of a line below its baseline.
+    static constexpr float LineHeight = 1.2f;                 ///< In ems.
+    static constexpr float Descent = 0.22f;                   ///< Ems of a line below its baseline.
+    static constexpr float Middle = LineHeight / 2 - Descent; ///< Ems from the baseline to the middle of a line.
 
     TextLayout() = default;
     TextLayout(std::string_view utf8, const TextFormat& format);

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/render/Overlay.h"
 #include "engine/ui/RectTransform.h"
 
 /// The root of a tree of interface elements. Parents are drawn before children, and earlier children before later ones.
-class Canvas : public Component {
+class Canvas : public Overlay {
 public:
     enum class Space {
         Screen, ///< Covers the screen, over every camera. World positions below it are screen pixels.
@@ -12,7 +13,6 @@ public:
     };
 
     Space Mode = Space::Screen;
-    int SortOrder = 0;       ///< A higher screen canvas is drawn over, and pressed before, a lower one.
     bool FaceCamera = false; ///< In the world: turns to whichever camera draws it.
     bool OnTop = false;      ///< In the world: nothing hides it.
 
@@ -24,7 +24,8 @@ public:
     /// The canvas's rectangle around its origin, in canvas units.
     Rect LocalRect() const;
 
+    void Build(DrawList& list) override;
+
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnStart() override;
 };

@@ -53,12 +53,17 @@ public:
 
     /// The local rectangle of any object under a canvas.
     static Rect Of(const SceneObject& object);
+    /// The box around an object's local rectangle, in screen pixels.
+    static Rect ToScreen(const SceneObject& object, const Rect& local);
+    /// A point of the screen in an object's own space; the origin while the object is scaled to nothing.
+    static Vector2 FromScreen(const SceneObject& object, Vector2 position);
 
 private:
     friend class Layout;
     friend class LayoutGroup;
 
     Vector2 SizeWithin(const Rect& parent) const;
+    Rect Around(Vector2 size) const { return {-Pivot * size, (1.f - Pivot) * size}; }
     Vector2 PivotWithin(const Rect& parent) const;
 
     std::optional<Rect> Slot; ///< Given by the parent's layout group, in place of anchors and size.

@@ -22,11 +22,14 @@ protected:
 private:
     /// How far the content can move.
     float Range() const;
+    float HeightOf(const PointerEvent& pointer) const;
     void Coast(float range);
+    void SyncBar(float range);
 
     bool Dragging = false;
     float Grip = 0; ///< The content's offset less the pointer's height when the drag began.
     float Velocity = 0;
+    float WheelDistance = 0; ///< Still to be scrolled.
     float LastOffset = 0;
     float LastBarValue = 1;
 };

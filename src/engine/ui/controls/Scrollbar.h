@@ -15,9 +15,12 @@ public:
     void OnDrag(const PointerEvent& pointer) override;
 
 protected:
-    void OnLateFrame() override;
+    void OnLateFrame() override { ShowValue(); }
 
 private:
+    friend class ScrollView;
+
+    void ShowValue();
     float FractionAt(Vector2 position) const;
 
     float Grip = 0; ///< How far above its lower end the handle is held, as a fraction of the bar.

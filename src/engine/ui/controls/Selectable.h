@@ -18,6 +18,7 @@ public:
     bool IsPressed() const { return Held && Hovered; }
     /// Multiplies the colours of its graphics.
     float Brightness() const;
+    virtual bool TakesKeyboard() const { return false; }
 
     void OnPointerEnter(const PointerEvent&) override { Hovered = true; }
     void OnPointerExit(const PointerEvent&) override { Hovered = false; }

@@ -17,6 +17,11 @@ public:
 
     /// Its natural size in canvas units.
     Vector2 Size() const;
+    /// The picture without its colours, for a control that is off.
+    const std::shared_ptr<Texture>& GreyPicture() const;
+
+private:
+    mutable std::shared_ptr<Texture> Grey;
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

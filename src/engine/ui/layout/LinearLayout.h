@@ -9,10 +9,13 @@ public:
     bool FillAcross = false; ///< Makes every child as high as the row, or as wide as the column.
 
 protected:
-    /// The members' lengths along `axis` (0 for x, 1 for y), from those they want and the room there is.
-    std::vector<float> Share(const std::vector<RectTransform*>& members, std::vector<float> lengths, int axis,
-                             float room) const;
+    using MemberList = std::vector<RectTransform*>;
+
+    /// Stretches or squeezes the `lengths` that the members want along `axis` (0 for x, 1 for y) to fit `room`.
+    std::vector<float> Share(const MemberList& members, std::vector<float> lengths, int axis, float room) const;
+    /// The lengths end to end, with the spacing.
     float Span(const std::vector<float>& lengths) const;
+    /// The length of a member on the other axis.
     float Across(const RectTransform& member, int axis, float wanted, float room) const;
 };
 
@@ -33,5 +36,5 @@ protected:
 
 private:
     float WidthOf(const RectTransform& member, float room) const;
-    std::vector<float> Heights(const std::vector<RectTransform*>& members, float width) const;
+    std::vector<float> Heights(const MemberList& members, float width) const;
 };
