@@ -1,10 +1,12 @@
 #include "content/Content.h"
 
+#include "content/avatars/Definitions.h"
 #include "content/FrameworkAssets.h"
 #include "engine/scene/Scene.h"
 #include "game/gameplay/Layers.h"
 
 void RegisterContent() {
+    RegisterAvatarDefinitions();
     Layers::SetUpCollisions();
     RegisterFrameworkAssets();
     Scene::Register("Loading", [](SceneObject&) {});

@@ -10,7 +10,9 @@
 namespace {
 
 /// Keeps every test's traffic on this machine.
-constexpr std::string_view Offline = R"({})";
+constexpr std::string_view Offline = R"({
+    "time": {"host": "", "daytimeHost": ""}
+})";
 
 } // namespace
 
@@ -21,7 +23,7 @@ EngineTest::EngineTest()
              .Height = 960,
              .Seed = 1,
              .Headless = true},
-      Settings(Offline) {
+      Configuration(Offline) {
     Console::Redirect([this](Console::Level level, std::string_view text) {
         const std::scoped_lock lock(LogLock);
         Log[level].emplace_back(text);
@@ -35,15 +37,15 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::StartEngine() {
-    ASSERT_FALSE(WriteFile(Launch.ConfigFile, Settings));
+    ASSERT_FALSE(WriteFile(Launch.ConfigFile, Configuration));
     Engine.emplace(Launch);
     RegisterContent();
 }
 
 void EngineTest::Configure(std::string_view json) {
-    auto settings = nlohmann::json::parse(Settings);
+    auto settings = nlohmann::json::parse(Configuration);
     settings.merge_patch(nlohmann::json::parse(json));
-    Settings = settings.dump();
+    Configuration = settings.dump();
 }
 
 void EngineTest::RunFrames(int count) {

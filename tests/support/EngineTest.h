@@ -41,7 +41,7 @@ protected:
     std::optional<Runtime> Engine;
 
 private:
-    std::string Settings;
+    std::string Configuration;
     std::mutex LogLock;
     std::map<Console::Level, std::vector<std::string>> Log;
 };

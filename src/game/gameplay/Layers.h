@@ -36,5 +36,7 @@ inline constexpr const char* IntroTrack = "IntroTrack";
 inline constexpr const char* MainCamera = "MainCamera";
 inline constexpr const char* PlayerCamera = "PlayerCamera";
 inline constexpr const char* KnockoutCamera = "KnockoutCamera";
+inline constexpr const char* MainMenu = "MainMenu";
+inline constexpr const char* WaitMenu = "WaitMenu";
 
 } // namespace Tags

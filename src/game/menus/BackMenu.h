@@ -3,14 +3,14 @@
 #include "engine/scene/CallbackList.h"
 #include "engine/scene/Component.h"
 
-/// The base of the screens that answer the back key.
+/// The base of every screen that the back key can close.
 class BackMenu : public Component {
 public:
-    CallbackList<> EvtBack; ///< What the key does; one press uses it up.
+    CallbackList<> EvtBack; ///< What the back key does while this is the newest screen.
 
-    /// Puts the back action on the menu host's stack, unless it is empty.
+    /// Puts `EvtBack` on the menu host's back stack, unless nothing is bound to it.
     void PushBackMenu();
 
 protected:
-    void OnCreate() override;
+    void OnCreate() override { PushBackMenu(); }
 };

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "BrambleFramework/crypto/Crypto.h"
+#include "engine/prefs/Prefs.h"
+
+/// Values that are kept encrypted in the preferences. An absent or damaged one reads as 0, empty or all false.
+namespace SecurePrefs {
+
+inline int GetInt(std::string_view key) {
+    return Crypto::DecryptInt32(Prefs::GetString(key));
+}
+
+inline float GetFloat(std::string_view key) {
+    return Crypto::DecryptFloat(Prefs::GetString(key));
+}
+
+inline std::string GetString(std::string_view key) {
+    return Crypto::DecryptString(Prefs::GetString(key));
+}
+
+/// Always `size` bits: a stored set of another size counts as damaged.
+inline std::vector<bool> GetBits(std::string_view key, int size) {
+    std::vector<bool> bits = Crypto::DecryptBitArray(Prefs::GetString(key), size);
+    return std::ssize(bits) == size ? bits : std::vector<bool>(size);
+}
+
+inline void SetInt(std::string_view key, int value) {
+    Prefs::SetString(key, Crypto::EncryptInt32(value));
+}
+
+inline void SetFloat(std::string_view key, float value) {
+    Prefs::SetString(key, Crypto::EncryptFloat(value));
+}
+
+inline void SetString(std::string_view key, std::string_view value) {
+    Prefs::SetString(key, Crypto::EncryptString(value));
+}
+
+inline void SetBits(std::string_view key, const std::vector<bool>& bits) {
+    Prefs::SetString(key, Crypto::EncryptBitArray(bits));
+}
+
+} // namespace SecurePrefs

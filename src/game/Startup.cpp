@@ -1,0 +1,48 @@
+#include "BrambleFramework/localisation/Loc.h"
+#include "BrambleFramework/util/Seeding.h"
+#include "engine/core/Application.h"
+#include "engine/input/Input.h"
+#include "game/challenge/Challenge.h"
+#include "game/foundation/Settings.h"
+#include "game/foundation/Stats.h"
+#include "game/foundation/events/EventManager.h"
+#include "game/rewards/avatars/Avatars.h"
+
+#include <utility>
+
+// The managers subscribe as they start, so this order is also the order in which every event reaches them.
+void Settings::Init() {
+    if (std::exchange(Initialised, true))
+        return;
+
+    Util::SeedEngine();
+    SysRand = Util::SysRand();
+    Stats::OnLaunch();
+    Challenge::Init();
+
+    GetMode();
+    EventManager::OnRestart.Subscribe(&Save);
+    EventManager::OnMode.Subscribe(&SetMode);
+
+    // TODO(AnalyticsManager): AnalyticsManager::Init();
+    Loc::Init();
+    // TODO(Notify): Notify::Init();
+    RestoreOptions();
+
+    GetServerTime();
+    EventManager::OnQuit.Subscribe(&OnQuit);
+
+    // TODO(Vfx): Vfx::Init();
+    // TODO(AvatarPuppet): AvatarPuppet::Init();
+    Avatars::Init();
+    // TODO(QuestTracker): QuestTracker::Init();
+    // TODO(AudioBank): AudioBank::Init();
+    // TODO(Giphy): Giphy::Init();
+    // TODO(SocialManager): SocialManager::Init();
+    // TODO(PlayerControl): PlayerControl::Init();
+
+    Input::GyroscopeEnabled = false;
+    // TODO(LoginBonus): LoginBonus::CheckCurrentStartup();
+    if (Application::Platform() == Device::IPhone)
+        Application::TargetFrameRate = 60;
+}

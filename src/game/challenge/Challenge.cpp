@@ -1,0 +1,79 @@
+#include "game/challenge/Challenge.h"
+
+#include "BrambleFramework/crypto/SecurePrefs.h"
+#include "BrambleFramework/logging/LogWrap.h"
+#include "game/foundation/Keys.h"
+#include "game/foundation/Settings.h"
+#include "game/foundation/events/EventManager.h"
+
+#include <algorithm>
+
+void Challenge::Init() {
+    Table.clear();
+    for (const auto levelSet : {InitToL0250})
+        std::ranges::move(levelSet(), std::back_inserter(Table));
+
+    EventManager::OnGame.Subscribe(&LevelStart);
+    EventManager::OnRestart.Subscribe(&Reset);
+
+    Won = SecurePrefs::GetInt(Keys::Challenge);
+    LogWrap::LogFormat(LogCat::Game, "Challenge ID from disk is {0}", Won);
+    Won = Validate(Won);
+    LogWrap::LogFormat(LogCat::Game, "Challenge ID after error checking is {0}", Won);
+    Reset();
+}
+
+std::string Challenge::GetProgress() {
+    return Format("{0}/{1}", Completed() ? LevelCount() : GetLogicalLevel(), LevelCount());
+}
+
+int Challenge::Validate(int cid) {
+    return std::clamp(cid, 0, LevelCount());
+}
+
+void Challenge::Merge(int cid) {
+    Won = Validate(std::max(cid, Won));
+}
+
+void Challenge::Reset() {
+    CursorLevel = Won;
+    ChunkId = ChunkInit;
+}
+
+void Challenge::Increment() {
+    ++ChunkId;
+    if (Completed()) {
+        CursorLevel = LevelCount();
+        ChunkId = 0;
+    } else if (ChunkId >= std::ssize(Level().Chunks)) {
+        ++CursorLevel;
+        ChunkId = 0;
+    }
+}
+
+ChunkRsc Challenge::NextChunk() {
+    Increment();
+    return Completed() ? ChunkRsc::ChallengeWin : Level().Chunks[ChunkId].Rsc;
+}
+
+Diff Challenge::CurrDiff() {
+    // Before any chunk was handed out, the one about to be laid answers.
+    return Completed() ? Diff::Med : Level().Chunks[std::max(ChunkId, 0)].Dif;
+}
+
+void Challenge::LevelStart() {
+    if (Settings::Mode == GameMode::Challenge)
+        EventManager::FireChallenge({Chal::Start, GetLogicalLevel()});
+}
+
+void Challenge::LevelCompleted() {
+    EventManager::FireChallenge({Chal::Complete, GetLogicalLevel()});
+    ++Won;
+    SecurePrefs::SetInt(Keys::Challenge, Won);
+    LogWrap::LogFormat(LogCat::Game, "Player has progressed to challenge ID {0}", Won);
+}
+
+void Challenge::LevelEnd() {
+    // TODO(Player): ragdoll = Scene::FindWithTag<PlayerRagdoll>(Tags::Player); Player::ForceKnockout(KoReason);
+    // TODO(Player): if (ragdoll) ragdoll->AddForce({-250, 500, 0});
+}

@@ -1,0 +1,38 @@
+#include "game/foundation/currency/Balance.h"
+
+#include "BrambleFramework/crypto/SecurePrefs.h"
+#include "BrambleFramework/logging/LogWrap.h"
+#include "BrambleFramework/tween/TweenCollection.h"
+#include "engine/ui/graphics/Text.h"
+#include "game/foundation/SaturatingAdd.h"
+
+int Balance::Stored() const {
+    return SecurePrefs::GetInt(Key);
+}
+
+void Balance::Store() const {
+    SecurePrefs::SetInt(Key, Total);
+}
+
+void Balance::Add(int num) {
+    Total = std::min(SaturatingAdd(Total, num), Cap);
+    Store();
+    Refresh(true);
+}
+
+void Balance::Subtract(int num) {
+    if (!CanSubtract(num)) {
+        LogWrap::LogErrorFormat("Could not subtract {0} {2} from current total of {1}.", num, Total, Name);
+        return;
+    }
+    Total = SaturatingAdd(Total, -std::int64_t(num));
+    Store();
+    Refresh(false);
+}
+
+void Balance::Refresh(bool animate) const {
+    if (Label)
+        Label->Value = std::to_string(Total);
+    if (animate && Pulse)
+        Pulse->RunTweenLoops();
+}
