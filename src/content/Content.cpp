@@ -1,7 +1,7 @@
 #include "content/Content.h"
 
-#include "content/avatars/Definitions.h"
 #include "content/FrameworkAssets.h"
+#include "content/avatars/Definitions.h"
 #include "engine/scene/Scene.h"
 #include "game/gameplay/Layers.h"
 

@@ -23,7 +23,8 @@ DateTime FromSystem(sys_time<TickCount> time) {
 
 std::string Write(DateTime time, char separator, std::string_view zone) {
     const auto [year, month, day, hour, minute, second] = time.Split();
-    return fmt::format("{:04}-{:02}-{:02}{}{:02}:{:02}:{:02}{}", year, month, day, separator, hour, minute, second, zone);
+    return fmt::format("{:04}-{:02}-{:02}{}{:02}:{:02}:{:02}{}", year, month, day, separator, hour, minute, second,
+                       zone);
 }
 
 /// The numbers of a text that matches `layout`, where "#" stands for a digit; none when it does not match.

@@ -87,7 +87,8 @@ DateTime AskDaytime(const Fetch& fetch, LogWrap& log) {
     constexpr std::string_view Space = " \t\r\n";
     const std::size_t first = text.find_first_not_of(Space);
     log.AppendFormat("Server time in UTC from {0} is {1}. ", fetch.Host, *time);
-    log.AppendFormat("Trimmed server response text: '{0}'\n", text.substr(first, text.find_last_not_of(Space) + 1 - first));
+    log.AppendFormat("Trimmed server response text: '{0}'\n",
+                     text.substr(first, text.find_last_not_of(Space) + 1 - first));
     return *time;
 }
 
@@ -96,7 +97,8 @@ Fetch NtpFetch(const std::string& host, int timeout, int attemptLimit, int attem
 }
 
 Fetch DaytimeFetch(int timeout, int attemptLimit, int attemptSleep) {
-    return {AskDaytime, ServerTime::ServerAddrTcp(), Config::Int("time.daytimePort"), timeout, attemptLimit, attemptSleep};
+    return {AskDaytime,  ServerTime::ServerAddrTcp(), Config::Int("time.daytimePort"), timeout, attemptLimit,
+            attemptSleep};
 }
 
 DateTime AskUntilAnswered(const Fetch& fetch, LogWrap& log) {
@@ -142,7 +144,8 @@ std::string ServerTime::ServerAddrTcp() {
     return Config::Text("time.daytimeHost");
 }
 
-void ServerTime::Get(Callback callback, const std::string& serverAddr, int timeout, int attemptLimit, int attemptSleep) {
+void ServerTime::Get(Callback callback, const std::string& serverAddr, int timeout, int attemptLimit,
+                     int attemptSleep) {
     Fetch fetch = UseTcp ? DaytimeFetch(timeout, attemptLimit, attemptSleep)
                          : NtpFetch(serverAddr, timeout, attemptLimit, attemptSleep);
     if (fetch.Host.empty())

@@ -18,7 +18,8 @@ class EventArgs {};
 /// The avatar that is now selected, and the state of the collection.
 class AvatarEventArgs : public EventArgs {
 public:
-    AvatarEventArgs(const AvatarDef* definition, bool owned, int ownedTotal, int avatarTotal) : Definition(definition), Owned(owned), OwnedTotal(ownedTotal), AvatarTotal(avatarTotal) {}
+    AvatarEventArgs(const AvatarDef* definition, bool owned, int ownedTotal, int avatarTotal)
+        : Definition(definition), Owned(owned), OwnedTotal(ownedTotal), AvatarTotal(avatarTotal) {}
 
     const AvatarDef* Definition;
     bool Owned;
@@ -35,12 +36,13 @@ public:
     int LogicalLevelId; ///< Counted from 1: the level about to be played, or just won.
 };
 
-/// Asks a course stream for its next chunk. In the campaign, making one for the main course uses up a chunk of the level.
+/// Asks a course stream for its next chunk. In the campaign, making one for the main course uses up a chunk of the
+/// level.
 class ChunkEventArgs : public EventArgs {
 public:
     explicit ChunkEventArgs(int streamId);
 
-    int StreamId; ///< 0 is the main course.
+    int StreamId;  ///< 0 is the main course.
     bool Override; ///< `Chunk` is prescribed; otherwise the stream chooses.
     ChunkRsc Chunk;
 };
@@ -50,7 +52,7 @@ class CoinShowerEventArgs : public EventArgs {
 public:
     CoinShowerEventArgs(int amount, int iconRep, bool useMult) : Amount(amount), IconRep(iconRep), UseMult(useMult) {}
 
-    int Amount; ///< Before the multiplier.
+    int Amount;  ///< Before the multiplier.
     int IconRep; ///< Coins for each flying icon; 0 leaves it to the display.
     bool UseMult;
 };
@@ -106,7 +108,8 @@ public:
 /// A message box to open.
 class ModalMsgEventArgs : public EventArgs {
 public:
-    ModalMsgEventArgs(bool localised, std::string title, std::string body, ModalMsgId id) : Localised(localised), Title(std::move(title)), Body(std::move(body)), Id(id) {}
+    ModalMsgEventArgs(bool localised, std::string title, std::string body, ModalMsgId id)
+        : Localised(localised), Title(std::move(title)), Body(std::move(body)), Id(id) {}
 
     bool Localised; ///< Title and body are keys of the localisation table.
     std::string Title;
@@ -227,7 +230,7 @@ class ShieldShowerEventArgs : public EventArgs {
 public:
     ShieldShowerEventArgs(int amount, int iconRep, bool useMult) : Amount(amount), IconRep(iconRep), UseMult(useMult) {}
 
-    int Amount; ///< Before the multiplier.
+    int Amount;  ///< Before the multiplier.
     int IconRep; ///< Shields for each flying icon; 0 leaves it to the display.
     bool UseMult;
 };
@@ -265,16 +268,17 @@ public:
     VsResultEventArgs(int winnerId, int pot) : WinnerId(winnerId), Pot(pot) {}
 
     int WinnerId; ///< The winner's number in the room, `Draw` or `Disconnected`.
-    int Pot; ///< The coins at stake.
+    int Pot;      ///< The coins at stake.
 };
 
 /// Opens or closes the wait screen.
 class WaitEventArgs : public EventArgs {
 public:
-    WaitEventArgs(bool enable, std::string id, std::string locKey, float deactivateDelay) : Enable(enable), Id(std::move(id)), LocKey(std::move(locKey)), DeactivateDelay(deactivateDelay) {}
+    WaitEventArgs(bool enable, std::string id, std::string locKey, float deactivateDelay)
+        : Enable(enable), Id(std::move(id)), LocKey(std::move(locKey)), DeactivateDelay(deactivateDelay) {}
 
     bool Enable;
-    std::string Id; ///< Only a close with the same id closes the screen.
-    std::string LocKey; ///< Of the message; may be empty.
+    std::string Id;        ///< Only a close with the same id closes the screen.
+    std::string LocKey;    ///< Of the message; may be empty.
     float DeactivateDelay; ///< Seconds that the screen stays after a close.
 };
