@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/render/Screen.h"
+#include "engine/render/gl/CameraPass.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
@@ -56,4 +57,9 @@ Vector3 Camera::ScreenToWorld(Vector3 point) const {
 Ray Camera::ScreenPointToRay(Vector2 pixel) const {
     const Vector3 origin = ScreenToWorld({pixel, Near});
     return {origin, Normalised(ScreenToWorld({pixel, Far}) - origin)};
+}
+
+void Camera::Render() {
+    if (Target)
+        DrawCamera(*this, Framebuffer::Of(*Target).Whole());
 }

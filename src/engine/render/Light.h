@@ -12,8 +12,10 @@ enum class LightType {
 /// Lights the scene. Without a directional light, a default one shines from above.
 class Light : public Component, public Enrolled<Light> {
 public:
+    static constexpr Color Daylight = Hex(0xFFFBF2);
+
     LightType Type = LightType::Directional;
-    Color Tint = Hex(0xFFF4E0);
+    Color Tint = Daylight;
     float Intensity = 1; ///< At 1, a face turned to the key light shows its paint at full brightness.
     float Range = 4;     ///< Where a point light has faded to nothing.
 };

@@ -1,0 +1,48 @@
+// Unlit triangles: plain, TEXTURED, the shapes of a distance FIELD, or the BLOB of a cheap shadow.
+
+VARYING vec2 vUv;
+VARYING vec4 vTint;
+
+#ifdef VERTEX
+uniform mat4 ToClip;
+uniform vec4 Tint;
+
+void main() {
+    gl_Position = ToClip * vec4(aPosition, 1.0);
+    vUv = aUv;
+#ifdef BLOB
+    vTint = aTint;
+#else
+    vTint = aTint * Tint;
+#endif
+}
+
+#else
+uniform float Covering; // 0 adds light without hiding anything.
+uniform vec4 Edges;     // x: the field's value at the edge, y: outline width, z: softness
+uniform vec4 OutlineColor;
+
+vec4 FieldShape() {
+    float inside = texture(Picture, vUv).r - Edges.x;
+    float pixel = length(vec2(dFdx(inside), dFdy(inside))) + 1e-4;
+    float outer = smoothstep(-1.0, 1.0, (inside + Edges.y) / (0.75 * pixel + Edges.z));
+    float fill = Edges.y > 0.0 ? Saturate(inside / pixel + 0.5) : 1.0;
+    return mix(vec4(OutlineColor.rgb, 1.0) * OutlineColor.a, vec4(vTint.rgb, 1.0), fill) * outer;
+}
+
+void main() {
+#if defined(BLOB)
+    vec2 squared = vUv * vUv;
+    Result = vec4(vTint.r * smoothstep(0.0, 0.7, 1.0 - squared.x - squared.y + 0.4 * squared.x * squared.y), vTint.gba);
+#else
+#if defined(FIELD)
+    vec4 color = FieldShape();
+#elif defined(TEXTURED)
+    vec4 color = texture(Picture, vUv) * vec4(vTint.rgb, 1.0);
+#else
+    vec4 color = vec4(vTint.rgb, 1.0);
+#endif
+    Result = vec4(color.rgb, color.a * Covering) * vTint.a;
+#endif
+}
+#endif

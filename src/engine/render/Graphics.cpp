@@ -1,0 +1,72 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/render/Overlay.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/CameraPass.h"
+#include "engine/render/gl/Triangles.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+bool FillsScreen(const Camera* camera) {
+    return !camera->Target && camera->Viewport == Rect{{0, 0}, {1, 1}} &&
+           (camera->Clear == ClearMode::Sky || camera->Clear == ClearMode::SolidColor);
+}
+
+void DrawCameras(const Region& screen) {
+    const std::vector<Camera*> cameras = Camera::All();
+    auto stillToFill = std::ranges::count_if(cameras, FillsScreen);
+    if (stillToFill == 0)
+        screen.Clear(Colors::Black, true);
+    for (Camera* camera : cameras) {
+        stillToFill -= FillsScreen(camera);
+        if (camera->Target)
+            camera->Render();
+        else if (stillToFill == 0)
+            DrawCamera(*camera, screen);
+    }
+}
+
+void DrawOverlays(const Region& screen) {
+    std::vector<Overlay*> overlays;
+    Overlay::ForEachLive([&](Overlay& overlay) { overlays.push_back(&overlay); });
+    std::ranges::stable_sort(overlays, {}, &Overlay::SortOrder);
+
+    DrawList list;
+    for (Overlay* overlay : overlays) {
+        list.SetStyle({});
+        overlay->Build(list);
+    }
+    DrawOnScreen(list, screen);
+}
+
+void DrawScreen(const Region& screen) {
+    DrawCameras(screen);
+    DrawOverlays(screen);
+}
+
+} // namespace
+
+void Graphics::DrawToWindow() {
+    DrawScreen({.Size = Screen::Size()});
+}
+
+Image Graphics::CaptureScreen(int scale) {
+    GlContext::Require();
+    GLint longestSide = 0;
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &longestSide);
+    scale = std::max(1, std::min(scale, longestSide / std::max(Screen::Width(), Screen::Height())));
+    const Framebuffer screen(glm::ivec2(Screen::Size()) * scale, Framebuffer::Planes::ColorAndDepth);
+    DrawScreen(screen.Whole());
+    return screen.ReadPixels(false);
+}
+
+Image Graphics::Capture(Camera& camera, int width, int height) {
+    const RenderTexturePtr picture = RenderTexture::Make(width, height);
+    const RenderTexturePtr target = std::exchange(camera.Target, picture);
+    camera.Render();
+    camera.Target = target;
+    return picture->ReadPixels();
+}

@@ -1,0 +1,104 @@
+#include "engine/render/gl/CameraPass.h"
+
+#include "engine/render/Atmosphere.h"
+#include "engine/render/ImageEffect.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/Lighting.h"
+#include "engine/render/gl/Triangles.h"
+#include "engine/scene/SceneObject.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <list>
+
+namespace {
+
+/// A buffer to draw in before the finishing passes. The sizes used last are kept: the screen, an inset, a capture.
+const Framebuffer& WorkingBuffer(glm::ivec2 size) {
+    constexpr std::size_t Kept = 4;
+    static std::list<Framebuffer> buffers;
+    if (const auto found = std::ranges::find(buffers, size, &Framebuffer::Size); found != buffers.end())
+        buffers.splice(buffers.begin(), buffers, found);
+    else
+        buffers.emplace_front(size, Framebuffer::Planes::ColorAndDepth);
+    if (buffers.size() > Kept)
+        buffers.pop_back();
+    return buffers.front();
+}
+
+ImageEffect* FindEffect(const Camera& camera) {
+    for (const auto& component : camera.Owner().Components())
+        if (auto* effect = dynamic_cast<ImageEffect*>(component.get()); effect && effect->IsEnabled())
+            return effect;
+    return nullptr;
+}
+
+std::optional<Color> Backdrop(const Camera& camera) {
+    if (camera.Clear == ClearMode::Sky)
+        return Atmosphere::Current.Horizon;
+    return camera.Clear == ClearMode::SolidColor ? std::optional(camera.Background) : std::nullopt;
+}
+
+void DrawSky(const Camera& camera, const View& view) {
+    const float halfHeight = std::tan(glm::radians(camera.FieldOfView) / 2);
+    const Vector3 right = view.Right() * halfHeight * camera.Aspect();
+    const Vector3 up = view.Up() * halfHeight;
+    const bool onlyBelowHorizon = view.Forward().y + std::abs(right.y) + std::abs(up.y) <= 0;
+    if (onlyBelowHorizon)
+        return;
+    Program& program = Program::Use("sky");
+    program.Set("Right", Vector4(right, 0));
+    program.Set("Up", Vector4(up, 0));
+    SetBlending(false);
+    SetDepthUse(true, false);
+    Program::FillViewport();
+}
+
+void DrawScene(const Camera& camera, const Region& region, std::optional<Color> backdrop) {
+    const DrawQueue queue(camera.Eye());
+    const KeyLight key = KeyLight::Find();
+    Shadows shadows;
+    if (camera.ShadowDistance > camera.Near && !queue.Solid().empty())
+        shadows = Screen::IsHighQuality() ? Shadows::Cast(camera, queue, key.Direction) : Shadows::Blobs(camera, queue);
+    UploadLighting(camera, queue.Eye(), key, shadows);
+
+    region.Clear(backdrop, camera.Clear != ClearMode::Nothing);
+    for (const DrawItem* item : queue.Solid())
+        DrawInWorld(*item, queue.Eye(), shadows.Macro);
+    if (camera.Clear == ClearMode::Sky)
+        DrawSky(camera, queue.Eye());
+    for (const DrawItem* item : queue.SeeThrough())
+        DrawInWorld(*item, queue.Eye(), shadows.Macro);
+}
+
+} // namespace
+
+void DrawCamera(const Camera& camera, const Region& target) {
+    const Region region = target.Part(camera.Viewport);
+    if (region.Size.x == 0 || region.Size.y == 0)
+        return;
+    const std::optional<Color> backdrop = Backdrop(camera);
+    ImageEffect* effect = FindEffect(camera);
+    if (!effect && !Screen::IsHighQuality())
+        return DrawScene(camera, region, backdrop);
+
+    const Framebuffer& picture = WorkingBuffer(region.Size);
+    DrawScene(camera, picture.Whole(), backdrop.value_or(Colors::Clear));
+    SetDepthUse(false, false);
+    SetBlending(!backdrop);
+    if (effect)
+        effect->Apply(picture, region);
+    else
+        Present(picture, region);
+}
+
+void Present(const Framebuffer& picture, const Region& destination, const Framebuffer* glow) {
+    destination.Bind();
+    picture.Colors().Bind(Unit::Picture);
+    if (glow)
+        glow->Colors().Bind(Unit::Bloom);
+    Program::Use("present", fmt::format("{} {}", Screen::IsHighQuality() ? "SMOOTH" : "", glow ? "GLOW" : ""))
+        .Set("Texel", 1.f / Vector2(picture.Size()));
+    Program::FillViewport();
+}

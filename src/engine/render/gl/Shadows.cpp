@@ -1,0 +1,142 @@
+#include "engine/render/gl/Shadows.h"
+
+#include "engine/render/Atmosphere.h"
+#include "engine/render/gl/GpuMesh.h"
+#include "engine/render/gl/Triangles.h"
+#include "engine/scene/SceneObject.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int DepthMapSide = 1024;
+constexpr int BlobMapSide = 256;
+constexpr float DeepestReceiver = 4; ///< Below the ground.
+constexpr float HighestCaster = 12;  ///< Towards the light, from what is in sight.
+constexpr float LongestBlob = 9;
+
+/// The corners of the part of the camera's view that can show shadows.
+std::vector<Vector3> ShadowedCorners(const Camera& camera) {
+    const Rect pixels = camera.PixelRect();
+    const float floor = Atmosphere::Current.GroundLevel - DeepestReceiver;
+    std::vector<Vector3> corners;
+    for (const float x : {pixels.Min.x, pixels.Max.x}) {
+        const auto corner = [&](float y, float distance) { return camera.ScreenToWorld({x, y, distance}); };
+        const std::array side{corner(pixels.Min.y, camera.Near), corner(pixels.Min.y, camera.ShadowDistance),
+                              corner(pixels.Max.y, camera.ShadowDistance), corner(pixels.Max.y, camera.Near)};
+        const bool cut = side[0].y > floor;
+        for (std::size_t i = 0; i < side.size(); ++i) {
+            const Vector3 from = side[i];
+            const Vector3 to = side[(i + 1) % side.size()];
+            if (!cut || from.y > floor)
+                corners.push_back(from);
+            if (cut && (from.y > floor) != (to.y > floor))
+                corners.push_back(Lerp(from, to, InverseLerp(from.y, to.y, floor)));
+        }
+    }
+    return corners;
+}
+
+/// The box round the shadowed part of the view, in the space turned by `rotation`. It grows in steps and moves by
+/// whole texels, so that the edges of shadows do not crawl when the camera moves.
+Bounds FitMap(const Camera& camera, Quaternion rotation, int side) {
+    const Quaternion toLight = glm::conjugate(rotation);
+    const std::vector<Vector3> corners = ShadowedCorners(camera);
+    Bounds box{toLight * corners.front(), toLight * corners.front()};
+    for (const Vector3 corner : corners)
+        box = Union(box, {toLight * corner, toLight * corner});
+
+    const Vector2 size = glm::exp2(glm::ceil(glm::log2(Vector2(box.Size()) + 0.5f) * 4.f) / 4.f);
+    const Vector2 texel = size / float(side);
+    const Vector2 min = glm::floor((Vector2(box.Centre()) - size / 2.f) / texel) * texel;
+    return {{min, box.Min.z - HighestCaster}, {min + size, box.Max.z}};
+}
+
+Matrix4 WorldToClip(const Bounds& box, Quaternion rotation) {
+    return glm::orthoLH_NO(box.Min.x, box.Max.x, box.Min.y, box.Max.y, box.Min.z, box.Max.z) *
+           glm::mat4_cast(glm::conjugate(rotation));
+}
+
+Shadows Finish(std::string_view macro, const Framebuffer& map, const Bounds& box, const Matrix4& offsetToClip) {
+    map.Colors().Bind(Unit::Shadows);
+    const float step = 1.f / float(map.Size().x);
+    return {macro, Compose(Vector3(0.5f), NoRotation, Vector3(0.5f)) * offsetToClip,
+            std::max(box.Size().x, box.Size().y) * step, step};
+}
+
+/// Half the sides of the ground that an item covers, as it is turned.
+std::array<Vector3, 2> Footprint(const DrawItem& item) {
+    const Vector3 reach = item.Box.Size() / 2.f;
+    if (!item.Skin.empty())
+        return {Axis::Right * reach.x * 0.8f, Axis::Forward * reach.z * 0.8f};
+
+    const glm::mat3 turn = item.Source->Owner().LocalToWorld();
+    const Vector3 half = item.Model->LocalBounds().Size() / 2.f;
+    std::array<Vector3, 3> axes{};
+    for (int axis = 0; axis < 3; ++axis)
+        axes[axis] = turn[axis] * half[axis] * Vector3(1, 0, 1);
+    const Vector3 along = Normalised(std::ranges::max(axes, {}, [](Vector3 axis) { return glm::length(axis); }));
+    const auto spread = [&](Vector3 way) {
+        return way * glm::length(Vector3(glm::dot(axes[0], way), glm::dot(axes[1], way), glm::dot(axes[2], way)));
+    };
+    return {spread(along), spread(glm::cross(along, Axis::Up))};
+}
+
+/// Red is the blob's darkness, and green the depth in the map from which on things lie under it.
+void AddBlob(DrawList& blobs, const DrawItem& item, const Bounds& map) {
+    const float ground = Atmosphere::Current.GroundLevel;
+    const Vector3 size = item.Box.Size();
+    if (item.Box.Min.y < ground - 0.3f || item.Box.Max.y < ground + 0.15f || std::max(size.x, size.z) > LongestBlob)
+        return;
+    const float underside = item.Box.Min.y + std::min(size.y / 4, 0.3f);
+    const float darkness = Lerp(1.f, 0.6f, (item.Box.Min.y - ground) / 5);
+    const auto soften = [](Vector3 half) { return half * 1.15f + Normalised(half) * 0.12f; };
+    const auto [along, across] = Footprint(item);
+    blobs.AddQuad(item.Box.Centre(), soften(along), soften(across),
+                  Pack({darkness, InverseLerp(map.Max.z, map.Min.z, -underside), 0}), {{-1, -1}, {1, 1}});
+}
+
+} // namespace
+
+Shadows Shadows::Cast(const Camera& camera, const DrawQueue& queue, Vector3 lightDirection) {
+    static const Framebuffer map(glm::ivec2(DepthMapSide), Framebuffer::Planes::Depth);
+    const Quaternion rotation = LookRotation(lightDirection);
+    const Bounds box = FitMap(camera, rotation, DepthMapSide);
+    const Frustum lit(WorldToClip(box, rotation));
+    const Vector3 eye = queue.Eye().Position;
+    const Matrix4 offsetToClip = glm::translate(WorldToClip(box, rotation), eye);
+
+    map.Whole().Clear({}, true);
+    SetBlending(false);
+    SetDepthUse(true, true);
+    for (const DrawItem* item : queue.Casters()) {
+        if (!lit.MaySee(item->Box))
+            continue;
+        Program& program = Program::Use("caster", item->Skin.empty() ? "" : "SKINNED");
+        program.Set("ToClip", offsetToClip);
+        DrawPlaced(program, *item, eye);
+    }
+    return Finish("SHADOW_MAP", map, box, offsetToClip);
+}
+
+Shadows Shadows::Blobs(const Camera& camera, const DrawQueue& queue) {
+    static const Framebuffer map(glm::ivec2(BlobMapSide), Framebuffer::Planes::Color);
+    const Quaternion down = Euler(90, 0, 0);
+    Bounds box = FitMap(camera, down, BlobMapSide);
+    box.Min.z = -(Atmosphere::Current.GroundLevel + HighestCaster);
+    box.Max.z = -(Atmosphere::Current.GroundLevel - DeepestReceiver);
+
+    DrawList blobs;
+    for (const DrawItem* item : queue.Casters())
+        AddBlob(blobs, *item, box);
+
+    map.Whole().Clear(Colors::Clear, false);
+    SetBlending(true);
+    SetDepthUse(false, false);
+    glDisable(GL_CULL_FACE);
+    glBlendEquation(GL_MAX);
+    Program::Use("list", "BLOB").Set("ToClip", WorldToClip(box, down));
+    GpuMesh::Of(blobs).Draw();
+    glBlendEquation(GL_FUNC_ADD);
+    return Finish("BLOBS", map, box, glm::translate(WorldToClip(box, down), queue.Eye().Position));
+}

@@ -1,0 +1,111 @@
+#include "engine/render/gl/Triangles.h"
+
+#include "engine/render/Screen.h"
+#include "engine/render/gl/GpuMesh.h"
+#include "engine/render/gl/Ripples.h"
+#include "engine/scene/SceneObject.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+/// How much of its alpha a colour takes away from what lies behind it.
+float Covering(Blend mix) {
+    return mix == Blend::Additive ? 0 : 1;
+}
+
+const char* MacroOf(Shading shade) {
+    constexpr std::array Macros{"LIT", "UNLIT", "WATER", "FOAM", "BUBBLE"};
+    return Macros[std::size_t(shade)];
+}
+
+void DrawMesh(const DrawItem& item, const View& view, std::string_view shadowMacro) {
+    const Material& material = *item.Surface;
+    const bool isWater = material.Shade == Shading::Water;
+    const bool shadowed = item.Source->ReceiveShadows && (isWater || material.Shade == Shading::Lit);
+    if (isWater || material.MainTexture)
+        (isWater ? RippleTexture() : GpuTexture::Of(*material.MainTexture)).Bind(Unit::Picture);
+
+    Program& program =
+        Program::Use("surface", fmt::format("{} {} {} {}", MacroOf(material.Shade), item.Skin.empty() ? "" : "SKINNED",
+                                            material.MainTexture ? "TEXTURED" : "", shadowed ? shadowMacro : ""));
+    program.Set("Tint", material.Tint);
+    program.Set("Emission", material.Emission);
+    program.Set("UvPlacement", Vector4(material.Tiling, material.Offset));
+    program.Set("Handling", Vector4(Covering(material.Mix), material.IsSeeThrough(), material.Fogged, 0));
+    SetBlending(material.IsSeeThrough());
+    SetDepthUse(true, !material.IsSeeThrough());
+    DrawPlaced(program, item, view.Position);
+}
+
+void ApplyStyle(const DrawStyle& style, const Matrix4& toClip, Color tint) {
+    const FieldStyle& shapes = style.Shapes;
+    if (shapes.Field || style.Picture)
+        (shapes.Field ? GpuTexture::Of(*shapes.Field) : GpuTexture::Of(*style.Picture)).Bind(Unit::Picture);
+    Program& program = Program::Use("list", shapes.Field ? "FIELD" : style.Picture ? "TEXTURED" : "");
+    program.Set("ToClip", toClip);
+    program.Set("Tint", tint);
+    program.Set("Covering", Covering(style.Mix));
+    if (shapes.Field) {
+        program.Set("Edges", Vector4(0.5f - shapes.Thickness, shapes.OutlineWidth, shapes.Softness, 0));
+        program.Set("OutlineColor", shapes.OutlineColor);
+    }
+    SetBlending(style.Mix != Blend::Opaque);
+}
+
+template <class Prepare>
+void DrawBatches(const DrawList& list, const Matrix4& toClip, Color tint, Prepare prepare) {
+    const GpuMesh& mesh = GpuMesh::Of(list);
+    const auto& batches = list.Batches();
+    glDisable(GL_CULL_FACE);
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        ApplyStyle(batches[i].Style, toClip, tint);
+        prepare(batches[i].Style);
+        mesh.Draw(batches[i].FirstIndex, i + 1 < batches.size() ? batches[i + 1].FirstIndex : list.Indices().size());
+    }
+}
+
+} // namespace
+
+void SetBlending(bool blend) {
+    SetCapability(GL_BLEND, blend);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void SetDepthUse(bool test, bool write) {
+    SetCapability(GL_DEPTH_TEST, test);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(write);
+}
+
+void DrawPlaced(Program& program, const DrawItem& item, Vector3 eye) {
+    const Matrix4& placement = item.Source->Owner().LocalToWorld();
+    std::vector<Matrix4> matrices = item.Skin.empty() ? std::vector{placement} : item.Skin;
+    for (Matrix4& matrix : matrices)
+        matrix[3] -= Vector4(eye, 0);
+    program.Set("Placements", matrices);
+
+    SetCapability(GL_CULL_FACE, !item.Surface->TwoSided);
+    glFrontFace(glm::determinant(glm::mat3(placement)) < 0 ? GL_CCW : GL_CW);
+    GpuMesh::Of(*item.Model).Draw();
+}
+
+void DrawInWorld(const DrawItem& item, const View& view, std::string_view shadowMacro) {
+    if (item.Model)
+        return DrawMesh(item, view, shadowMacro);
+    DrawBatches(*item.List, view.WorldToClip(), item.Surface->Tint,
+                [](const DrawStyle& style) { SetDepthUse(!style.OnTop, style.Mix == Blend::Opaque); });
+}
+
+void DrawOnScreen(const DrawList& list, const Region& screen) {
+    const Vector2 size = Screen::Size();
+    Matrix4 toClip = glm::ortho(0.f, size.x, 0.f, size.y);
+    toClip[2].z = 0;
+    screen.Bind();
+    SetDepthUse(false, false);
+    DrawBatches(list, toClip, Colors::White, [&](const DrawStyle& style) {
+        const Rect pixels = style.Scissor.value_or(Rect{{0, 0}, size});
+        const Region shown = screen.Part({glm::max(pixels.Min / size, 0.f), glm::min(pixels.Max / size, 1.f)});
+        glScissor(shown.Origin.x, shown.Origin.y, shown.Size.x, shown.Size.y);
+    });
+}
