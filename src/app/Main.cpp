@@ -1,3 +1,4 @@
+#include "app/FrameLoop.h"
 #include "app/Options.h"
 #include "content/Content.h"
 #include "engine/Runtime.h"
@@ -29,12 +30,7 @@ int Play(const Options& options) {
         return BadUsageExitCode;
     }
     Scene::Load(options.Scene);
-
-    double played = 0;
-    do {
-        runtime.Frame();
-        played += Runtime::HeadlessFrameTime;
-    } while (!Application::IsQuitting() && !(options.Seconds && played >= *options.Seconds));
+    RunFrameLoop(runtime, options);
     return EXIT_SUCCESS;
 }
 

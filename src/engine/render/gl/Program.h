@@ -28,7 +28,7 @@ public:
     void Set(const char* name, Vector4 value);
     void Set(const char* name, Color value) { Set(name, ToVector(value)); }
     void Set(const char* name, std::span<const Matrix4> values);
-    void Set(const char* name, const Matrix4& value) { Set(name, {&value, 1}); }
+    void Set(const char* name, const Matrix4& value) { Set(name, std::span(&value, 1)); }
 
     /// Runs the current program once for every pixel of the viewport.
     static void FillViewport();
