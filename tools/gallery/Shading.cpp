@@ -54,7 +54,8 @@ void BuildSamples() {
     Place(bar.Striped(Colors::White, {1, 0, 1}, 0.3f), {6, 0.9f, 0}).Owner().SetRotation(Euler(0, 25, 0));
     Place(RoundedBox(Vector3(1.3f), 0.2f, 3).Painted(Hex(0xFFC93C)).Glossy(), {9.5f, 2, 0});
     for (const Vector3 afloat : {Vector3(4, WaterLevel, 2.9f), Vector3(9, WaterLevel, -3.4f)}) {
-        Place(Torus(0.55f, 0.22f).Painted(Hex(0xFF5C7A)).Segmented(Colors::White, 8).Glossy(), afloat + 0.06f * Axis::Up);
+        Place(Torus(0.55f, 0.22f).Painted(Hex(0xFF5C7A)).Segmented(Colors::White, 8).Glossy(),
+              afloat + 0.06f * Axis::Up);
         Place(FoamRing(0.6f, 1.5f), afloat + 0.02f * Axis::Up, Material::Make(Shading::Foam));
     }
 

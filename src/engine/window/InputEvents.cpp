@@ -10,13 +10,14 @@
 namespace {
 
 Key ToKey(const SDL_Keysym& key) {
-    static const std::map<SDL_Keycode, Key> named{
-        {SDLK_SPACE, Key::Space},         {SDLK_LSHIFT, Key::LeftShift}, {SDLK_RSHIFT, Key::RightShift},
-        {SDLK_RETURN, Key::Return},       {SDLK_KP_ENTER, Key::Return},  {SDLK_TAB, Key::Tab},
-        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},    {SDLK_HOME, Key::Home},
-        {SDLK_END, Key::End},             {SDLK_LEFT, Key::LeftArrow},   {SDLK_RIGHT, Key::RightArrow},
-        {SDLK_UP, Key::UpArrow},          {SDLK_DOWN, Key::DownArrow},   {SDLK_ESCAPE, Key::Escape},
-        {SDLK_AC_BACK, Key::Escape}};
+    static const std::map<SDL_Keycode, Key> named{{SDLK_SPACE, Key::Space},         {SDLK_LSHIFT, Key::LeftShift},
+                                                  {SDLK_RSHIFT, Key::RightShift},   {SDLK_RETURN, Key::Return},
+                                                  {SDLK_KP_ENTER, Key::Return},     {SDLK_TAB, Key::Tab},
+                                                  {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
+                                                  {SDLK_HOME, Key::Home},           {SDLK_END, Key::End},
+                                                  {SDLK_LEFT, Key::LeftArrow},      {SDLK_RIGHT, Key::RightArrow},
+                                                  {SDLK_UP, Key::UpArrow},          {SDLK_DOWN, Key::DownArrow},
+                                                  {SDLK_ESCAPE, Key::Escape},       {SDLK_AC_BACK, Key::Escape}};
     if (key.sym >= SDLK_a && key.sym <= SDLK_z)
         return Key(int(Key::A) + key.sym - SDLK_a);
     if (key.sym >= SDLK_0 && key.sym <= SDLK_9)

@@ -41,7 +41,8 @@ void AddLamps(SceneBlock& block, Vector3 eye) {
         if (light.Type == LightType::Point && light.Range > 0)
             lamps.push_back(&light);
     });
-    std::ranges::stable_sort(lamps, {}, [&](const Light* lamp) { return glm::distance(lamp->Owner().Position(), eye); });
+    std::ranges::stable_sort(lamps, {},
+                             [&](const Light* lamp) { return glm::distance(lamp->Owner().Position(), eye); });
     for (std::size_t i = 0; i < std::min(lamps.size(), MaxLamps); ++i) {
         block.LampPlaces[i] = {lamps[i]->Owner().Position() - eye, 1 / (lamps[i]->Range * lamps[i]->Range)};
         block.LampColors[i] = ToVector(lamps[i]->Tint * lamps[i]->Intensity);
@@ -75,7 +76,8 @@ void UploadLighting(const Camera& camera, const View& view, const KeyLight& key,
         .Rim = ToVector(air.Rim),
         .Fog = {fogRate, -air.FogStart * fogRate, 0, 0},
         .ShadowFit = {shadows.TexelSize, shadows.MapStep, 1 / std::max(camera.ShadowDistance, 0.01f), 0},
-        .Drift = {glm::mod(Vector2(view.Position.x, view.Position.z), WaterSpan), std::fmod(Time::Now(), WaterPeriod), 0},
+        .Drift = {glm::mod(Vector2(view.Position.x, view.Position.z), WaterSpan), std::fmod(Time::Now(), WaterPeriod),
+                  0},
     };
     AddLamps(block, view.Position);
 
