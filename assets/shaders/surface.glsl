@@ -125,12 +125,12 @@ vec4 Water() {
     float time = Drift.z;
     vec2 place = vOffset.xz + Drift.xy;
     vec2 sway = Wave(place.yx * 0.3 + time * vec2(0.19, 0.23));
-    vec3 ripples = texture(Picture, (place + sway * 0.11) / 12.0 + time * vec2(0.011, 0.006)).rgb;
+    vec3 ripples = texture(Picture, (place + sway * 0.11) / 10.0 + time * vec2(0.011, 0.006)).rgb;
 
     vec2 tide = Wave(vec2(ripples.b * 0.6 + time * 0.13, (place.x + place.y) * 0.05 - time * 0.07));
     float blur = 0.004 + vAhead * 0.0016;
     float nearness = Saturate(1.25 - vAhead * 0.022);
-    float crest = Saturate((0.2 + 0.035 * tide.x - ripples.r) / blur + 0.5) * nearness;
+    float crest = Saturate((0.232 + 0.03 * tide.x - ripples.r) / blur + 0.5) * nearness;
     float trough = Saturate((0.36 - ripples.g) * 6.0) * nearness;
 
     vec3 deep = vTint.rgb * (0.7 + 0.24 * vTint.rgb);

@@ -1,5 +1,6 @@
 #include "ContactSheet.h"
 
+#include "Label.h"
 #include "engine/math/Math.h"
 
 namespace {
@@ -31,7 +32,7 @@ Image ContactSheet::Compose() const {
     for (int i = 0; i < count; ++i) {
         const glm::ivec2 corner = glm::ivec2(i % Columns, i / Columns) * cell + Gap;
         Paste(sheet, Entries[i].Picture, corner);
-        // TODO(Text): paste Entries[i].Label under the picture
+        Paste(sheet, PaintLabel(Entries[i].Label, largest.x, LabelHeight), corner + glm::ivec2(0, largest.y));
     }
     return sheet;
 }
