@@ -19,11 +19,18 @@ void RegisterXml(std::string name) {
     });
 }
 
+void BuildBlocker(SceneObject& root) {
+    root.Add<RectTransform>().Stretch();
+    root.Add<UiImage>().Tint = Colors::Clear;
+}
+
 } // namespace
 
 void RegisterFrameworkAssets() {
     RegisterCurves();
     RegisterXml(std::string(Loc::LocRscPath));
     RegisterXml(std::string(Loc::LocSmpPath));
-    // TODO(UiImage): register the blocker.
+
+    const std::string blocker(TweenCollection::RscBlocker);
+    Resources::Register(blocker, [blocker] { return Template::Make(blocker, BuildBlocker); });
 }

@@ -4,7 +4,7 @@
 #include "engine/scene/Template.h"
 
 class AnimatorController;
-class Material;
+struct Material;
 class Sprite;
 class TextAsset;
 class Texture;

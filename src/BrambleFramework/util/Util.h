@@ -1,6 +1,7 @@
 #pragma once
 
 // The framework's toolbox, the namespace `Util`, in one include.
+#include "BrambleFramework/util/Dates.h"
 #include "BrambleFramework/util/Hierarchy.h"
 #include "BrambleFramework/util/Loading.h"
 #include "BrambleFramework/util/Numbers.h"
