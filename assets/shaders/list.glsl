@@ -19,12 +19,14 @@ void main() {
 
 #else
 uniform float Covering; // 0 adds light without hiding anything.
-uniform vec4 Edges;     // x: the field's value at the edge, y: outline width, z: softness
+uniform vec4 Edges;     // x: the field's value at the edge, y: outline width, z: softness, w: slope a texel
 uniform vec4 OutlineColor;
 
 vec4 FieldShape() {
     float inside = texture(Picture, vUv).r - Edges.x;
-    float pixel = length(vec2(dFdx(inside), dFdy(inside))) + 1e-4;
+    // Taken from the uv, since the field's own gradient vanishes in the middle of a thin stroke.
+    vec2 texel = vUv * vec2(textureSize(Picture, 0));
+    float pixel = clamp(0.5 * (length(dFdx(texel)) + length(dFdy(texel))) * Edges.w, 1e-4, 0.22);
     float outer = smoothstep(-1.0, 1.0, (inside + Edges.y) / (0.75 * pixel + Edges.z));
     float fill = Edges.y > 0.0 ? Saturate(inside / pixel + 0.5) : 1.0;
     return mix(vec4(OutlineColor.rgb, 1.0) * OutlineColor.a, vec4(vTint.rgb, 1.0), fill) * outer;

@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -242,4 +243,27 @@ TEST_F(UiTest, ATextFieldEditsByCharacterAndKeepsTheKeysToItself) {
     EXPECT_FALSE(Input::KeyHeld(Key::L));
     PressKey(Key::Return);
     EXPECT_TRUE(Input::KeyHeld(Key::L));
+}
+
+TEST_F(UiTest, DrawsInOrderClippedFilledFadedAndOutlined) {
+    Root->AddChild("Paper").Add<UiImage>().Tint = Colors::Black;
+    SceneObject& window = Box(*Root, "Window");
+    window.Add<RectClip>();
+    window.Add<CanvasGroup>().Alpha = 0.5f;
+    Box(window, "Wide", {}, {300, 100}).Add<UiImage>();
+    auto& dial = Box(*Root, "Dial", {0, 200}).Add<UiImage>();
+    dial.FillMethod = UiImage::Fill::Radial;
+    dial.FillAmount = 0.25f;
+    auto& stroke = Box(*Root, "Stroke", {0, 400}, {400, 400}).Add<Text>();
+    stroke.Value = "I";
+    stroke.Size = 200;
+    stroke.OutlineWidth = 0.1f;
+    stroke.OutlineColor = Hex(0x400000);
+    RunFrames();
+
+    const Image screen = Graphics::CaptureScreen();
+    const std::array<int, 3> redAt[] = {{50, 50, 128}, {150, 50, 0},    {75, 275, 255}, {25, 275, 0},
+                                        {75, 225, 0},  {200, 600, 255}, {225, 600, 64}, {245, 600, 0}};
+    for (const auto& [x, y, red] : redAt)
+        EXPECT_NEAR(screen.At(x, screen.Height - 1 - y).R, red, 2) << "at " << x << ", " << y;
 }

@@ -20,7 +20,8 @@ struct Packer {
             RowHeight = 0;
         }
         if (!Sheet || Cursor.y + field.Height > SheetSize)
-            *this = {std::make_shared<DistanceField>(SheetSize, SheetSize)};
+            *this = {
+                std::make_shared<DistanceField>(SheetSize, SheetSize, GlyphField::Reach * GlyphField::TexelsPerEm)};
 
         Sheet->Write(Cursor.x, Cursor.y, field.Width, field.Values);
         const Vector2 corner = Cursor, size(field.Width, field.Height);

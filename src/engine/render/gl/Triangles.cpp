@@ -47,7 +47,8 @@ void ApplyStyle(const DrawStyle& style, const Matrix4& toClip, Color tint) {
     program.Set("Tint", tint);
     program.Set("Covering", Covering(style.Mix));
     if (shapes.Field) {
-        program.Set("Edges", Vector4(0.5f - shapes.Thickness, shapes.OutlineWidth, shapes.Softness, 0));
+        program.Set("Edges",
+                    Vector4(0.5f - shapes.Thickness, shapes.OutlineWidth, shapes.Softness, shapes.Field->Slope()));
         program.Set("OutlineColor", shapes.OutlineColor);
     }
     SetBlending(style.Mix != Blend::Opaque);

@@ -5,24 +5,28 @@
 #include "engine/ui/graphics/UiPainter.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
 constexpr float MaxOutline = 0.2f;
 constexpr float Boundless = 1e6f;
+constexpr float FieldUnitsPerEm = 0.5f / GlyphField::Reach;
+constexpr float Overlap = 0.015f * FieldUnitsPerEm; ///< How far an outline reaches in under its letter.
+constexpr float SmoothingRoom = 0.08f;              ///< Ems kept around a glyph for its soft edge when it is tiny.
 
-/// Draws every letter once, fattened by `spread` ems.
-void PaintLayer(UiPainter& painter, const TextLayout& layout, Vector2 origin, float spread, Color tint) {
+/// Draws every letter once.
+void PaintLayer(UiPainter& painter, const TextLayout& layout, Vector2 origin, Color tint, FieldStyle style) {
     // The field reaches further than this layer shows, and pixels are dear.
-    const float unused = std::max(GlyphField::Reach - spread - 0.08f, 0.f);
-    const DistanceField* sheet = nullptr;
+    const float spread = (style.Thickness + style.OutlineWidth) / FieldUnitsPerEm;
+    const float unused = std::max(GlyphField::Reach - spread - SmoothingRoom, 0.f);
     for (const TextLayout::Letter& letter : layout.Letters) {
         const AtlasEntry& entry = GlyphAtlas::Find(*letter.Shape);
         if (!entry.Sheet)
             continue;
-        if (std::exchange(sheet, entry.Sheet.get()) != entry.Sheet.get())
-            painter.UseField(entry.Sheet, spread / (2 * GlyphField::Reach));
+        if (style.Field != entry.Sheet) {
+            style.Field = entry.Sheet;
+            painter.UseField(style);
+        }
         const Vector2 pen = origin + letter.Pen, inset = unused * entry.Uv.Size() / entry.Area.Size();
         painter.Quad({pen + (entry.Area.Min + unused) * layout.Size, pen + (entry.Area.Max - unused) * layout.Size},
                      {entry.Uv.Min + inset, entry.Uv.Max - inset}, tint);
@@ -63,12 +67,15 @@ bool Text::LacksGlyph() const {
 
 void Text::Paint(UiPainter& painter, const Rect& rect) const {
     const TextLayout& layout = Typeset(rect.Size());
-    const float outline = std::clamp(OutlineWidth, 0.f, MaxOutline);
-    const Color fade = Colors::White.WithAlpha(Tint.A);
-    // Layer by layer, so that no letter's outline covers its neighbour.
-    if (ShadowOffset != Vector2{})
-        PaintLayer(painter, layout, rect.Min + ShadowOffset * layout.Size, outline, ShadowColor * fade);
+    const float outline = std::clamp(OutlineWidth, 0.f, MaxOutline) * FieldUnitsPerEm;
+    if (ShadowOffset != Vector2{}) {
+        // The shadow fades ahead of the letters, or it would show through them.
+        const Color shadow = ShadowColor.WithAlpha(ShadowColor.A * Tint.A * Tint.A * painter.Opacity());
+        PaintLayer(painter, layout, rect.Min + ShadowOffset * layout.Size, shadow, {.Thickness = outline});
+    }
     if (outline > 0)
-        PaintLayer(painter, layout, rect.Min, outline, OutlineColor * fade);
-    PaintLayer(painter, layout, rect.Min, 0, Tint);
+        PaintLayer(painter, layout, rect.Min, Tint,
+                   {.Thickness = -Overlap, .OutlineWidth = outline + Overlap, .OutlineColor = OutlineColor});
+    // Once more on top, since each letter's outline reaches over its neighbour.
+    PaintLayer(painter, layout, rect.Min, Tint, {});
 }

@@ -48,8 +48,9 @@ void UiPainter::UsePicture(const TexturePtr& picture) {
     List.SetStyle({.Picture = picture, .Scissor = Scissor, .OnTop = OnTop});
 }
 
-void UiPainter::UseField(const DistanceFieldPtr& field, float thickness) {
-    List.SetStyle({.Shapes = {.Field = field, .Thickness = thickness}, .Scissor = Scissor, .OnTop = OnTop});
+void UiPainter::UseField(FieldStyle style) {
+    style.OutlineColor = Shaded(style.OutlineColor);
+    List.SetStyle({.Shapes = std::move(style), .Scissor = Scissor, .OnTop = OnTop});
 }
 
 void UiPainter::Quad(const Rect& rect, const Rect& uv, Color bottom, Color top) {
@@ -68,7 +69,11 @@ Rect UiPainter::KeepAspect(const Rect& rect, Vector2 size) {
     return {rect.Centre() - half, rect.Centre() + half};
 }
 
+Color UiPainter::Shaded(Color colour) const {
+    return (Grey ? Greyed(colour) : colour) * Color{Brightness, Brightness, Brightness, 1};
+}
+
 DrawVertex UiPainter::ToVertex(const Point& point) const {
-    const Color tint = (Grey ? Greyed(point.Tint) : point.Tint) * Color{Brightness, Brightness, Brightness, Alpha};
+    const Color tint = Shaded(point.Tint).WithAlpha(point.Tint.A * Alpha);
     return {Matrix * Vector4(point.Position, 0, 1), point.Uv, Pack(tint)};
 }

@@ -22,8 +22,11 @@ public:
     /// Whether the graphic belongs to a control that is off.
     bool IsGrey() const { return Grey; }
 
+    /// How far the groups above the graphic have faded it.
+    float Opacity() const { return Alpha; }
+
     void UsePicture(const TexturePtr& picture);
-    void UseField(const DistanceFieldPtr& field, float thickness);
+    void UseField(FieldStyle style);
     void Quad(const Rect& rect, const Rect& uv, Color bottom, Color top);
     void Quad(const Rect& rect, const Rect& uv, Color tint) { Quad(rect, uv, tint, tint); }
     void Triangle(const Point& a, const Point& b, const Point& c);
@@ -36,6 +39,7 @@ private:
 
     /// Narrows this painter to `object`; each child gets a copy.
     void PaintTree(const SceneObject& object, const Element& element, const Rect& rect);
+    Color Shaded(Color colour) const;
     DrawVertex ToVertex(const Point& point) const;
 
     DrawList& List;
