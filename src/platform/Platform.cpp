@@ -1,1 +1,0 @@
-// TODO(platform): remove once this layer has sources of its own.

@@ -1,0 +1,212 @@
+#include "platform/multiplayer/wire/Codec.h"
+
+#include <bit>
+#include <cmath>
+
+namespace Wire {
+namespace {
+
+/// Numbers take four bytes, low one first. A length, a count or the kind of a variant takes one.
+class Writer {
+public:
+    Bytes Out;
+
+    Writer& operator()(bool value) { return Byte(value); }
+    Writer& operator()(int value, int = 0, int = 0) { return Word(std::uint32_t(value)); }
+    Writer& operator()(float value) { return Word(std::bit_cast<std::uint32_t>(value)); }
+    Writer& operator()(glm::vec3& value) { return (*this)(value.x)(value.y)(value.z); }
+
+    Writer& operator()(std::string& text) {
+        const std::string clean = CleanText(text);
+        Byte(clean.size());
+        Out.insert(Out.end(), clean.begin(), clean.end());
+        return *this;
+    }
+
+    template <class T>
+    Writer& operator()(std::vector<T>& items, int) {
+        Byte(items.size());
+        for (T& item : items)
+            (*this)(item);
+        return *this;
+    }
+
+    template <class... Kinds>
+    Writer& operator()(std::variant<Kinds...>& choice) {
+        Byte(choice.index());
+        std::visit([this](auto& chosen) { (*this)(chosen); }, choice);
+        return *this;
+    }
+
+    template <class Record>
+    requires std::is_class_v<Record> Writer& operator()(Record& record) {
+        record.Fields(*this);
+        return *this;
+    }
+
+private:
+    Writer& Byte(std::size_t value) {
+        Out.push_back(std::uint8_t(value));
+        return *this;
+    }
+
+    Writer& Word(std::uint32_t value) { return Byte(value).Byte(value >> 8).Byte(value >> 16).Byte(value >> 24); }
+};
+
+/// Once it has failed it stays failed and reads zeros, so a message is checked once, at its end.
+class Reader {
+public:
+    explicit Reader(ByteView bytes) : Rest(bytes) {}
+
+    bool ReadAll() const { return !Failed && Rest.empty(); }
+
+    Reader& operator()(bool& value) {
+        value = Count(1);
+        return *this;
+    }
+
+    Reader& operator()(int& value, int min = INT32_MIN, int max = INT32_MAX) {
+        value = int(Word());
+        return Require(value >= min && value <= max);
+    }
+
+    Reader& operator()(float& value) {
+        value = std::bit_cast<float>(Word());
+        return Require(std::isfinite(value) && std::abs(value) <= MaxNumber);
+    }
+
+    Reader& operator()(glm::vec3& value) { return (*this)(value.x)(value.y)(value.z); }
+
+    Reader& operator()(std::string& text) {
+        const ByteView bytes = Take(Count(UINT8_MAX));
+        text = CleanText(std::string(bytes.begin(), bytes.end()));
+        return *this;
+    }
+
+    template <class T>
+    Reader& operator()(std::vector<T>& items, int max) {
+        items.resize(Count(max));
+        for (T& item : items)
+            (*this)(item);
+        return *this;
+    }
+
+    template <class... Kinds>
+    Reader& operator()(std::variant<Kinds...>& choice) {
+        const std::size_t wanted = Count(sizeof...(Kinds) - 1);
+        std::size_t index = 0;
+        ((index++ == wanted ? void((*this)(choice.template emplace<Kinds>())) : void()), ...);
+        return *this;
+    }
+
+    template <class Record>
+    requires std::is_class_v<Record> Reader& operator()(Record& record) {
+        record.Fields(*this);
+        return *this;
+    }
+
+private:
+    Reader& Require(bool condition) {
+        Failed = Failed || !condition;
+        return *this;
+    }
+
+    ByteView Take(std::size_t count) {
+        if (Require(count <= Rest.size()).Failed)
+            return {};
+        const ByteView taken = Rest.first(count);
+        Rest = Rest.subspan(count);
+        return taken;
+    }
+
+    std::size_t Count(std::size_t max) {
+        const ByteView byte = Take(1);
+        return byte.empty() || Require(byte[0] <= max).Failed ? 0 : byte[0];
+    }
+
+    std::uint32_t Word() {
+        const ByteView b = Take(4);
+        return b.empty() ? 0 : b[0] | b[1] << 8 | b[2] << 16 | std::uint32_t(b[3]) << 24;
+    }
+
+    ByteView Rest;
+    bool Failed = false;
+};
+
+template <class Message>
+Bytes Write(Message& message) {
+    constexpr std::size_t usualSize = 64;
+    Writer writer;
+    writer.Out.reserve(usualSize);
+    writer(message);
+    return std::move(writer.Out);
+}
+
+template <class Message>
+std::optional<Message> Read(ByteView bytes) {
+    std::optional<Message> message(std::in_place);
+    if (!Reader(bytes)(*message).ReadAll())
+        message.reset();
+    return message;
+}
+
+/// The length of the well-formed character that `text` begins with, or 0.
+std::size_t ReadCharacter(std::string_view text, char32_t& code) {
+    const auto lead = std::uint8_t(text[0]);
+    const std::size_t length = std::countl_one(lead);
+    code = lead & (0x7f >> length);
+    if (length == 0)
+        return 1;
+    if (length == 1 || length > 4 || length > text.size())
+        return 0;
+    for (const char next : text.substr(1, length - 1)) {
+        if ((next & 0xc0) != 0x80)
+            return 0;
+        code = code << 6 | (next & 0x3f);
+    }
+    constexpr char32_t leastOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool surrogate = code >= 0xd800 && code <= 0xdfff;
+    return code >= leastOfLength[length] && code <= 0x10ffff && !surrogate ? length : 0;
+}
+
+/// Includes the line separators and the marks that reverse the text around them.
+bool IsControl(char32_t code) {
+    return code < 0x20 || (code >= 0x7f && code <= 0x9f) || (code >= 0x2028 && code <= 0x202e) ||
+           (code >= 0x2066 && code <= 0x2069);
+}
+
+} // namespace
+
+Bytes Encode(ToRelay message) {
+    return Write(message);
+}
+
+Bytes Encode(ToClient message) {
+    return Write(message);
+}
+
+std::optional<ToRelay> DecodeToRelay(ByteView bytes) {
+    return Read<ToRelay>(bytes);
+}
+
+std::optional<ToClient> DecodeToClient(ByteView bytes) {
+    return Read<ToClient>(bytes);
+}
+
+std::string CleanText(std::string_view text) {
+    std::string clean;
+    for (std::size_t characters = 0; !text.empty() && characters < MaxTextCharacters;) {
+        char32_t code = 0;
+        const std::size_t length = ReadCharacter(text, code);
+        if (length > 0 && !IsControl(code)) {
+            if (clean.size() + length > MaxTextBytes)
+                break;
+            clean += text.substr(0, length);
+            ++characters;
+        }
+        text.remove_prefix(length > 0 ? length : 1);
+    }
+    return clean;
+}
+
+} // namespace Wire

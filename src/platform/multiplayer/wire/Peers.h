@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/multiplayer/wire/Codec.h"
+#include "platform/multiplayer/wire/DisconnectCause.h"
+
+#include <chrono>
+
+namespace Wire {
+
+/// One connection of a transport. The number is used again once the connection has ended.
+using PeerId = int;
+
+/// An IPv4 address with its port.
+struct Address {
+    std::uint32_t Host = 0; ///< Its first number in the highest byte.
+    int Port = 0;
+
+    bool IsLoopback() const { return Host >> 24 == 127; }
+};
+
+inline constexpr std::uint32_t Loopback = 0x7f000001;
+
+enum class Delivery { Reliable, Droppable };
+
+/// What can be done to the far ends of a transport.
+class Peers {
+public:
+    virtual ~Peers() = default;
+
+    /// Messages arrive in the order they were sent.
+    virtual void Send(PeerId peer, ByteView message, Delivery delivery) = 0;
+    /// Hangs up. Nothing more is heard of that peer.
+    virtual void Disconnect(PeerId peer, DisconnectCause cause) = 0;
+    /// How long the peer may stay silent before the connection counts as lost.
+    virtual void SetPatience(PeerId peer, std::chrono::milliseconds patience) = 0;
+};
+
+/// What is heard from them.
+class PeerListener {
+public:
+    virtual ~PeerListener() = default;
+
+    /// `version` is the wire version of a peer that called in.
+    virtual void OnConnect(PeerId peer, Address from, int version) = 0;
+    virtual void OnMessage(PeerId peer, ByteView message) = 0;
+    virtual void OnDisconnect(PeerId peer, DisconnectCause cause) = 0;
+};
+
+} // namespace Wire

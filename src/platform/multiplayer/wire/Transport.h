@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/multiplayer/wire/Peers.h"
+
+#include <memory>
+
+struct _ENetHost;
+
+namespace Wire {
+
+/// The address of a host name or of a dotted number. A name may take seconds.
+std::optional<Address> Resolve(const std::string& host, int port);
+/// The address of a dotted number, at once.
+std::optional<Address> ParseAddress(const std::string& host, int port);
+std::string HostText(Address address);
+
+/// One UDP socket and its connections, with checksums, resending and keep-alive. It lives in real time.
+class Transport final : public Peers {
+public:
+    static constexpr int MaxPeers = 4095;
+    static constexpr int MaxMessageBytes = 4096;
+
+    /// For calling out. Empty when there is no socket to be had.
+    static std::unique_ptr<Transport> Open(int peers = 1);
+    /// For being called; port 0 takes any free one. Empty when the address is in use. No address but loopback gets
+    /// more than `peersPerAddress` places, however many handshakes it leaves unfinished.
+    static std::unique_ptr<Transport> Listen(Address address, int peers, int peersPerAddress);
+
+    Transport(const Transport&) = delete;
+    /// Sends what is waiting and hangs up on everyone.
+    ~Transport() override;
+
+    Address LocalAddress() const;
+    /// There must be a free place.
+    PeerId Connect(Address address, int version = Version);
+    /// Sends what is waiting and hands over what has arrived, waiting up to `wait` for the first of it.
+    void Poll(PeerListener& listener, std::chrono::milliseconds wait = {});
+    /// Sends what is waiting now, rather than at the next poll.
+    void Flush();
+
+    void Send(PeerId peer, ByteView message, Delivery delivery) override;
+    void Disconnect(PeerId peer, DisconnectCause cause) override;
+    void SetPatience(PeerId peer, std::chrono::milliseconds patience) override;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    struct Watch {
+        bool Known = false; ///< The listener is owed word of its end.
+        std::uint32_t LastHeard = 0;
+        Clock::duration Silence{};
+        Clock::duration Patience = std::chrono::seconds(10);
+    };
+
+    Transport(_ENetHost& host, int peersPerAddress);
+
+    void Welcome(PeerId peer);
+    void DropSilent(PeerListener& listener);
+
+    _ENetHost& Host;
+    int PeersPerAddress;
+    std::vector<Watch> Watches;
+    Clock::time_point LastRound = Clock::now();
+};
+
+} // namespace Wire

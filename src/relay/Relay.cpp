@@ -1,0 +1,147 @@
+#include "relay/Relay.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr double BurstSeconds = 2;
+constexpr double GreetingSeconds = 10;
+
+} // namespace
+
+void Relay::Advance(double seconds) {
+    Now = seconds;
+    if (Now < NextGreetingCheck)
+        return;
+    NextGreetingCheck = Now + 1;
+
+    std::vector<Wire::PeerId> mute;
+    for (const auto& [peer, client] : Clients)
+        if (!client.Greeted && Now - client.ConnectedAt > GreetingSeconds)
+            mute.push_back(peer);
+    for (const Wire::PeerId peer : mute)
+        Expel(peer, DisconnectCause::Timeout);
+}
+
+void Relay::OnConnect(Wire::PeerId peer, Wire::Address from, int version) {
+    if (const auto cause = ReasonToRefuse(from, version))
+        return Peers.Disconnect(peer, *cause);
+    Clients.try_emplace(peer, Client{.Peer = peer,
+                                     .Host = from.Host,
+                                     .ConnectedAt = Now,
+                                     .Allowance = Limits.MessagesPerSecond * BurstSeconds,
+                                     .AllowanceAt = Now});
+}
+
+std::optional<DisconnectCause> Relay::ReasonToRefuse(Wire::Address from, int version) const {
+    if (version != Wire::Version)
+        return DisconnectCause::WrongVersion;
+    if (ClientCount() >= Limits.Clients)
+        return DisconnectCause::ServerFull;
+    const auto sameHost = [from](const auto& entry) { return entry.second.Host == from.Host; };
+    if (!from.IsLoopback() && std::ranges::count_if(Clients, sameHost) >= Limits.ClientsPerAddress)
+        return DisconnectCause::TooManyFromAddress;
+    return std::nullopt;
+}
+
+void Relay::OnMessage(Wire::PeerId peer, Wire::ByteView bytes) {
+    const auto found = Clients.find(peer);
+    if (found == Clients.end())
+        return;
+    Client& client = found->second;
+
+    // Dropping a reliable message would leave the players with different matches, so the sender goes instead.
+    if (std::ssize(bytes) > Limits.MessageBytes)
+        return Expel(peer, DisconnectCause::MessageTooLarge);
+    if (!SpendAllowance(client))
+        return Expel(peer, DisconnectCause::TooManyMessages);
+
+    std::optional<Wire::ToRelay> message = Wire::DecodeToRelay(bytes);
+    if (message && client.Greeted != std::holds_alternative<Wire::Hello>(*message))
+        std::visit([&](auto& body) { Handle(client, body); }, *message);
+}
+
+void Relay::OnDisconnect(Wire::PeerId peer, DisconnectCause) {
+    if (const auto found = Clients.find(peer); found != Clients.end()) {
+        Leave(found->second);
+        Clients.erase(found);
+    }
+}
+
+bool Relay::SpendAllowance(Client& client) const {
+    const double earned = (Now - std::exchange(client.AllowanceAt, Now)) * Limits.MessagesPerSecond;
+    client.Allowance = std::min(client.Allowance + earned, Limits.MessagesPerSecond * BurstSeconds) - 1;
+    return client.Allowance >= 0;
+}
+
+void Relay::Handle(Client& client, Wire::Hello& hello) {
+    client.Greeted = true;
+    client.GameVersion = std::move(hello.GameVersion);
+    client.Name = std::move(hello.Name);
+    Peers.SetPatience(client.Peer, std::chrono::seconds(hello.PatienceSeconds));
+    Tell(client, Wire::Welcome{});
+}
+
+void Relay::Handle(Client& client, Wire::JoinRandom& request) {
+    Leave(client);
+    if (Room* room = Lobby.FindRandom(client.GameVersion, request.Expected, request.MaxPlayers))
+        return Enter(client, *room, request.Ticket);
+    client.SearchedInVain = true;
+    Tell(client, Wire::JoinFailed{request.Ticket});
+}
+
+void Relay::Handle(Client& client, Wire::CreateRoom& request) {
+    Leave(client);
+    // Two players who search at the same moment both find nothing, and would then wait in a room each for ever.
+    Room* twin = client.SearchedInVain
+                     ? Lobby.FindRandom(client.GameVersion, ListedProperties(request.Options), request.Options.MaxPlayers)
+                     : nullptr;
+    Enter(client, twin ? *twin : Lobby.Create(client.GameVersion, std::move(request.Options)), request.Ticket);
+}
+
+void Relay::Handle(Client& client, Wire::CloseRoom&) {
+    if (client.Place && client.Place->Seats.front().Peer == client.Peer)
+        Lobby.Close(*client.Place);
+}
+
+void Relay::Handle(Client& client, Wire::Rename& rename) {
+    client.Name = rename.Name;
+    Pass(client, rename);
+}
+
+void Relay::Enter(Client& client, Room& room, int ticket) {
+    Wire::Joined joined{ticket, room.Seats.empty(), std::to_string(room.Number), room.Options.Custom};
+    client.SearchedInVain = false;
+    client.Place = &room;
+    client.ActorId = Lobby.Seat(room, client.Peer);
+    for (const Room::Seat& seat : room.Seats)
+        joined.Players.push_back({seat.ActorId, Clients.at(seat.Peer).Name});
+    Tell(client, std::move(joined));
+    TellRoom(client, Wire::PlayerEntered{{client.ActorId, client.Name}});
+}
+
+void Relay::Leave(Client& client) {
+    if (!client.Place)
+        return;
+    TellRoom(client, Wire::PlayerLeft{client.ActorId});
+    Lobby.Unseat(*std::exchange(client.Place, nullptr), client.Peer);
+}
+
+void Relay::Expel(Wire::PeerId peer, DisconnectCause cause) {
+    OnDisconnect(peer, cause);
+    Peers.Disconnect(peer, cause);
+}
+
+void Relay::Tell(const Client& client, Wire::ToClient message) {
+    Peers.Send(client.Peer, Wire::Encode(std::move(message)), Wire::Delivery::Reliable);
+}
+
+void Relay::TellRoom(const Client& sender, Wire::ToClient message, Wire::Delivery delivery, bool echo) {
+    if (!sender.Place)
+        return;
+    const Wire::Bytes bytes = Wire::Encode(std::move(message));
+    for (const Room::Seat& seat : sender.Place->Seats)
+        if (echo || seat.Peer != sender.Peer)
+            Peers.Send(seat.Peer, bytes, delivery);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "relay/RelayLimits.h"
+#include "relay/Rooms.h"
+
+#include <unordered_map>
+
+/// The rules of the match server: who is let in, who meets whom, and who hears what. It knows no socket and no clock.
+class Relay final : public Wire::PeerListener {
+public:
+    Relay(Wire::Peers& peers, RelayLimits limits) : Peers(peers), Limits(limits) {}
+
+    /// Moves the relay's clock on to `seconds`.
+    void Advance(double seconds);
+    int ClientCount() const { return int(Clients.size()); }
+
+    void OnConnect(Wire::PeerId peer, Wire::Address from, int version) override;
+    void OnMessage(Wire::PeerId peer, Wire::ByteView bytes) override;
+    void OnDisconnect(Wire::PeerId peer, DisconnectCause cause) override;
+
+private:
+    struct Client {
+        Wire::PeerId Peer = 0;
+        std::uint32_t Host = 0;
+        double ConnectedAt = 0;
+        double Allowance = 0; ///< Messages it could send at `AllowanceAt`.
+        double AllowanceAt = 0;
+        bool Greeted = false;
+        bool SearchedInVain = false;
+        std::string GameVersion;
+        std::string Name;
+        Room* Place = nullptr;
+        int ActorId = 0;
+    };
+
+    void Handle(Client& client, Wire::Hello& hello);
+    void Handle(Client& client, Wire::JoinRandom& request);
+    void Handle(Client& client, Wire::CreateRoom& request);
+    void Handle(Client& client, Wire::CloseRoom&);
+    void Handle(Client& client, Wire::LeaveRoom&) { Leave(client); }
+    void Handle(Client& client, Wire::Rename& rename);
+    void Handle(Client& client, Wire::Call& call) { Pass(client, call, Wire::Delivery::Reliable, call.Echo); }
+    void Handle(Client& client, Wire::Spawn& spawn) { Pass(client, spawn); }
+    void Handle(Client& client, Wire::Despawn& despawn) { Pass(client, despawn); }
+    void Handle(Client& client, Wire::Stream& stream) { Pass(client, stream, Wire::Delivery::Droppable); }
+
+    /// Stamps a message with its sender and hands it to the sender's room.
+    template <class Message>
+    void Pass(const Client& sender, Message& message, Wire::Delivery delivery = Wire::Delivery::Reliable,
+              bool echo = false) {
+        TellRoom(sender, Wire::Stamped<Message>{sender.ActorId, std::move(message)}, delivery, echo);
+    }
+
+    std::optional<DisconnectCause> ReasonToRefuse(Wire::Address from, int version) const;
+    bool SpendAllowance(Client& client) const;
+    void Enter(Client& client, Room& room, int ticket);
+    void Leave(Client& client);
+    void Expel(Wire::PeerId peer, DisconnectCause cause);
+    void Tell(const Client& client, Wire::ToClient message);
+    void TellRoom(const Client& sender, Wire::ToClient message, Wire::Delivery delivery = Wire::Delivery::Reliable,
+                  bool echo = false);
+
+    Wire::Peers& Peers;
+    RelayLimits Limits;
+    std::unordered_map<Wire::PeerId, Client> Clients;
+    Rooms Lobby;
+    double Now = 0;
+    double NextGreetingCheck = 0;
+};

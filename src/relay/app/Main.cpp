@@ -1,0 +1,93 @@
+#include "platform/multiplayer/wire/Transport.h"
+#include "relay/Relay.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <csignal>
+#include <cstdlib>
+
+namespace {
+
+constexpr int BadUsageExitCode = 2;
+constexpr std::chrono::milliseconds LongestWait{20};
+
+volatile std::sig_atomic_t Stopping = false;
+
+struct Options {
+    std::string Bind = "127.0.0.1";
+    int Port = Wire::DefaultPort;
+    double IdleExit = 0;
+    RelayLimits Limits;
+};
+
+void Declare(CLI::App& app, Options& options) {
+    app.option_defaults()->always_capture_default();
+    app.set_version_flag("--version", "Tumblerun relay " TUMBLERUN_VERSION);
+    app.add_option("--bind", options.Bind, "The address to listen on; 0.0.0.0 hosts for other machines")
+        ->type_name("ADDRESS");
+    app.add_option("--port", options.Port, "The UDP port; 0 takes any free one")->check(CLI::Range(0, 65535));
+    app.add_option("--idle-exit", options.IdleExit, "End after this many seconds with nobody connected; 0 never does")
+        ->check(CLI::Range(0.0, 1e9).description(""));
+    app.add_option("--max-clients", options.Limits.Clients, "Players at once")
+        ->check(CLI::Range(0, RelayLimits::MostClients));
+    app.add_option("--max-per-address", options.Limits.ClientsPerAddress, "Players from one address, except loopback")
+        ->check(CLI::Range(1, RelayLimits::MostClients));
+    app.add_option("--max-message", options.Limits.MessageBytes, "Bytes in one message")
+        ->check(CLI::Range(64, Wire::Transport::MaxMessageBytes));
+    app.add_option("--max-rate", options.Limits.MessagesPerSecond, "Messages a second from one player")
+        ->check(CLI::Range(1, 1'000'000));
+}
+
+void Serve(Wire::Transport& transport, const Options& options) {
+    Relay relay(transport, options.Limits);
+    const auto start = std::chrono::steady_clock::now();
+    double lastBusy = 0;
+    while (!Stopping) {
+        const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        relay.Advance(now);
+        transport.Poll(relay, LongestWait);
+        if (relay.ClientCount() > 0)
+            lastBusy = now;
+        else if (options.IdleExit > 0 && now - lastBusy >= options.IdleExit)
+            return;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App app("Brings Tumblerun players together for Versus. Its traffic is not encrypted.", "tumblerun-relay");
+    Declare(app, options);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& done) {
+        return app.exit(done);
+    } catch (const CLI::ParseError& error) {
+        fmt::print(stderr, "error: {}; see --help\n", error.what());
+        return BadUsageExitCode;
+    }
+
+    const std::optional<Wire::Address> address = Wire::Resolve(options.Bind, options.Port);
+    if (!address) {
+        fmt::print(stderr, "error: --bind: {} is not an IPv4 address or a known host; see --help\n", options.Bind);
+        return BadUsageExitCode;
+    }
+    // The spare places are for telling those who come too late why they cannot stay.
+    constexpr int spare = Wire::Transport::MaxPeers - RelayLimits::MostClients;
+    const auto transport =
+        Wire::Transport::Listen(*address, options.Limits.Clients + spare, 2 * options.Limits.ClientsPerAddress);
+    if (!transport) {
+        fmt::print(stderr, "error: cannot listen on {}:{}; choose another --port or --bind\n", options.Bind,
+                   options.Port);
+        return EXIT_FAILURE;
+    }
+
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(signal, [](int) { Stopping = true; });
+    fmt::print("Listening on {}:{}\n", Wire::HostText(*address), transport->LocalAddress().Port);
+    std::fflush(stdout);
+    Serve(*transport, options);
+    return EXIT_SUCCESS;
+}
