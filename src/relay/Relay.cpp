@@ -94,9 +94,9 @@ void Relay::Handle(Client& client, Wire::JoinRandom& request) {
 void Relay::Handle(Client& client, Wire::CreateRoom& request) {
     Leave(client);
     // Two players who search at the same moment both find nothing, and would then wait in a room each for ever.
-    Room* twin = client.SearchedInVain
-                     ? Lobby.FindRandom(client.GameVersion, ListedProperties(request.Options), request.Options.MaxPlayers)
-                     : nullptr;
+    Room* twin = client.SearchedInVain ? Lobby.FindRandom(client.GameVersion, ListedProperties(request.Options),
+                                                          request.Options.MaxPlayers)
+                                       : nullptr;
     Enter(client, twin ? *twin : Lobby.Create(client.GameVersion, std::move(request.Options)), request.Ticket);
 }
 

@@ -5,13 +5,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <thread>
 #include <utility>
 
 namespace {
 
 /// Keeps every test's traffic on this machine.
 constexpr std::string_view Offline = R"({
-    "time": {"host": "", "daytimeHost": ""}
+    "time": {"host": "", "daytimeHost": ""},
+    "multiplayer": {"regions": {"us": {"port": 9}}, "timeoutSeconds": 0.3, "localRelay": {"start": false}}
 })";
 
 } // namespace
@@ -61,6 +63,17 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds
     for (double elapsed = 0; !condition(); elapsed += FrameTime) {
         if (elapsed >= seconds)
             return false;
+        RunFrames();
+    }
+    return true;
+}
+
+bool EngineTest::RunUntilReally(const std::function<bool()>& condition, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
         RunFrames();
     }
     return true;

@@ -30,6 +30,8 @@ protected:
     void RunSeconds(double seconds);
     /// Runs frames until `condition` holds; false if `seconds` pass first.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds = 10);
+    /// The same by the wall clock, for what waits on sockets, threads or other processes.
+    [[nodiscard]] bool RunUntilReally(const std::function<bool()>& condition, double seconds = 20);
 
     /// The entries of that level since they were last taken.
     std::vector<std::string> TakeLog(Console::Level level);

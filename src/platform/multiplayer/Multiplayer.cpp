@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -21,6 +22,7 @@ std::unique_ptr<RelayLink> Link;
 Session Standing;
 std::string PlayerName;
 double NextStream = 0;
+bool JustLeft = false;
 
 template <class... Cases>
 struct Overloaded : Cases... {
@@ -57,7 +59,8 @@ void Multiplayer::Connect(std::string_view region, std::string gameVersion) {
     if (Link)
         return;
     const std::string settings = fmt::format("multiplayer.regions.{}.", region);
-    const double patience = std::clamp<double>(Config::Number("multiplayer.timeoutSeconds"), 0, Wire::MaxPatienceSeconds);
+    const double patience =
+        std::clamp<double>(Config::Number("multiplayer.timeoutSeconds"), 0, Wire::MaxPatienceSeconds);
     Link = std::make_unique<RelayLink>(
         Config::Text(settings + "host"), Config::Int(settings + "port"),
         Wire::Hello{std::move(gameVersion), PlayerName, std::clamp(BackgroundTimeout, 1, Wire::MaxPatienceSeconds)},
@@ -70,6 +73,7 @@ void Multiplayer::Disconnect() {
     MainThread::OnPoll.Unsubscribe(&Multiplayer::Poll);
     Link.reset();
     Standing.End();
+    JustLeft = false;
     NetworkObjects::RemoveAll();
 }
 
@@ -94,8 +98,7 @@ void Multiplayer::CloseRoom() {
 void Multiplayer::LeaveRoom() {
     if (!InRoom() && !Standing.IsJoining())
         return;
-    if (InRoom())
-        MainThread::Post([] { OnLeftRoom.Fire(); });
+    JustLeft = JustLeft || InRoom();
     Link->Send(Wire::LeaveRoom{});
     Standing.Leave();
     NetworkObjects::RemoveAll();
@@ -125,6 +128,8 @@ void Multiplayer::SendToRoom(Wire::ToRelay message) {
 }
 
 void Multiplayer::Poll() {
+    if (std::exchange(JustLeft, false))
+        OnLeftRoom.Fire();
     if (!Link)
         return;
     KeepPaceWithRealTime();

@@ -42,9 +42,9 @@ public:
     /// Runs `handler` for calls of that name. One from the wrong sender, or with other argument types, is dropped.
     template <class T, class... Args>
     void Bind(std::string name, From from, T& target, void (T::*handler)(Args...)) {
-        Bindings[std::move(name)] = {from, Unpacking<Args...>(target, [handler](T& self, const NetPlayer&, Args... args) {
-                                         (self.*handler)(args...);
-                                     })};
+        Bindings[std::move(name)] = {
+            from, Unpacking<Args...>(target,
+                                     [handler](T& self, const NetPlayer&, Args... args) { (self.*handler)(args...); })};
     }
 
     /// The same for a handler that wants to know the true sender.
@@ -57,7 +57,8 @@ public:
     template <class T, class... Args>
     void BindStream(T& target, NetValues (T::*write)() const, void (T::*read)(Args...)) {
         WriteStream = [self = Ref<T>(target), write] { return self ? (*self.*write)() : NetValues(); };
-        ReadStream = Unpacking<Args...>(target, [read](T& self, const NetPlayer&, Args... args) { (self.*read)(args...); });
+        ReadStream =
+            Unpacking<Args...>(target, [read](T& self, const NetPlayer&, Args... args) { (self.*read)(args...); });
     }
 
     /// Does nothing outside a room.
@@ -85,7 +86,8 @@ private:
             if (self && HasTypes<Args...>(values))
                 [&]<std::size_t... Index>(std::index_sequence<Index...>) {
                     std::invoke(handler, *self, sender, std::get<std::decay_t<Args>>(values[Index])...);
-                }(std::index_sequence_for<Args...>());
+                }
+            (std::index_sequence_for<Args...>());
         };
     }
 

@@ -1,7 +1,7 @@
 #include "platform/multiplayer/wire/Transport.h"
 #include "relay/Relay.h"
+#include "relay/app/CommandLine.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include <csignal>
@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int BadUsageExitCode = 2;
 constexpr std::chrono::milliseconds LongestWait{20};
 
 volatile std::sig_atomic_t Stopping = false;
@@ -60,14 +59,8 @@ int main(int argc, char** argv) {
     Options options;
     CLI::App app("Brings Tumblerun players together for Versus. Its traffic is not encrypted.", "tumblerun-relay");
     Declare(app, options);
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::Success& done) {
-        return app.exit(done);
-    } catch (const CLI::ParseError& error) {
-        fmt::print(stderr, "error: {}; see --help\n", error.what());
-        return BadUsageExitCode;
-    }
+    if (const std::optional<int> exitCode = ParseCommandLine(app, argc, argv))
+        return *exitCode;
 
     const std::optional<Wire::Address> address = Wire::Resolve(options.Bind, options.Port);
     if (!address) {

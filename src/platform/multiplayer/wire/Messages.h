@@ -177,8 +177,7 @@ struct Stamped {
     void Fields(auto& io) { io(Sender, 1, MaxId)(Body); }
 };
 
-using ToRelay =
-    std::variant<Hello, JoinRandom, CreateRoom, CloseRoom, LeaveRoom, Call, Spawn, Despawn, Stream, Rename>;
+using ToRelay = std::variant<Hello, JoinRandom, CreateRoom, CloseRoom, LeaveRoom, Call, Spawn, Despawn, Stream, Rename>;
 using ToClient = std::variant<Welcome, Joined, JoinFailed, PlayerEntered, PlayerLeft, Stamped<Call>, Stamped<Spawn>,
                               Stamped<Despawn>, Stamped<Stream>, Stamped<Rename>>;
 

@@ -110,11 +110,8 @@ PeerId Transport::Connect(Address address, int version) {
 
 void Transport::Welcome(PeerId id) {
     Watches[id] = {.Known = true};
-    ENetPeer& peer = Host.peers[id];
     // The library notices a loss only at its ever rarer retries, so `DropSilent` does the timing.
-    enet_peer_timeout(&peer, 0, LibraryTimeoutMs, LibraryTimeoutMs);
-    // One slow frame would otherwise make it thin out the positions for seconds.
-    peer.packetThrottleDeceleration = 0;
+    enet_peer_timeout(&Host.peers[id], 0, LibraryTimeoutMs, LibraryTimeoutMs);
 }
 
 void Transport::Poll(PeerListener& listener, std::chrono::milliseconds wait) {
@@ -127,6 +124,8 @@ void Transport::Poll(PeerListener& listener, std::chrono::milliseconds wait) {
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             if (!Watches[id].Known)
                 Welcome(id);
+            // One slow frame would otherwise make the library thin out the positions for seconds.
+            event.peer->packetThrottleDeceleration = 0;
             listener.OnConnect(id, FromNative(event.peer->address), int(event.data));
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             const std::unique_ptr<ENetPacket, void (*)(ENetPacket*)> packet(event.packet, enet_packet_destroy);

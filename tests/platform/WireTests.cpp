@@ -1,0 +1,49 @@
+#include "platform/multiplayer/wire/Codec.h"
+
+#include <gtest/gtest.h>
+
+using namespace Wire;
+
+TEST(Wire, CarriesEveryKindOfValueAndRefusesAnyOtherLength) {
+    const Values arguments{true, INT32_MIN, -0.25f, "Zoë 跑", glm::vec3(1, 2, 3)};
+    Bytes bytes = Encode(ToRelay(Call{{2, 7}, "SaveScore", arguments, true}));
+
+    const Call call = std::get<Call>(DecodeToRelay(bytes).value());
+    EXPECT_EQ(call.View, (ViewId{2, 7}));
+    EXPECT_EQ(call.Name, "SaveScore");
+    EXPECT_EQ(call.Arguments, arguments);
+    EXPECT_TRUE(call.Echo);
+
+    for (std::size_t length = 0; length < bytes.size(); ++length)
+        EXPECT_FALSE(DecodeToRelay(ByteView(bytes).first(length))) << length;
+    bytes.push_back(0);
+    EXPECT_FALSE(DecodeToRelay(bytes));
+}
+
+TEST(Wire, RefusesFieldsOutOfRange) {
+    const ToRelay bad[] = {
+        Call{{}, "NotANumber", {NAN}},     Stream{1, {glm::vec3(0, INFINITY, 0)}}, Stream{1, {1e30f}},
+        Call{{-1, 1}, "NegativeOwner"},    Stream{1, Values(MaxValues + 1)},       CreateRoom{1, {MaxRoomSize + 1}},
+        Hello{"M26.0", "NeverTimesOut", 0}};
+    for (const ToRelay& message : bad)
+        EXPECT_FALSE(DecodeToRelay(Encode(message))) << &message - bad;
+    EXPECT_FALSE(DecodeToRelay(Bytes{std::variant_size_v<ToRelay>}));
+}
+
+TEST(Wire, CleansAndCutsTextsAsItReadsThem) {
+    std::string wide;
+    for (int count = 0; count < 24; ++count)
+        wide += "😀";
+    const std::pair<std::string, std::string> cases[] = {
+        {"Ann\n\x1b[2J\u2028B", "Ann[2JB"},
+        {"a\xff\xc0\xaf\xed\xa0\x80z\xe2\x82", "az"},
+        {std::string(200, 'x'), std::string(MaxTextCharacters, 'x')},
+        {"x" + wide, "x" + wide.substr(4)},
+    };
+    for (const auto& [sent, kept] : cases) {
+        Bytes bytes = Encode(ToRelay(Rename{}));
+        bytes.back() = std::uint8_t(sent.size());
+        bytes.insert(bytes.end(), sent.begin(), sent.end());
+        EXPECT_EQ(std::get<Rename>(DecodeToRelay(bytes).value()).Name, kept);
+    }
+}

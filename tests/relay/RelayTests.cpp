@@ -1,0 +1,115 @@
+#include "relay/Relay.h"
+
+#include <gtest/gtest.h>
+
+using namespace Wire;
+
+namespace {
+
+constexpr std::uint32_t Elsewhere = 0x0a000001;
+
+class RelayRules : public testing::Test, Peers {
+protected:
+    void Connect(PeerId peer, std::string version = "M26.0", std::uint32_t host = Loopback) {
+        Server.OnConnect(peer, {host, 1}, Version);
+        Say(peer, Hello{std::move(version), "Player"});
+        Heard[peer].clear();
+    }
+    void Say(PeerId peer, ToRelay message) { Server.OnMessage(peer, Encode(std::move(message))); }
+    void Create(PeerId peer, int stake) { Say(peer, CreateRoom{1, {2, {{"a", stake}, {"hidden", 1}}, {"a"}}}); }
+    bool Join(PeerId peer, Properties expected, int size = 2) {
+        Say(peer, JoinRandom{1, std::move(expected), size});
+        return std::holds_alternative<Joined>(Heard[peer].back());
+    }
+
+    std::map<PeerId, std::vector<ToClient>> Heard;
+    std::map<PeerId, DisconnectCause> Expelled;
+    Relay Server{*this, {.Clients = 6, .ClientsPerAddress = 2, .MessageBytes = 100, .MessagesPerSecond = 10}};
+
+private:
+    void Send(PeerId peer, ByteView bytes, Delivery) override { Heard[peer].push_back(DecodeToClient(bytes).value()); }
+    void Disconnect(PeerId peer, DisconnectCause cause) override { Expelled[peer] = cause; }
+    void SetPatience(PeerId, std::chrono::milliseconds) override {}
+};
+
+TEST_F(RelayRules, RandomJoinNeedsTheVersionTheSizeListedPropertiesAndAnOpenSeat) {
+    for (const PeerId peer : {0, 1, 2})
+        Connect(peer);
+    Connect(3, "M25.0");
+    Create(0, 1);
+
+    EXPECT_FALSE(Join(3, {{"a", 1}}));
+    EXPECT_FALSE(Join(1, {{"a", 2}}));
+    EXPECT_FALSE(Join(1, {{"a", 1}}, 3));
+    EXPECT_FALSE(Join(1, {{"hidden", 1}}));
+    EXPECT_TRUE(Join(1, {{"a", 1}}));
+    EXPECT_FALSE(Join(2, {{"a", 1}})) << "full";
+
+    Say(1, CloseRoom{});
+    Say(1, LeaveRoom{});
+    EXPECT_TRUE(Join(2, {{"a", 1}})) << "only the master closes a room";
+    EXPECT_EQ(std::get<Joined>(Heard[2].back()).Players.back().ActorId, 3);
+
+    Server.OnDisconnect(0, DisconnectCause::Timeout);
+    Say(2, CloseRoom{});
+    EXPECT_FALSE(Join(1, {{"a", 1}})) << "closed by the new master";
+}
+
+TEST_F(RelayRules, PlayersWhoSearchAtTheSameMomentStillMeet) {
+    Connect(0);
+    Connect(1);
+    ASSERT_FALSE(Join(0, {{"a", 0}}) || Join(1, {{"a", 0}}));
+    Create(0, 0);
+    Create(1, 0);
+    EXPECT_FALSE(std::get<Joined>(Heard[1].back()).Created);
+    EXPECT_TRUE(std::holds_alternative<PlayerEntered>(Heard[0].back()));
+}
+
+TEST_F(RelayRules, StampsACallAndKeepsItInTheSendersRoom) {
+    for (const PeerId peer : {0, 1, 2, 3})
+        Connect(peer);
+    Create(0, 0);
+    Join(1, {{"a", 0}});
+    Create(2, 0);
+    Heard.clear();
+
+    Say(3, Call{{0, 1}, "FromNoRoom"});
+    Say(1, Call{{0, 1}, "Hello"});
+    ASSERT_EQ(Heard.size(), 1u);
+    ASSERT_EQ(Heard[0].size(), 1u);
+    EXPECT_EQ(std::get<Stamped<Call>>(Heard[0][0]).Sender, 2);
+}
+
+TEST_F(RelayRules, TurnsAwayCrowdsAndStrangers) {
+    for (const PeerId peer : {0, 1, 2})
+        Connect(peer, "M26.0", Elsewhere);
+    Server.OnConnect(3, {Loopback, 1}, Version + 1);
+    for (const PeerId peer : {4, 5, 6, 7, 8})
+        Connect(peer);
+    EXPECT_EQ(Expelled, (decltype(Expelled){{2, DisconnectCause::TooManyFromAddress},
+                                            {3, DisconnectCause::WrongVersion},
+                                            {8, DisconnectCause::ServerFull}}));
+}
+
+TEST_F(RelayRules, ExpelsTheLoudTheLongWindedAndTheMute) {
+    for (const PeerId peer : {0, 1, 2})
+        Connect(peer);
+    Server.OnConnect(3, {Loopback, 1}, Version);
+    Create(0, 0);
+    Join(1, {{"a", 0}});
+
+    for (int tenth = 1; tenth <= 120; ++tenth) {
+        Server.Advance(tenth / 10.0);
+        Say(0, Stream{1});
+    }
+    for (int count = 0; count < 21; ++count)
+        Say(1, Stream{1});
+    Say(2, Call{{}, "Long", Values(4, std::string(30, 'x'))});
+
+    EXPECT_EQ(Expelled, (decltype(Expelled){{1, DisconnectCause::TooManyMessages},
+                                            {2, DisconnectCause::MessageTooLarge},
+                                            {3, DisconnectCause::Timeout}}));
+    EXPECT_TRUE(std::holds_alternative<PlayerLeft>(Heard[0].back()));
+}
+
+} // namespace

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+/// The real relay program on a free loopback port. It ends with this object, or with the test's process.
+class RelayProcess {
+public:
+    explicit RelayProcess(std::vector<std::string> options = {});
+    RelayProcess(const RelayProcess&) = delete;
+    ~RelayProcess() { Kill(); }
+
+    int Port() const { return Listening; }
+    /// The configuration that points a game at it.
+    std::string Settings() const;
+    /// Ends it without a word to its clients.
+    void Kill();
+
+private:
+    pid_t Child = 0;
+    int Listening = 0;
+};

@@ -1,0 +1,107 @@
+#include "Crowd.h"
+#include "relay/app/CommandLine.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int PositionsPerSecond = 10;
+
+class LoadRun {
+public:
+    Tally Totals;
+
+    /// Brings the players in a crowd at a time; false if some of them find no opponent.
+    bool Gather(int port, int matches) {
+        while (Players < 2 * matches) {
+            const int size = std::min(Crowd::MaxPlayers, 2 * matches - Players);
+            Crowds.push_back(std::make_unique<Crowd>(Wire::Address{Wire::Loopback, port}, Players, size, Totals));
+            Players += size;
+            PollUntil([&] { return 2 * Totals.Matched == Players || Totals.Disconnected > 0; }, 10s);
+            if (2 * Totals.Matched < Players)
+                return false;
+        }
+        return true;
+    }
+
+    /// Lets the players speak in turn, evenly spread over time, and then waits for what is still on its way.
+    void Play(int seconds) {
+        const long turnsPerSecond = long(Players) * PositionsPerSecond;
+        const long turns = turnsPerSecond * seconds;
+        Totals.Positions.DelaysMs.reserve(turns);
+        const Clock::time_point start = Clock::now();
+        for (long turn = 0; turn < turns; Poll()) {
+            const long due = std::min(turns, (Clock::now() - start) * turnsPerSecond / 1s);
+            // After a stall the backlog goes out in portions, with the sockets read in between.
+            for (const long last = std::min(due, turn + Crowd::MaxPlayers); turn < last; ++turn)
+                Crowds[turn % Players / Crowd::MaxPlayers]->Speak(int(turn % Players % Crowd::MaxPlayers));
+            for (const auto& crowd : Crowds)
+                crowd->Flush();
+        }
+        PollUntil([&] { return Totals.Calls.Lost() == 0 && Totals.Positions.Lost() == 0; }, 5s);
+    }
+
+private:
+    void Poll() {
+        std::this_thread::sleep_for(50us);
+        for (const auto& crowd : Crowds)
+            crowd->Poll();
+    }
+
+    void PollUntil(const std::function<bool()>& done, Clock::duration limit) {
+        for (const Clock::time_point end = Clock::now() + limit; !done() && Clock::now() < end;)
+            Poll();
+    }
+
+    std::vector<std::unique_ptr<Crowd>> Crowds;
+    int Players = 0;
+};
+
+void Report(std::string_view name, Traffic& traffic) {
+    fmt::print("{:<10} {} sent, {} lost ({:.3f}%)", name, traffic.Sent, traffic.Lost(),
+               100.0 * double(traffic.Lost()) / double(traffic.Sent));
+    std::vector<float>& delays = traffic.DelaysMs;
+    std::ranges::sort(delays);
+    if (!delays.empty())
+        fmt::print("; delay in ms: median {:.2f}, 99th percentile {:.2f}, worst {:.2f}", delays[delays.size() / 2],
+                   delays[delays.size() * 99 / 100], delays.back());
+    fmt::print("\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int port = Wire::DefaultPort;
+    int matches = 100;
+    int seconds = 10;
+    CLI::App app("Plays many matches through a relay on loopback and prints delay and loss.", "relay-load");
+    app.option_defaults()->always_capture_default();
+    app.add_option("--port", port, "The relay's port")->check(CLI::Range(1, 65535));
+    app.add_option("--matches", matches, "Matches of two players each")->check(CLI::Range(1, 2000));
+    app.add_option("--seconds", seconds, "How long they play")->check(CLI::Range(1, 3600));
+    if (const std::optional<int> exitCode = ParseCommandLine(app, argc, argv))
+        return *exitCode;
+
+    LoadRun run;
+    Tally& totals = run.Totals;
+    if (!run.Gather(port, matches)) {
+        fmt::print(stderr, "error: only {} of {} matches began; is a relay with room for them on port {}?\n",
+                   totals.Matched, matches, port);
+        return EXIT_FAILURE;
+    }
+    run.Play(seconds);
+
+    fmt::print("{} matches for {} s at {} positions a second\n", matches, seconds, PositionsPerSecond);
+    Report("positions", totals.Positions);
+    Report("calls", totals.Calls);
+    fmt::print("{} calls out of order, {} players disconnected\n", totals.CallsOutOfOrder, totals.Disconnected);
+    return totals.Calls.Lost() == 0 && totals.CallsOutOfOrder == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
