@@ -2,6 +2,7 @@
 
 #include "content/FrameworkAssets.h"
 #include "content/avatars/Definitions.h"
+#include "content/screens/Screens.h"
 #include "engine/scene/Scene.h"
 #include "game/gameplay/Layers.h"
 
@@ -9,5 +10,6 @@ void RegisterContent() {
     RegisterAvatarDefinitions();
     Layers::SetUpCollisions();
     RegisterFrameworkAssets();
+    RegisterRunScreens();
     Scene::Register("Loading", [](SceneObject&) {});
 }

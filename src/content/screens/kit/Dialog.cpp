@@ -1,0 +1,48 @@
+#include "content/screens/kit/Dialog.h"
+
+#include "content/kit/Tints.h"
+#include "engine/ui/layout/ContentFitter.h"
+
+namespace Kit {
+
+namespace {
+
+constexpr float CardRadius = 72;
+constexpr float CardMargin = 56;
+constexpr float RibbonHeight = 140;
+
+Element<ColumnLayout> CardOverDimmer(SceneObject& root) {
+    Dimmer(root);
+    const auto card = Card(SafePanel(root)).At(Anchor::Centre, {0, -RibbonHeight / 4});
+    card->Padding.Top += RibbonHeight / 2;
+    return card;
+}
+
+Element<LocText> Ribbon(SceneObject& card, std::string key, Color color) {
+    const auto ribbon = Plate(card, Darker(color, 0.42f), 52).Loose().Sized(640, RibbonHeight).At(Anchor::Top, {0, -8});
+    const auto face = Plate(ribbon, color, 52).Inset({0, 12, 0, -6});
+    face->BottomShade = Hex(0xE8E4F4);
+    return Label(face, std::move(key), OnColor(color, 72)).Inset(Edges::Sides(36, 10));
+}
+
+} // namespace
+
+Element<ColumnLayout> Card(SceneObject& parent, float width) {
+    const auto card = Column(parent, 36).Named("Card");
+    card.Frame().Place(Anchor::Centre, {}, {width, 0});
+    card->Padding = Edges::All(CardMargin);
+    card.Object().Add<ContentFitter>();
+    DropShadow(card);
+    Plate(card, Hex(0xC9CFEF), CardRadius).Loose().Inset({0, -16, 0, 200});
+    Plate(card, Palette::Paper, CardRadius).Loose()->RaycastTarget = true;
+    return card;
+}
+
+Dialog::Dialog(SceneObject& root, std::string titleKey, Color color)
+    : Motion(PopIn(root)), Body(CardOverDimmer(root)), Title(Ribbon(Body, std::move(titleKey), color)) {}
+
+Element<Button> Dialog::CloseButton() const {
+    return RoundButton(Body, "BtnClose", Icon::Close, Palette::Leave, 116).Loose().At(Anchor::TopRight, {-40, -20});
+}
+
+} // namespace Kit

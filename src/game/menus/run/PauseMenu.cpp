@@ -1,0 +1,7 @@
+#include "game/menus/run/PauseMenu.h"
+
+#include "game/foundation/events/EventManager.h"
+
+void PauseMenu::ClkUnpause() {
+    EventManager::FireUnpause(UnpauseEventArgs());
+}
