@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the model of every avatar.
+void RegisterAvatarModels();
