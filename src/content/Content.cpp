@@ -2,12 +2,14 @@
 
 #include "content/FrameworkAssets.h"
 #include "content/avatars/Definitions.h"
+#include "content/avatars/Models.h"
 #include "content/screens/Screens.h"
 #include "engine/scene/Scene.h"
 #include "game/gameplay/Layers.h"
 
 void RegisterContent() {
     RegisterAvatarDefinitions();
+    RegisterAvatarModels();
     Layers::SetUpCollisions();
     RegisterFrameworkAssets();
     RegisterRunScreens();

@@ -101,12 +101,11 @@ Shape Legs(Color trousers, Color shoes, Color soles) {
     const Shape leg =
         Lathe({{0.048f, 0.07f}, {0.053f, 0.17f}, {0.056f, 0.215f}, {0.06f, 0.26f}, {0.066f, 0.36f}, {0, 0.41f}}, 8)
             .Painted(trousers);
-    const Shape shoe =
-        Shape{Dome(1, 90, 12).Scaled(1, 0.11f, 1).At(0, 0.03f, 0).Painted(shoes).Glossy(0.6f),
-              Lathe({{0, 0}, {1, 0}, {1.07f, 0.018f}, {0.98f, 0.036f}}, 12).Painted(soles)}
-            .Scaled(0.086f, 1, 0.138f)
-            .At(0.008f, 0, 0.042f)
-            .Turned(0, 7, 0);
+    const Shape shoe = Shape{Dome(1, 90, 12).Scaled(1, 0.11f, 1).At(0, 0.03f, 0).Painted(shoes).Glossy(0.6f),
+                             Lathe({{0, 0}, {1, 0}, {1.07f, 0.018f}, {0.98f, 0.036f}}, 12).Painted(soles)}
+                           .Scaled(0.086f, 1, 0.138f)
+                           .At(0.008f, 0, 0.042f)
+                           .Turned(0, 7, 0);
     const float x = Joint(Rig::ThighR).x;
     return {Bending(leg.At(x, 0, 0), Rig::ThighR, Rig::ShinR), Bending(leg.At(-x, 0, 0), Rig::ThighL, Rig::ShinL),
             shoe.At(x, 0, 0).OnBone(Rig::FootR), shoe.At(x, 0, 0).Scaled(-1, 1, 1).OnBone(Rig::FootL)};
@@ -127,7 +126,7 @@ Shape WindUpKey(float depth, Color color) {
 }
 
 Shape Trunk(Color color, float girth) {
-    const Outline profile{{0, 0.285f},     {0.1f, 0.297f}, {0.162f, 0.345f}, {0.186f, 0.43f},
+    const Outline profile{{0, 0.285f},    {0.1f, 0.297f},  {0.162f, 0.345f}, {0.186f, 0.43f},
                           {0.18f, 0.53f}, {0.155f, 0.63f}, {0.11f, 0.705f},  {0, 0.75f}};
     return Lathe(profile, 14).Scaled(girth, 1, girth * TrunkDepth).Painted(color).Glossy(0.25f);
 }
@@ -138,8 +137,10 @@ Shape Shorts(Color color, float girth) {
 }
 
 Shape Skirt(Color color, Color hem, float radius, float hemHeight) {
-    const Outline profile{
-        {0, hemHeight + 0.03f}, {radius, hemHeight}, {Lerp(0.17f, radius, 0.65f), (hemHeight + 0.5f) / 2}, {0.17f, 0.5f}};
+    const Outline profile{{0, hemHeight + 0.03f},
+                          {radius, hemHeight},
+                          {Lerp(0.17f, radius, 0.65f), (hemHeight + 0.5f) / 2},
+                          {0.17f, 0.5f}};
     return Shape{Lathe(profile, 14).Painted(color), Ring(radius, 0.024f, hem).At(0, hemHeight, 0)}.Scaled(1, 1, 0.92f);
 }
 
