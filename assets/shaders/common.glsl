@@ -13,7 +13,7 @@ layout(std140) uniform Scene {
     vec4 GroundFill;
     vec4 Rim;
     vec4 Fog;           // Distance ahead times x, plus y, runs from 0 where it begins to 1 where it is complete.
-    vec4 ShadowFit;     // x: a texel in the world, y: in uv, z: 1 / the distance where shadows end
+    vec4 ShadowFit;     // x: a texel in the world, y: 1 / the distance where shadows end
     vec4 Drift;         // xy: the eye over the water, z: seconds
     vec4 LampPlaces[4]; // w: 1 / range squared
     vec4 LampColors[4];

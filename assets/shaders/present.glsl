@@ -11,14 +11,16 @@ void main() {
 uniform vec2 Texel;
 uniform sampler2D _Bloom;
 
-float Brightness(float x, float y) {
-    return dot(texture(Picture, vUv + Texel * vec2(x, y)).rgb, vec3(0.35, 0.5, 0.15));
+float Brightness(int x, int y) {
+    ivec2 size = textureSize(Picture, 0);
+    ivec2 neighbour = clamp(ivec2(vUv * vec2(size)) + ivec2(x, y), ivec2(0), size - 1);
+    return dot(texelFetch(Picture, neighbour, 0).rg, vec2(0.4, 0.6));
 }
 
 // Blurs along an edge and never across it: the steps melt and the edge stays sharp.
 vec4 Smoothed() {
-    float rising = Brightness(0.5, 0.5) - Brightness(-0.5, -0.5);
-    float falling = Brightness(0.5, -0.5) - Brightness(-0.5, 0.5);
+    float rising = Brightness(1, 1) - Brightness(-1, -1);
+    float falling = Brightness(1, -1) - Brightness(-1, 1);
     vec2 along = vec2(falling - rising, falling + rising);
     vec2 size = abs(along);
     float longer = max(size.x, size.y);

@@ -6,6 +6,8 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <cstdlib>
+
 namespace {
 
 bool MakeHiddenContext(EGLDisplay display) {
@@ -19,11 +21,14 @@ bool MakeHiddenContext(EGLDisplay display) {
 } // namespace
 
 void GlContext::Require() {
-    Alive = Alive ||
-            MakeHiddenContext(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) ||
-            MakeHiddenContext(eglGetDisplay(EGL_DEFAULT_DISPLAY));
-    if (!Alive)
+    if (Alive)
+        return;
+    if (!MakeHiddenContext(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) &&
+        !MakeHiddenContext(eglGetDisplay(EGL_DEFAULT_DISPLAY)))
         Fail();
+    Alive = true;
+    // The driver shuts down on exit, before statics older than it let go of their meshes and textures.
+    std::atexit([] { Alive = false; });
 }
 
 void GlContext::Fail() {

@@ -75,7 +75,7 @@ void UploadLighting(const Camera& camera, const View& view, const KeyLight& key,
         .GroundFill = ToVector(air.GroundFill),
         .Rim = ToVector(air.Rim),
         .Fog = {fogRate, -air.FogStart * fogRate, 0, 0},
-        .ShadowFit = {shadows.TexelSize, shadows.MapStep, 1 / std::max(camera.ShadowDistance, 0.01f), 0},
+        .ShadowFit = {shadows.TexelSize, 1 / std::max(camera.ShadowDistance, 0.01f), 0, 0},
         .Drift = {glm::mod(Vector2(view.Position.x, view.Position.z), WaterSpan), std::fmod(Time::Now(), WaterPeriod),
                   0},
     };

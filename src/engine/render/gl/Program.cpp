@@ -10,6 +10,18 @@
 
 namespace {
 
+/// The text of a file, with the files that it includes put in.
+std::string ReadShader(std::string_view file) {
+    constexpr std::string_view Include = "#include \"";
+    std::string text = Application::ReadAsset(fmt::format("shaders/{}", file));
+    for (std::size_t at = 0; (at = text.find(Include, at)) != text.npos;) {
+        const std::size_t name = at + Include.size();
+        const std::size_t end = text.find('"', name);
+        text.replace(at, end + 1 - at, ReadShader(text.substr(name, end - name)));
+    }
+    return text;
+}
+
 std::string FirstLogLine(GLuint object, decltype(glGetShaderInfoLog)* read) {
     std::string log(512, '\0');
     read(object, GLsizei(log.size()), nullptr, log.data());
@@ -37,9 +49,7 @@ Program::Program(std::string_view file, std::string_view macros) : Name(glCreate
     for (const auto macro : std::views::split(macros, ' '))
         if (!macro.empty())
             body += fmt::format("#define {}\n", std::string_view(macro.begin(), macro.end()));
-    body += Application::ReadAsset("shaders/common.glsl");
-    body += "#line 1\n";
-    body += Application::ReadAsset(fmt::format("shaders/{}.glsl", file));
+    body += ReadShader("common.glsl") + ReadShader(fmt::format("{}.glsl", file));
 
     std::string complaint = Attach(Name, GL_VERTEX_SHADER, body);
     complaint += Attach(Name, GL_FRAGMENT_SHADER, body);

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int Side = 128;
+constexpr int Side = 256;
 
 /// A tiling net of cells, each round one point of a shaken grid.
 class CellNet {
@@ -15,21 +15,21 @@ public:
             Centres.push_back(0.5f + 0.42f * random.InsideUnitCircle());
     }
 
-    /// 0 on a wall, rising towards the middle of a cell.
-    float WallDistance(Vector2 uv) const {
-        constexpr float Sharpness = 9; // The lower, the rounder the corners of the cells.
+    /// A half on a wall, a third where three meet, and 1 in the middle of a cell. The lower the sharpness, the wider
+    /// the walls and the rounder the corners.
+    float Openness(Vector2 uv, float sharpness) const {
         const Vector2 point = uv * float(Across);
         float sum = 0;
-        float nearest = 0;
+        float squares = 0;
         for (int neighbour = 0; neighbour < 9; ++neighbour) {
             const glm::ivec2 cell = glm::ivec2(point) + glm::ivec2(neighbour % 3, neighbour / 3) - 1;
             const glm::ivec2 wrapped = (cell + Across) % Across;
             const Vector2 centre = Vector2(cell) + Centres[wrapped.y * Across + wrapped.x];
-            const float pull = std::exp(-Sharpness * glm::distance(point, centre));
+            const float pull = std::exp(-sharpness * glm::distance(point, centre));
             sum += pull;
-            nearest = std::max(nearest, pull);
+            squares += pull * pull;
         }
-        return 0.2f + std::log(nearest / (sum - nearest)) / Sharpness;
+        return squares / (sum * sum);
     }
 
 private:
@@ -47,7 +47,7 @@ Image PaintRipples() {
             const Vector2 angle = uv * (2 * Pi);
             const Vector2 bent = glm::fract(uv + 0.014f * glm::sin(Vector2(angle.y * 5 + angle.x, angle.x * 4)));
             const float swell = std::sin(angle.x + 2 * angle.y) + std::sin(2 * angle.x - angle.y + 1);
-            image.At(x, y) = Pack({crests.WallDistance(bent), troughs.WallDistance(bent), 0.5f + swell / 4});
+            image.At(x, y) = Pack({3 * crests.Openness(bent, 10) - 1.2f, troughs.Openness(bent, 7), 0.5f + swell / 4});
         }
     }
     return image;

@@ -2,6 +2,6 @@
 
 #include "engine/render/gl/GpuTexture.h"
 
-/// The tiling pattern of the water. Red and green are the distances to the walls of two nets of rounded cells, and
+/// The tiling pattern of the water. Red and green are low on the walls of two nets of rounded cells, and
 /// blue is a broad swell.
 const GpuTexture& RippleTexture();

@@ -59,9 +59,8 @@ Matrix4 WorldToClip(const Bounds& box, Quaternion rotation) {
 
 Shadows Finish(std::string_view macro, const Framebuffer& map, const Bounds& box, const Matrix4& offsetToClip) {
     map.Colors().Bind(Unit::Shadows);
-    const float step = 1.f / float(map.Size().x);
     return {macro, Compose(Vector3(0.5f), NoRotation, Vector3(0.5f)) * offsetToClip,
-            std::max(box.Size().x, box.Size().y) * step, step};
+            std::max(box.Size().x, box.Size().y) / float(map.Size().x)};
 }
 
 /// Half the sides of the ground that an item covers, as it is turned.
@@ -90,7 +89,7 @@ void AddBlob(DrawList& blobs, const DrawItem& item, const Bounds& map) {
         return;
     const float underside = item.Box.Min.y + std::min(size.y / 4, 0.3f);
     const float darkness = Lerp(1.f, 0.6f, (item.Box.Min.y - ground) / 5);
-    const auto soften = [](Vector3 half) { return half * 1.15f + Normalised(half) * 0.12f; };
+    const auto soften = [](Vector3 half) { return half * 1.1f + Normalised(half) * 0.1f; };
     const auto [along, across] = Footprint(item);
     blobs.AddQuad(item.Box.Centre(), soften(along), soften(across),
                   Pack({darkness, InverseLerp(map.Max.z, map.Min.z, -underside), 0}), {{-1, -1}, {1, 1}});

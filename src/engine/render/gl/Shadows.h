@@ -8,7 +8,6 @@ struct Shadows {
     std::string_view Macro; ///< Tells the surface shader which kind they are; empty when there are none.
     Matrix4 OffsetToMap{1}; ///< From an offset from the eye to the map's uv and depth.
     float TexelSize = 0;    ///< In the world.
-    float MapStep = 0;      ///< One texel in uv.
 
     /// True shadows, from a depth map along the light.
     static Shadows Cast(const Camera& camera, const DrawQueue& queue, Vector3 lightDirection);

@@ -14,25 +14,29 @@ float Covering(Blend mix) {
     return mix == Blend::Additive ? 0 : 1;
 }
 
-const char* MacroOf(Shading shade) {
-    constexpr std::array Macros{"LIT", "UNLIT", "WATER", "FOAM", "BUBBLE"};
-    return Macros[std::size_t(shade)];
+Program& UseProgramFor(const DrawItem& item, std::string_view shadowMacro) {
+    constexpr std::array ShadingMacros{"LIT", "UNLIT", "WATER", "FOAM", "BUBBLE"};
+    const Material& material = *item.Surface;
+    const bool isWater = material.Shade == Shading::Water;
+    const bool shadowed = item.Source->ReceiveShadows && (isWater || material.Shade == Shading::Lit);
+    return Program::Use(isWater || material.Shade == Shading::Foam ? "water" : "surface",
+                        fmt::format("{} {} {} {} {}", ShadingMacros[std::size_t(material.Shade)],
+                                    item.Skin.empty() ? "" : "SKINNED", material.MainTexture ? "TEXTURED" : "",
+                                    material.IsSeeThrough() ? "SEE_THROUGH" : "", shadowed ? shadowMacro : ""));
 }
 
 void DrawMesh(const DrawItem& item, const View& view, std::string_view shadowMacro) {
     const Material& material = *item.Surface;
-    const bool isWater = material.Shade == Shading::Water;
-    const bool shadowed = item.Source->ReceiveShadows && (isWater || material.Shade == Shading::Lit);
-    if (isWater || material.MainTexture)
-        (isWater ? RippleTexture() : GpuTexture::Of(*material.MainTexture)).Bind(Unit::Picture);
+    if (material.Shade == Shading::Water)
+        RippleTexture().Bind(Unit::Picture);
+    else if (material.MainTexture)
+        GpuTexture::Of(*material.MainTexture).Bind(Unit::Picture);
 
-    Program& program =
-        Program::Use("surface", fmt::format("{} {} {} {}", MacroOf(material.Shade), item.Skin.empty() ? "" : "SKINNED",
-                                            material.MainTexture ? "TEXTURED" : "", shadowed ? shadowMacro : ""));
+    Program& program = UseProgramFor(item, shadowMacro);
     program.Set("Tint", material.Tint);
     program.Set("Emission", material.Emission);
     program.Set("UvPlacement", Vector4(material.Tiling, material.Offset));
-    program.Set("Handling", Vector4(Covering(material.Mix), material.IsSeeThrough(), material.Fogged, 0));
+    program.Set("Handling", Vector4(Covering(material.Mix), material.Fogged, material.TwoSided, 0));
     SetBlending(material.IsSeeThrough());
     SetDepthUse(true, !material.IsSeeThrough());
     DrawPlaced(program, item, view.Position);
