@@ -136,7 +136,8 @@ TEST_P(Render, ASkinnedMeshFollowsItsBonesFarFromItsObject) {
     body.SetPosition({100, 0, 0});
     SceneObject& hand = body.AddChild("Hand", {1, 0, 0});
     const Kit::Shape ball = Kit::Sphere(0.4f);
-    auto& skin = body.Add<SkinnedMeshRenderer>(Mesh::Make(Kit::Shape{ball, ball.At(1, 0, 0).OnBone(1)}.Data()), Flat(Red));
+    auto& skin =
+        body.Add<SkinnedMeshRenderer>(Mesh::Make(Kit::Shape{ball, ball.At(1, 0, 0).OnBone(1)}.Data()), Flat(Red));
     skin.Bind({body, hand});
     EXPECT_TRUE(DrawQueue(Cam->Eye()).Solid().empty());
 
@@ -151,7 +152,7 @@ TEST_P(Render, OverlaysAreOrderedClippedAndUprightAtAnyScale) {
     Image picture(1, 2, Pack(Red));
     picture.At(0, 1) = Pack(Green);
     const TexturePtr texture = Texture::Make(picture);
-    const auto field = std::make_shared<DistanceField>(3, 1);
+    const auto field = std::make_shared<DistanceField>(3, 1, 1.f);
 
     Doodle& top = SceneObject::Create("Top").Add<Doodle>();
     top.SortOrder = 1;

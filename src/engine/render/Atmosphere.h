@@ -6,8 +6,8 @@
 struct Atmosphere {
     Color Sky = Hex(0x3FA9F5);        ///< Overhead.
     Color Horizon = Hex(0xCFF1FF);    ///< Also the colour of the fog, and of everything below the horizon.
-    Color SkyFill = Hex(0xA9BCF2);    ///< All the light on a shaded face that looks up.
-    Color GroundFill = Hex(0x9C9CCB); ///< The same for one that looks down.
+    Color SkyFill = Hex(0xA9B8E6);    ///< All the light on a shaded face that looks up.
+    Color GroundFill = Hex(0x9C98C4); ///< The same for one that looks down.
     Color Rim = Hex(0xE6F6FF);        ///< Brightens outlines.
     float FogStart = 18;              ///< Distance from the camera.
     float FogEnd = 70;                ///< Beyond this there is only fog.
