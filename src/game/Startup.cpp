@@ -6,6 +6,7 @@
 #include "game/foundation/Settings.h"
 #include "game/foundation/Stats.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/gameplay/player/PlayerControl.h"
 #include "game/rewards/avatars/Avatars.h"
 
 #include <utility>
@@ -32,14 +33,14 @@ void Settings::Init() {
     GetServerTime();
     EventManager::OnQuit.Subscribe(&OnQuit);
 
-    // TODO(Vfx): Vfx::Init();
+    // TODO(VfxTemplates): Vfx::Init();
     // TODO(AvatarPuppet): AvatarPuppet::Init();
     Avatars::Init();
     // TODO(QuestTracker): QuestTracker::Init();
     // TODO(AudioBank): AudioBank::Init();
     // TODO(Giphy): Giphy::Init();
     // TODO(SocialManager): SocialManager::Init();
-    // TODO(PlayerControl): PlayerControl::Init();
+    PlayerControl::Init();
 
     Input::GyroscopeEnabled = false;
     // TODO(LoginBonus): LoginBonus::CheckCurrentStartup();

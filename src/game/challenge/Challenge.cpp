@@ -2,9 +2,13 @@
 
 #include "BrambleFramework/crypto/SecurePrefs.h"
 #include "BrambleFramework/logging/LogWrap.h"
+#include "engine/scene/Scene.h"
 #include "game/foundation/Keys.h"
 #include "game/foundation/Settings.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/gameplay/Layers.h"
+#include "game/gameplay/player/Player.h"
+#include "game/gameplay/player/PlayerRagdoll.h"
 
 #include <algorithm>
 
@@ -74,6 +78,8 @@ void Challenge::LevelCompleted() {
 }
 
 void Challenge::LevelEnd() {
-    // TODO(Player): ragdoll = Scene::FindWithTag<PlayerRagdoll>(Tags::Player); Player::ForceKnockout(KoReason);
-    // TODO(Player): if (ragdoll) ragdoll->AddForce({-250, 500, 0});
+    auto* ragdoll = Scene::FindWithTag<PlayerRagdoll>(Tags::Player);
+    Player::ForceKnockout(KoReason);
+    if (ragdoll)
+        ragdoll->AddForce({-250, 500, 0});
 }

@@ -3,8 +3,6 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
-#include <memory>
-
 class AvatarDef;
 
 /// Makes the chosen avatar the run's player, piece by piece as the run's events arrive.
@@ -13,7 +11,7 @@ public:
     static constexpr Vector3 StartPos{-4.25f, 0.01f, 0};
     static inline const Quaternion StartRot = Euler(0, 90, 0);
 
-    std::shared_ptr<const AvatarDef> Definition; ///< Set by whoever adds the component, before any event of the run.
+    const AvatarDef* Definition = nullptr; ///< Set by whoever adds the component, before any event of the run.
 
     /// Sets up the body and the capsule that `avatar` carries, and stands it at the start.
     static void InitPhysics(SceneObject& avatar);

@@ -1,0 +1,28 @@
+#include "game/gameplay/Vfx.h"
+
+#include "BrambleFramework/util/Loading.h"
+
+void Vfx::Init() {
+    BigBallHit = Util::LoadResourceGO("VFX/BigBallHit");
+    Confetti = Util::LoadResourceGO("VFX/Confetti");
+    Dizzy = Util::LoadResourceGO("VFX/Dizzy");
+    FireCalm = Util::LoadResourceGO("VFX/FireCalm");
+    Fireworks = Util::LoadResourceGO("VFX/Fireworks");
+    FireworkSingle = Util::LoadResourceGO("VFX/FireworkSingle");
+    FireworkTrail = Util::LoadResourceGO("VFX/FireworkTrail");
+    KnockoutHit = Util::LoadResourceGO("VFX/KnockoutHit");
+    ObstacleBurst = Util::LoadResourceGO("VFX/ObstacleBurst");
+    Shield = Util::LoadResourceGO("VFX/Shield");
+    Teleport = Util::LoadResourceGO("VFX/Teleport");
+}
+
+SceneObject* SpawnEffect(const TemplatePtr& effect, Vector3 position, Quaternion rotation, SceneObject* parent) {
+    return effect ? &effect->Instantiate(position, rotation, parent) : nullptr;
+}
+
+SceneObject* SpawnEffectWithSound(const TemplatePtr& effect, Vector3 position, Quaternion rotation,
+                                  SceneObject* parent) {
+    SceneObject* copy = SpawnEffect(effect, position, rotation, parent);
+    // TODO(AudioNode): if (AudioNode* sound = copy ? copy->Get<AudioNode>() : nullptr) sound->Play();
+    return copy;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/physics/RigidBody.h"
+#include "game/menus/cameras/GenericCamera.h"
+
+class CaptureAnim;
+class PrizeEventArgs;
+
+/// Shows and records a knockout in slow motion, then decides between an offer and the end of the run.
+class KnockoutCamera : public GenericCamera {
+public:
+    float SlowMoScale = 0.5f;
+    float SlowMoTime = 3;         ///< Real seconds.
+    Vector3 Offset{-2, 2, -2};    ///< From the ragdoll, at the start.
+    float FollowThreshold = 3;    ///< Further away than this, the camera moves after the ragdoll.
+    float FollowSpeed = 1;        ///< The share of the way that it catches up in a second.
+    float StillThreshold = 0.25f; ///< A slower ragdoll is at rest, which ends the slow motion.
+    float StillWaitTime = 0.75f;  ///< Real seconds before it can.
+
+    void Activate() override;
+    /// Ends the slow motion at the next physics step.
+    void Skip() { Skipped = true; }
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnLateFrame() override;
+
+private:
+    void OnPrize(const PrizeEventArgs& e);
+    void FindTarget();
+    void StartRecording();
+    void DiscardRecording();
+    Routine SlowMotion();
+    static void Decide();
+
+    Ref<SceneObject> PlayerTfm;
+    Ref<RigidBody> PlayerRbody;
+    bool Skipped = false;
+    Ref<CaptureAnim> CapAnim;
+};

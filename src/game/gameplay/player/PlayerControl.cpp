@@ -1,0 +1,61 @@
+#include "game/gameplay/player/PlayerControl.h"
+
+#include "BrambleFramework/input/XInput.h"
+#include "engine/scene/SceneObject.h"
+#include "game/foundation/Settings.h"
+#include "game/foundation/events/EventManager.h"
+#include "game/gameplay/player/TutorialMove.h"
+
+void PlayerControl::Init() {
+    RunPressure = XInput::GetPressureMaxPossible() * MaxPressureMult;
+}
+
+void PlayerControl::OnCreate() {
+    Anim = Owner().Get<Animator>();
+}
+
+void PlayerControl::OnEnable() {
+    Listen(EventManager::OnKnockout, &PlayerControl::Deactivate);
+    Listen(EventManager::OnRevive, &PlayerControl::Activate);
+}
+
+void PlayerControl::OnStart() {
+    PlrMove = Owner().Get<PlayerMovement>();
+    // The animator is off if a knockout came before this first frame.
+    ControlsEnabled = Anim->IsEnabled();
+}
+
+void PlayerControl::Activate() {
+    ControlsEnabled = true;
+}
+
+void PlayerControl::Deactivate() {
+    ControlsEnabled = false;
+    Anim->SetBool(PlayerMovement::HashRunning, false);
+}
+
+bool PlayerControl::IsRunTouch() {
+    return Settings::Mode != GameMode::Scream && !XInput::IsGuiSelected() && XInput::HeldCount() == 1;
+}
+
+bool PlayerControl::IsRunScream() {
+    // TODO(Scream): return Settings::Mode == GameMode::Scream && Scream::IsAboveThreshold() && TutorialMove::IsMsgDone;
+    return false;
+}
+
+bool PlayerControl::IsSlow() {
+    // TODO(DebugInput): if (DebugInput::MoveSlow) return true;
+    // TODO(Scream): if (Settings::Mode == GameMode::Scream) return Scream::IsSlow();
+    return Settings::Mode != GameMode::Scream && XInput::IsPressure() && XInput::GetPressuresMax() < RunPressure;
+}
+
+void PlayerControl::OnFrame() {
+    if (!ControlsEnabled)
+        return;
+    // TODO(DebugInput): add `|| DebugInput::IsMove()` to `runs`
+    const bool runs = IsRunTouch() || IsRunScream() || TutorialMove::Autorun;
+    Anim->SetBool(PlayerMovement::HashRunning, runs);
+    if (runs)
+        PlrMove->RunSpeed =
+            !TutorialMove::Autorun && IsSlow() ? PlayerMovement::RunSpeedSlow : PlayerMovement::RunSpeedNorm;
+}
