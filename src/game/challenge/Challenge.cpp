@@ -14,7 +14,7 @@
 
 void Challenge::Init() {
     Table.clear();
-    for (const auto levelSet : {InitToL0250})
+    for (const auto levelSet : {InitToL0250, InitToL0500, InitToL0750, InitToL1000, InitToL1250})
         std::ranges::move(levelSet(), std::back_inserter(Table));
 
     EventManager::OnGame.Subscribe(&LevelStart);
