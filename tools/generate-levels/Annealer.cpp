@@ -60,7 +60,17 @@ CC& Annealer::AnyOf(Obstacles& chunks) {
 }
 
 std::vector<Annealer::Change> Annealer::Propose() {
-    enum Move { NewKind, NewDifficulty, Grow, Shrink, CopyNeighbour, TradeKinds, TradeDifficulties, HandOver, MoveCount };
+    enum Move {
+        NewKind,
+        NewDifficulty,
+        Grow,
+        Shrink,
+        CopyNeighbour,
+        TradeKinds,
+        TradeDifficulties,
+        HandOver,
+        MoveCount
+    };
     const auto anyLevel = [this] {
         const int number = Dice.Pick(Free);
         return Change{number, Levels[number]};
@@ -73,13 +83,27 @@ std::vector<Annealer::Change> Annealer::Propose() {
 
     const int move = Dice.Range(0, MoveCount);
     switch (move) {
-    case NewKind: chunk.Rsc = AnyChunk().Rsc; break;
-    case NewDifficulty: chunk.Dif = AnyChunk().Dif; break;
-    case Grow: one.Chunks.push_back(AnyChunk()); break;
-    case Shrink: one.Chunks.erase(place); break;
-    case CopyNeighbour: one.Chunks = Levels[one.Number + (Dice.Range(0, 2) ? 1 : -1)]; break;
-    case TradeKinds: std::swap(chunk.Rsc, otherChunk.Rsc); break;
-    case TradeDifficulties: std::swap(chunk.Dif, otherChunk.Dif); break;
+    case NewKind:
+        chunk.Rsc = AnyChunk().Rsc;
+        break;
+    case NewDifficulty:
+        chunk.Dif = AnyChunk().Dif;
+        break;
+    case Grow:
+        one.Chunks.push_back(AnyChunk());
+        break;
+    case Shrink:
+        one.Chunks.erase(place);
+        break;
+    case CopyNeighbour:
+        one.Chunks = Levels[one.Number + (Dice.Range(0, 2) ? 1 : -1)];
+        break;
+    case TradeKinds:
+        std::swap(chunk.Rsc, otherChunk.Rsc);
+        break;
+    case TradeDifficulties:
+        std::swap(chunk.Dif, otherChunk.Dif);
+        break;
     case HandOver:
         other.Chunks.push_back(chunk);
         one.Chunks.erase(place);

@@ -46,7 +46,8 @@ void AddCommonRules(RuleBook& book, Range levels) {
                 [](const Place& level) { return WantedLength(level).Holds(level.Length()); });
     book.Exactly("copy the one before", levels, {154, 252, 262, 314, 362, 374, 375, 402, 414, 416, 424},
                  [](const Place& level) { return level.Chunks == level.Previous; });
-    book.Exactly("hold a kind three times", levels, {788, 810, 900, 1019, 1027, 1030, 1090, 1099, 1150, 1158, 1247, 1249},
+    book.Exactly("hold a kind three times", levels,
+                 {788, 810, 900, 1019, 1027, 1030, 1090, 1099, 1150, 1158, 1247, 1249},
                  [](const Place& level) { return MostOfAKind(level.Chunks) == 3; });
     book.Always("no kind four times", levels, [](const Place& level) { return MostOfAKind(level.Chunks) < 4; });
 }
@@ -56,10 +57,19 @@ void AddOpeningDifficulties(RuleBook& book) {
         int Chunks, Med, LevelsWithMed;
     };
     int index = 0;
-    for (const Share share : {Share{81, 0, 0}, {106, 36, 29}, {97, 38, 29}, {96, 34, 28}, {97, 34, 27}, {96, 30, 28},
-                              {95, 24, 23}, {92, 24, 20}, {98, 36, 27}, {102, 31, 27}}) {
+    for (const Share share : {Share{81, 0, 0},
+                              {106, 36, 29},
+                              {97, 38, 29},
+                              {96, 34, 28},
+                              {97, 34, 27},
+                              {96, 30, 28},
+                              {95, 24, 23},
+                              {92, 24, 20},
+                              {98, 36, 27},
+                              {102, 31, 27}}) {
         const Range levels = Fifty(1, index++);
-        book.Difficulties(levels, Anywhere, {{Diff::Easy, share.Chunks - share.Med}, {Diff::Med, share.Med}, {Diff::Hard, 0}});
+        book.Difficulties(levels, Anywhere,
+                          {{Diff::Easy, share.Chunks - share.Med}, {Diff::Med, share.Med}, {Diff::Hard, 0}});
         book.Sum("levels with a Med chunk", levels, {share.LevelsWithMed},
                  [](const Place& level) { return CountOf(level.Chunks, Diff::Med) > 0; });
     }
@@ -68,10 +78,23 @@ void AddOpeningDifficulties(RuleBook& book) {
 }
 
 void AddOpeningKinds(RuleBook& book) {
-    book.Kinds({1, 500}, {{SweeperRush, 88}, {SpikePit, 84}, {Crushers, 81}, {PendulumRun, 77}, {Dreadmill, 72},
-                          {TotemConga, 70}, {Goalposts, 69}, {BigBalls, 65}, {PendulumHop, 63}, {SuckerPunch, 53},
-                          {SpinCycle, 51}, {BootRun, 43}, {TotemCascade, 41}, {SweeperAlley, 40}, {Wheels, 24},
-                          {Billboards, 20}, {Sliders, 19}});
+    book.Kinds({1, 500}, {{SweeperRush, 88},
+                          {SpikePit, 84},
+                          {Crushers, 81},
+                          {PendulumRun, 77},
+                          {Dreadmill, 72},
+                          {TotemConga, 70},
+                          {Goalposts, 69},
+                          {BigBalls, 65},
+                          {PendulumHop, 63},
+                          {SuckerPunch, 53},
+                          {SpinCycle, 51},
+                          {BootRun, 43},
+                          {TotemCascade, 41},
+                          {SweeperAlley, 40},
+                          {Wheels, 24},
+                          {Billboards, 20},
+                          {Sliders, 19}});
 
     // The hand-made first twenty levels bring in the other six kinds.
     book.FirstUse(21, Easy(BigBalls), 1, 1);
@@ -131,12 +154,27 @@ void AddRulesTo750(RuleBook& book) {
     book.Lengths(Levels, Early, {{1, 84}, {2, 66}});
     book.Lengths(Levels, Late, {{2, 40}, {3, 35}});
 
-    book.Kinds(Levels, {{Billboards, 38}, {BigBalls, 36}, {Wheels, 35}, {PendulumHop, 35}, {SpinCycle, 32}, {BootRun, 30},
-                        {Sliders, 29}, {SweeperRush, 28}, {PendulumRun, 28}, {SweeperAlley, 27}, {Dreadmill, 26},
-                        {Goalposts, 25}, {SuckerPunch, 25}, {TotemCascade, 25}, {TotemConga, 21}, {SpikePit, 19}, {Crushers, 17}});
-    book.Exactly("repeat a kind", Levels, {505, 520, 528, 547, 577, 580, 607, 617, 622, 662, 668, 674, 677, 707, 737, 750},
-                 RepeatsAKind);
-    book.Sum("levels with a kind twice in a row", Levels, {14}, [](const Place& level) { return HasKindTwiceInARow(level.Chunks); });
+    book.Kinds(Levels, {{Billboards, 38},
+                        {BigBalls, 36},
+                        {Wheels, 35},
+                        {PendulumHop, 35},
+                        {SpinCycle, 32},
+                        {BootRun, 30},
+                        {Sliders, 29},
+                        {SweeperRush, 28},
+                        {PendulumRun, 28},
+                        {SweeperAlley, 27},
+                        {Dreadmill, 26},
+                        {Goalposts, 25},
+                        {SuckerPunch, 25},
+                        {TotemCascade, 25},
+                        {TotemConga, 21},
+                        {SpikePit, 19},
+                        {Crushers, 17}});
+    book.Exactly("repeat a kind", Levels,
+                 {505, 520, 528, 547, 577, 580, 607, 617, 622, 662, 668, 674, 677, 707, 737, 750}, RepeatsAKind);
+    book.Sum("levels with a kind twice in a row", Levels, {14},
+             [](const Place& level) { return HasKindTwiceInARow(level.Chunks); });
     book.KindsPerTen(Levels, {8, 14});
 
     book.Difficulties(Levels, Early, {{Diff::Easy, 137}, {Diff::Med, 79}, {Diff::Hard, 0}});
@@ -148,8 +186,21 @@ void AddRulesTo750(RuleBook& book) {
         book.Difficulties(levels, Anywhere, {{Diff::Med, med}});
         book.Sum("chunks", levels, {chunks}, &Place::Length);
     }
-    book.Patterns(Levels, {{"E", 54}, {"EE", 48}, {"M", 30}, {"ME", 22}, {"EM", 20}, {"MM", 16}, {"EEE", 15}, {"EME", 11},
-                           {"EEM", 9}, {"MME", 7}, {"MEE", 7}, {"MMM", 5}, {"MEM", 3}, {"EMM", 2}, {"HEM", 1}});
+    book.Patterns(Levels, {{"E", 54},
+                           {"EE", 48},
+                           {"M", 30},
+                           {"ME", 22},
+                           {"EM", 20},
+                           {"MM", 16},
+                           {"EEE", 15},
+                           {"EME", 11},
+                           {"EEM", 9},
+                           {"MME", 7},
+                           {"MEE", 7},
+                           {"MMM", 5},
+                           {"MEM", 3},
+                           {"EMM", 2},
+                           {"HEM", 1}});
 }
 
 void AddHardPerFifty(RuleBook& book, Range levels, std::initializer_list<int> counts) {
@@ -166,11 +217,26 @@ void AddRulesTo1000(RuleBook& book) {
     constexpr Range Levels{751, 1000};
     book.Lengths(Levels, Early, {{1, 80}, {2, 70}});
     book.Lengths(Levels, Late, {{3, 37}, {4, 38}});
-    book.Exactly("have five chunks", Levels, {760, 780, 790, 810, 820, 840, 850, 880, 910, 920, 930, 940, 960, 970, 990, 1000}, HasFiveChunks);
+    book.Exactly("have five chunks", Levels,
+                 {760, 780, 790, 810, 820, 840, 850, 880, 910, 920, 930, 940, 960, 970, 990, 1000}, HasFiveChunks);
 
-    book.Kinds(Levels, {{Billboards, 52}, {Wheels, 48}, {SweeperRush, 42}, {Goalposts, 39}, {BootRun, 37}, {Dreadmill, 35},
-                        {SpinCycle, 35}, {Crushers, 35}, {SuckerPunch, 34}, {TotemConga, 34}, {SweeperAlley, 34}, {PendulumRun, 33},
-                        {SpikePit, 32}, {PendulumHop, 31}, {Sliders, 27}, {TotemCascade, 26}, {BigBalls, 25}});
+    book.Kinds(Levels, {{Billboards, 52},
+                        {Wheels, 48},
+                        {SweeperRush, 42},
+                        {Goalposts, 39},
+                        {BootRun, 37},
+                        {Dreadmill, 35},
+                        {SpinCycle, 35},
+                        {Crushers, 35},
+                        {SuckerPunch, 34},
+                        {TotemConga, 34},
+                        {SweeperAlley, 34},
+                        {PendulumRun, 33},
+                        {SpikePit, 32},
+                        {PendulumHop, 31},
+                        {Sliders, 27},
+                        {TotemCascade, 26},
+                        {BigBalls, 25}});
     book.Sum("levels that repeat a kind", Levels, {42}, RepeatsAKind);
 
     book.Difficulties(Levels, Early, {{Diff::Easy, 146}, {Diff::Med, 74}, {Diff::Hard, 0}});
@@ -186,10 +252,16 @@ void AddRulesTo1250(RuleBook& book) {
     constexpr Range Levels{1001, 1250};
     book.Lengths(Levels, Early, {{1, 75}, {2, 75}});
     book.Lengths(Levels, Late, {{3, 39}, {4, 36}});
-    book.Exactly("have five chunks", Levels, {1010, 1020, 1040, 1050, 1060, 1090, 1100, 1120, 1150, 1160, 1170, 1190, 1220, 1230}, HasFiveChunks);
+    book.Exactly("have five chunks", Levels,
+                 {1010, 1020, 1040, 1050, 1060, 1090, 1100, 1120, 1150, 1160, 1170, 1190, 1220, 1230}, HasFiveChunks);
 
     // These six add up to all the chunks there are.
-    book.Kinds(Levels, {{SuckerPunch, 123}, {SweeperRush, 107}, {Crushers, 100}, {TotemConga, 94}, {PendulumRun, 94}, {Dreadmill, 84}});
+    book.Kinds(Levels, {{SuckerPunch, 123},
+                        {SweeperRush, 107},
+                        {Crushers, 100},
+                        {TotemConga, 94},
+                        {PendulumRun, 94},
+                        {Dreadmill, 84}});
     book.Sum("levels that repeat a kind", Levels, {75}, RepeatsAKind);
 
     book.Difficulties(Levels, Early, {{Diff::Easy, 143}, {Diff::Med, 82}, {Diff::Hard, 0}});

@@ -37,9 +37,9 @@ std::string At(Range positions) {
 
 const std::vector<ChunkRsc>& ObstacleKinds() {
     using enum ChunkRsc;
-    static const std::vector<ChunkRsc> kinds{BigBalls,     Billboards,  BootRun,      Crushers,  Dreadmill, Goalposts,
-                                             PendulumHop,  PendulumRun, Sliders,      SpikePit,  SpinCycle, SuckerPunch,
-                                             SweeperAlley, SweeperRush, TotemCascade, TotemConga, Wheels};
+    static const std::vector<ChunkRsc> kinds{
+        BigBalls, Billboards, BootRun,     Crushers,     Dreadmill,   Goalposts,    PendulumHop, PendulumRun, Sliders,
+        SpikePit, SpinCycle,  SuckerPunch, SweeperAlley, SweeperRush, TotemCascade, TotemConga,  Wheels};
     return kinds;
 }
 
@@ -79,7 +79,8 @@ void RuleBook::Lengths(Range levels, Range positions, const Counts<int>& counts)
 
 void RuleBook::Kinds(Range levels, const Counts<ChunkRsc>& counts) {
     for (const auto& [kind, count] : counts)
-        Sum(Format("{0} chunks", kind), levels, {count}, [=](const Place& level) { return CountOf(level.Chunks, kind); });
+        Sum(Format("{0} chunks", kind), levels, {count},
+            [=](const Place& level) { return CountOf(level.Chunks, kind); });
 }
 
 void RuleBook::Difficulties(Range levels, Range positions, const Counts<Diff>& counts) {

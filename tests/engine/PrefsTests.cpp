@@ -1,0 +1,107 @@
+#include "engine/core/Files.h"
+#include "engine/prefs/Prefs.h"
+#include "support/EngineTest.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class PrefsTest : public EngineTest {
+protected:
+    std::filesystem::path File() const { return Launch.DataDir / "prefs.json"; }
+    std::string Stored() const { return ReadFile(File()).value_or(""); }
+
+    void RestartFrom(std::string_view content) {
+        StopEngine();
+        ASSERT_FALSE(WriteFile(File(), content));
+        StartEngine();
+    }
+};
+
+class LastWords : public Component {
+    void OnAppQuit() override { Prefs::SetInt("quit", 1); }
+    void OnDestroy() override { Prefs::SetFloat("destroyed", 0.1f); }
+    void OnAppPause() override { Prefs::SetString("paused", "yes"); }
+};
+
+TEST_F(PrefsTest, SavesWhatComponentsWriteOnPausingAndQuitting) {
+    SceneObject::Create("Speaker").Add<LastWords>();
+    Engine->SetFocus(false);
+    EXPECT_THAT(Stored(), HasSubstr("paused"));
+
+    StopEngine();
+    StartEngine();
+    EXPECT_EQ(Prefs::GetInt("quit"), 1);
+    EXPECT_EQ(Prefs::GetFloat("destroyed"), 0.1f);
+    EXPECT_EQ(Prefs::GetString("paused"), "yes");
+}
+
+TEST_F(PrefsTest, KeepsUnknownKeysAndFallsBackOnWrongKinds) {
+    RestartFrom(R"({"future": [7, 8], "text": "5", "huge": 99999999999, "gone": 1})");
+    EXPECT_EQ(Prefs::GetInt("text", 3), 3);
+    EXPECT_EQ(Prefs::GetString("future", "none"), "none");
+    EXPECT_EQ(Prefs::GetInt("huge"), INT_MAX);
+
+    Prefs::DeleteKey("gone");
+    ASSERT_TRUE(Prefs::Save());
+    EXPECT_THAT(Stored(), testing::AllOf(HasSubstr("future"), HasSubstr("99999999999"), Not(HasSubstr("gone"))));
+}
+
+TEST_F(PrefsTest, SetsEveryUnreadableFileAside) {
+    int number = 0;
+    for (const std::string content : {R"({"coins": 12)", "", "[1]"}) {
+        RestartFrom(content);
+        const std::string aside = "prefs.json.unreadable-" + std::to_string(++number);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(aside)));
+        Prefs::SetInt("coins", 0);
+        EXPECT_TRUE(Prefs::Save());
+        EXPECT_EQ(ReadFile(Launch.DataDir / aside), content);
+    }
+}
+
+TEST_F(PrefsTest, FullDiskLeavesTheOldFileAndALaterSaveCatchesUp) {
+    RestartFrom(R"({"coins": 12})");
+    Prefs::SetString("long", std::string(1000, 'x'));
+
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{100, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool saved = Prefs::Save();
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(saved);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Could not save")));
+    EXPECT_EQ(Stored(), R"({"coins": 12})");
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_THAT(Stored(), HasSubstr("xxx"));
+}
+
+TEST_F(PrefsTest, KillDuringASaveLeavesAWholeFile) {
+    Prefs::SetString("bulk", std::string(200'000, 'x'));
+    ASSERT_TRUE(Prefs::Save());
+    for (int round = 0; round < 20; ++round) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        for (int count = 0; saver == 0; ++count) {
+            Prefs::SetInt("count", count);
+            Prefs::Save();
+        }
+        usleep(1000 + 700 * round);
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        StopEngine();
+        StartEngine();
+        ASSERT_EQ(Prefs::GetString("bulk").size(), 200'000u);
+    }
+}
+
+} // namespace

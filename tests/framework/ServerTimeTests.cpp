@@ -1,0 +1,174 @@
+#include "BrambleFramework/time/ServerTime.h"
+#include "engine/core/Files.h"
+#include "support/EngineTest.h"
+
+#include <fmt/format.h>
+
+#include <netinet/in.h>
+#include <sys/wait.h>
+
+#include <future>
+
+using namespace std::string_literals;
+using testing::Each;
+using testing::SizeIs;
+using testing::StartsWith;
+
+namespace {
+
+/// A socket on a free port of this machine.
+class LocalPort {
+public:
+    explicit LocalPort(int type) : Socket(socket(AF_INET, type | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(Socket, reinterpret_cast<sockaddr*>(&address), size), 0);
+        getsockname(Socket, reinterpret_cast<sockaddr*>(&address), &size);
+        Number = ntohs(address.sin_port);
+        if (type == SOCK_STREAM)
+            listen(Socket, 4);
+    }
+    ~LocalPort() { close(Socket); }
+
+    /// Waits for a request, and answers it unless `reply` is empty.
+    void AnswerDatagram(std::string_view reply) const {
+        std::string request(100, '?');
+        sockaddr peer;
+        socklen_t size = sizeof peer;
+        request.resize(recvfrom(Socket, request.data(), request.size(), 0, &peer, &size));
+        EXPECT_EQ(request, "\x1B" + std::string(47, '\0'));
+        if (!reply.empty())
+            sendto(Socket, reply.data(), reply.size(), 0, &peer, size);
+    }
+
+    /// Waits for a caller, and sends `reply` once or until the caller hangs up.
+    void AnswerStream(std::string_view reply, bool endlessly = false) const {
+        const int caller = accept(Socket, nullptr, nullptr);
+        while (send(caller, reply.data(), reply.size(), MSG_NOSIGNAL) > 0 && endlessly) {
+        }
+        close(caller);
+    }
+
+    int Socket;
+    int Number;
+};
+
+std::string NtpReply(const std::string& transmitTime) {
+    return std::string(40, '\1') + transmitTime;
+}
+
+class ServerTimeTest : public EngineTest {
+protected:
+    void SetUp() override {}
+
+    void StartWith(int port) {
+        Configure(fmt::format(
+            R"({{"time": {{"host": "127.0.0.1", "port": {0}, "daytimeHost": "127.0.0.1", "daytimePort": {0}}}}})",
+            port));
+        StartEngine();
+    }
+
+    std::future<DateTime> Fetch(int timeout, int attemptLimit, int attemptSleep = 1) {
+        const auto result = std::make_shared<std::promise<DateTime>>();
+        ServerTime::Get([result](DateTime time) { result->set_value(time); }, ServerTime::ServerAddr(), timeout,
+                        attemptLimit, attemptSleep);
+        return result->get_future();
+    }
+};
+
+TEST_F(ServerTimeTest, GetsTheTimeFromChronyd) {
+    const int port = LocalPort(SOCK_DGRAM).Number;
+    const std::string config = Temp.Path() / "chrony.conf";
+    ASSERT_FALSE(WriteFile(config, fmt::format("port {}\nbindaddress 127.0.0.1\nallow 127.0.0.1\nlocal stratum 8\n"
+                                               "cmdport 0\nbindcmdaddress /\npidfile {}.pid\n",
+                                               port, config)));
+    const pid_t chronyd = fork();
+    ASSERT_GE(chronyd, 0);
+    if (chronyd == 0) {
+        execl("/usr/sbin/chronyd", "chronyd", "-4", "-d", "-x", "-U", "-t", "60", "-f", config.c_str(), nullptr);
+        _exit(EXIT_FAILURE);
+    }
+    StartWith(port);
+    const DateTime before = DateTime::UtcNow();
+    const DateTime time = Fetch(1000, 100, 100).get();
+    const DateTime after = DateTime::UtcNow();
+    kill(chronyd, SIGTERM);
+    waitpid(chronyd, nullptr, 0);
+
+    EXPECT_GE(time, before.AddSeconds(-0.01));
+    EXPECT_LE(time, after.AddSeconds(0.01));
+    // Attempts made before the server was listening.
+    EXPECT_THAT(TakeErrors(), Each(StartsWith("Could not retrieve server time")));
+}
+
+TEST_F(ServerTimeTest, RetriesAfterShortAndTimelessReplies) {
+    const LocalPort server(SOCK_DGRAM);
+    StartWith(server.Number);
+    auto time = Fetch(5000, 3);
+    server.AnswerDatagram(NtpReply("\xE0\0\0\0\0\0\0"s));
+    server.AnswerDatagram(NtpReply(std::string(8, '\0')));
+    server.AnswerDatagram(NtpReply("\x83\xAA\x7E\x80\x80\0\0\0"s));
+    EXPECT_EQ(time.get(), DateTime::From({.Year = 1970})->AddSeconds(0.5));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(StartsWith("Could not retrieve server time on attempt 1.\n")));
+}
+
+TEST_F(ServerTimeTest, SilenceEndsInTheMinimum) {
+    const LocalPort server(SOCK_DGRAM);
+    StartWith(server.Number);
+    EXPECT_EQ(Fetch(20, 3).get(), DateTime::Min());
+    EXPECT_THAT(TakeErrors(), SizeIs(3));
+}
+
+TEST_F(ServerTimeTest, DaytimeSurvivesGarbageAndEndlessReplies) {
+    const LocalPort server(SOCK_STREAM);
+    StartWith(server.Number);
+    ServerTime::UseTcp = true;
+    auto time = Fetch(5000, 4);
+    server.AnswerStream("busy");
+    server.AnswerStream("\n60461 24-02-30 13:07:09 50 0 0 *\n");
+    server.AnswerStream("no end to this ", true);
+    server.AnswerStream("\n60461 24-02-29 13:07:09 50 0 0 *\n");
+    EXPECT_EQ(ToString(time.get()), "2024-02-29 13:07:09Z");
+    EXPECT_THAT(TakeErrors(), SizeIs(3));
+}
+
+TEST_F(ServerTimeTest, FetchThatOutlivesTheGameSaysNothing) {
+    const LocalPort server(SOCK_DGRAM);
+    StartWith(server.Number);
+    auto sleeping = Fetch(5000, 3, 3'600'000);
+    server.AnswerDatagram(NtpReply(std::string(8, '\0')));
+    auto waiting = Fetch(1000, 3);
+    server.AnswerDatagram("");
+
+    ServerTime::Shutdown();
+    StopEngine();
+    // The thread ends without having called back, which breaks the promise.
+    EXPECT_THROW(waiting.get(), std::future_error);
+}
+
+TEST_F(ServerTimeTest, TrustedClockCountsRealTimeFromTheDelivery) {
+    StartEngine();
+    RunSeconds(3);
+    const DateTime delivered = *DateTime::From({2030, 1, 1});
+    ServerTime::SetServerTime(delivered);
+    Time::Scale = 0;
+    RunSeconds(2);
+    EXPECT_NEAR((ServerTime::Current() - delivered).TotalSeconds(), 2, 0.001);
+
+    ServerTime::SetServerTime(DateTime::Min());
+    EXPECT_FALSE(ServerTime::IsValid());
+}
+
+TEST(DateTimeTest, ReadsAndWritesStoredMoments) {
+    const DateTime moment = *DateTime::From({2024, 12, 31, 23, 30, 5});
+    EXPECT_EQ(moment.AddSeconds(0.9).ToIso8601(), "2024-12-31T23:30:05+00:00");
+    EXPECT_EQ(DateTime::ParseIso8601("2025-01-01T05:00:05+05:30"), moment);
+    EXPECT_EQ(DateTime::ParseIso8601("2024-12-31T15:30:05-08:00"), moment);
+    EXPECT_EQ(moment.DayOfYear(), 366);
+    EXPECT_EQ(moment.DayOfWeek(), 2);
+    EXPECT_EQ(DateTime::ParseShort("30-01-01 00:00:00")->Split().Year, 1930);
+    for (const char* text : {"", "2024-12-31T23:30:05", "2024-13-01T00:00:00+00:00", "2024-12-31T24:00:00+00:00"})
+        EXPECT_FALSE(DateTime::ParseIso8601(text)) << text;
+}
+
+} // namespace
