@@ -6,6 +6,7 @@
 #include "game/foundation/Keys.h"
 #include "game/foundation/SaturatingAdd.h"
 #include "game/foundation/events/EventManager.h"
+#include "platform/multiplayer/Multiplayer.h"
 
 #include <strings.h>
 
@@ -149,8 +150,9 @@ void Stats::OnScore(const ScoreEventArgs& e) {
     LastRun = e.Score;
 }
 
-void Stats::OnVsResult([[maybe_unused]] const VsResultEventArgs& e) {
-    // TODO(Versus): if (e.WinnerId == <the local player's number in the room>) Raise(TotalVsWin, 1);
+void Stats::OnVsResult(const VsResultEventArgs& e) {
+    if (e.WinnerId == Multiplayer::ActorId())
+        Raise(TotalVsWin, 1);
 }
 
 void Stats::OnGameOver() {

@@ -1,6 +1,7 @@
 #include "BrambleFramework/crypto/SecurePrefs.h"
 #include "game/foundation/Keys.h"
 #include "game/foundation/Stats.h"
+#include "platform/multiplayer/Multiplayer.h"
 #include "support/EventSpy.h"
 #include "support/GameTest.h"
 
@@ -27,11 +28,14 @@ TEST_F(StatsTest, RunIsAddedToTheStoredTotals) {
     RunSeconds(0.5);
     EventManager::FireKnockout();
     EventManager::FireScore({412, 412.7f});
+    for (const int winner : {Multiplayer::ActorId(), Multiplayer::ActorId() + 1, VsResultEventArgs::Draw})
+        EventManager::FireVsResult({winner, 100});
     EventManager::FireGameOver();
 
     EXPECT_EQ(SecurePrefs::GetInt(Keys::StatJump), 11);
     EXPECT_EQ(SecurePrefs::GetInt(Keys::StatKO), 2);
     EXPECT_EQ(SecurePrefs::GetInt(Keys::StatRun), INT_MAX);
+    EXPECT_EQ(SecurePrefs::GetInt(Keys::StatVsWin), 1);
     EXPECT_NEAR(SecurePrefs::GetFloat(Keys::StatTime), 1.5, 0.001);
     EXPECT_EQ(total.Count(), 1);
 }
