@@ -13,8 +13,9 @@ struct FormPart {
     std::string ContentType;
 };
 
-/// One HTTP or HTTPS transfer. It moves on at the start of each frame without ever blocking one, and is aborted when
-/// it is destroyed. Main thread only.
+/// One HTTP or HTTPS transfer. It never blocks a frame, ends at the start of one, and is aborted when it is destroyed.
+/// Certificates are checked, and the settings under "http" limit its time and the size of its reply. A post follows no
+/// redirect, so a key in it goes to no other host. Main thread only.
 class HttpRequest {
 public:
     static HttpRequest Get(const std::string& url);
@@ -26,9 +27,9 @@ public:
     ~HttpRequest();
 
     bool IsDone() const;
-    /// Why it failed, which includes a status of 400 or more.
+    /// Why it failed, which includes a status of 300 or more.
     const std::optional<std::string>& Error() const;
-    /// As much of the reply's body as has arrived.
+    /// The reply's body, once it is done.
     const std::string& Reply() const;
     /// From 0 to 1.
     float UploadProgress() const;

@@ -1,0 +1,85 @@
+#include "engine/core/Application.h"
+#include "engine/core/Console.h"
+#include "engine/core/MainThread.h"
+#include "platform/Faults.h"
+#include "platform/JsonFile.h"
+#include "platform/Process.h"
+#include "platform/notifications/Notifications.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <map>
+
+namespace {
+
+double SecondsSinceEpoch() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+void ShowOnDesktop(const Notification& notification) {
+    const std::error_code error =
+        StartDetached({"notify-send", "--app-name=Tumblerun", "--icon=applications-games",
+                       fmt::format("--hint=boolean:suppress-sound:{}", notification.Silent), "--", notification.Title,
+                       notification.Message});
+    if (error)
+        Console::Warning(fmt::format("Could not show a notification with notify-send: {}", error.message()));
+}
+
+class LocalNotifications final : public Notifications {
+public:
+    LocalNotifications() { MainThread::OnPoll.Subscribe({this, &LocalNotifications::DeliverDue}); }
+    ~LocalNotifications() override { MainThread::OnPoll.Unsubscribe({this, &LocalNotifications::DeliverDue}); }
+
+    void Resume() override {
+        Pending.clear();
+        for (Json& entry : ReadJsonList(File()))
+            if (entry.is_object() && entry["due"].is_number() && entry["title"].is_string() &&
+                entry["message"].is_string())
+                Pending.emplace(entry["due"].get<double>(), Notification{.Title = entry["title"],
+                                                                         .Message = entry["message"],
+                                                                         .Silent = entry["silent"] == true});
+    }
+
+    void Schedule(const Notification& notification) override {
+        if (Faults::Has(Fault::Notifications))
+            return;
+        Resume();
+        Pending.emplace(SecondsSinceEpoch() + notification.DelaySeconds, notification);
+        Store();
+    }
+
+    void CancelAll() override {
+        Pending.clear();
+        Store();
+    }
+
+private:
+    static std::filesystem::path File() { return Application::DataDir() / "notifications.json"; }
+
+    void Store() const {
+        Json list = Json::array();
+        for (const auto& [due, item] : Pending)
+            list.push_back({{"due", due}, {"title", item.Title}, {"message", item.Message}, {"silent", item.Silent}});
+        WriteJson(File(), list);
+    }
+
+    void DeliverDue() {
+        if (Pending.empty() || Pending.begin()->first > SecondsSinceEpoch())
+            return;
+        const Notification notification = Pending.extract(Pending.begin()).mapped();
+        Store();
+        if (!Application::IsHeadless())
+            ShowOnDesktop(notification);
+        OnDelivered.Fire(notification);
+    }
+
+    std::multimap<double, Notification> Pending; ///< By the time they are due.
+};
+
+} // namespace
+
+std::unique_ptr<Notifications> Notifications::MakeLocal() {
+    return std::make_unique<LocalNotifications>();
+}
