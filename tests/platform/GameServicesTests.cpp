@@ -65,7 +65,8 @@ protected:
     }
     SavedGames::Data Read() {
         const SavedGameMetadata game = Open().second;
-        return Ask<std::pair<SavedGameStatus, SavedGames::Data>>([&](auto read) { Services().Saves().Read(game, read); })
+        return Ask<std::pair<SavedGameStatus, SavedGames::Data>>(
+                   [&](auto read) { Services().Saves().Read(game, read); })
             .second;
     }
 
@@ -118,7 +119,8 @@ TEST_F(GameServicesTest, SavedGamesFollowTheAccountAndTheLongestPlayedWinsAConfl
     EXPECT_THAT(Read(), testing::IsEmpty());
     ASSERT_TRUE(StartAs("Ann"));
     EXPECT_THAT(Read(), ElementsAre(1, 0, 2));
-    EXPECT_EQ(Commit(Open().second, {5}, {4}), SavedGameStatus::Success) << "a new phone that has read the last version";
+    EXPECT_EQ(Commit(Open().second, {5}, {4}), SavedGameStatus::Success)
+        << "a new phone that has read the last version";
     EXPECT_EQ(Commit(fresh, {6}, {5}), SavedGameStatus::Success);
 
     const SavedGameMetadata kept = Open().second;

@@ -65,8 +65,12 @@ TEST_F(Http, PostsAFormInOrder) {
 
 TEST_F(Http, EveryFailureEndsWithItsReason) {
     const std::pair<std::string, std::string> cases[] = {
-        {Url("/refuse"), "500"},   {Url("/move"), "307"},           {Url("/long"), "longer than 1000"},
-        {Url("/hang"), "Timeout"}, {"file:///etc/hosts", "protocol"}, {"", "URL"},
+        {Url("/refuse"), "500"},
+        {Url("/move"), "307"},
+        {Url("/long"), "longer than 1000"},
+        {Url("/hang"), "Timeout"},
+        {"file:///etc/hosts", "protocol"},
+        {"", "URL"},
     };
     for (const auto& [url, reason] : cases) {
         const HttpRequest request = HttpRequest::Post(url, "text/plain", "body");
@@ -78,7 +82,10 @@ TEST_F(Http, EveryFailureEndsWithItsReason) {
 TEST_F(Http, RefusesACertificateThatNobodyVouchesFor) {
     const std::string identity = Temp.Path() / "identity.pem";
     ASSERT_EQ(std::system(fmt::format("openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -keyout {0}.key "
-                                      "-out {0} 2>/dev/null", identity).c_str()), 0);
+                                      "-out {0} 2>/dev/null",
+                                      identity)
+                              .c_str()),
+              0);
     httplib::SSLServer impostor(identity.c_str(), (identity + ".key").c_str());
     const int port = impostor.bind_to_any_port("127.0.0.1");
     const std::jthread serving([&] { impostor.listen_after_bind(); });

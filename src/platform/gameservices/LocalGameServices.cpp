@@ -148,9 +148,8 @@ private:
 
     /// Runs `job` in the next frame for whoever is signed in now.
     void Report(Fault fault, bool valid, Done done, Job job) {
-        MainThread::Post([=, this, user = User] {
-            done(valid && user && Store && Attempt(fault, [&] { job(user->Id); }));
-        });
+        MainThread::Post(
+            [=, this, user = User] { done(valid && user && Store && Attempt(fault, [&] { job(user->Id); })); });
     }
 
     template <class T, class Query>

@@ -99,9 +99,10 @@ std::vector<BoardScore> ServicesStore::ScoresOfUser(const std::string& boardId, 
 }
 
 std::vector<BoardScore> ServicesStore::ScoresByRank(const std::string& boardId, int firstRank, int rows) {
-    return Each(File.Run("SELECT place, value, user FROM ranks WHERE board = ?1 AND place >= ?2 ORDER BY place LIMIT ?3",
-                         {boardId, firstRank, std::max(rows, 0)}),
-                ToScore);
+    return Each(
+        File.Run("SELECT place, value, user FROM ranks WHERE board = ?1 AND place >= ?2 ORDER BY place LIMIT ?3",
+                 {boardId, firstRank, std::max(rows, 0)}),
+        ToScore);
 }
 
 SavedGameMetadata ServicesStore::Describe(const std::string& userId, const std::string& name) {

@@ -19,10 +19,9 @@ double SecondsSinceEpoch() {
 }
 
 void ShowOnDesktop(const Notification& notification) {
-    const std::error_code error =
-        StartDetached({"notify-send", "--app-name=Tumblerun", "--icon=applications-games",
-                       fmt::format("--hint=boolean:suppress-sound:{}", notification.Silent), "--", notification.Title,
-                       notification.Message});
+    const std::error_code error = StartDetached({"notify-send", "--app-name=Tumblerun", "--icon=applications-games",
+                                                 fmt::format("--hint=boolean:suppress-sound:{}", notification.Silent),
+                                                 "--", notification.Title, notification.Message});
     if (error)
         Console::Warning(fmt::format("Could not show a notification with notify-send: {}", error.message()));
 }

@@ -13,7 +13,8 @@ namespace {
 std::string FileLink(const std::filesystem::path& file) {
     std::string link = "file://";
     for (const unsigned char byte : absolute(file).string()) {
-        const bool plain = byte < 0x80 && (std::isalnum(byte) || std::string_view("/-._~").find(char(byte)) != std::string_view::npos);
+        const bool plain =
+            byte < 0x80 && (std::isalnum(byte) || std::string_view("/-._~").find(char(byte)) != std::string_view::npos);
         link += plain ? std::string(1, char(byte)) : fmt::format("%{:02X}", byte);
     }
     return link;
