@@ -2,10 +2,12 @@
 
 VARYING vec2 vUv;
 VARYING vec4 vTint;
+VARYING vec2 vAlphas; // What the colour and the alpha are multiplied by.
 
 #ifdef VERTEX
 uniform mat4 ToClip;
 uniform vec4 Tint;
+uniform float Covering; // 0 adds light without hiding anything.
 
 void main() {
     gl_Position = ToClip * vec4(aPosition, 1.0);
@@ -14,12 +16,12 @@ void main() {
     vTint = aTint;
 #else
     vTint = aTint * Tint;
+    vAlphas = vTint.a * vec2(1.0, Covering);
 #endif
 }
 
 #else
-uniform float Covering; // 0 adds light without hiding anything.
-uniform vec4 Edges;     // x: the field's value at the edge, y: outline width, z: softness, w: slope a texel
+uniform vec4 Edges; // x: the field's value at the edge, y: outline width, z: softness, w: slope a texel
 uniform vec4 OutlineColor;
 
 vec4 FieldShape() {
@@ -35,7 +37,8 @@ vec4 FieldShape() {
 void main() {
 #if defined(BLOB)
     vec2 squared = vUv * vUv;
-    Result = vec4(vTint.r * smoothstep(0.0, 0.7, 1.0 - squared.x - squared.y + 0.4 * squared.x * squared.y), vTint.gba);
+    float inside = 1.0 - squared.x - squared.y + 0.4 * squared.x * squared.y;
+    Result = vec4(vTint.r * smoothstep(0.0, 0.7, inside), vTint.gba);
 #else
 #if defined(FIELD)
     vec4 color = FieldShape();
@@ -44,7 +47,7 @@ void main() {
 #else
     vec4 color = vec4(vTint.rgb, 1.0);
 #endif
-    Result = vec4(color.rgb, color.a * Covering) * vTint.a;
+    Result = color * vAlphas.xxxy;
 #endif
 }
 #endif

@@ -5,6 +5,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/FatalError.h"
 #include "engine/scene/Scene.h"
+#include "engine/window/Display.h"
 
 #include <fmt/format.h>
 
@@ -21,6 +22,11 @@ void QuitOnSignals() {
 }
 
 int Play(const Options& options) {
+    // First, so that a machine without a desktop is told that and nothing else.
+    std::optional<Display> display;
+    if (!options.Launch.Headless)
+        display.emplace();
+
     Runtime runtime(options.Launch);
     QuitOnSignals();
     RegisterContent();

@@ -17,9 +17,18 @@
 
 namespace {
 
+void Write(const std::filesystem::path& file, std::string_view content) {
+    std::error_code error;
+    create_directories(file.parent_path(), error);
+    if (error || (error = WriteFile(file, content)))
+        throw FatalError(fmt::format("cannot write {}: {}", file.string(), error.message()));
+}
+
 LaunchOptions LaunchFor(const Brief& brief, const std::filesystem::path& scratch) {
+    const std::filesystem::path config = scratch / "config.json";
+    Write(config, R"({"time": {"host": "", "daytimeHost": ""}})"); // Pictures must not depend on the network.
     return {.DataDir = scratch,
-            .ConfigFile = {},
+            .ConfigFile = config,
             .Width = brief.Width,
             .Height = brief.Height,
             .Seed = brief.Seed,
@@ -88,10 +97,7 @@ Image Studio::Screenshot() const {
 
 void Studio::Save(std::string_view name, const Image& image) const {
     const std::filesystem::path file = Wishes.Folder / fmt::format("{}.png", name);
-    std::error_code error;
-    create_directories(file.parent_path(), error);
-    if (error || (error = WriteFile(file, EncodePng(image))))
-        throw FatalError(fmt::format("cannot write {}: {}", file.string(), error.message()));
+    Write(file, EncodePng(image));
     fmt::print("{}\n", file.string());
 }
 

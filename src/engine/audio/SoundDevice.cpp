@@ -4,12 +4,22 @@
 #include "engine/audio/SampleMixer.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 namespace {
 
 constexpr int BlockFrames = 512;
 
+void IgnoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+/// ALSA would otherwise fill the console with its own account of a missing sound card.
+void QuietenAlsa() {
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(decltype(&IgnoreComplaint))>(setHandler)(&IgnoreComplaint);
+}
+
 bool StartDriver() {
+    QuietenAlsa();
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 

@@ -16,7 +16,7 @@ DrawQueue::DrawQueue(const View& view) : Viewpoint(view) {
         const bool solid = item.Model && !item.Surface->IsSeeThrough();
         if (frustum.MaySee(item.Box))
             (solid ? SolidItems : SeeThroughItems).push_back(&item);
-        if (solid && item.Source->CastShadows && item.Surface->Shade != Shading::Water)
+        if (solid && item.CastsShadows && item.Surface->Shade != Shading::Water)
             CasterItems.push_back(&item);
     }
 
@@ -25,7 +25,7 @@ DrawQueue::DrawQueue(const View& view) : Viewpoint(view) {
     });
     // Foam lies flat on the water, under everything else that is see-through.
     std::ranges::stable_sort(SeeThroughItems, {}, [](const DrawItem* item) {
-        return std::tuple(item->Source->SortOrder, item->Surface->Shade != Shading::Foam, -item->Distance);
+        return std::tuple(item->SortOrder, item->Surface->Shade != Shading::Foam, -item->Distance);
     });
 }
 
@@ -42,7 +42,10 @@ void DrawQueue::AddList(const Renderer& source, const DrawList& list) {
 
 void DrawQueue::Add(const Renderer& source, DrawItem item) {
     static const Material standard;
-    item.Source = &source;
+    item.Placement = source.Owner().LocalToWorld();
+    item.SortOrder = source.SortOrder;
+    item.CastsShadows = source.CastShadows;
+    item.ReceivesShadows = source.ReceiveShadows;
     item.Surface = source.Mat ? source.Mat.get() : &standard;
     item.Distance = glm::distance(item.Box.Centre(), Viewpoint.Position);
     // A body that physics has flung to infinity would upset the sorting.

@@ -9,13 +9,16 @@ class Mesh;
 
 /// One thing to draw: a mesh or a list of triangles.
 struct DrawItem {
-    const Renderer* Source = nullptr;
     const Material* Surface = nullptr;
     const Mesh* Model = nullptr;
     const DrawList* List = nullptr;
+    Matrix4 Placement{1};
     Bounds Box{};                ///< In the world.
     std::vector<Matrix4> Skin{}; ///< For each bone, from the mesh's space to the world; empty for a rigid mesh.
     float Distance = 0;          ///< From the eye.
+    int SortOrder = 0;
+    bool CastsShadows = true;
+    bool ReceivesShadows = true;
 };
 
 /// What one view shows, in the order in which it is best drawn. It holds good until the scene changes.

@@ -1,7 +1,6 @@
 #include "engine/window/Window.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/FatalError.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
@@ -26,21 +25,6 @@ glm::ivec2 SizeToFitDisplay() {
 }
 
 } // namespace
-
-Window::Video::Video() {
-    // Left to itself, the library would settle for a driver that shows nothing. SDL_VIDEODRIVER still overrules this.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw FatalError("there is no display to open a window on; start the game from a desktop, or pass --headless");
-}
-
-Window::Video::~Video() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
 
 Window::Window(const std::string& title, int width, int height)
     : Frame(nullptr, SDL_DestroyWindow), Context(nullptr, SDL_GL_DeleteContext) {

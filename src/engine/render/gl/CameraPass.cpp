@@ -1,9 +1,11 @@
 #include "engine/render/gl/CameraPass.h"
 
+#include "engine/core/Application.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/Lighting.h"
+#include "engine/render/gl/Rehearsal.h"
 #include "engine/render/gl/Triangles.h"
 #include "engine/scene/SceneObject.h"
 
@@ -70,6 +72,8 @@ void DrawScene(const Camera& camera, const Region& region, std::optional<Color> 
         DrawSky(camera, queue.Eye());
     for (const DrawItem* item : queue.SeeThrough())
         DrawInWorld(*item, queue.Eye(), shadows.Macro);
+    if (!Application::IsHeadless() && !camera.Target && !queue.Solid().empty())
+        RehearseNextSurface(queue.Eye(), shadows.Macro);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "engine/render/Atmosphere.h"
 #include "engine/render/gl/GpuMesh.h"
 #include "engine/render/gl/Triangles.h"
-#include "engine/scene/SceneObject.h"
 
 #include <algorithm>
 
@@ -69,7 +68,7 @@ std::array<Vector3, 2> Footprint(const DrawItem& item) {
     if (!item.Skin.empty())
         return {Axis::Right * reach.x * 0.8f, Axis::Forward * reach.z * 0.8f};
 
-    const glm::mat3 turn = item.Source->Owner().LocalToWorld();
+    const glm::mat3 turn = item.Placement;
     const Vector3 half = item.Model->LocalBounds().Size() / 2.f;
     std::array<Vector3, 3> axes{};
     for (int axis = 0; axis < 3; ++axis)

@@ -3,7 +3,6 @@
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GpuMesh.h"
 #include "engine/render/gl/Ripples.h"
-#include "engine/scene/SceneObject.h"
 
 #include <fmt/format.h>
 
@@ -18,7 +17,7 @@ Program& UseProgramFor(const DrawItem& item, std::string_view shadowMacro) {
     constexpr std::array ShadingMacros{"LIT", "UNLIT", "WATER", "FOAM", "BUBBLE"};
     const Material& material = *item.Surface;
     const bool isWater = material.Shade == Shading::Water;
-    const bool shadowed = item.Source->ReceiveShadows && (isWater || material.Shade == Shading::Lit);
+    const bool shadowed = item.ReceivesShadows && (isWater || material.Shade == Shading::Lit);
     return Program::Use(isWater || material.Shade == Shading::Foam ? "water" : "surface",
                         fmt::format("{} {} {} {} {}", ShadingMacros[std::size_t(material.Shade)],
                                     item.Skin.empty() ? "" : "SKINNED", material.MainTexture ? "TEXTURED" : "",
@@ -84,14 +83,13 @@ void SetDepthUse(bool test, bool write) {
 }
 
 void DrawPlaced(Program& program, const DrawItem& item, Vector3 eye) {
-    const Matrix4& placement = item.Source->Owner().LocalToWorld();
-    std::vector<Matrix4> matrices = item.Skin.empty() ? std::vector{placement} : item.Skin;
+    std::vector<Matrix4> matrices = item.Skin.empty() ? std::vector{item.Placement} : item.Skin;
     for (Matrix4& matrix : matrices)
         matrix[3] -= Vector4(eye, 0);
     program.Set("Placements", matrices);
 
     SetCapability(GL_CULL_FACE, !item.Surface->TwoSided);
-    glFrontFace(glm::determinant(glm::mat3(placement)) < 0 ? GL_CCW : GL_CW);
+    glFrontFace(glm::determinant(glm::mat3(item.Placement)) < 0 ? GL_CCW : GL_CW);
     GpuMesh::Of(*item.Model).Draw();
 }
 
