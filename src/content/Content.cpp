@@ -4,6 +4,7 @@
 #include "content/avatars/Definitions.h"
 #include "content/avatars/Models.h"
 #include "content/screens/Screens.h"
+#include "content/sounds/Sounds.h"
 #include "engine/scene/Scene.h"
 #include "game/gameplay/Layers.h"
 
@@ -12,6 +13,7 @@ void RegisterContent() {
     RegisterAvatarModels();
     Layers::SetUpCollisions();
     RegisterFrameworkAssets();
+    RegisterSounds();
     RegisterRunScreens();
     Scene::Register("Loading", [](SceneObject&) {});
 }

@@ -7,6 +7,7 @@
 #include "game/foundation/Stats.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/gameplay/player/PlayerControl.h"
+#include "game/menus/audio/AudioBank.h"
 #include "game/rewards/avatars/Avatars.h"
 
 #include <utility>
@@ -37,7 +38,7 @@ void Settings::Init() {
     // TODO(AvatarPuppet): AvatarPuppet::Init();
     Avatars::Init();
     // TODO(QuestTracker): QuestTracker::Init();
-    // TODO(AudioBank): AudioBank::Init();
+    AudioBank::Init();
     // TODO(Giphy): Giphy::Init();
     // TODO(SocialManager): SocialManager::Init();
     PlayerControl::Init();
