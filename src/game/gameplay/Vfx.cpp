@@ -1,6 +1,7 @@
 #include "game/gameplay/Vfx.h"
 
 #include "BrambleFramework/util/Loading.h"
+#include "game/menus/audio/AudioNode.h"
 
 void Vfx::Init() {
     BigBallHit = Util::LoadResourceGO("VFX/BigBallHit");
@@ -23,6 +24,7 @@ SceneObject* SpawnEffect(const TemplatePtr& effect, Vector3 position, Quaternion
 SceneObject* SpawnEffectWithSound(const TemplatePtr& effect, Vector3 position, Quaternion rotation,
                                   SceneObject* parent) {
     SceneObject* copy = SpawnEffect(effect, position, rotation, parent);
-    // TODO(AudioNode): if (AudioNode* sound = copy ? copy->Get<AudioNode>() : nullptr) sound->Play();
+    if (AudioNode* sound = copy ? copy->Get<AudioNode>() : nullptr)
+        sound->Play();
     return copy;
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Selectable.h"
+#include "game/menus/audio/AudioBank.h"
 
 namespace {
 
@@ -13,8 +14,8 @@ constexpr float Travel = 0.05f; ///< Of the icon's height.
 
 void SelectableFx::OnCreate() {
     Selector = Owner().Get<Selectable>();
-    // TODO(AudioBank): if (AudioBank::Get)
-    //     AudSrc = AudioWrap::AddSource(Owner(), AudioBank::Get->GrpUI);
+    if (AudioBank::Get)
+        AudSrc = AudioWrap::AddSource(Owner(), AudioBank::Get->GrpUI);
 }
 
 void SelectableFx::OnPointerDown(const PointerEvent&) {
@@ -27,7 +28,7 @@ void SelectableFx::OnPointerUp(const PointerEvent& pointer) {
     IsDown = false;
     MoveIcon(false);
     if (Selector->IsInteractable() && pointer.IsOver && AudSrc)
-        AudioWrap::Play(AudCat::Sfx, AudSrc, {}); // TODO(AudioBank): AudioBank::Get->ButtonUp
+        AudioWrap::Play(AudCat::Sfx, AudSrc, AudioBank::Get->ButtonUp);
 }
 
 void SelectableFx::MoveIcon(bool down) {

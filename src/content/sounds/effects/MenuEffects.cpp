@@ -7,8 +7,14 @@ std::vector<Effect> MenuEffects() {
     return {
         {Sound::ButtonDown, 0.1f, -19, [](int) { return Pop(380) + Knock(520) * 0.3f; }},
         {Sound::ButtonUp, 0.16f, -15, [](int) { return Pop(560) + Pop(840).After(0.04f) * 0.7f + Knock(900) * 0.2f; }},
-        {Sound::ScreenIn, 0.3f, -21, [](int) { return Whoosh({500, 1300, 2600}, 0.24f) + Pop(700).After(0.16f) * 0.5f; }},
-        {Sound::ScreenOut, 0.2f, -24, [](int) { return Whoosh({2200, 1100, 450}, 0.19f); }},
+        {Sound::ScreenIn, 0.3f, -21,
+         [](int) {
+             return Whoosh({500, 1300, 2600}, 0.24f) + Pop(700).After(0.16f) * 0.5f;
+         }},
+        {Sound::ScreenOut, 0.2f, -24,
+         [](int) {
+             return Whoosh({2200, 1100, 450}, 0.19f);
+         }},
         {Sound::Pop, 0.1f, -17, [](int take) { return Pop(620 * Vary(2 * take)); }, 3},
         {Sound::Tick, 0.08f, -21, [](int) { return Knock(1320); }},
         {Sound::Alert, 0.5f, -15, [](int) { return Play(Marimba, 0.09f, "D5 A5").Room(0.15f); }},
@@ -46,7 +52,9 @@ std::vector<Effect> MenuEffects() {
         {Sound::CarouselStop, 0.35f, -16,
          [](int) { return Knock(480) + Thump(110, 0.12f) * 0.6f + Boing(330, 0.28f).After(0.03f) * 0.25f; }},
         {Sound::Banner, 0.75f, -15,
-         [](int) { return Whoosh({500, 1800, 900}, 0.3f) * 0.7f + Play(Bell, 0.08f, ". . G5 D6 -").Room(0.2f); }},
+         [](int) {
+             return Whoosh({500, 1800, 900}, 0.3f) * 0.7f + Play(Bell, 0.08f, ". . G5 D6 -").Room(0.2f);
+         }},
         {Sound::GameOver, 1.2f, -15,
          [](int) {
              return (Play(Marimba, 0.11f, "D5 B4 Bb4 A4 . G4") + Play(Bass, 0.11f, "G3 . . D3 . G2 - -") * 0.7f +
@@ -56,8 +64,8 @@ std::vector<Effect> MenuEffects() {
         {Sound::NewBest, 1.5f, -12,
          [](int) {
              return (Play(Brass, 0.085f, "G4 B4 D5 G5 . E5 A5 B5 - - - -") +
-                     Play(Brass, 0.085f, "D4 G4 B4 D5 . C5 F#5 G5 - - - -") * 0.6f +
-                     Cymbal(0.9f).After(0.6f) * 0.4f + Sparkle(10, 0.6f, 1).After(0.6f) * 0.3f)
+                     Play(Brass, 0.085f, "D4 G4 B4 D5 . C5 F#5 G5 - - - -") * 0.6f + Cymbal(0.9f).After(0.6f) * 0.4f +
+                     Sparkle(10, 0.6f, 1).After(0.6f) * 0.3f)
                  .Room(0.25f);
          }},
         {Sound::LevelWin, 1.5f, -12,

@@ -40,15 +40,21 @@ std::vector<Effect> RewardEffects() {
          [](int take) { return Pop(ScaleStep(take)) + Clank(ScaleStep(take) * 2, 0.12f) * 0.4f; }, 5},
         {Sound::CoinCollect, 0.3f, -19, [](int take) { return Bell(ScaleStep(take) * 2, 0); }, 5},
         {Sound::ShieldPickup, 0.8f, -13,
-         [](int) { return (Pop(500) + Shimmer({390, 700, 784}, 0.55f) + Sparkle(5, 0.3f, 3).After(0.2f) * 0.3f).Room(0.2f); }},
+         [](int) {
+             return (Pop(500) + Shimmer({390, 700, 784}, 0.55f) + Sparkle(5, 0.3f, 3).After(0.2f) * 0.3f).Room(0.2f);
+         }},
         {Sound::ShieldSpawn, 0.16f, -19,
          [](int take) { return Pop(ScaleStep(take) / 2) + Shimmer(ScaleStep(take), 0.15f) * 0.3f; }, 4},
         {Sound::ShieldCollect, 0.3f, -19,
          [](int take) { return Shimmer(ScaleStep(take), 0.25f) * 0.5f + Bell(ScaleStep(take), 0); }, 4},
         {Sound::ShieldEquip, 0.7f, -15,
-         [](int) { return (Shimmer({200, 480, 587}, 0.4f) + Bell(Hertz("D6"), 0.1f).After(0.22f) * 0.7f).Room(0.2f); }},
+         [](int) {
+             return (Shimmer({200, 480, 587}, 0.4f) + Bell(Hertz("D6"), 0.1f).After(0.22f) * 0.7f).Room(0.2f);
+         }},
         {Sound::ShieldPay, 0.8f, -13,
-         [](int) { return (Shimmer({587, 784, 1175}, 0.45f) * 0.7f + Play(Bell, 0.07f, "D5 G5 D6 -")).Room(0.2f); }},
+         [](int) {
+             return (Shimmer({587, 784, 1175}, 0.45f) * 0.7f + Play(Bell, 0.07f, "D5 G5 D6 -")).Room(0.2f);
+         }},
         {Sound::Gift, 1, -13,
          [](int) {
              return (Whoosh({1500, 4000}, 0.16f) * 0.4f + Pop(450).After(0.1f) +
@@ -72,7 +78,8 @@ std::vector<Effect> RewardEffects() {
         {Sound::PrizeReveal, 1.6f, -12,
          [](int) {
              Signal fanfare = Cymbal(1.2f).After(0.24f) * 0.5f + Sparkle(14, 0.9f, 5).After(0.24f) * 0.35f + Pop(400);
-             for (const char* part : {"D5 D5 . B5 - - - - - - -", "A4 A4 . G5 - - - - - - -", "F#4 F#4 . D5 - - - - - - -"})
+             for (const char* part :
+                  {"D5 D5 . B5 - - - - - - -", "A4 A4 . G5 - - - - - - -", "F#4 F#4 . D5 - - - - - - -"})
                  fanfare.Add(0, Play(Brass, 0.08f, part), 0.6f);
              return std::move(fanfare).Room(0.25f);
          }},

@@ -46,8 +46,8 @@ std::vector<Effect> RunEffects() {
         {Sound::ShieldBreak, 0.8f, -11,
          [](int) {
              const Signal shards = Scatter(12, 0.4f, 1, [](float chance) { return Clank(1500 + 1600 * chance, 0.2f); });
-             return (Pop(330) * 1.5f + Tone(Sine, 0.35f, Contour{1100, 260}.Early(2).Wobble(22, 0.06f)).Decay(3) * 0.6f +
-                     shards * 0.3f)
+             return (Pop(330) * 1.5f +
+                     Tone(Sine, 0.35f, Contour{1100, 260}.Early(2).Wobble(22, 0.06f)).Decay(3) * 0.6f + shards * 0.3f)
                  .Room(0.2f);
          }},
         {Sound::KnockoutHit, 0.55f, -10,
@@ -75,7 +75,8 @@ std::vector<Effect> RunEffects() {
         {Sound::Teleport, 0.9f, -14,
          [](int) {
              const Contour rise = Contour{260, 520, 1100, 2100}.Wobble(24, 0.14f);
-             return (Tone(Triangle, 0.5f, rise).Swell({0, 1, 0.7f, 0}) + Sparkle(8, 0.35f, 6).After(0.3f) * 0.4f).Room(0.3f);
+             return (Tone(Triangle, 0.5f, rise).Swell({0, 1, 0.7f, 0}) + Sparkle(8, 0.35f, 6).After(0.3f) * 0.4f)
+                 .Room(0.3f);
          }},
         {Sound::Burst, 0.8f, -11,
          [](int take) {
@@ -85,14 +86,20 @@ std::vector<Effect> RunEffects() {
          2},
         {Sound::Trampoline, 0.65f, -11, [](int) { return Thump(90, 0.14f) * 0.5f + Boing(230, 0.62f); }},
         {Sound::BigBall, 0.6f, -11,
-         [](int) { return Thump(70, 0.25f) * 0.7f + Boing(135, 0.55f) + Tone(Sine, 0.3f, {520, 470}).Decay() * 0.3f; }},
+         [](int) {
+             return Thump(70, 0.25f) * 0.7f + Boing(135, 0.55f) + Tone(Sine, 0.3f, {520, 470}).Decay() * 0.3f;
+         }},
         {Sound::JumpPad, 0.35f, -16,
-         [](int) { return Knock(400) * 0.5f + Tone(Triangle, 0.3f, Contour{300, 950}.Wobble(26, 0.05f)).Decay(2.5f); }},
+         [](int) {
+             return Knock(400) * 0.5f + Tone(Triangle, 0.3f, Contour{300, 950}.Wobble(26, 0.05f)).Decay(2.5f);
+         }},
         {Sound::Confetti, 0.9f, -13,
          [](int) {
-             const Signal paper = Noise(0.7f).BandPass(5500, 1).Swell(Contour{1, 0.3f, 0}.Wobble(19, 0.6f)).Fade(0.02f, 0);
+             const Signal paper =
+                 Noise(0.7f).BandPass(5500, 1).Swell(Contour{1, 0.3f, 0}.Wobble(19, 0.6f)).Fade(0.02f, 0);
              const Signal blower = Brass(Hertz("D5"), 0.3f).Swell(Contour(1).Wobble(48, 0.5f));
-             return (Pop(300) + Clap() + paper * 0.25f + blower.After(0.08f) * 0.3f + Sparkle(7, 0.5f, 7) * 0.15f).Room(0.2f);
+             return (Pop(300) + Clap() + paper * 0.25f + blower.After(0.08f) * 0.3f + Sparkle(7, 0.5f, 7) * 0.15f)
+                 .Room(0.2f);
          }},
         {Sound::Applause, 1.9f, -17, [](int) { return Cheering(); }},
         // Three bursts, a quarter of a second apart.
@@ -119,7 +126,8 @@ std::vector<Effect> RunEffects() {
         // Lasts as long as the foe takes aim; the beeps close up as the shot nears.
         {Sound::FoeCharge, 3.1f, -13,
          [](int) {
-             Signal charge = Motor(Contour{110, 170, 300, 620}.Wobble(11, 0.03f), 3.1f).Swell({0.15f, 0.6f}).Fade(0.1f, 0.1f);
+             Signal charge =
+                 Motor(Contour{110, 170, 300, 620}.Wobble(11, 0.03f), 3.1f).Swell({0.15f, 0.6f}).Fade(0.1f, 0.1f);
              for (float at = 0, gap = 0.48f; at < 2.95f; at += gap, gap = std::max(gap * 0.82f, 0.07f))
                  charge.Add(at, Tone(Triangle, 0.055f, 880 + 260 * at).Fade(0.004f, 0.02f), 0.7f);
              return charge;

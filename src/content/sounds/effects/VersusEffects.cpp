@@ -30,7 +30,11 @@ std::vector<Effect> VersusEffects() {
          [](int) {
              const Contour droop = Contour{Hertz("Bb3"), Hertz("A3"), Hertz("D3")}.Wobble(7, 0.025f);
              return (Play(Brass, 0.14f, "G4 . D4 Eb4").LowPass(1300, 2) +
-                     Tone(Saw, 0.8f, droop).LowPass(Contour{1400, 350}.Wobble(7, 0.3f), 3).Fade(0.02f, 0.3f).After(0.56f) * 0.7f +
+                     Tone(Saw, 0.8f, droop)
+                             .LowPass(Contour{1400, 350}.Wobble(7, 0.3f), 3)
+                             .Fade(0.02f, 0.3f)
+                             .After(0.56f) *
+                         0.7f +
                      Pop(200).After(1.35f) * 0.7f)
                  .Room(0.15f);
          }},

@@ -120,7 +120,11 @@ Mixdown ArrangeCalm(int index) {
     else if (section == Section::Tumble)
         AddMelody(mix, bar, Bell, 12, 0.035f);
     AddOffbeats(mix, bar, Pluck, 0.085f, 0);
-    AddBass(mix, index, section == Section::Chorus ? "1-.15-.>" : section == Section::Bridge ? "1.5.8.5." : "1-.1-.5>", 0.19f);
+    AddBass(mix, index,
+            section == Section::Chorus   ? "1-.15-.>"
+            : section == Section::Bridge ? "1.5.8.5."
+                                         : "1-.1-.5>",
+            0.19f);
 
     mix.Rhythm("X.......X.......", Kick(), 0.2f);
     mix.Rhythm(EndsSection(index) ? "....X.....x.XxXx" : "....X.......X...", Knock(1050), 0.09f);
@@ -148,7 +152,11 @@ Mixdown ArrangeIntense(int index) {
     if (section == Section::Chorus || index / SectionBars == 2)
         AddArpeggio(mix, bar, 0.05f);
     AddOffbeats(mix, bar, Organ, 0.045f, 0.7f);
-    AddBass(mix, index, section == Section::Chorus ? "1818181>" : section == Section::Bridge ? "1.518.5>" : "1.81518>", 0.19f);
+    AddBass(mix, index,
+            section == Section::Chorus   ? "1818181>"
+            : section == Section::Bridge ? "1.518.5>"
+                                         : "1.81518>",
+            0.19f);
     AddKit(mix, index);
     return mix;
 }

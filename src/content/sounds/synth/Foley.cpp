@@ -37,7 +37,10 @@ Signal Boing(float hertz, float seconds) {
 }
 
 Signal Squeak(const Contour& hertz, float seconds) {
-    return Tone(Saw, seconds, hertz.Wobble(43, 0.015f)).BandPass(hertz * 1.8f, 1.5f).LowPass(6000).Swell({0, 1, 0.8f, 0});
+    return Tone(Saw, seconds, hertz.Wobble(43, 0.015f))
+        .BandPass(hertz * 1.8f, 1.5f)
+        .LowPass(6000)
+        .Swell({0, 1, 0.8f, 0});
 }
 
 Signal Whoosh(const Contour& hertz, float seconds) {

@@ -35,7 +35,8 @@ Signal Brass(float hertz, float seconds) {
 
 Signal Organ(float hertz, float seconds) {
     const float length = seconds + 0.02f;
-    return (Tone(Square, length, hertz).LowPass(2400) * 0.6f + Tone(Sine, length, hertz * 2) * 0.5f).Fade(0.004f, 0.04f);
+    return (Tone(Square, length, hertz).LowPass(2400) * 0.6f + Tone(Sine, length, hertz * 2) * 0.5f)
+        .Fade(0.004f, 0.04f);
 }
 
 Signal Bass(float hertz, float seconds) {

@@ -60,9 +60,13 @@ Phrase Then(Phrase first, const Syllable& last) {
 Repertoire RepertoireOf(Family family) {
     switch (family) {
     case Family::Boy:
-        return {{.Hertz = 290}, {Hup(), Hey(), {{"yaa", 0.14f, {1.1f, 1.5f}}}}, {Wail(), Ouch(), Yelp()}, {Yahoo(), Yay()}};
+        return {
+            {.Hertz = 290}, {Hup(), Hey(), {{"yaa", 0.14f, {1.1f, 1.5f}}}}, {Wail(), Ouch(), Yelp()}, {Yahoo(), Yay()}};
     case Family::Girl:
-        return {{.Hertz = 400, .Smallness = 1.45f}, {Hup(), Hey(), Whee()}, {Wail(), Ouch(), Yelp()}, {Yippee(), Yahoo(), Yay()}};
+        return {{.Hertz = 400, .Smallness = 1.45f},
+                {Hup(), Hey(), Whee()},
+                {Wail(), Ouch(), Yelp()},
+                {Yippee(), Yahoo(), Yay()}};
     case Family::Jolly:
         return {{.Hertz = 150, .Smallness = 1.02f, .Rasp = 0.12f},
                 {Hup(), Hey(), {{"hoo", 0.17f, {1, 1.4f}}}},
@@ -70,8 +74,11 @@ Repertoire RepertoireOf(Family family) {
                 {Repeat(3, {"hooo", 0.18f, {1.4f, 1.5f, 1.25f}}, 0.89f), Yahoo()}};
     case Family::Robot:
         return {{.Hertz = 260, .Breath = 0, .Metal = 0.7f, .Vibrato = 0},
-                {Repeat(2, {"i", 0.06f, 1.5f}, 1.5f), {{"ui", 0.15f, {1, 2.4f}}}, Repeat(3, {"e", 0.04f, 1.2f, 0.012f}, 1.26f)},
-                {Then(Repeat(4, {"e", 0.06f, 2}, 0.9f), {"eou", 0.45f, {1.5f, 0.3f}}), {{"a", 0.13f, 1.5f, 0.05f}, {"ou", 0.4f, {1.2f, 1.2f, 0.5f}}}},
+                {Repeat(2, {"i", 0.06f, 1.5f}, 1.5f),
+                 {{"ui", 0.15f, {1, 2.4f}}},
+                 Repeat(3, {"e", 0.04f, 1.2f, 0.012f}, 1.26f)},
+                {Then(Repeat(4, {"e", 0.06f, 2}, 0.9f), {"eou", 0.45f, {1.5f, 0.3f}}),
+                 {{"a", 0.13f, 1.5f, 0.05f}, {"ou", 0.4f, {1.2f, 1.2f, 0.5f}}}},
                 {Then(Repeat(3, {"ia", 0.08f, 1}, 1.26f), {"ai", 0.3f, 2}), Yahoo()}};
     case Family::Critter:
         return {{.Hertz = 640, .Smallness = 1.75f, .Vibrato = 0.025f},
@@ -97,7 +104,8 @@ Repertoire RepertoireOf(Family family) {
         return {{.Hertz = 330, .Smallness = 1.2f, .Rasp = 0.3f, .Breath = 0.15f},
                 {{{"wau", 0.12f, {1, 1.5f, 0.9f}}}, {{"rau", 0.13f, {1.1f, 1.6f, 1}}}, {{"yi", 0.1f, {1.4f, 2}}}},
                 {Repeat(4, {"yai", 0.13f, {1.9f, 2.4f, 1.7f}}, 0.92f), Yelp()},
-                {{{"auuuuu", 0.8f, {1, 1.7f, 1.8f, 1.75f, 1.4f}}}, Repeat(3, {"wau", 0.12f, {1, 1.5f, 0.9f}, 0.05f}, 1.08f)}};
+                {{{"auuuuu", 0.8f, {1, 1.7f, 1.8f, 1.75f, 1.4f}}},
+                 Repeat(3, {"wau", 0.12f, {1, 1.5f, 0.9f}, 0.05f}, 1.08f)}};
     case Family::Bird: {
         const Syllable cluck{"wo", 0.06f, {1.3f, 0.9f}, 0.05f};
         return {{.Hertz = 440, .Smallness = 1.5f, .Rasp = 0.45f},
@@ -122,7 +130,8 @@ Repertoire RepertoireOf(Family family) {
         return {{.Hertz = 360, .Smallness = 1.2f, .Rasp = 0.25f, .Breath = 0.12f, .Bleat = 0.4f, .Vibrato = 0.09f},
                 {Hup(), {{"nee", 0.2f, {1.2f, 1.9f}}}},
                 {{{"niieeaa", 0.75f, {2.2f, 2.6f, 1.6f, 0.7f}}}, Yelp()},
-                {{{"wiiieee", 0.7f, {1.4f, 2.7f, 2.3f, 1.5f}}}, {{"hiii", 0.25f, {2, 2.4f}}, {"haao", 0.35f, {0.85f, 0.7f}}}}};
+                {{{"wiiieee", 0.7f, {1.4f, 2.7f, 2.3f, 1.5f}}},
+                 {{"hiii", 0.25f, {2, 2.4f}}, {"haao", 0.35f, {0.85f, 0.7f}}}}};
     case Family::Snake:
         return {{.Hertz = 380, .Smallness = 1.4f, .Breath = 0.3f},
                 {{{"ssii", 0.2f, {1, 1.6f}}}, {{"hiss", 0.2f, {1.3f, 1.6f}}}},

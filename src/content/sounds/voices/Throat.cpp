@@ -64,12 +64,12 @@ Signal Throat::Say(const Phrase& phrase) const {
 Signal Throat::Say(const Syllable& syllable) const {
     const float seconds = syllable.Seconds;
     const Contour pitch = (syllable.Pitch * Hertz).Wobble(Bleat > 0 ? 12 : 6.5f, Vibrato);
-    const Signal source =
-        Tone(Metal > 0 ? Wave::Square : Wave::Saw, seconds, pitch)
-            .Swell(Contour(1).Wobble(37, Rasp))
-            .Swell(Contour(1).Wobble(120, Metal))
-            .Swell(Follow(syllable.Sounds, [](const SpeechSound& sound) { return sound.Buzz; })) +
-        Noise(seconds).Swell(Follow(syllable.Sounds, [this](const SpeechSound& sound) { return 0.5f * sound.Air + Breath; }));
+    const Signal source = Tone(Metal > 0 ? Wave::Square : Wave::Saw, seconds, pitch)
+                              .Swell(Contour(1).Wobble(37, Rasp))
+                              .Swell(Contour(1).Wobble(120, Metal))
+                              .Swell(Follow(syllable.Sounds, [](const SpeechSound& sound) { return sound.Buzz; })) +
+                          Noise(seconds).Swell(Follow(
+                              syllable.Sounds, [this](const SpeechSound& sound) { return 0.5f * sound.Air + Breath; }));
 
     Signal voice = Signal(source).LowPass(pitch * 1.3f) * 0.18f;
     for (int band = 0; band < 3; ++band) {
@@ -77,7 +77,10 @@ Signal Throat::Say(const Syllable& syllable) const {
             Follow(syllable.Sounds, [=, this](const SpeechSound& sound) { return sound.Resonances[band] * Smallness; });
         voice.Add(0, Signal(source).BandPass(hertz, 4.f + 2 * band), std::array{1.f, 1.1f, 0.6f}[band]);
     }
-    return std::move(voice).LowPass(6000).Swell(Contour(1).Wobble(12, Bleat)).Fade(0.012f, std::min(seconds / 3, 0.12f));
+    return std::move(voice)
+        .LowPass(6000)
+        .Swell(Contour(1).Wobble(12, Bleat))
+        .Fade(0.012f, std::min(seconds / 3, 0.12f));
 }
 
 } // namespace Voices

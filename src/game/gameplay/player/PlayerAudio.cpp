@@ -6,7 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/foundation/Settings.h"
 #include "game/foundation/events/EventManager.h"
-// TODO(AudioBank): GrpAvatar and WriggleVol in AddSources; ShieldBreak in Shield; Wriggle in Wriggle
+#include "game/menus/audio/AudioBank.h"
 #include "game/rewards/avatars/AvatarAudio.h"
 #include "game/rewards/avatars/Avatars.h"
 
@@ -47,10 +47,11 @@ void PlayerAudio::OnCreate() {
 void PlayerAudio::AddSources(SceneObject& soundObject) {
     constexpr float Flat = 0, Positional = 1;
     const auto add = [&](float spatialBlend, float volume, float pitch, float doppler = 1) {
-        return AudioWrap::AddSource(soundObject, nullptr, 5, 20, spatialBlend, volume, doppler, pitch);
+        return AudioWrap::AddSource(soundObject, AudioBank::Get->GrpAvatar, 5, 20, spatialBlend, volume, doppler,
+                                    pitch);
     };
     SrcHit = add(Positional, Pack->HitsVol, Pack->Pitch);
-    SrcIntro = add(Positional, 1, 1);
+    SrcIntro = add(Positional, AudioBank::Get->WriggleVol, 1);
     SrcJump = add(Flat, Pack->JumpsVol, Pack->Pitch);
     SrcKO = add(Positional, Pack->KnockoutsVol, Pack->Pitch, 0);
     SrcShield = add(Flat, Pack->ShieldVol, 1);
@@ -104,11 +105,11 @@ void PlayerAudio::Victory() {
 
 void PlayerAudio::Shield(bool playerSurvived) {
     if (playerSurvived)
-        AudioWrap::Play(AudCat::Sfx, SrcShield, nullptr);
+        AudioWrap::Play(AudCat::Sfx, SrcShield, AudioBank::Get->ShieldBreak);
 }
 
 void PlayerAudio::Wriggle() {
-    AudioWrap::Play(AudCat::Sfx, SrcIntro, nullptr);
+    AudioWrap::Play(AudCat::Sfx, SrcIntro, AudioBank::Get->Wriggle);
 }
 
 void PlayerAudio::Step(Ref<AudioSource> src) {
