@@ -37,8 +37,8 @@ vec4 FieldShape() {
 void main() {
 #if defined(BLOB)
     vec2 squared = vUv * vUv;
-    float inside = 1.0 - squared.x - squared.y + 0.4 * squared.x * squared.y;
-    Result = vec4(vTint.r * smoothstep(0.0, 0.7, inside), vTint.gba);
+    float inside = 0.85 - squared.x - squared.y + 0.2 * squared.x * squared.y;
+    Result = vec4(vTint.r * smoothstep(0.0, 0.6, inside), vTint.gba);
 #else
 #if defined(FIELD)
     vec4 color = FieldShape();
