@@ -1,7 +1,4 @@
-#include "content/kit/Solids.h"
-#include "engine/Runtime.h"
-#include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
+#include "SampleCourse.h"
 #include "engine/render/MobileBloom.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
@@ -10,34 +7,9 @@
 
 namespace {
 
-void Place(const MeshPtr& mesh, Vector3 position, MaterialPtr material = {}) {
-    SceneObject& object = SceneObject::Create("Sample");
-    object.SetPosition(position);
-    object.Add<MeshRenderer>(mesh, std::move(material));
-}
-
-/// A track over water with some eighty balls about it, seen from above as in a run.
-Camera& BuildSampleCourse() {
-    const auto water = Mesh::Make(Kit::Decal({{-200, -200}, {200, -200}, {200, 200}, {-200, 200}}).Data());
-    Place(water, {0, -1.6f, 0}, Material::Make(Shading::Water, Hex(0x1FB6E8)));
-    const auto tile = Mesh::Make(Kit::RoundedBox({2, 0.5f, 2.5f}, 0.1f).Data());
-    const auto ball = Mesh::Make(Kit::Sphere(0.3f, 16).Glossy().Data());
-    for (float x = -4; x < 36; x += 2) {
-        Place(tile, {x, -0.25f, 0});
-        for (const float z : {-2.f, -0.7f, 0.7f, 2.f})
-            Place(ball, {x / 2, 0.5f, z});
-    }
-    SceneObject& stand = SceneObject::Create("Camera");
-    stand.SetPose({-3.5f, 5.5f, 0}, Euler(45, 90, 0));
-    return stand.Add<Camera>();
-}
-
 /// Its processor time counts the driver's threads too, and the reading back that a window would not need.
 void DrawSampleCourse(benchmark::State& state) {
-    LaunchOptions options;
-    options.DataDir = std::filesystem::temp_directory_path() / "tumblerun-draw-bench";
-    options.Headless = true;
-    const Runtime runtime(options);
+    const Runtime runtime(BenchOptions());
     Screen::SetQualityLevel(int(state.range()));
     Camera& camera = BuildSampleCourse();
     camera.Target = RenderTexture::Make(Screen::Width(), Screen::Height());

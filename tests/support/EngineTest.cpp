@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <thread>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -26,6 +27,8 @@ EngineTest::EngineTest()
              .Seed = 1,
              .Headless = true},
       Configuration(Offline) {
+    // The tests read English, whatever the machine speaks.
+    setenv("LANGUAGE", "en", true);
     Console::Redirect([this](Console::Level level, std::string_view text) {
         const std::scoped_lock lock(LogLock);
         Log[level].emplace_back(text);
