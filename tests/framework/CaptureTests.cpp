@@ -10,7 +10,8 @@
 #include <regex>
 #include <thread>
 
-using testing::AllOf, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::MatchesRegex, testing::Optional, testing::SizeIs, testing::StartsWith;
+using testing::AllOf, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::MatchesRegex,
+    testing::Optional, testing::SizeIs, testing::StartsWith;
 
 /// A camera that sees a red ball in the upper half of a blue picture.
 class CaptureTest : public EngineTest {

@@ -11,7 +11,8 @@
 #include "engine/ui/graphics/UiImage.h"
 #include "support/EngineTest.h"
 
-using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::Not, testing::SizeIs, testing::UnorderedElementsAreArray;
+using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::Not, testing::SizeIs,
+    testing::UnorderedElementsAreArray;
 
 class LocalisationTest : public EngineTest {
 protected:

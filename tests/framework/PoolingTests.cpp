@@ -4,7 +4,8 @@
 #include "engine/physics/Collider.h"
 #include "support/EngineTest.h"
 
-using testing::AllOf, testing::ElementsAre, testing::EndsWith, testing::FloatNear, testing::Gt, testing::HasSubstr, testing::IsEmpty, testing::Lt, testing::Pair, testing::Pointwise, testing::SizeIs;
+using testing::AllOf, testing::ElementsAre, testing::EndsWith, testing::FloatNear, testing::Gt, testing::HasSubstr,
+    testing::IsEmpty, testing::Lt, testing::Pair, testing::Pointwise, testing::SizeIs;
 
 class OnlyOne : public Singleton<OnlyOne> {};
 

@@ -6,7 +6,8 @@
 #include "engine/ui/graphics/Sprite.h"
 #include "support/EngineTest.h"
 
-using testing::AllOf, testing::Each, testing::ElementsAre, testing::EndsWith, testing::IsEmpty, testing::SizeIs, testing::StartsWith, testing::UnorderedElementsAre;
+using testing::AllOf, testing::Each, testing::ElementsAre, testing::EndsWith, testing::IsEmpty, testing::SizeIs,
+    testing::StartsWith, testing::UnorderedElementsAre;
 using UtilTest = EngineTest;
 
 TEST_F(UtilTest, RoundsTiesToEvenAndUpToMultiples) {

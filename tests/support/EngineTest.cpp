@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <thread>
 #include <cstdlib>
+#include <thread>
 #include <utility>
 
 namespace {
