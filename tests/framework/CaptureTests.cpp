@@ -8,7 +8,6 @@
 #include "support/EngineTest.h"
 
 #include <regex>
-#include <thread>
 
 using testing::AllOf, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::MatchesRegex,
     testing::Optional, testing::SizeIs, testing::StartsWith;
@@ -40,10 +39,7 @@ protected:
     }
 
     void AwaitWrite(const CaptureAnim& anim) {
-        while (anim.IsRendering()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            RunFrames();
-        }
+        EXPECT_TRUE(RunUntilReally([&] { return !anim.IsRendering(); }, 60));
     }
 
     static int Grabbed(const CaptureAnim& anim) {

@@ -1,3 +1,4 @@
+#include "BrambleFramework/util/Waiting.h"
 #include "platform/http/HttpRequest.h"
 #include "support/EngineTest.h"
 #include "support/HttpPeer.h"
@@ -28,6 +29,7 @@ protected:
                 [&](const char*, std::size_t count) { return bytes += count, true; });
             reply.set_content(fmt::format("{}{}", parts, bytes), "text/plain");
         });
+        Server.Get("/here", [](const Request&, Response&) {});
         Server.Post("/refuse", [](const Request&, Response& reply) { reply.status = 500; });
         Server.Post("/move", [](const Request&, Response& reply) { reply.set_redirect("/form", 307); });
         Server.Post("/long", [](const Request&, Response& reply) { reply.body.assign(1001, 'x'); });
@@ -103,6 +105,17 @@ TEST_F(Http, ShowsProgressAndCanBeDroppedHalfWay) {
     EXPECT_EQ(request->DownloadProgress(), 0);
     request.reset();
     RunFrames();
+}
+
+TEST_F(Http, TheConnectionTestTellsAnAnswerFromAFailure) {
+    Component& host = SceneObject::Create("Host").Add<Component>();
+    for (const auto& [path, expected] : {std::pair{"/here", true}, {"/missing", false}}) {
+        std::optional<bool> reached;
+        host.StartRoutine(Util::IsInternetAvailable(Url(path), [&](bool result) { reached = result; }));
+        ASSERT_TRUE(RunUntilReally([&] { return reached.has_value(); }));
+        EXPECT_EQ(reached, expected);
+    }
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Failed to connect to " + Url("/missing"))));
 }
 
 } // namespace

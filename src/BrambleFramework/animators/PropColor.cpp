@@ -26,6 +26,8 @@ void PropColor::OnFrame() {
     CurrIdx = int(place);
     if (Color* color = ShaderProperty.empty() ? &material->Tint : material->ColorNamed(ShaderProperty))
         *color = Lerp(Colors[CurrIdx], Colors[NextIdx()], float(place - CurrIdx));
-    LogWrap::LogFormat(LogCat::PropAnim, "PropColor: Elapsed {0:F3}, CurrIdx {1}, NextIdx {2}", Elapsed, CurrIdx,
-                       NextIdx());
+
+    if (LogWrap::CategoryEnabled(LogCat::PropAnim))
+        LogWrap::LogFormat(LogCat::PropAnim, "PropColor: Elapsed {0}, CurrIdx {1}, NextIdx {2}",
+                           Format("{0:F3}", Elapsed), CurrIdx, NextIdx());
 }

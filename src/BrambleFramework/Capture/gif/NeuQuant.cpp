@@ -9,11 +9,11 @@ namespace {
 
 /// With fewer lessons most neurons would never leave their starting grey.
 constexpr std::size_t MinLessons = 4 * NeuQuant::Size;
-constexpr float FinalRate = 0.1f;
-constexpr float FirstRadius = 8; ///< Neighbours to either side that follow the winner.
+constexpr float FinalRate = 0.3f;
+constexpr float FirstRadius = 16; ///< Neighbours to either side that follow the winner.
 constexpr float FinalRadius = 0.05f;
 constexpr float WinMemory = 1024; ///< Lessons over which the win rates are averaged.
-constexpr float Handicap = 256;   ///< The distance added to a neuron that always wins, so that idle ones get a turn.
+constexpr float Handicap = 64;    ///< The distance added to a neuron that always wins, so that idle ones get a turn.
 constexpr int CellBits = 6;       ///< Colours that agree in these top bits of each channel share one search.
 
 Vector3 ToVector(Color32 color) {
