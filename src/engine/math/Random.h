@@ -17,6 +17,8 @@ public:
 
     void Seed(std::int32_t seed);
     std::uint32_t Next();
+    /// A generator of its own for draws that must come later, seeded by one draw from this.
+    Random Fork() { return Random(std::int32_t(Next())); }
 
     /// From 0 to 1, both included.
     float Value();

@@ -1,0 +1,9 @@
+#include "game/gameplay/course/Chunk.h"
+
+#include "game/foundation/resources/ResourceNames.h"
+
+void Chunk::OnCreate() {
+    if (ResourceNames::IsValid(RscMesh))
+        RscBase = ResourceNames::Get(RscMesh);
+    ThemedAsset::OnCreate();
+}

@@ -1,0 +1,9 @@
+#include "game/gameplay/obstacles/Prop.h"
+
+#include "game/foundation/resources/ResourceNames.h"
+
+void Prop::OnCreate() {
+    if (ResourceNames::IsValid(RscMesh))
+        RscBase = ResourceNames::Get(RscMesh);
+    ThemedAsset::OnCreate();
+}

@@ -1,0 +1,19 @@
+#include "game/gameplay/triggers/cheering/GoalTrigger.h"
+
+#include "BrambleFramework/util/Loading.h"
+#include "game/foundation/resources/ResourceNames.h"
+
+void GoalTrigger::OnCreate() {
+    Trigger::OnCreate();
+    if (const TemplatePtr coin = Util::LoadResourceGO(ResourceNames::Get(PickupRsc::Coin)))
+        coin->Instantiate(Owner().Position(), Owner().Rotation(), Owner().Parent());
+}
+
+void GoalTrigger::OnTrigger(Collider& other) {
+    if (!AdmitPlayer(other.Owner()))
+        return;
+    for (std::size_t i = 0; i < TfmVfx.size(); ++i)
+        Burst(i, Owner());
+    PlaySound();
+    // TODO(SocialManager): SocialManager::ReportAchievement(achievement_goal, 100, false);
+}
