@@ -1,5 +1,6 @@
 #include "game/gameplay/course/Celebration.h"
 
+#include "engine/math/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/gameplay/Vfx.h"
 #include "game/gameplay/course/Chunk.h"

@@ -3,7 +3,7 @@
 #include "game/foundation/resources/ResourceNames.h"
 
 void Chunk::OnCreate() {
-    if (ResourceNames::IsValid(RscMesh))
+    if (ResourceNames::IsValid(RscMesh, &Owner()))
         RscBase = ResourceNames::Get(RscMesh);
     ThemedAsset::OnCreate();
 }

@@ -22,7 +22,7 @@ Number Draw(Number min, Number max, Diff diff, bool upperHalfIsHard) {
 } // namespace
 
 Diff Difficulty::Curr() {
-    if (Settings::Mode() == GameMode::Challenge)
+    if (Settings::Mode == GameMode::Challenge)
         return Challenge::CurrDiff();
     const int laid = ChunkTotal();
     return laid > LastMedChunk ? Diff::Hard : laid > LastEasyChunk ? Diff::Med : Diff::Easy;

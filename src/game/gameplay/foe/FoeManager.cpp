@@ -23,7 +23,7 @@ void FoeManager::OnEnable() {
 }
 
 bool FoeManager::IsDangerZone(float x) {
-    const GameMode mode = Settings::Mode();
+    const GameMode mode = Settings::Mode;
     return x > SafeUpToX || mode == GameMode::Versus || (mode == GameMode::Scream && TutorialMove::IsMsgDone);
 }
 

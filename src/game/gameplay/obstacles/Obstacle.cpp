@@ -6,7 +6,7 @@
 #include "game/menus/audio/AudioNode.h"
 
 void Obstacle::OnCreate() {
-    if (ResourceNames::IsValid(RscMesh))
+    if (ResourceNames::IsValid(RscMesh, &Owner()))
         RscBase = ResourceNames::Get(RscMesh);
     ThemedAsset::OnCreate();
     Rbody = Owner().Get<RigidBody>();

@@ -4,19 +4,19 @@
 #include "BrambleFramework/animators/PropTranslate.h"
 #include "BrambleFramework/logging/LogWrap.h"
 #include "engine/physics/Collider.h"
-#include "game/foundation/Coins.h"
-#include "game/foundation/Shields.h"
+#include "game/foundation/currency/Coins.h"
+#include "game/foundation/currency/Shields.h"
 #include "game/foundation/resources/ResourceNames.h"
 #include "game/gameplay/Layers.h"
 #include "game/gameplay/Vfx.h"
 
 void Pickup::OnCreate() {
-    if (ResourceNames::IsValid(RscMesh))
+    if (ResourceNames::IsValid(RscMesh, &Owner()))
         RscBase = ResourceNames::Get(RscMesh);
     ThemedAsset::OnCreate();
     Col = Owner().Get<Collider>();
-    if (ThemedMesh()) {
-        PropRot = ThemedMesh()->Add<PropRotate>();
+    if (ThemedMesh) {
+        PropRot = ThemedMesh->Add<PropRotate>();
         PropRot->Speed = IdleRot;
     }
 }

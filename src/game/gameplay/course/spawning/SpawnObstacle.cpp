@@ -6,7 +6,7 @@
 
 void SpawnObstacle::SetRsc(ObstacleRsc rsc) {
     Rsc = rsc;
-    if (ResourceNames::IsValid(rsc))
+    if (ResourceNames::IsValid(rsc, &Owner()))
         RscString = ResourceNames::Get(rsc);
 }
 

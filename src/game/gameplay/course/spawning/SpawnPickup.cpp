@@ -4,7 +4,7 @@
 
 void SpawnPickup::SetRsc(PickupRsc rsc) {
     Rsc = rsc;
-    if (ResourceNames::IsValid(rsc))
+    if (ResourceNames::IsValid(rsc, &Owner()))
         RscString = ResourceNames::Get(rsc);
 }
 

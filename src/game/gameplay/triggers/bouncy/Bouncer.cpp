@@ -11,7 +11,7 @@ void Bouncer::AddSound(SceneObject& owner) {
 
 SceneObject* Bouncer::AddSquash(const SceneObject& owner) {
     const auto* asset = owner.Get<ThemedAsset>();
-    SceneObject* mesh = asset ? asset->ThemedMesh() : nullptr;
+    SceneObject* mesh = asset ? asset->ThemedMesh.Get() : nullptr;
     if (mesh) {
         ScaleAnim = mesh->Add<PropScale>();
         ScaleAnim->Set(Curve, AnimTime, false, AnimScale);
