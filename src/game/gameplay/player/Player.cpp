@@ -4,13 +4,12 @@
 #include "engine/scene/Scene.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/gameplay/Layers.h"
+#include "game/gameplay/knockout/KnockoutSource.h"
 #include "game/gameplay/player/PlayerAudio.h"
 #include "game/gameplay/player/PlayerControl.h"
 #include "game/gameplay/player/PlayerIntro.h"
 #include "game/gameplay/player/PlayerRagdoll.h"
 #include "game/gameplay/player/PlayerShield.h"
-
-#include <algorithm>
 
 void Player::OnCreate() {
     Owner().Tag = Tags::Player;
@@ -73,9 +72,5 @@ void Player::ForceKnockout(std::string_view reason) {
         return;
     if (auto* shield = ragdoll->Owner().Get<PlayerShield>(); shield && shield->ShieldActive())
         shield->Consume(false);
-
-    std::string source(reason);
-    std::ranges::transform(source, source.begin(), [](unsigned char letter) { return char(std::tolower(letter)); });
-    EventManager::FireKnockout();
-    EventManager::FireKnockoutDetailed(KnockoutEventArgs(source));
+    AnnounceKnockout(std::string(reason));
 }
