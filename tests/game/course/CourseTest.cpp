@@ -2,7 +2,6 @@
 
 #include "content/Curves.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/resources/Resources.h"
 #include "game/gameplay/Vfx.h"
 #include "game/gameplay/course/spawning/Pickup.h"
 #include "game/gameplay/player/Player.h"
@@ -25,6 +24,7 @@ void CourseTest::SetUp() {
         });
     }
     StartUp();
+    Vfx::Init();
     Place({80, -0.5f, 0}, [](SceneObject& root) {
         root.SetLayer(Layers::Ground);
         root.Add<BoxCollider>().Size = {200, 1, 20};

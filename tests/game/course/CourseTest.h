@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/Format.h"
 #include "engine/physics/Collider.h"
+#include "engine/resources/Resources.h"
 #include "game/foundation/resources/ResourceNames.h"
 #include "game/gameplay/Layers.h"
 #include "support/EventSpy.h"

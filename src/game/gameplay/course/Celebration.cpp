@@ -40,7 +40,8 @@ void Celebration::Spawn(const SceneObject& endpoint) {
 
 void Celebration::SpawnFires(Vector3 end) {
     for (const Fire& fire : Fires)
-        if (const SceneObject* flames = SpawnEffect(Vfx::PfbFireCalm(), end + fire.Offset, Owner().Rotation(), &Owner()))
+        if (const SceneObject* flames =
+                SpawnEffect(Vfx::PfbFireCalm(), end + fire.Offset, Owner().Rotation(), &Owner()))
             for (ParticleSystem* particles : flames->GetAllInChildren<ParticleSystem>())
                 particles->LifetimeMultiplier *= fire.LifetimeFactor;
 }

@@ -23,7 +23,8 @@ void ScaleBursts(ParticleSystem& particles, float volume) {
 
 void SpawnBurstVfx(const Collider& collider) {
     const SceneObject& object = collider.Owner();
-    const SceneObject* effect = SpawnEffect(Vfx::PfbObstacleBurst(), object.ToWorld(collider.Centre), object.Rotation());
+    const SceneObject* effect =
+        SpawnEffect(Vfx::PfbObstacleBurst(), object.ToWorld(collider.Centre), object.Rotation());
     auto* particles = effect ? effect->Get<ParticleSystem>() : nullptr;
     if (!particles)
         return;

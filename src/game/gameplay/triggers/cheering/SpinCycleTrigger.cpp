@@ -1,7 +1,5 @@
 #include "game/gameplay/triggers/cheering/SpinCycleTrigger.h"
 
-
-
 void SpinCycleTrigger::OnTrigger(Collider& other) {
     if (!AdmitPlayer(other.Owner()))
         return;
