@@ -25,6 +25,7 @@ void CourseTest::SetUp() {
     }
     StartUp();
     Vfx::Init();
+    Settings::Mode = GameMode::Endless;
     Place({80, -0.5f, 0}, [](SceneObject& root) {
         root.SetLayer(Layers::Ground);
         root.Add<BoxCollider>().Size = {200, 1, 20};

@@ -130,8 +130,8 @@ TEST_F(ObstacleTest, OnlyThePlayerCollectsPickups) {
     RunTo(Avatar({}, Tags::PlrBot), 9);
     EXPECT_EQ(Coins::Total, coins);
     RunTo(Avatar({}), 9);
-    EXPECT_EQ(Coins::Total, coins + 6);
-    EXPECT_EQ(Shields::Total, shields + 1);
+    EXPECT_EQ(Coins::Total, coins + 6 * Coins::Mult());
+    EXPECT_EQ(Shields::Total, shields + Shields::Mult());
     EXPECT_TRUE(Named("Coin").empty() && Named("MegaCoin").empty());
 }
 

@@ -180,7 +180,7 @@ TEST_F(StreamTest, AChunkEndsInACelebration) {
     EXPECT_EQ(cheers.Count(), 0);
     RunTo(player, 9);
     EXPECT_EQ(cheers.Count(), 1);
-    EXPECT_EQ(Coins::Total, coins + 1);
+    EXPECT_EQ(Coins::Total, coins + Coins::Mult());
 }
 
 TEST_F(StreamTest, EqualSeedsGiveEqualCoursesHoweverTheLayingFallsAmongTheFrames) {
