@@ -3,6 +3,8 @@
 #include "content/FrameworkAssets.h"
 #include "content/avatars/Definitions.h"
 #include "content/avatars/Models.h"
+#include "content/course/Chunks.h"
+#include "content/scenes/MainScene.h"
 #include "content/screens/Screens.h"
 #include "content/sounds/Sounds.h"
 #include "engine/scene/Scene.h"
@@ -15,5 +17,7 @@ void RegisterContent() {
     RegisterFrameworkAssets();
     RegisterSounds();
     RegisterRunScreens();
+    RegisterChunks();
+    RegisterMainScene();
     Scene::Register("Loading", [](SceneObject&) {});
 }

@@ -1,0 +1,5 @@
+#include "content/course/Chunks.h"
+
+void RegisterChunks() {
+    RegisterCrushers();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+/// Registers every chunk with the obstacles that it brings.
+void RegisterChunks();
+
+void RegisterCrushers();

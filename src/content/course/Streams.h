@@ -1,0 +1,6 @@
+#pragma once
+
+class SceneObject;
+
+/// Adds the streams that lay the course.
+void AddStreams(SceneObject& scene);

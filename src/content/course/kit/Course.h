@@ -1,0 +1,59 @@
+#pragma once
+
+#include "content/course/kit/Looks.h"
+#include "content/course/kit/TrackModels.h"
+#include "game/foundation/resources/CourseRsc.h"
+
+/// The plan of one chunk, in the chunk's own space: it begins at the origin and runs along +x. What plays goes into the
+/// chunk's template, and what is only seen into its themed variants.
+class Course {
+public:
+    using Plan = void (*)(Course&);
+
+    /// Where a stretch of track lies, apart from its length.
+    struct Lane {
+        float Height = 0;
+        float Width = TrackWidth;
+    };
+
+    /// Registers the chunk's template and its variant for every theme.
+    static void Register(ChunkRsc kind, Plan plan);
+
+    /// Walkable track on pillars.
+    void Track(float from, float to) { Track(from, to, {}); }
+    void Track(float from, float to, Lane lane);
+    /// A post standing in the water.
+    void Pillar(Vector3 top, float radius = PillarRadius);
+    void Decorate(Looks::Model model) { Seen.Add(std::move(model)); }
+
+    /// Where a revive puts the avatar once it has passed here. It must be on safe ground.
+    void RevivePoint(float x);
+    /// `adjust` may change the copy's settings before it comes to life.
+    void Place(ObstacleRsc obstacle, Vector3 position, Template::Builder adjust = {});
+
+    /// A trigger of kind `T` that the avatar cannot pass without entering.
+    template <class T>
+    void Gate(std::string name, float x, std::function<void(T&)> setUp = {}) {
+        Add([=](SceneObject& root) {
+            T& trigger = AddGateVolume(root, name, x).Add<T>();
+            if (setUp)
+                setUp(trigger);
+        });
+    }
+
+    /// Ends the chunk here; the next one is laid on.
+    void End(float x) { Length = x; }
+    /// Ends the chunk with fires, coins and a cheer on its last 7 units, which must be plain track.
+    void EndInCelebration(float x);
+
+    /// Anything else that plays.
+    void Add(Template::Builder part) { Parts.push_back(std::move(part)); }
+
+private:
+    static SceneObject& AddGateVolume(SceneObject& root, std::string name, float x);
+    void Build(SceneObject& root, ChunkRsc kind) const;
+
+    std::vector<Template::Builder> Parts;
+    Looks Seen;
+    float Length = 0;
+};

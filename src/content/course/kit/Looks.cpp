@@ -1,0 +1,60 @@
+#include "content/course/kit/Looks.h"
+
+#include "content/kit/Solids.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/resources/Resources.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr float FoamReach = 0.6f;
+
+Kit::Shape FoamRing(float radius) {
+    MeshData ring = Kit::Lathe({{radius + FoamReach, 0}, {radius * 0.9f, 0}}, 16).Data();
+    for (Vertex& vertex : ring.Vertices)
+        vertex.Uv.y = glm::length(vertex.Position) > radius ? 1 : 0;
+    return Kit::Shape(std::move(ring));
+}
+
+Template::Builder Show(const Kit::Shape& shape, Looks::Shadow shadow, MaterialPtr material = {}) {
+    return [mesh = Mesh::Make(shape.Data()), material = std::move(material), shadow](SceneObject& root) {
+        root.Add<MeshRenderer>(mesh, material).CastShadows = shadow == Looks::Shadow::Cast;
+    };
+}
+
+} // namespace
+
+Looks& Looks::Add(Model model, Shadow shadow) {
+    return AddCustom([model = std::move(model), shadow](const Theme& theme) { return Show(model(theme), shadow); });
+}
+
+Looks& Looks::AddFoam(Vector3 centre, float radius) {
+    // A little above the water, so that the two do not flicker through each other.
+    Foam += FoamRing(radius).At(centre + Vector3{0, 0.02f, 0});
+    return *this;
+}
+
+Looks& Looks::AddCustom(std::function<Template::Builder(const Theme&)> make) {
+    Pieces.push_back(std::move(make));
+    return *this;
+}
+
+void Looks::Register(const std::string& path, const std::function<Looks()>& describe) {
+    for (const ThemeRsc theme : EnumValues<ThemeRsc>()) {
+        const std::string variant = fmt::format("{}{}", path, ToString(theme));
+        Resources::Register(variant, [=] { return describe().Make(variant.substr(variant.rfind('/') + 1), Theme::Of(theme)); });
+    }
+}
+
+TemplatePtr Looks::Make(std::string name, const Theme& theme) const {
+    std::vector<Template::Builder> builders;
+    for (const auto& piece : Pieces)
+        builders.push_back(piece(theme));
+    if (!Foam.Data().Indices.empty())
+        builders.push_back(Show(Foam, Shadow::None, Material::Make(Shading::Foam)));
+    return Template::Make(std::move(name), [builders = std::move(builders)](SceneObject& root) {
+        for (const Template::Builder& build : builders)
+            build(root);
+    });
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "content/course/kit/Looks.h"
+#include "game/foundation/resources/CourseRsc.h"
+#include "game/gameplay/obstacles/ObstacleLoop.h"
+
+/// The timing of an obstacle that repeats a movement.
+struct Rhythm {
+    TweenCurvePtr Curve;
+    float Fastest; ///< Seconds a cycle, at the hardest.
+    float Slowest;
+};
+
+/// Registers an obstacle's template and its themed variants. `build` adds its colliders and its `Obstacle`.
+void RegisterObstacle(ObstacleRsc kind, Template::Builder build, const std::function<Looks()>& looks);
+
+/// Makes the obstacle knock out whoever touches it. Call this before adding its `Obstacle`, whose layer must win.
+void Harmful(SceneObject& root, float impulse);
+
+/// Slides back and forth by `travel`.
+ObstacleLoop& Sliding(SceneObject& root, Vector3 travel, const Rhythm& rhythm);
+/// Swings or turns by the Euler angles `sweep`.
+ObstacleLoop& Turning(SceneObject& root, Vector3 sweep, const Rhythm& rhythm);
+
+void AddBox(SceneObject& root, Vector3 centre, Vector3 size);

@@ -1,0 +1,63 @@
+#include "content/course/kit/TrackModels.h"
+
+#include "content/kit/Solids.h"
+#include "content/kit/Tints.h"
+
+using namespace Kit;
+
+namespace {
+
+constexpr float BolsterRadius = 0.17f;
+
+int PiecesIn(float length, float idealLength) {
+    return std::max(1, int(std::lround(length / idealLength)));
+}
+
+Shape Cushions(const Theme& theme, float length, float width) {
+    const int count = PiecesIn(length, 1);
+    const float pitch = length / float(count);
+    const Shape cushion = RoundedBox({pitch, 0.3f, width}, 0.07f, 1).Without(-Axis::Up);
+    const Color joint = Lerp(theme.Track, theme.Trim, 0.55f);
+    Shape cushions;
+    for (int i = 0; i < count; ++i)
+        cushions += cushion.Painted(i % 2 ? Lerp(theme.Track, theme.Trim, 0.09f) : theme.Track)
+                        .Faded(joint, {0, 0.15f, 0}, {0, 0.08f, 0})
+                        .At((float(i) + 0.5f) * pitch, -0.15f, 0);
+    return cushions;
+}
+
+Shape Bolster(const Theme& theme, float length) {
+    const int count = PiecesIn(length, 2);
+    const float pitch = length / float(count);
+    const Shape roll = Capsule({BolsterRadius * 0.7f, 0, 0}, {pitch - BolsterRadius * 0.7f, 0, 0}, BolsterRadius, 8);
+    const Shape strap = Lathe({{BolsterRadius + 0.012f, -0.07f}, {BolsterRadius + 0.012f, 0.07f}}, 8).Pointing(Axis::Right);
+    return Shape{roll.Painted(theme.Trim), strap.Painted(Lighter(theme.Trim, 0.85f)).At(pitch / 2, 0, 0)}
+        .Glossy(0.5f)
+        .Repeated(count, {pitch, 0, 0});
+}
+
+} // namespace
+
+Shape TrackModel(const Theme& theme, float length, float width) {
+    return {
+        Cushions(theme, length, width - BolsterRadius),
+        Bolster(theme, length).At(0, -0.09f, width / 2 - 0.03f).Mirrored(Axis::Forward),
+        RoundedBox({length, TrackDepth - 0.16f, width + 0.08f}, 0.12f, 1)
+            .Without(Axis::Up)
+            .Painted(Darker(theme.Trim, 0.25f))
+            .At(length / 2, -0.08f - TrackDepth / 2, 0),
+    };
+}
+
+Shape PillarModel(const Theme& theme, float top, float radius) {
+    return {
+        Lathe({{radius, WaterLevel - 0.1f}, {radius, top}}, 10)
+            .Painted(theme.Frame)
+            .Striped(Lighter(theme.Frame, 0.75f), Axis::Up, 0.35f),
+        Torus(radius + 0.04f, 0.12f, 10, 5).Painted(Lighter(theme.Trim, 0.8f)).At(0, WaterLevel + 0.05f, 0),
+    };
+}
+
+Shape Hazardous(const Shape& shape, const Theme& theme, Vector3 across, float width) {
+    return shape.Painted(theme.Hazard).Striped(theme.Stripe, across, width).Glossy(0.6f);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "content/kit/Shape.h"
+#include "content/themes/Theme.h"
+
+inline constexpr float TrackWidth = 2.5f;
+inline constexpr float TrackDepth = 0.6f; ///< From the running surface down to the underside.
+inline constexpr float WaterLevel = -1.8f;
+inline constexpr float PillarRadius = 0.3f;
+
+/// Cushions between two bolsters, from the origin along +x, with the running surface at height 0.
+Kit::Shape TrackModel(const Theme& theme, float length, float width = TrackWidth);
+
+/// A padded post from the water up to `top`.
+Kit::Shape PillarModel(const Theme& theme, float top, float radius = PillarRadius);
+
+/// `shape` in the hazard colour with slanting stripes.
+Kit::Shape Hazardous(const Kit::Shape& shape, const Theme& theme, Vector3 across = {1, 1, 1}, float width = 0.22f);

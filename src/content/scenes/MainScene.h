@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers "Main": the title screen and every run.
+void RegisterMainScene();
