@@ -39,7 +39,8 @@ void Shoot(Studio& studio) {
     Settings::Init();
     AddWorld(SceneObject::Create("World"));
     for (const ChunkRsc kind : EnumValues<ChunkRsc>())
-        if (const auto recipe = Resources::Load<Template>(ResourceNames::Get(kind)); recipe && studio.Wants(recipe->Name()))
+        if (const auto recipe = Resources::Load<Template>(ResourceNames::Get(kind));
+            recipe && studio.Wants(recipe->Name()))
             ShootChunk(studio, *recipe);
 }
 

@@ -1,6 +1,7 @@
 #include "content/scenes/MainScene.h"
 
 #include "content/course/Streams.h"
+#include "content/sounds/Sounds.h"
 #include "content/world/World.h"
 #include "engine/scene/Scene.h"
 #include "game/foundation/Stats.h"
@@ -19,6 +20,7 @@ void BuildMain(SceneObject& scene) {
     AddManagers(scene);
     AddWorld(scene);
     AddStreams(scene);
+    Sounds::AddMusic(scene);
     // TODO(AddCameras): AddCameras(scene);
     // TODO(MainMenu): AddInterface(scene);
 }

@@ -43,7 +43,8 @@ Looks& Looks::AddCustom(std::function<Template::Builder(const Theme&)> make) {
 void Looks::Register(const std::string& path, const std::function<Looks()>& describe) {
     for (const ThemeRsc theme : EnumValues<ThemeRsc>()) {
         const std::string variant = fmt::format("{}{}", path, ToString(theme));
-        Resources::Register(variant, [=] { return describe().Make(variant.substr(variant.rfind('/') + 1), Theme::Of(theme)); });
+        Resources::Register(variant,
+                            [=] { return describe().Make(variant.substr(variant.rfind('/') + 1), Theme::Of(theme)); });
     }
 }
 

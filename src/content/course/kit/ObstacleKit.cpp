@@ -13,7 +13,9 @@ namespace {
 template <class Loop>
 Loop& AddLoop(SceneObject& root, const Rhythm& rhythm) {
     root.Add<RigidBody>().SetKinematic(true);
+    AudioNode* sound = rhythm.Cues.empty() ? nullptr : &Sounds::AddCycle(root, rhythm.Fastest, rhythm.Cues);
     auto& loop = root.Add<Loop>();
+    loop.AudNode = sound;
     loop.Curve = rhythm.Curve;
     loop.CycleMin = rhythm.Fastest;
     loop.CycleMax = rhythm.Slowest;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/course/kit/Looks.h"
+#include "content/sounds/Sounds.h"
 #include "game/foundation/resources/CourseRsc.h"
 #include "game/gameplay/obstacles/ObstacleLoop.h"
 
@@ -9,6 +10,7 @@ struct Rhythm {
     TweenCurvePtr Curve;
     float Fastest; ///< Seconds a cycle, at the hardest.
     float Slowest;
+    std::vector<Sounds::Cue> Cues; ///< What is heard in a cycle.
 };
 
 /// Registers an obstacle's template and its themed variants. `build` adds its colliders and its `Obstacle`.

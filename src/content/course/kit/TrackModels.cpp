@@ -20,7 +20,7 @@ Shape Cushions(const Theme& theme, float length, float width) {
     const Color joint = Lerp(theme.Track, theme.Trim, 0.55f);
     Shape cushions;
     for (int i = 0; i < count; ++i)
-        cushions += cushion.Painted(i % 2 ? Lerp(theme.Track, theme.Trim, 0.09f) : theme.Track)
+        cushions += cushion.Painted(i % 2 ? Lerp(theme.Track, theme.Frame, 0.17f) : theme.Track)
                         .Faded(joint, {0, 0.15f, 0}, {0, 0.08f, 0})
                         .At((float(i) + 0.5f) * pitch, -0.15f, 0);
     return cushions;
@@ -30,7 +30,8 @@ Shape Bolster(const Theme& theme, float length) {
     const int count = PiecesIn(length, 2);
     const float pitch = length / float(count);
     const Shape roll = Capsule({BolsterRadius * 0.7f, 0, 0}, {pitch - BolsterRadius * 0.7f, 0, 0}, BolsterRadius, 8);
-    const Shape strap = Lathe({{BolsterRadius + 0.012f, -0.07f}, {BolsterRadius + 0.012f, 0.07f}}, 8).Pointing(Axis::Right);
+    const Shape strap =
+        Lathe({{BolsterRadius + 0.012f, -0.07f}, {BolsterRadius + 0.012f, 0.07f}}, 8).Pointing(Axis::Right);
     return Shape{roll.Painted(theme.Trim), strap.Painted(Lighter(theme.Trim, 0.85f)).At(pitch / 2, 0, 0)}
         .Glossy(0.5f)
         .Repeated(count, {pitch, 0, 0});
@@ -53,7 +54,8 @@ Shape PillarModel(const Theme& theme, float top, float radius) {
     return {
         Lathe({{radius, WaterLevel - 0.1f}, {radius, top}}, 10)
             .Painted(theme.Frame)
-            .Striped(Lighter(theme.Frame, 0.75f), Axis::Up, 0.35f),
+            .Faded(Darker(theme.Frame, 0.3f), {0, top, 0}, {0, WaterLevel, 0})
+            .Glossy(0.5f),
         Torus(radius + 0.04f, 0.12f, 10, 5).Painted(Lighter(theme.Trim, 0.8f)).At(0, WaterLevel + 0.05f, 0),
     };
 }
