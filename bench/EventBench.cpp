@@ -1,12 +1,9 @@
+#include "Allocations.h"
 #include "game/foundation/events/EventManager.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
 namespace {
-
-thread_local std::size_t Allocations = 0;
 
 void FireTwentyHandlers(benchmark::State& state) {
     const EventManager::ScoreAction handler = +[](const ScoreEventArgs&) { benchmark::ClobberMemory(); };
@@ -28,18 +25,3 @@ void FireTwentyHandlers(benchmark::State& state) {
 BENCHMARK(FireTwentyHandlers);
 
 } // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++Allocations;
-    if (void* memory = std::malloc(size))
-        return memory;
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}

@@ -66,7 +66,7 @@ Synth::Signal PerformCycle(float seconds, const std::vector<Sounds::Cue>& cues) 
         const Effect& effect = EffectOf(sound);
         cycle.Add(glm::mod(phase * seconds - effect.Accent, seconds), Perform(effect, 0), volume);
     }
-    return std::move(cycle).Fold(seconds);
+    return Synth::RoundPeaks(std::move(cycle).Fold(seconds));
 }
 
 AudioSource& AddRouted(SceneObject& object, const Routing& route, AudioClipPtr clip, bool loop) {

@@ -103,17 +103,13 @@ void AudioSource::UnPause() {
             Cue(voice, Audio::Clock());
 }
 
-bool AudioSource::IsOver(const Voice& voice, double grace) const {
-    return !Loops(voice) && voice.Position >= voice.Clip->Length() + grace;
-}
-
 bool AudioSource::IsBusy() const {
-    return std::ranges::any_of(Voices, [this](const Voice& voice) { return !IsOver(voice); });
+    return std::ranges::any_of(Voices, [](const Voice& voice) { return !voice.HasEnded; });
 }
 
 int AudioSource::MainVoice() const {
     const auto found = std::ranges::find(Voices, false, &Voice::IsOneShot);
-    return found == Voices.end() || IsOver(*found) ? -1 : int(found - Voices.begin());
+    return found == Voices.end() || found->HasEnded ? -1 : int(found - Voices.begin());
 }
 
 float AudioSource::PlayPosition() const {
@@ -134,7 +130,7 @@ void AudioSource::SetPlayPosition(float seconds) {
 void AudioSource::GetOutputData(std::span<float> samples, int channel) const {
     std::ranges::fill(samples, 0);
     for (const Voice& voice : Voices) {
-        if (Paused || IsOver(voice))
+        if (Paused || voice.HasEnded)
             continue;
         const auto [frames, rate, channels] = voice.Clip->Shape();
         const std::span data = voice.Clip->Samples();
@@ -157,11 +153,13 @@ void AudioSource::Advance(double now) {
     for (Voice& voice : Voices) {
         if (now <= voice.Since)
             continue;
-        voice.Position += (now - std::exchange(voice.Since, now)) * (IsOver(voice) ? 1 : std::max(Pitch, 0.f));
+        voice.Position += (now - std::exchange(voice.Since, now)) * (voice.HasEnded ? 1 : std::max(Pitch, 0.f));
         if (Loops(voice))
             voice.Position = std::fmod(voice.Position, double(voice.Clip->Shape().Frames) / voice.Clip->Shape().Rate);
+        else
+            voice.HasEnded = voice.Position >= voice.Clip->Length();
     }
-    std::erase_if(Voices, [this](const Voice& voice) { return IsOver(voice, OutputLag); });
+    std::erase_if(Voices, [](const Voice& voice) { return voice.Position >= voice.Clip->Length() + OutputLag; });
 }
 
 void AudioSource::Describe(std::vector<VoiceOrder>& orders, float realDelta) {

@@ -62,13 +62,13 @@ private:
         double Position = 0; ///< Seconds into the clip. It runs on past the end.
         double Since = 0;    ///< Audio clock time at which `Position` holds.
         bool IsScheduled = false;
+        bool HasEnded = false;
         std::uint64_t Id = 0;   ///< A new one makes the output take up the position afresh.
         double CuePosition = 0; ///< `Position` and `Since` when the id was given.
         double CueTime = 0;
     };
 
-    bool Loops(const Voice& voice) const { return Loop && !voice.IsOneShot; }
-    bool IsOver(const Voice& voice, double grace = 0) const;
+    bool Loops(const Voice& voice) const { return Loop && !voice.IsOneShot && !voice.HasEnded; }
     bool IsBusy() const;
     int MainVoice() const;
     void StartMain(std::optional<double> time);

@@ -1,6 +1,7 @@
 #include "engine/audio/SampleMixer.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/SoftClip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,11 +16,6 @@ constexpr float ReductionAttack = 0.03f; ///< A frame; under a millisecond.
 /// Catmull-Rom interpolation between `b` and `c`.
 float Cubic(float a, float b, float c, float d, float t) {
     return b + 0.5f * t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a)));
-}
-
-float SoftClip(float sample) {
-    const float excess = std::abs(sample) - Knee;
-    return excess <= 0 ? sample : std::copysign(Knee + (1 - Knee) * std::tanh(excess / (1 - Knee)), sample);
 }
 
 double StepOf(const VoiceOrder& order) {
@@ -140,7 +136,7 @@ void SampleMixer::Limit(std::span<float> output) {
     for (std::size_t i = 0; i < output.size(); i += 2) {
         Loudest = std::max({Loudest * PeakRelease, std::abs(output[i]), std::abs(output[i + 1]), Knee});
         Reduction += (Knee / Loudest - Reduction) * ReductionAttack;
-        output[i] = SoftClip(output[i] * Reduction);
-        output[i + 1] = SoftClip(output[i + 1] * Reduction);
+        output[i] = SoftClip(output[i] * Reduction, Knee, 1);
+        output[i + 1] = SoftClip(output[i + 1] * Reduction, Knee, 1);
     }
 }

@@ -20,7 +20,7 @@ Signal Air(float seconds) {
 
 std::vector<Effect> ObstacleEffects() {
     return {
-        {Sound::WindUp, 0.5f, -22, [](int) { return Ratchet(7, 0.45f, 640); }, 1, 0.45f},
+        {Sound::WindUp, 0.5f, -19, [](int) { return Ratchet(7, 0.45f, 640); }, 1, 0.45f},
         {Sound::Slam, 0.6f, -13,
          [](int) {
              return Whoosh({900, 350}, 0.14f) * 0.35f +
@@ -41,13 +41,13 @@ std::vector<Effect> ObstacleEffects() {
          1, 0.16f},
         {Sound::Piston, 0.4f, -16,
          [](int) { return Air(0.2f) + (Thump(120, 0.14f) + Clank(390, 0.25f) * 0.4f).After(0.08f); }, 1, 0.08f},
-        {Sound::Hiss, 0.45f, -25, [](int) { return Air(0.45f); }},
+        {Sound::Hiss, 0.45f, -22, [](int) { return Air(0.45f); }},
         {Sound::Spikes, 0.5f, -16,
          [](int) {
              return Whoosh({2500, 6500}, 0.12f) * 0.5f + (Clank(1480, 0.4f) * 0.7f + Knock(380)).After(0.06f);
          },
          1, 0.06f},
-        {Sound::Retract, 0.3f, -23,
+        {Sound::Retract, 0.3f, -21,
          [](int) {
              return Whoosh({3200, 900}, 0.2f) * 0.6f + Knock(300).After(0.17f);
          },
@@ -63,12 +63,12 @@ std::vector<Effect> ObstacleEffects() {
              return Whoosh({500, 900, 2000, 950, 500}, 0.36f);
          },
          1, 0.18f},
-        {Sound::Creak, 0.4f, -25,
+        {Sound::Creak, 0.4f, -21,
          [](int) {
              return Tone(Saw, 0.38f, {38, 75, 55}).BandPass({750, 1150}, 9).LowPass(2500).Swell({0, 1, 0.8f, 0});
          },
          1, 0.2f},
-        {Sound::Slide, 0.9f, -23,
+        {Sound::Slide, 0.9f, -21,
          [](int) {
              return (Motor({90, 150, 155, 95}, 0.9f) + Noise(0.9f).BandPass(900)).Swell({0, 0.8f, 1, 0.8f, 0});
          },
@@ -84,19 +84,19 @@ std::vector<Effect> ObstacleEffects() {
              return Whoosh({280, 700, 1500}, 0.55f) + Boing(260, 0.35f).After(0.27f) * 0.35f;
          },
          1, 0.28f},
-        {Sound::RollLoop, 1, -21,
+        {Sound::RollLoop, 1, -19,
          [](int) {
              return Steady(Noise(SteadyLength).LowPass(300, 1.5f).Swell(Contour(3).Wobble(5, 0.5f))) +
                     Scatter(7, 1, 2, [](float chance) { return Knock(150 + 130 * chance); }) * 0.4f;
          }},
-        {Sound::BeltLoop, 1, -27,
+        {Sound::BeltLoop, 1, -23,
          [](int) {
              Signal belt = Steady(Motor(72, SteadyLength)) * 0.3f;
              for (int slat = 0; slat < 8; ++slat)
                  belt.Add(slat / 8.f, Knock(slat % 2 ? 330 : 390), 0.5f);
              return belt;
          }},
-        {Sound::WhirrLoop, 1, -27,
+        {Sound::WhirrLoop, 1, -24,
          [](int) {
              return Steady(Motor(98, SteadyLength) * 0.4f +
                            Noise(SteadyLength).BandPass(Contour(700).Wobble(2, 0.3f)) * 2);

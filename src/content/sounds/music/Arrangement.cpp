@@ -119,7 +119,7 @@ Mixdown ArrangeCalm(int index) {
         AddMelody(mix, bar, Pluck, -12, 0.12f);
     else if (section == Section::Tumble)
         AddMelody(mix, bar, Bell, 12, 0.035f);
-    AddOffbeats(mix, bar, Pluck, 0.085f, 0);
+    AddOffbeats(mix, bar, Pluck, 0.115f, 0);
     AddBass(mix, index,
             section == Section::Chorus   ? "1-.15-.>"
             : section == Section::Bridge ? "1.5.8.5."
@@ -163,11 +163,11 @@ Mixdown ArrangeIntense(int index) {
 
 Mixdown ArrangePercussion() {
     Mixdown mix;
-    mix.Rhythm("..X..x.X..X..x..", HandDrum(392), 0.13f, -0.6f);
-    mix.Rhythm("x.....X..x....XX", HandDrum(294), 0.14f, -0.3f);
-    mix.Rhythm("....X.......X...", Clap(), 0.13f, 0.15f);
-    mix.Rhythm("X..X..X...x.X...", Clank(784, 0.14f), 0.06f, 0.6f);
-    mix.Rhythm("xxXxxxXxxxXxxxXx", HiHat(0.08f) + Clank(5200, 0.09f) * 0.25f, 0.075f, -0.45f);
+    mix.Rhythm("..X..x.X..X..x..", HandDrum(392), 0.21f, -0.6f);
+    mix.Rhythm("x.....X..x....XX", HandDrum(294), 0.22f, -0.3f);
+    mix.Rhythm("....X.......X...", Clap(), 0.19f, 0.15f);
+    mix.Rhythm("X..X..X...x.X...", Clank(784, 0.14f), 0.11f, 0.6f);
+    mix.Rhythm("xxXxxxXxxxXxxxXx", HiHat(0.08f) + Clank(5200, 0.09f) * 0.25f, 0.1f, -0.45f);
     return mix;
 }
 

@@ -1,5 +1,6 @@
 #include "content/sounds/synth/Mastering.h"
 
+#include "engine/audio/SoftClip.h"
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@
 namespace Synth {
 
 Signal Level(Signal signal, float decibels) {
-    constexpr float Ceiling = 0.85f;
+    constexpr float TallestPeak = 1.4f; // Before rounding; more would be heard as distortion.
     constexpr std::size_t Window = FramesIn(0.05f);
 
     const std::vector<float> heard = Signal(signal).HighPass(180).Samples;
@@ -21,7 +22,13 @@ Signal Level(Signal signal, float decibels) {
         peak = std::max(peak, std::abs(signal.Samples[i]));
     }
     const float gain = std::pow(10.f, decibels / 20) / float(std::sqrt(loudest / Window));
-    return std::move(signal) * std::min(gain, Ceiling / peak);
+    return RoundPeaks(std::move(signal) * std::min(gain, TallestPeak / peak));
+}
+
+Signal RoundPeaks(Signal signal) {
+    for (float& sample : signal.Samples)
+        sample = SoftClip(sample, 0.55f, 0.88f);
+    return signal;
 }
 
 Signal Clean(Signal signal) {

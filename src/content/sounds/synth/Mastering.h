@@ -8,6 +8,8 @@ namespace Synth {
 /// Brings the loudest twentieth of a second to `decibels` below full scale, or as near as the peaks allow. The bass,
 /// which small speakers lose, does not count.
 Signal Level(Signal signal, float decibels);
+/// Keeps the tallest peaks below full scale, and leaves the rest alone.
+Signal RoundPeaks(Signal signal);
 /// Takes out what lies below hearing.
 Signal Clean(Signal signal);
 

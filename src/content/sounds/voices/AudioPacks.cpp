@@ -153,7 +153,7 @@ void RegisterAudioPacks() {
     }
     for (const Body body : EnumValues<Body>()) {
         for (int take = 0; take < 4; ++take) {
-            RegisterTake(Folder(body, "Step"), take, StepSeconds, -24, [=] { return Step(body, take); });
+            RegisterTake(Folder(body, "Step"), take, StepSeconds, -21, [=] { return Step(body, take); });
             RegisterTake(Folder(body, "Hit"), take, HitSeconds, -14, [=] { return Hit(body, take); });
         }
     }
