@@ -18,7 +18,8 @@ int Size(int sample) {
 void ExpectSeamless(std::span<const std::int16_t> samples) {
     int steepest = 0;
     for (std::size_t i = 1; i < 100; ++i)
-        steepest = std::max({steepest, Size(samples[i] - samples[i - 1]), Size(samples.end()[-i] - samples.end()[-i - 1])});
+        steepest =
+            std::max({steepest, Size(samples[i] - samples[i - 1]), Size(samples.end()[-i] - samples.end()[-i - 1])});
     EXPECT_LE(Size(samples.front() - samples.back()), steepest + 1);
 }
 
@@ -60,7 +61,8 @@ TEST_F(SoundTest, ACycleLandsItsBlowOnItsPhaseEvenAtTheSeam) {
         AudioClip& cycle = *crusher.Get<AudioSource>()->Clip;
         const std::span samples = cycle.Samples();
         EXPECT_EQ(cycle.Length(), 2);
-        EXPECT_NEAR(double(std::ranges::max_element(samples, {}, Size) - samples.begin()) / samples.size(), phase, 0.02);
+        EXPECT_NEAR(double(std::ranges::max_element(samples, {}, Size) - samples.begin()) / samples.size(), phase,
+                    0.02);
         ExpectSeamless(samples);
     }
 }

@@ -123,8 +123,8 @@ TEST_F(AudioTest, NoChangeToAPlayingSourceClicks) {
     source.Play();
     Level();
     const std::function<void()> changes[]{
-        [&] { source.Pause(); },      [&] { source.UnPause(); },  [&] { source.SetPlayPosition(0.01f); },
-        [&] { source.Volume = 0; },   [&] { source.Volume = 1; }, [&] { source.Pitch = 2.3f; },
+        [&] { source.Pause(); },          [&] { source.UnPause(); },  [&] { source.SetPlayPosition(0.01f); },
+        [&] { source.Volume = 0; },       [&] { source.Volume = 1; }, [&] { source.Pitch = 2.3f; },
         [&] { source.Owner().Destroy(); }};
     RunFrames();
     for (const auto& change : changes) {

@@ -183,7 +183,7 @@ void AudioSource::Describe(std::vector<VoiceOrder>& orders, float realDelta) {
             continue;
         const float level = gain * voice.Scale;
         // An output that meets a new voice a moment late must not miss its attack.
-        const bool fromCue = !voice.IsScheduled && voice.Since - voice.CueTime < OutputLag / 2;
+        const bool fromCue = !voice.IsScheduled && !voice.HasEnded && voice.Since - voice.CueTime < OutputLag / 2;
         orders.push_back(
             {.Id = voice.Id,
              .Clip = voice.Clip,

@@ -40,7 +40,7 @@ protected:
 } // namespace
 
 TEST_F(MusicQueueTest, BarsFallOnTheirSampleAtAnyFrameRateAndGoRound) {
-    for (int bar = 0; AudioClipPtr& clip : Queue->Track00)
+    for (int bar = 0; AudioClipPtr & clip : Queue->Track00)
         clip = AudioClip::Make("Click", {1}, [level = ++bar / 100.f] { return std::vector{level}; });
     Queue->MixGroup = nullptr;
     Audio::Record();
