@@ -2,4 +2,5 @@
 
 void RegisterChunks() {
     RegisterCrushers();
+    RegisterPendulumRun();
 }

@@ -4,3 +4,4 @@
 void RegisterChunks();
 
 void RegisterCrushers();
+void RegisterPendulumRun();

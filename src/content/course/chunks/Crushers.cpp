@@ -16,7 +16,7 @@ constexpr float PostZ = 1.65f;
 
 Shape CrusherModel(const Theme& theme) {
     const float middle = SpikeLength + BlockSize.y / 2;
-    const Shape spike = Cone(0.15f, SpikeLength + 0.04f, 6).Pointing(-Axis::Up).Painted(Hex(0xE9EDFB)).Glossy();
+    const Shape spike = SpikeModel(0.15f, SpikeLength + 0.04f).Pointing(-Axis::Up);
     const Shape sleeve{Cylinder(0.27f, 0.5f, 0.08f, 10).At(0, 0, PostZ), Capsule({0, 0, 1}, {0, 0, PostZ}, 0.15f, 8)};
     return {
         Hazardous(RoundedBox(BlockSize, 0.2f), theme, {1, 0.6f, 1}, 0.26f).At(0, middle, 0),
@@ -39,7 +39,7 @@ void BuildCrushers(Course& course) {
         for (const float z : {-PostZ, PostZ})
             course.Pillar({x, Lift + 1.1f, z}, 0.16f);
         course.Decorate([x](const Theme& theme) {
-            return Sphere(0.26f).Painted(theme.Frame).Glossy().At(x, Lift + 1.2f, PostZ).Mirrored(Axis::Forward);
+            return KnobModel(theme, 0.26f).At(x, Lift + 1.2f, PostZ).Mirrored(Axis::Forward);
         });
     }
     course.EndInCelebration(26);

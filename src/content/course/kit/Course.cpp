@@ -10,7 +10,10 @@
 #include "game/gameplay/course/Celebration.h"
 #include "game/gameplay/course/Chunk.h"
 #include "game/gameplay/course/LoadTrigger.h"
+#include "game/gameplay/course/spawning/SpawnPickup.h"
+#include "game/gameplay/obstacles/ObstacleLoop.h"
 #include "game/gameplay/triggers/RevivePosTrigger.h"
+#include "game/menus/audio/AudioNode.h"
 
 using namespace Kit;
 
@@ -74,6 +77,21 @@ void Course::Track(float from, float to, Lane lane) {
     }
 }
 
+void Course::Plaza(float x, float radius) {
+    Add([=](SceneObject& root) {
+        // Four planks make an octagon. All but the one that is run on lie a little low, so as not to trip the avatar.
+        for (const float yaw : {0.f, 45.f, 90.f, 135.f}) {
+            SceneObject& plank =
+                root.AddChild("Plaza", {x, -TrackDepth / 2 - (yaw > 0 ? 0.02f : 0), 0}, Euler(0, yaw, 0));
+            plank.SetLayer(Layers::Ground);
+            plank.Add<BoxCollider>().Size = {radius * 1.94f, TrackDepth, radius * 0.8f};
+        }
+    });
+    Decorate([=](const Theme& theme) { return PlazaModel(theme, radius).At(x, 0, 0); });
+    for (const float side : {-1.f, 1.f})
+        Pillar({x, -TrackDepth / 2, side * (radius - 0.4f)}, 0.4f);
+}
+
 void Course::Pillar(Vector3 top, float radius) {
     Decorate([=](const Theme& theme) { return PillarModel(theme, top.y, radius).At(top.x, 0, top.z); });
     Seen.AddFoam({top.x, WaterLevel, top.z}, radius + 0.15f);
@@ -96,6 +114,42 @@ void Course::Place(ObstacleRsc obstacle, Vector3 position, Template::Builder adj
         SceneObject& copy = recipe->Instantiate(position, NoRotation, &root);
         if (adjust)
             adjust(copy);
+    });
+}
+
+void Course::Place(ObstacleRsc obstacle, Vector3 position, float yaw) {
+    Place(obstacle, position, [yaw](SceneObject& copy) { copy.SetLocalRotation(Euler(0, yaw, 0)); });
+}
+
+void Course::PlaceInStep(const std::vector<Dancer>& dancers) {
+    for (std::size_t ahead = 0; const Dancer& dancer : dancers)
+        Place(dancer.Kind, dancer.Position, [dancer, ahead = ahead++](SceneObject& copy) {
+            copy.SetLocalRotation(Euler(0, dancer.Yaw, 0));
+            auto& loop = *copy.Get<ObstacleLoop>();
+            if (dancer.Silent && loop.AudNode) {
+                loop.AudNode->PlayOnStart = false;
+                loop.AudNode = nullptr;
+            }
+            if (ahead == 0)
+                return;
+            const std::vector<SceneObject*>& placed = copy.Parent()->Children();
+            loop.Leader = placed[placed.size() - 1 - ahead]->Get<ObstacleLoop>();
+            loop.Lag = dancer.Lag;
+        });
+}
+
+void Course::Coins(float from, float to, int most) {
+    Add([=](SceneObject& root) {
+        SceneObject& row = root.AddChild("Coins", {(from + to) / 2, 0.5f, 0});
+        auto& box = row.Add<BoxCollider>();
+        box.IsTrigger = true;
+        box.Size = {to - from, 0, 0};
+        auto& spawn = row.Add<SpawnPickup>();
+        spawn.Rsc = PickupRsc::Coin;
+        spawn.ActivateOnLoad = true;
+        spawn.NumMin = 0;
+        spawn.NumMax = most;
+        spawn.EvenSpacing = {.X = true};
     });
 }
 

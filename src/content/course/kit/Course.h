@@ -16,12 +16,23 @@ public:
         float Width = TrackWidth;
     };
 
+    /// One of several looping obstacles that keep time together.
+    struct Dancer {
+        ObstacleRsc Kind;
+        Vector3 Position;
+        float Lag = 0; ///< The part of a cycle, 0 to 1, by which it trails the first.
+        float Yaw = 0;
+        bool Silent = false; ///< For a crowd, in which a few voices speak for all.
+    };
+
     /// Registers the chunk's template and its variant for every theme.
     static void Register(ChunkRsc kind, Plan plan);
 
     /// Walkable track on pillars.
     void Track(float from, float to) { Track(from, to, {}); }
     void Track(float from, float to, Lane lane);
+    /// A round floor in the line of the track, which should reach a little way into it.
+    void Plaza(float x, float radius);
     /// A post standing in the water.
     void Pillar(Vector3 top, float radius = PillarRadius);
     void Decorate(Looks::Model model) { Seen.Add(std::move(model)); }
@@ -30,6 +41,12 @@ public:
     void RevivePoint(float x);
     /// `adjust` may change the copy's settings before it comes to life.
     void Place(ObstacleRsc obstacle, Vector3 position, Template::Builder adjust = {});
+    /// The same, turned about the upright.
+    void Place(ObstacleRsc obstacle, Vector3 position, float yaw);
+    /// Looping obstacles that all go by the first one's cycle: pairs, lines and waves.
+    void PlaceInStep(const std::vector<Dancer>& dancers);
+    /// Up to `most` coins, and sometimes none, in a row along the track at the height of the avatar's chest.
+    void Coins(float from, float to, int most);
 
     /// A trigger of kind `T` that the avatar cannot pass without entering.
     template <class T>

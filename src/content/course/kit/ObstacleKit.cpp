@@ -55,3 +55,15 @@ void AddBox(SceneObject& root, Vector3 centre, Vector3 size) {
     box.Centre = centre;
     box.Size = size;
 }
+
+void AddBall(SceneObject& root, Vector3 centre, float radius) {
+    auto& ball = root.Add<SphereCollider>();
+    ball.Centre = centre;
+    ball.Radius = radius;
+}
+
+void AddRod(SceneObject& root, Vector3 from, Vector3 to, float radius) {
+    auto& rod = root.AddChild("Rod", (from + to) / 2.f, FromToRotation(Axis::Up, to - from)).Add<CapsuleCollider>();
+    rod.Radius = radius;
+    rod.Height = glm::distance(from, to) + 2 * radius;
+}

@@ -25,3 +25,6 @@ ObstacleLoop& Sliding(SceneObject& root, Vector3 travel, const Rhythm& rhythm);
 ObstacleLoop& Turning(SceneObject& root, Vector3 sweep, const Rhythm& rhythm);
 
 void AddBox(SceneObject& root, Vector3 centre, Vector3 size);
+void AddBall(SceneObject& root, Vector3 centre, float radius);
+/// A capsule between the centres of its two round ends, on a child of its own so that it may lie at any angle.
+void AddRod(SceneObject& root, Vector3 from, Vector3 to, float radius);

@@ -50,6 +50,19 @@ Shape TrackModel(const Theme& theme, float length, float width) {
     };
 }
 
+Shape PlazaModel(const Theme& theme, float radius) {
+    constexpr int Sides = 32;
+    constexpr float Top = 0.012f;
+    const Outline skirt{{radius - 0.2f, -TrackDepth}, {radius, -TrackDepth + 0.15f}, {radius, -0.1f}};
+    return {
+        Lathe({{radius, Top}, {0, Top}}, Sides)
+            .Painted(theme.Track)
+            .Segmented(Lerp(theme.Track, theme.Frame, 0.3f), 16),
+        Torus(radius, BolsterRadius, Sides, 6).Painted(theme.Trim).Glossy(0.5f).At(0, Top - BolsterRadius * 0.8f, 0),
+        Lathe(skirt, Sides).Painted(Darker(theme.Trim, 0.25f)),
+    };
+}
+
 Shape PillarModel(const Theme& theme, float top, float radius) {
     return {
         Lathe({{radius, WaterLevel - 0.1f}, {radius, top}}, 10)
@@ -62,4 +75,12 @@ Shape PillarModel(const Theme& theme, float top, float radius) {
 
 Shape Hazardous(const Shape& shape, const Theme& theme, Vector3 across, float width) {
     return shape.Painted(theme.Hazard).Striped(theme.Stripe, across, width).Glossy(0.6f);
+}
+
+Shape SpikeModel(float radius, float length) {
+    return Cone(radius, length, 6).Painted(Hex(0xE9EDFB)).Glossy();
+}
+
+Shape KnobModel(const Theme& theme, float radius) {
+    return Sphere(radius, 10).Painted(theme.Frame).Glossy();
 }

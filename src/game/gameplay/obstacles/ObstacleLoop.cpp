@@ -30,6 +30,10 @@ void ObstacleLoop::OnCreate() {
     }
     // Drawn now, since a pooled obstacle may not start until some later respawn.
     TimeCounter += Random::Shared().Range(0.f, CycleTime);
+    if (Leader) {
+        CycleTime = Leader->CycleTime;
+        TimeCounter = std::fmod(Leader->TimeCounter + (1 - Lag) * CycleTime, CycleTime);
+    }
 }
 
 void ObstacleLoop::OnStart() {

@@ -10,6 +10,8 @@ public:
     TweenCurvePtr Curve; ///< The motion over one cycle.
     float CycleMin = 3;  ///< Seconds. The obstacle's sound is made for a cycle of this length.
     float CycleMax = 3;
+    Ref<ObstacleLoop> Leader; ///< When set, an older loop whose cycle time and phase this one takes for its own.
+    float Lag = 0;            ///< The part of a cycle, 0 to 1, by which it trails its leader.
 
     float GetCycleTime() const { return CycleTime; }
 
