@@ -7,6 +7,8 @@
 #include "game/foundation/Stats.h"
 #include "game/gameplay/foe/FoeManager.h"
 #include "game/gameplay/knockout/Revive.h"
+#include "game/modes/royale/BotManager.h"
+#include "game/modes/scream/Scream.h"
 
 namespace {
 
@@ -14,6 +16,11 @@ void AddManagers(SceneObject& scene) {
     scene.AddChild("Stats").Add<Stats>();
     scene.AddChild("Revive").Add<Revive>();
     scene.AddChild("FoeManager").Add<FoeManager>();
+    scene.AddChild("BotManager").Add<BotManager>();
+
+    SceneObject& scream = scene.AddChild("Scream");
+    scream.Add<AudioSource>();
+    scream.Add<Scream>();
 }
 
 void BuildMain(SceneObject& scene) {

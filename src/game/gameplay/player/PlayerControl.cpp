@@ -5,6 +5,7 @@
 #include "game/foundation/Settings.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/gameplay/player/TutorialMove.h"
+#include "game/modes/scream/Scream.h"
 
 void PlayerControl::Init() {
     RunPressure = XInput::GetPressureMaxPossible() * MaxPressureMult;
@@ -39,14 +40,14 @@ bool PlayerControl::IsRunTouch() {
 }
 
 bool PlayerControl::IsRunScream() {
-    // TODO(Scream): return Settings::Mode == GameMode::Scream && Scream::IsAboveThreshold() && TutorialMove::IsMsgDone;
-    return false;
+    return Settings::Mode == GameMode::Scream && Scream::IsAboveThreshold() && TutorialMove::IsMsgDone;
 }
 
 bool PlayerControl::IsSlow() {
     // TODO(DebugInput): if (DebugInput::MoveSlow) return true;
-    // TODO(Scream): if (Settings::Mode == GameMode::Scream) return Scream::IsSlow();
-    return Settings::Mode != GameMode::Scream && XInput::IsPressure() && XInput::GetPressuresMax() < RunPressure;
+    if (Settings::Mode == GameMode::Scream)
+        return Scream::IsSlow();
+    return XInput::IsPressure() && XInput::GetPressuresMax() < RunPressure;
 }
 
 void PlayerControl::OnFrame() {
