@@ -4,15 +4,21 @@
 #include "content/avatars/Definitions.h"
 #include "content/avatars/Models.h"
 #include "content/course/Chunks.h"
+#include "content/effects/Effects.h"
+#include "content/motion/Controllers.h"
 #include "content/scenes/MainScene.h"
 #include "content/screens/Screens.h"
 #include "content/sounds/Sounds.h"
+#include "content/stage/CogStand.h"
 #include "engine/scene/Scene.h"
 #include "game/gameplay/Layers.h"
 
 void RegisterContent() {
     RegisterAvatarDefinitions();
     RegisterAvatarModels();
+    RegisterControllers();
+    RegisterEffects();
+    RegisterCogStand();
     Layers::SetUpCollisions();
     RegisterFrameworkAssets();
     RegisterSounds();

@@ -6,6 +6,7 @@
 #include "game/foundation/Settings.h"
 #include "game/foundation/Stats.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/gameplay/Vfx.h"
 #include "game/gameplay/player/PlayerControl.h"
 #include "game/menus/audio/AudioBank.h"
 #include "game/rewards/avatars/Avatars.h"
@@ -34,7 +35,7 @@ void Settings::Init() {
     GetServerTime();
     EventManager::OnQuit.Subscribe(&OnQuit);
 
-    // TODO(VfxTemplates): Vfx::Init();
+    Vfx::Init();
     // TODO(AvatarPuppet): AvatarPuppet::Init();
     Avatars::Init();
     // TODO(QuestTracker): QuestTracker::Init();

@@ -1,10 +1,14 @@
 #include "content/scenes/MainScene.h"
 
 #include "content/course/Streams.h"
+#include "content/effects/WaterSplash.h"
 #include "content/sounds/Sounds.h"
+#include "content/stage/Cameras.h"
+#include "content/stage/TitleStage.h"
 #include "content/world/World.h"
 #include "engine/scene/Scene.h"
 #include "game/foundation/Stats.h"
+#include "game/gameplay/course/StartingArea.h"
 #include "game/gameplay/foe/FoeManager.h"
 #include "game/gameplay/knockout/Revive.h"
 #include "game/modes/royale/BotManager.h"
@@ -21,6 +25,7 @@ void AddManagers(SceneObject& scene) {
     SceneObject& scream = scene.AddChild("Scream");
     scream.Add<AudioSource>();
     scream.Add<Scream>();
+    scene.AddChild("WaterSplash").Add<WaterSplash>();
 }
 
 void BuildMain(SceneObject& scene) {
@@ -28,7 +33,8 @@ void BuildMain(SceneObject& scene) {
     AddWorld(scene);
     AddStreams(scene);
     Sounds::AddMusic(scene);
-    // TODO(AddCameras): AddCameras(scene);
+    AddTitleStage(scene, scene.AddChild("StartingArea").Add<StartingArea>());
+    AddCameras(scene);
     // TODO(MainMenu): AddInterface(scene);
 }
 

@@ -1,0 +1,30 @@
+#include "content/effects/Effects.h"
+
+#include "engine/resources/Resources.h"
+#include "engine/scene/Template.h"
+
+namespace {
+
+void Register(const std::string& name, void (*build)(SceneObject&)) {
+    Resources::Register("VFX/" + name, [=] { return Template::Make(name, build); });
+}
+
+} // namespace
+
+void RegisterEffects() {
+    using namespace Effects;
+    Register("BigBallHit", BigBallHit);
+    Register("Confetti", Confetti);
+    Register("Dizzy", Dizzy);
+    Register("FireCalm", FireCalm);
+    Register("Fireworks", Fireworks);
+    Register("FireworkSingle", FireworkSingle);
+    Register("FireworkTrail", FireworkTrail);
+    Register("FoeCharge", FoeCharge);
+    Register("FoeExplode", FoeExplode);
+    Register("KnockoutHit", KnockoutHit);
+    Register("ObstacleBurst", ObstacleBurst);
+    Register("Shield", Shield);
+    Register("Splash", Splash);
+    Register("Teleport", Teleport);
+}
