@@ -6,6 +6,7 @@
 #include "content/course/Chunks.h"
 #include "content/effects/Effects.h"
 #include "content/motion/Controllers.h"
+#include "content/course/props/Props.h"
 #include "content/scenes/MainScene.h"
 #include "content/screens/Screens.h"
 #include "content/sounds/Sounds.h"
@@ -24,6 +25,9 @@ void RegisterContent() {
     RegisterSounds();
     RegisterRunScreens();
     RegisterChunks();
+    RegisterPickups();
+    RegisterFoe();
+    RegisterStartingArea();
     RegisterMainScene();
     Scene::Register("Loading", [](SceneObject&) {});
 }

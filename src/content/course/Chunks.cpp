@@ -1,6 +1,7 @@
 #include "content/course/Chunks.h"
 
 void RegisterChunks() {
+    RegisterBreathers();
     RegisterCrushers();
     RegisterPendulumRun();
 }

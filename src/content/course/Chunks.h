@@ -3,5 +3,6 @@
 /// Registers every chunk with the obstacles that it brings.
 void RegisterChunks();
 
+void RegisterBreathers();
 void RegisterCrushers();
 void RegisterPendulumRun();

@@ -2,6 +2,7 @@
 
 #include "content/course/Streams.h"
 #include "content/effects/WaterSplash.h"
+#include "content/course/props/Props.h"
 #include "content/sounds/Sounds.h"
 #include "content/stage/Cameras.h"
 #include "content/stage/TitleStage.h"
@@ -32,6 +33,7 @@ void BuildMain(SceneObject& scene) {
     AddManagers(scene);
     AddWorld(scene);
     AddStreams(scene);
+    AddStartingArea(scene);
     Sounds::AddMusic(scene);
     AddTitleStage(scene, scene.AddChild("StartingArea").Add<StartingArea>());
     AddCameras(scene);

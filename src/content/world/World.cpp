@@ -6,13 +6,30 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/resources/Resources.h"
+#include "game/gameplay/course/Sea.h"
+#include "game/gameplay/triggers/DamageTrigger.h"
 #include "game/menus/cameras/MainLight.h"
 #include "game/rewards/avatars/Avatars.h"
 
 namespace {
 
 constexpr float WaterSide = 180;
+
+/// It belongs to the scene, not to a chunk, so it is older than any match and takes none of its obstacle ids.
+void AddSea(SceneObject& scene) {
+    constexpr float Depth = 20;
+    SceneObject& sea = scene.AddChild("Sea", {0, WaterLevel, 0});
+    auto& volume = sea.Add<BoxCollider>();
+    volume.IsTrigger = true;
+    volume.Centre = {0, -Depth / 2, 0};
+    volume.Size = {2 * Sea::Reach, Depth, 2 * Sea::Reach};
+    // Before the knockout, which takes away the speed that makes the splash.
+    sea.Add<Sea>().PfbSplash = Resources::Load<Template>("VFX/Splash");
+    auto& knockout = sea.Add<DamageTrigger>();
+    knockout.Indestructible = true;
+    knockout.TriggerLimit = 0;
+}
 
 } // namespace
 
@@ -40,5 +57,6 @@ Surroundings& AddWorld(SceneObject& scene) {
     SceneObject& sun = scene.AddChild("MainLight", {}, Euler(62, 55, 0));
     sun.Add<Light>();
     sun.Add<MainLight>().IntensityBloomOff = 1;
+    AddSea(scene);
     return scene.AddChild("Surroundings", {0, WaterLevel, 0}).Add<Surroundings>();
 }

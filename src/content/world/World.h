@@ -19,5 +19,5 @@ private:
     const Theme* Shown = nullptr;
 };
 
-/// Adds the light and the surroundings.
+/// Adds the light, the surroundings and the water that knocks out.
 Surroundings& AddWorld(SceneObject& scene);
