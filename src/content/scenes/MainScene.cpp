@@ -1,8 +1,8 @@
 #include "content/scenes/MainScene.h"
 
 #include "content/course/Streams.h"
-#include "content/effects/WaterSplash.h"
 #include "content/course/props/Props.h"
+#include "content/effects/WaterSplash.h"
 #include "content/sounds/Sounds.h"
 #include "content/stage/Cameras.h"
 #include "content/stage/TitleStage.h"
