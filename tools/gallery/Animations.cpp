@@ -61,6 +61,7 @@ void ShootAnimations(Studio& studio) {
         if (studio.Wants(reel.Name))
             ShootReel(studio, reel);
     floor.Destroy();
+    studio.RunFrames();
 }
 
 static const Subject Animations("animations", "A strip of each of the avatars' movements", ShootAnimations);

@@ -1,3 +1,4 @@
+#include "Animations.h"
 #include "ContactSheet.h"
 #include "Studio.h"
 #include "Subject.h"
@@ -27,6 +28,7 @@ void Shoot(Studio& studio) {
     std::vector<AvatarRsc> avatars = EnumValues<AvatarRsc>();
     std::erase_if(avatars, [&](AvatarRsc avatar) { return !studio.Wants(ToString(avatar)); });
     const Kit::Shape stand = Kit::Cylinder(0.75f, 0.1f, 0.04f, 32).At(0, -0.05f, 0).Painted(Hex(0xFFF7EA));
+    ShootAnimations(studio);
     SceneObject::Create("Stand").Add<MeshRenderer>(Mesh::Make(stand.Data()));
 
     for (const Viewpoint& view : Viewpoints) {
@@ -45,6 +47,6 @@ void Shoot(Studio& studio) {
     }
 }
 
-const Subject Roster("avatars", "Every avatar, from the front and from the run camera", Shoot);
+const Subject Roster("avatars", "Every avatar, from the front and from the run camera, and their movements", Shoot);
 
 } // namespace

@@ -24,10 +24,12 @@ SceneObject& Place(const Template& effect) {
         return effect.Instantiate({0, 1.35f, 0}, Euler(90, 0, 0));
     if (name == "Shield" || name == "FoeExplode")
         return effect.Instantiate();
+    if (name == "Teleport")
+        return effect.Instantiate({0, 0.6f, 0}, NoRotation);
     if (name == "Splash")
         return effect.Instantiate({0, WaterLevel, -2.5f}, NoRotation);
 
-    SceneObject& copy = effect.Instantiate({0.3f, 0.8f, name == "Teleport" ? 0 : -0.6f}, NoRotation);
+    SceneObject& copy = effect.Instantiate({0.3f, 0.8f, -0.6f}, NoRotation);
     if (name == "FoeCharge")
         for (ParticleSystem* particles : copy.GetAllInChildren<ParticleSystem>())
             particles->StartSize = 4;

@@ -14,8 +14,8 @@ namespace {
 
 /// Stars on a thin halo in the x-y plane, their tops towards -z.
 MeshPtr MakeHalo() {
-    constexpr float Radius = 0.33f;
-    const Shape star = Extrude(Rounded(StarOutline(5, 0.115f, 0.055f), 0.02f, 1), 0.05f, 0.018f).Painted(Yellow);
+    constexpr float Radius = 0.37f;
+    const Shape star = Extrude(Rounded(StarOutline(5, 0.125f, 0.06f), 0.02f, 1), 0.05f, 0.018f).Painted(Yellow);
     return Mesh::Make(
         Shape{star.Turned(-25, 0, 0).At(0, 0, Radius).Around(4).Glowing(0.55f), Torus(Radius, 0.009f, 24, 4).Glowing()}
             .Turned(-90, 0, 0)
@@ -43,8 +43,10 @@ void Effects::Dizzy(SceneObject& root) {
 }
 
 void Effects::Shield(SceneObject& root) {
-    SceneObject& bubble = root.AddChild("Bubble", {0, 0.64f, 0});
-    const auto shell = Resources::Shared<Mesh>("Meshes/Bubble", [] { return Mesh::Make(Sphere(0.76f, 28).Data()); });
+    SceneObject& bubble = root.AddChild("Bubble", {0, 0.7f, 0});
+    // Egg-shaped, so that the bubbles of the title's row do not run into each other.
+    const auto shell = Resources::Shared<Mesh>(
+        "Meshes/Bubble", [] { return Mesh::Make(Sphere(1, 28).Scaled(0.56f, 0.78f, 0.6f).Data()); });
     bubble.Add<MeshRenderer>(shell, Material::Make(Shading::Bubble, Cyan)).CastShadows = false;
     auto& wobble = bubble.Add<ClipPlayer>();
     wobble.Clip = Resources::Shared<AnimationClip>("Clips/BubbleWobble", MakeBubbleWobble);
@@ -52,27 +54,30 @@ void Effects::Shield(SceneObject& root) {
 }
 
 void Effects::Teleport(SceneObject& root) {
-    ParticleSystem& swirl = OneShot(root, Picture::Twinkle, 12);
-    swirl.StartSpeed = {1.5f, 3};
-    swirl.Drag = 3;
-    swirl.StartSize = {0.2f, 0.36f};
-    swirl.StartLifetime = {0.5f, 0.8f};
-    swirl.StartColors = {Colors::White, Yellow};
+    constexpr float Length = 0.75f;
+    ParticleSystem& puffs = Fling(OneShot(root, Picture::Puff, 10), 4.5f, {0.3f, 0.5f}, {0.35f, 0.5f});
+    puffs.StartColors = {Colors::White, Hex(0xD9C9FF)};
+    AddFlash(root, Picture::Glow, Violet.WithAlpha(0.8f), 2.6f, Length);
 
-    ParticleSystem& beam = AddBurst(root, Picture::Twinkle, 0);
-    beam.Duration = 0.75f;
-    beam.Rate = 55;
-    beam.Shape = EmissionShape::Circle(0.5f);
-    beam.Shape.FromEdge = true;
-    beam.StartSpeed = 0;
-    beam.Gravity = -0.7f;
-    beam.Orbit = 420;
-    beam.StartSize = {0.12f, 0.26f};
-    beam.StartLifetime = {0.4f, 0.65f};
-    beam.StartColors = {Cyan, Colors::White, Hex(0x9B6BFF)};
+    ParticleSystem& hoops = AddShockwave(root, Violet, 1.4f, 0.5f);
+    hoops.Owner().SetLocalPosition({0, -0.5f, 0});
+    hoops.Duration = Length;
+    hoops.Rate = 7;
+    hoops.Shape = EmissionShape::Cone(0);
+    hoops.StartSpeed = 3;
+    hoops.Orientation = ParticleSystem::Facing::Axis;
+    hoops.SizeOverLife = Curve::Smooth({{0, 0.8f}, {0.3f, 1}, {1, 0.5f}});
 
-    AddFlash(root, Picture::Glow, Cyan.WithAlpha(0.7f), 2.2f, 0.5f);
-    for (const float delay : {0.f, 0.3f, 0.6f})
-        AddShockwave(root, Cyan, 2, 0.4f, delay);
-    AddSound(swirl, Sound::Teleport, false);
+    ParticleSystem& swirl = AddBurst(root, Picture::Twinkle, 8);
+    swirl.Duration = Length;
+    swirl.Rate = 45;
+    swirl.Shape = EmissionShape::Circle(0.6f);
+    swirl.Shape.FromEdge = true;
+    swirl.StartSpeed = 0;
+    swirl.Gravity = -0.7f;
+    swirl.Orbit = 420;
+    swirl.StartSize = {0.18f, 0.34f};
+    swirl.StartLifetime = {0.4f, 0.65f};
+    swirl.StartColors = {Cyan, Yellow, Colors::White, Violet};
+    AddSound(puffs, Sound::Teleport, false);
 }

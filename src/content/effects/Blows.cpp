@@ -30,7 +30,7 @@ void AddRipple(SceneObject& root, float size, float seconds, float delay) {
 } // namespace
 
 void Effects::KnockoutHit(SceneObject& root) {
-    ParticleSystem& stars = Fling(OneShot(root, Picture::Star, 9), 5.5f, {0.17f, 0.3f}, {0.5f, 0.8f});
+    ParticleSystem& stars = Fling(OneShot(root, Picture::Star, 9), 5.5f, {0.2f, 0.34f}, {0.5f, 0.8f});
     stars.StartColors = {Yellow, Yellow, Colors::White};
     stars.Gravity = 0.35f;
     AddShockwave(root, Colors::White, 1.9f, 0.25f);
@@ -48,14 +48,14 @@ void Effects::BigBallHit(SceneObject& root) {
 
 void Effects::ObstacleBurst(SceneObject& root) {
     const Theme& theme = Theme::Of(Avatars::GetActiveDefinition().Theme);
-    ParticleSystem& bits = Fling(OneShot(root, Picture::Drop, 16), 6, {0.16f, 0.34f}, {0.7f, 1.1f});
+    ParticleSystem& bits = Fling(OneShot(root, Picture::Drop, 22), 5.5f, {0.18f, 0.36f}, {0.7f, 1.1f});
     bits.Mat = nullptr;
     bits.Piece = Resources::Shared<Mesh>("Meshes/Debris", [] {
         return Mesh::Make(Kit::RoundedBox({1, 0.7f, 0.8f}, 0.16f, 1).Data());
     });
     bits.StartColors = {theme.Hazard, theme.Hazard, theme.Stripe};
     bits.Spin = {-500, 500};
-    bits.Gravity = 0.8f;
+    bits.Gravity = 0.55f;
     bits.Drag = 1.5f;
     bits.MaxParticles = 70;
     Fling(AddBurst(root, Picture::Puff, 7), 3.5f, {0.45f, 0.75f}, {0.35f, 0.55f}).Shape = EmissionShape::Sphere(0.3f);

@@ -8,7 +8,7 @@ namespace {
 
 /// Makes a shell of rays of the particles, which droop as they die.
 void Blossom(ParticleSystem& rays, float speed, std::vector<Color> colors) {
-    Fling(rays, speed, {0.08f, 0.12f}, {0.7f, 1});
+    Fling(rays, speed, {0.1f, 0.15f}, {0.85f, 1.25f});
     rays.StartSpeed.Min = speed * 0.85f;
     rays.StartColors = std::move(colors);
     rays.Orientation = ParticleSystem::Facing::Velocity;
@@ -43,7 +43,7 @@ void MakeFlame(ParticleSystem& flame, float size, float lifetime, Gradient color
 } // namespace
 
 void Effects::Confetti(SceneObject& root) {
-    ParticleSystem& paper = Fling(OneShot(root, Picture::Paper, 60), 9, {0.11f, 0.17f}, {1.5f, 2.3f});
+    ParticleSystem& paper = Fling(OneShot(root, Picture::Paper, 60), 9, {0.15f, 0.22f}, {1.5f, 2.3f});
     paper.Shape = EmissionShape::Cone(26, 0.08f);
     paper.StartSpeed.Min = 3;
     paper.StartColors = PartyColors;
@@ -55,8 +55,8 @@ void Effects::Confetti(SceneObject& root) {
 }
 
 void Effects::FireCalm(SceneObject& root) {
-    MakeFlame(AddEmitter(root, Picture::Drop), 0.32f, 0.45f, {{0, Hex(0xFFA62B)}, {0.5f, Orange}, {1, Hex(0xFF4F4F)}});
-    MakeFlame(AddBurst(root, Picture::Drop, 0), 0.19f, 0.27f, {{0, Hex(0xFFFBD6)}, {0.6f, Yellow}});
+    MakeFlame(AddEmitter(root, Picture::Drop), 0.38f, 0.5f, {{0, Hex(0xFFA62B)}, {0.5f, Orange}, {1, Hex(0xFF4F4F)}});
+    MakeFlame(AddBurst(root, Picture::Drop, 0), 0.23f, 0.3f, {{0, Hex(0xFFFBD6)}, {0.6f, Yellow}});
 }
 
 void Effects::Fireworks(SceneObject& root) {
@@ -78,10 +78,10 @@ void Effects::FireworkSingle(SceneObject& root) {
 }
 
 void Effects::FireworkTrail(SceneObject& root) {
-    ParticleSystem& sparks = Fling(AddEmitter(root, Picture::Twinkle), 0.7f, {0.14f, 0.3f}, {0.3f, 0.55f});
+    ParticleSystem& sparks = Fling(AddEmitter(root, Picture::Twinkle), 0.9f, {0.22f, 0.42f}, {0.3f, 0.55f});
     sparks.Loops = true;
     sparks.Rate = 70;
     sparks.Gravity = 0.15f;
-    sparks.StartColors = {Yellow, Orange, Colors::White};
+    sparks.StartColors = {Yellow, Orange, Pink};
     Sounds::AddNode(root, Sound::FireworkRise);
 }

@@ -38,7 +38,7 @@ void Paint(Painter& painter, Picture picture) {
         painter.Fill(Spiky(5, 38, 18).Grown(6), Hex(0xD9925C)).Fill(Spiky(5, 37, 17), White);
         break;
     case Picture::Twinkle:
-        painter.Fill(Spiky(4, 44, 10), White);
+        painter.Fill(Spiky(4, 44, 15), White);
         break;
     case Picture::Paper:
         painter.Fill(Slab(96, 96, 12), White);

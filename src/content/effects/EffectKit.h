@@ -14,7 +14,8 @@ inline constexpr Color Yellow = Hex(0xFFD93C);
 inline constexpr Color Orange = Hex(0xFF8A2B);
 inline constexpr Color Pink = Hex(0xFF5C9A);
 inline constexpr Color Cyan = Hex(0x45D4F0);
-inline const std::vector<Color> PartyColors{Yellow, Orange, Pink, Cyan, Hex(0x3DD16F), Hex(0x9B6BFF)};
+inline constexpr Color Violet = Hex(0x9B6BFF);
+inline const std::vector<Color> PartyColors{Yellow, Orange, Pink, Cyan, Hex(0x3DD16F), Violet};
 
 /// Gives `object` a system that draws `picture` and emits nothing yet.
 ParticleSystem& AddEmitter(SceneObject& object, Picture picture);

@@ -36,11 +36,11 @@ Stance ToyIdle(float phase) {
 
 Stance::Leg RunningLeg(float phase) {
     const float recovery = std::max(0.f, Wave(phase + 0.32f));
-    return {10 + 52 * Wave(phase), 22 + 78 * recovery, 3, 12 - 32 * Wave(phase - 0.05f)};
+    return {10 + 58 * Wave(phase), 22 + 78 * recovery, 3, 12 - 32 * Wave(phase - 0.05f)};
 }
 
 Stance::Arm PumpingArm(float phase) {
-    return {62 * Wave(phase) - 5, 10, 55 + 25 * Wave(phase - 0.08f)};
+    return {68 * Wave(phase) - 5, 16, 55 + 25 * Wave(phase - 0.08f)};
 }
 
 Stance ToyStride(float phase) {

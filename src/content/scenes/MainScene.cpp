@@ -2,14 +2,12 @@
 
 #include "content/course/Streams.h"
 #include "content/course/props/Props.h"
-#include "content/effects/WaterSplash.h"
 #include "content/sounds/Sounds.h"
 #include "content/stage/Cameras.h"
 #include "content/stage/TitleStage.h"
 #include "content/world/World.h"
 #include "engine/scene/Scene.h"
 #include "game/foundation/Stats.h"
-#include "game/gameplay/course/StartingArea.h"
 #include "game/gameplay/foe/FoeManager.h"
 #include "game/gameplay/knockout/Revive.h"
 #include "game/modes/royale/BotManager.h"
@@ -26,16 +24,14 @@ void AddManagers(SceneObject& scene) {
     SceneObject& scream = scene.AddChild("Scream");
     scream.Add<AudioSource>();
     scream.Add<Scream>();
-    scene.AddChild("WaterSplash").Add<WaterSplash>();
 }
 
 void BuildMain(SceneObject& scene) {
     AddManagers(scene);
     AddWorld(scene);
     AddStreams(scene);
-    AddStartingArea(scene);
     Sounds::AddMusic(scene);
-    AddTitleStage(scene, scene.AddChild("StartingArea").Add<StartingArea>());
+    AddTitleStage(scene, AddStartingArea(scene));
     AddCameras(scene);
     // TODO(MainMenu): AddInterface(scene);
 }

@@ -24,7 +24,7 @@ Shape Carriage() {
 
 TemplatePtr MakeStand() {
     const MeshPtr carriage = Mesh::Make(Carriage().Glossy().Data());
-    const MeshPtr midCog = Mesh::Make(CogModel(8, 0.17f, 0.07f, Hex(0x45D4F0)).Data());
+    const MeshPtr midCog = Mesh::Make(CogModel(8, 0.16f, 0.07f, Hex(0xFF8A2B)).Data());
     const MeshPtr outerCog = Mesh::Make(CogModel(12, 0.53f, 0.1f, Brass).Data());
     return Template::Make("Magnet", [=](SceneObject& stand) {
         stand.SetPose(Stage::Spawn - Axis::Up * Top, Euler(0, 90, 0));

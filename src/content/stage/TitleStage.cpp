@@ -6,6 +6,7 @@
 #include "content/kit/Tints.h"
 #include "content/stage/CogStand.h"
 #include "content/stage/StageLayout.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/gameplay/Layers.h"
@@ -23,7 +24,7 @@ constexpr Color Pink = Hex(0xFF7FA3);
 constexpr Color Mint = Hex(0x3DD1A0);
 constexpr Color Violet = Hex(0x9B7BFF);
 constexpr float PierLength = 12;
-constexpr float TentX = 4.15f; ///< The row is recycled out of sight, inside the tents.
+constexpr float TentX = 4.2f; ///< The row is recycled out of sight, inside the tents.
 
 MeshRenderer& AddModel(SceneObject& parent, std::string name, const Shape& shape, Vector3 position = {}) {
     auto& renderer = parent.AddChild(std::move(name), position).Add<MeshRenderer>(Mesh::Make(shape.Data()));
@@ -46,13 +47,38 @@ Shape Pier() {
         PillarModel(theme, -0.3f, 0.22f).At(-4.8f, 0, -0.4f).Repeated(4, {3.2f, 0, 0})};
 }
 
+/// An upright slab with a round top that stands on the origin, `depth` thick along x.
+Shape Arch(float width, float height, float depth) {
+    Outline outline = ArcOutline(width / 2, 0, 180, 10, {0, height - width / 2});
+    outline.insert(outline.end(), {{-width / 2, 0}, {width / 2, 0}});
+    return Extrude(outline, depth, 0.04f).Turned(0, 90, 0);
+}
+
+/// Its doorway faces -x.
 Shape Tent() {
-    return Shape{Cylinder(1, 2.1f, 0.05f, 16).Painted(Cream).Segmented(Pink, 16).At(0, 1.05f, 0),
-                 Cone(1.18f, 0.95f, 16).Painted(Cream).Segmented(Blue, 16).At(0, 2.1f, 0),
-                 Torus(1.1f, 0.09f, 16, 6).Painted(Gold).At(0, 2.1f, 0),
-                 Sphere(0.14f).Painted(Gold).Glossy().At(0, 3.08f, 0),
-                 // Its doorway, which faces the middle of the row.
-                 RoundedBox({0.5f, 2.3f, 1.05f}, 0.24f).Painted(Hex(0x2B2D5C)).At(-0.78f, 0.85f, 0)};
+    const Shape canvas{Cylinder(0.95f, 2.35f, 0.05f, 16).Painted(Cream).Segmented(Pink, 16).At(0, 1.17f, 0),
+                       Cone(1.1f, 0.7f, 16).Painted(Cream).Segmented(Blue, 16).At(0, 2.35f, 0),
+                       Dome(0.19f, 90, 10).Scaled(0.5f, -1, 1).Painted(Gold).At(1, 2.36f, 0).Around(18),
+                       Sphere(0.12f).Painted(Gold).Glossy().At(0, 3.08f, 0),
+                       Arch(1.45f, 2.2f, 0.5f).Painted(Gold).Glossy().At(-0.72f, 0, 0)};
+    return {canvas.Glowing(0.3f), Arch(1.2f, 2.07f, 0.2f).Painted(Hex(0x45379A)).At(-0.885f, 0, 0)};
+}
+
+/// A sagging string of pennants in the x-y plane.
+Shape Bunting(Vector3 from, Vector3 to) {
+    constexpr int Pennants = 11;
+    constexpr std::array Paints{Pink, Gold, Mint, Blue};
+    const auto along = [=](float t) { return Lerp(from, to, t) - Axis::Up * (1.5f * t * (1 - t)); };
+    const Shape pennant = Extrude({{-0.13f, 0}, {0, -0.3f}, {0.13f, 0}}, 0.02f).Glowing(0.4f);
+    Shape bunting = Tube({from, along(0.25f), along(0.5f), along(0.75f), to}, 0.012f, 0.012f, 4);
+    for (int i = 0; i < Pennants; ++i) {
+        const float t = (float(i) + 0.5f) / Pennants;
+        const Vector3 slope = along(t + 0.01f) - along(t);
+        bunting += pennant.Painted(Paints[i % Paints.size()])
+                       .Turned(0, 0, glm::degrees(std::atan(slope.y / slope.x)))
+                       .At(along(t));
+    }
+    return bunting;
 }
 
 /// A sunburst in a ring of bulbs, to set off the avatar in front of it.
@@ -63,7 +89,7 @@ Shape Marquee(float radius) {
     const Shape face{Decal(CircleOutline(inner, 40)).Painted(Hex(0xFFF3C9)),
                      Decal(ray).Painted(Hex(0xFFDF8A)).At(0, 0.01f, 0).Around(Rays)};
     return {Extrude(CogOutline(20, radius * 1.1f, radius * 0.97f), 0.24f, 0.05f).Painted(Gold).Glossy(),
-            Shape{face.Glowing(0.55f), Torus(radius * 0.84f, radius * 0.075f, 40).Painted(Pink).Glossy(),
+            Shape{face.Glowing(0.8f), Torus(radius * 0.84f, radius * 0.075f, 40).Painted(Pink).Glossy(),
                   Bulb(0.06f).At(radius * 0.84f, radius * 0.07f, 0).Around(20)}
                 .Turned(-90, 0, 0)
                 .At(0, 0, -0.13f)};
@@ -73,7 +99,7 @@ Shape Cloud() {
     return Shape{Sphere(1).At(0, 0.3f, 0), Sphere(0.72f).At(1.1f, 0, 0), Sphere(0.8f).At(-1.05f, 0.05f, 0),
                  Sphere(0.5f).At(1.85f, -0.15f, 0), Sphere(0.5f).At(-1.9f, -0.15f, 0)}
         .Scaled(1, 0.75f, 0.6f)
-        .Glowing(0.6f);
+        .Glowing(0.85f);
 }
 
 void AddWheel(SceneObject& clockwork, const Shape& wheel, Vector3 position, float degreesASecond) {
@@ -93,6 +119,13 @@ void BuildClockwork(SceneObject& clockwork) {
             posts += PillarModel(Theme::Of(ThemeRsc::Default), hub.y, 0.12f).At(hub.x, 0, hub.z + 0.25f);
     }
     AddModel(clockwork, "Posts", posts);
+    AddModel(clockwork, "Bunting", Bunting({0.3f, 2.05f, Depth + 0.3f}, {TentX, 3, 0.05f}).Mirrored());
+
+    // The sun stands too high to light the faces.
+    auto& footlight = clockwork.AddChild("Footlight", {0, 1.3f, -3}).Add<Light>();
+    footlight.Type = LightType::Point;
+    footlight.Range = 7;
+    footlight.Intensity = 0.25f;
 
     Shape clouds;
     for (const Vector3 place : {Vector3{-3.6f, 5.2f, 16}, {4.2f, 3.6f, 18}, {-9.5f, 3.4f, 17}, {10.5f, 5.4f, 16}})
@@ -106,7 +139,7 @@ void AddTitleStage(SceneObject& scene, StartingArea& area) {
     scene.AddChild(Tags::PlayerSpawn, Stage::Spawn, Euler(Stage::SpawnAngles)).Tag = Tags::PlayerSpawn;
 
     SceneObject& stage = scene.AddChild("TitleStage", {Stage::Spawn.x, 0, 0}, Euler(0, 90, 0));
-    AddModel(stage, "Pier", Pier());
+    AddModel(stage, "Pier", Pier()).CastShadows = true;
     AddModel(stage, "Tents", Tent().At(TentX, 0, 0.05f).Mirrored());
 
     SceneObject& clockwork = stage.AddChild("Clockwork");
