@@ -9,6 +9,7 @@
 #include "content/motion/Controllers.h"
 #include "content/scenes/MainScene.h"
 #include "content/screens/Screens.h"
+#include "content/screens/services/ServiceScreens.h"
 #include "content/sounds/Sounds.h"
 #include "content/stage/CogStand.h"
 #include "engine/scene/Scene.h"
@@ -24,6 +25,7 @@ void RegisterContent() {
     RegisterFrameworkAssets();
     RegisterSounds();
     RegisterRunScreens();
+    RegisterSocialScreens();
     RegisterChunks();
     RegisterPickups();
     RegisterFoe();

@@ -10,6 +10,10 @@
 #include "game/gameplay/player/PlayerControl.h"
 #include "game/menus/audio/AudioBank.h"
 #include "game/rewards/avatars/Avatars.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/Notify.h"
+#include "game/services/sharing/Giphy.h"
+#include "game/services/social/SocialManager.h"
 
 #include <utility>
 
@@ -27,9 +31,9 @@ void Settings::Init() {
     EventManager::OnRestart.Subscribe(&Save);
     EventManager::OnMode.Subscribe(&SetMode);
 
-    // TODO(AnalyticsManager): AnalyticsManager::Init();
+    AnalyticsManager::Init();
     Loc::Init();
-    // TODO(Notify): Notify::Init();
+    Notify::Init();
     RestoreOptions();
 
     GetServerTime();
@@ -40,8 +44,8 @@ void Settings::Init() {
     Avatars::Init();
     // TODO(QuestTracker): QuestTracker::Init();
     AudioBank::Init();
-    // TODO(Giphy): Giphy::Init();
-    // TODO(SocialManager): SocialManager::Init();
+    Giphy::Init();
+    SocialManager::Init();
     PlayerControl::Init();
 
     Input::GyroscopeEnabled = false;

@@ -12,6 +12,10 @@
 #include "game/gameplay/knockout/Revive.h"
 #include "game/modes/royale/BotManager.h"
 #include "game/modes/scream/Scream.h"
+#include "game/services/AdManager.h"
+#include "game/services/Permit.h"
+#include "game/services/RecordManager.h"
+#include "game/services/feedback/FeedbackManager.h"
 
 namespace {
 
@@ -26,8 +30,17 @@ void AddManagers(SceneObject& scene) {
     scream.Add<Scream>();
 }
 
+void AddServices(SceneObject& scene) {
+    SceneObject& services = scene.AddChild("Services");
+    services.Add<AdManager>();
+    services.Add<Permit>();
+    services.Add<RecordManager>();
+    services.Add<FeedbackManager>();
+}
+
 void BuildMain(SceneObject& scene) {
     AddManagers(scene);
+    AddServices(scene);
     AddWorld(scene);
     AddStreams(scene);
     Sounds::AddMusic(scene);

@@ -6,6 +6,7 @@
 #include "game/foundation/Keys.h"
 #include "game/foundation/SaturatingAdd.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/services/social/SocialManager.h"
 #include "platform/multiplayer/Multiplayer.h"
 
 #include <strings.h>
@@ -129,21 +130,21 @@ void Stats::OnReward(const RewardEventArgs& e) {
         CountAndStore(TotalDailyGift, Keys::StatDailyGift);
     } else if (isFrom("FreeGift")) {
         CountAndStore(TotalFreeGift, Keys::StatFreeGift);
-        // TODO(SocialManager): ReportAchievement(achievement_supreme_gifts, TotalFreeGift / 10.0, true);
+        SocialManager::ReportAchievement(GPGSIds::achievement_supreme_gifts, TotalFreeGift / 10.0, true);
     } else if (isFrom("LikeUs")) {
         CountAndStore(TotalLikeUs, Keys::StatLikeUs);
     } else if (isFrom("Quest")) {
         CountAndStore(TotalQuest, Keys::StatQuest);
-        // TODO(SocialManager): ReportAchievement(achievement_questing, 100, false);
-        // TODO(SocialManager): ReportAchievement(achievement_supreme_questing, TotalQuest / 10.0, true);
+        SocialManager::ReportAchievement(GPGSIds::achievement_questing, 100, false);
+        SocialManager::ReportAchievement(GPGSIds::achievement_supreme_questing, TotalQuest / 10.0, true);
     } else if (isFrom("ReviveMenu")) {
         CountAndStore(TotalRevive, Keys::StatRevive);
     } else if (isFrom("EarnCoins")) {
         CountAndStore(TotalVideoAd, Keys::StatVideoAd);
-        // TODO(SocialManager): ReportAchievement(achievement_earner, 100, false);
-        // TODO(SocialManager): ReportAchievement(achievement_supreme_earner, TotalVideoAd / 10.0, true);
+        SocialManager::ReportAchievement(GPGSIds::achievement_earner, 100, false);
+        SocialManager::ReportAchievement(GPGSIds::achievement_supreme_earner, TotalVideoAd / 10.0, true);
     }
-    // TODO(SocialManager): ReportAchievement(achievement_supreme_rewards, TotalReward() / 50.0, true);
+    SocialManager::ReportAchievement(GPGSIds::achievement_supreme_rewards, TotalReward() / 50.0, true);
 }
 
 void Stats::OnScore(const ScoreEventArgs& e) {
@@ -168,5 +169,5 @@ void Stats::OnGameOver() {
 
 void Stats::OnShare() {
     CountAndStore(TotalShare, Keys::StatShare);
-    // TODO(SocialManager): ReportAchievement(achievement_supreme_share, TotalShare / 3.0, true);
+    SocialManager::ReportAchievement(GPGSIds::achievement_supreme_share, TotalShare / 3.0, true);
 }

@@ -37,6 +37,13 @@ struct BoardScore {
     std::string UserId;
 };
 
+inline std::vector<std::string> UserIdsOf(const std::vector<BoardScore>& scores) {
+    std::vector<std::string> ids;
+    for (const BoardScore& score : scores)
+        ids.push_back(score.UserId);
+    return ids;
+}
+
 /// Sign-in, achievements, leaderboards and saved games. A load answers with nothing when it fails, and every request
 /// fails while nobody is signed in.
 class GameServices : public Service<GameServices> {

@@ -14,6 +14,7 @@
 #include "game/gameplay/player/PlayerRagdollBase.h"
 #include "game/gameplay/player/PlayerShield.h"
 #include "game/menus/audio/AudioBank.h"
+#include "game/services/social/SocialManager.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ void Foe::Strike(Vector3 point) {
     // A rival who runs through the blast is no hit on a player who has left it.
     const auto isPlayers = [&](const Collider* collider) { return &collider->Actor() == PlayerTfm.Get(); };
     if (std::ranges::none_of(Physics::OverlapSphere(point, BlastRadius, Layers::Mask(Layers::Avatar)), isPlayers)) {
-        // TODO(SocialManager): SocialManager::ReportAchievement(achievement_ufo_avoided, 100, false);
+        SocialManager::ReportAchievement(GPGSIds::achievement_ufo_avoided, 100, false);
         return;
     }
 

@@ -9,6 +9,7 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/gameplay/Layers.h"
 #include "game/gameplay/knockout/Revive.h"
+#include "game/services/RecordManager.h"
 
 namespace {
 
@@ -80,8 +81,7 @@ void KnockoutCamera::FindTarget() {
 }
 
 void KnockoutCamera::StartRecording() {
-    // TODO(RecordManager): add `|| RecordManager::IsRecording()`
-    if (!CapAnim)
+    if (!CapAnim || RecordManager::IsRecording())
         return;
     CapAnim->SetQuality(Settings::GetHighDetail() ? FineGif : CoarseGif);
     CapAnim->Activate();

@@ -10,6 +10,7 @@
 #include "game/gameplay/Layers.h"
 #include "game/gameplay/Vfx.h"
 #include "game/gameplay/player/PlayerRagdoll.h"
+#include "game/services/AdManager.h"
 
 namespace {
 
@@ -25,9 +26,8 @@ bool Revive::IsAvailable() {
 }
 
 bool Revive::CanPay() {
-    // TODO(AdManager): add `|| (AdManager::IsSupported() && AdManager::IsCooldownComplete() &&
-    // AdManager::IsVideoReady(VideoPlacement))`
-    return Shields::Total > 0;
+    return Shields::Total > 0 || (AdManager::IsSupported() && AdManager::IsCooldownComplete() &&
+                                  AdManager::IsVideoReady(AdManager::VideoReviveId));
 }
 
 bool Revive::IsModeValid() {

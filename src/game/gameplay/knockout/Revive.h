@@ -6,8 +6,6 @@
 /// Says when a knockout may be bought off, and stands the avatar up again at the last revive point.
 class Revive : public Component {
 public:
-    static constexpr const char* VideoPlacement = "video_revive";
-
     static inline Vector3 Pos{};  ///< The revive point.
     static inline int Claims = 0; ///< Revives taken in this run.
 

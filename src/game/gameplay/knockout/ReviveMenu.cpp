@@ -7,14 +7,14 @@
 #include "game/foundation/currency/Shields.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/gameplay/knockout/Revive.h"
+#include "game/services/AdManager.h"
 
 namespace {
 
 constexpr const char* Source = "revivemenu";
 
 bool IsVideoReady() {
-    // TODO(AdManager): return AdManager::IsSupported() && AdManager::IsVideoReady(Revive::VideoPlacement);
-    return false;
+    return AdManager::IsSupported() && AdManager::IsVideoReady(AdManager::VideoReviveId);
 }
 
 } // namespace
@@ -25,7 +25,7 @@ void ReviveMenu::OnCreate() {
     BtnAd->Interactable = IsVideoReady();
     TwnCol = Owner().Get<TweenCollection>();
     AudSrc = Owner().Get<AudioSource>();
-    // TODO(AdManager): AdManager::ResetCooldown();
+    AdManager::ResetCooldown();
     EventManager::FireOffer(OfferEventArgs(Source));
 }
 
@@ -50,7 +50,7 @@ void ReviveMenu::PayAd() {
         return;
     }
     Progress = Stage::ShowingVideo;
-    // TODO(AdManager): AdManager::ShowVideo(Revive::VideoPlacement);
+    AdManager::ShowVideo(AdManager::VideoReviveId);
 }
 
 void ReviveMenu::OnVideoEnd(const VideoEndEventArgs& e) {

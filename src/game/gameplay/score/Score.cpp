@@ -11,6 +11,7 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/gameplay/Layers.h"
 #include "game/gameplay/score/Score3d.h"
+#include "game/services/social/SocialManager.h"
 
 namespace {
 
@@ -126,8 +127,8 @@ bool Score::RecordBest() {
     if (!IsPlausible(ScoreReal(), Stats::LastTime()) || ScoreRounded() <= GetHighScore())
         return false;
     SaveHighScore(ScoreRounded());
-    // TODO(SocialManager): SocialManager::ReportLeaderboard with ScoreRounded() and the board of Endless, Scream or
-    // Versus; Royale posts nothing
+    if (Settings::Mode != GameMode::Royale)
+        SocialManager::ReportLeaderboard(SocialManager::BoardOf(Settings::Mode), ScoreRounded());
     return true;
 }
 

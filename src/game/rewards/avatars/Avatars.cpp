@@ -7,6 +7,7 @@
 #include "game/foundation/Keys.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/foundation/resources/ResourceNames.h"
+#include "game/services/social/SocialManager.h"
 
 #include <algorithm>
 
@@ -82,9 +83,9 @@ void Avatars::SetUnlocks(const std::vector<int>& idxs) {
         Unlocks.at(idx) = true;
     UnlocksOwned = int(std::ranges::count(Unlocks, true));
     SecurePrefs::SetBits(Keys::Unlocks, Unlocks);
-    // TODO(SocialManager): ReportAchievement(achievement_avatar_collector, UnlocksOwned / 10.0, true);
-    // TODO(SocialManager): ReportAchievement(achievement_supreme_avatar_collector, UnlocksOwned / 30.0, true);
-    // TODO(SocialManager): ReportAchievement(achievement_ultimate_avatar_collector, UnlocksOwned / 60.0, true);
+    SocialManager::ReportAchievement(GPGSIds::achievement_avatar_collector, UnlocksOwned / 10.0, true);
+    SocialManager::ReportAchievement(GPGSIds::achievement_supreme_avatar_collector, UnlocksOwned / 30.0, true);
+    SocialManager::ReportAchievement(GPGSIds::achievement_ultimate_avatar_collector, UnlocksOwned / 60.0, true);
 }
 
 void Avatars::Merge(const std::vector<bool>& other) {

@@ -9,6 +9,7 @@
 #include "game/foundation/resources/ResourceNames.h"
 #include "game/gameplay/Layers.h"
 #include "game/gameplay/Vfx.h"
+#include "game/services/social/SocialManager.h"
 
 void Pickup::OnCreate() {
     if (ResourceNames::IsValid(RscMesh, &Owner()))
@@ -43,7 +44,7 @@ void Pickup::Process() {
         break;
     case PickupRsc::MegaCoin:
         Coins::Add(Coins::Mega * Coins::Mult());
-        // TODO(SocialManager): SocialManager::ReportAchievement(achievement_mega_coin, 100, false);
+        SocialManager::ReportAchievement(GPGSIds::achievement_mega_coin, 100, false);
         break;
     case PickupRsc::Shield:
         Shields::Add(Shields::Mult());

@@ -2,6 +2,7 @@
 
 #include "BrambleFramework/util/Loading.h"
 #include "game/foundation/resources/ResourceNames.h"
+#include "game/services/social/SocialManager.h"
 
 void GoalTrigger::OnCreate() {
     Trigger::OnCreate();
@@ -15,5 +16,5 @@ void GoalTrigger::OnTrigger(Collider& other) {
     for (std::size_t i = 0; i < TfmVfx.size(); ++i)
         Burst(i, Owner());
     PlaySound();
-    // TODO(SocialManager): SocialManager::ReportAchievement(achievement_goal, 100, false);
+    SocialManager::ReportAchievement(GPGSIds::achievement_goal, 100, false);
 }
