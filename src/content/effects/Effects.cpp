@@ -14,6 +14,7 @@ void Register(const std::string& name, void (*build)(SceneObject&)) {
 void RegisterEffects() {
     using namespace Effects;
     Register("BigBallHit", BigBallHit);
+    Register("CoinCollect", CoinCollect);
     Register("Confetti", Confetti);
     Register("Dizzy", Dizzy);
     Register("FireCalm", FireCalm);
@@ -23,8 +24,10 @@ void RegisterEffects() {
     Register("FoeCharge", FoeCharge);
     Register("FoeExplode", FoeExplode);
     Register("KnockoutHit", KnockoutHit);
+    Register("MegaCoinCollect", MegaCoinCollect);
     Register("ObstacleBurst", ObstacleBurst);
     Register("Shield", Shield);
+    Register("ShieldCollect", ShieldCollect);
     Register("Splash", Splash);
     Register("Teleport", Teleport);
 }

@@ -25,6 +25,11 @@ void Dizzy(SceneObject& root);
 void Shield(SceneObject& root);
 void Teleport(SceneObject& root);
 
+// Pickups, each with its sound.
+void CoinCollect(SceneObject& root);
+void MegaCoinCollect(SceneObject& root);
+void ShieldCollect(SceneObject& root);
+
 // Celebrations.
 /// Shoots along its +y.
 void Confetti(SceneObject& root);

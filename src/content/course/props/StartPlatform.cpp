@@ -15,7 +15,7 @@ using namespace Kit;
 
 namespace {
 
-constexpr float Length = 12; ///< It ends at the origin, where the course begins.
+constexpr float Length = 11.3f; ///< From the title stage to the origin, where the course begins.
 constexpr float Width = 4.4f;
 constexpr float LineX = -0.62f;
 constexpr float Edge = Width / 2;
