@@ -26,6 +26,7 @@ void RegisterContent() {
     RegisterSounds();
     RegisterRunScreens();
     RegisterSocialScreens();
+    RegisterCampaignScreens();
     RegisterChunks();
     RegisterPickups();
     RegisterFoe();

@@ -3,5 +3,6 @@
 void RegisterChunks() {
     RegisterBreathers();
     RegisterCrushers();
+    RegisterFinish();
     RegisterPendulumRun();
 }

@@ -5,4 +5,5 @@ void RegisterChunks();
 
 void RegisterBreathers();
 void RegisterCrushers();
+void RegisterFinish();
 void RegisterPendulumRun();

@@ -7,6 +7,7 @@
 #include "content/stage/TitleStage.h"
 #include "content/world/World.h"
 #include "engine/scene/Scene.h"
+#include "game/challenge/ChallengeSkip.h"
 #include "game/foundation/Stats.h"
 #include "game/gameplay/foe/FoeManager.h"
 #include "game/gameplay/knockout/Revive.h"
@@ -22,6 +23,7 @@ namespace {
 void AddManagers(SceneObject& scene) {
     scene.AddChild("Stats").Add<Stats>();
     scene.AddChild("Revive").Add<Revive>();
+    scene.AddChild("ChallengeSkip").Add<ChallengeSkip>();
     scene.AddChild("FoeManager").Add<FoeManager>();
     scene.AddChild("BotManager").Add<BotManager>();
 

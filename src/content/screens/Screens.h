@@ -8,4 +8,5 @@
 void RegisterScreen(std::string_view name, Template::Builder build);
 TemplatePtr LoadScreen(std::string_view name);
 
+void RegisterCampaignScreens();
 void RegisterRunScreens();

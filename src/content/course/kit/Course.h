@@ -36,6 +36,8 @@ public:
     /// A post standing in the water.
     void Pillar(Vector3 top, float radius = PillarRadius);
     void Decorate(Looks::Model model) { Seen.Add(std::move(model)); }
+    /// Flat paint on the track, which casts no shadow.
+    void Mark(Looks::Model model) { Seen.Add(std::move(model), Looks::Shadow::None); }
 
     /// Where a revive puts the avatar once it has passed here. It must be on safe ground.
     void RevivePoint(float x);

@@ -5,6 +5,7 @@
 #include "BrambleFramework/time/TimeScale.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
+#include "game/challenge/ChallengeSkip.h"
 #include "game/foundation/Settings.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/gameplay/Layers.h"
@@ -124,7 +125,8 @@ Routine KnockoutCamera::SlowMotion() {
 void KnockoutCamera::Decide() {
     if (Revive::IsAvailable())
         EventManager::FireReviveOffer();
-    // TODO(ChallengeSkip): else if (ChallengeSkip::IsAvailable()) EventManager::FireChallengeSkipOffer();
+    else if (ChallengeSkip::IsAvailable())
+        EventManager::FireChallengeSkipOffer();
     else
         EventManager::FireGameOver();
 }

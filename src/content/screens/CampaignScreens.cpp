@@ -1,0 +1,68 @@
+#include "content/kit/Tints.h"
+#include "content/screens/Screens.h"
+#include "content/screens/kit/Dialog.h"
+#include "content/sounds/Sounds.h"
+#include "game/challenge/ChallengeMenu.h"
+#include "game/challenge/ChallengeSkipMenu.h"
+
+using namespace Kit;
+
+namespace {
+
+constexpr float BannerHoldTime = 1.7f;
+
+void BuildBanner(SceneObject& root) {
+    auto& menu = root.Add<ChallengeMenu>();
+    const auto banner = Panel(SafePanel(root), "Banner").Sized(720, 250).At(Anchor::Top, {0, -440});
+
+    const auto lip = Plate(banner, Darker(Palette::Violet, 0.45f), 60).Inset({0, 0, 0, 70});
+    DropShadow(lip);
+    Plate(lip, Darker(Palette::Violet, 0.45f), 60);
+    const auto face = Plate(lip, Palette::Violet, 60).Inset({0, 14, 0, -6});
+    menu.TxtLevel = Label(face, "ChLevel", OnColor(Palette::Violet, 108)).Inset(Edges::Sides(70, 14)).Named("TxtLevel");
+
+    const auto tag = Plate(banner, Palette::Paper, 46).Sized(520, 92).At(Anchor::Bottom, {0, 42});
+    menu.TxtStatus = Label(tag, "ChStart", OnCard(58)).Inset(Edges::Sides(30, 6)).Named("TxtStatus");
+
+    const auto badge = Picture(banner, Icons::Outlined(Icon::Crown), Palette::Coin).Named("ImgHard");
+    badge.Sized(190, 190).At(Anchor::TopLeft, {30, 10}).Object().SetLocalRotation(Euler(0, 0, 20));
+    menu.ImgHard = badge;
+
+    TweenCollection& motion = PopIn(banner);
+    motion.InScale.StartSound(Sounds::Get(Sound::Banner), Sounds::Bank().GrpUI);
+    motion.OutInit = TweenInit::OnStart;
+    motion.OutAlpha.After(BannerHoldTime);
+    motion.OutScale.After(BannerHoldTime);
+    motion.OutEvent.Add(menu, &ChallengeMenu::Deactivate);
+}
+
+void BuildSkipOffer(SceneObject& root) {
+    root.Add<AudioSource>();
+    auto& menu = root.Add<ChallengeSkipMenu>();
+    menu.ClpShield = Sounds::Get(Sound::ShieldPay);
+
+    const Dialog dialog(root, "ChSkipTitle", Palette::Violet);
+    dialog.CloseBy(menu, &ChallengeSkipMenu::Deactivate);
+    // It lingers, since the sound of paying ends with the screen.
+    dialog.Motion.OutAlpha.After(0.4f);
+    dialog.Motion.OutScale.After(0.4f);
+    dialog.Motion.OutEvent.Add(menu, &ChallengeSkipMenu::Deactivate);
+    menu.TwnCol = dialog.Motion;
+
+    Picture(dialog.Body, Icon::Skip, 200, Palette::Violet);
+    Label(dialog.Body, "ChSkipBody", OnCard(54)).High(160);
+
+    const auto pay = BlankButton(dialog.Body, "BtnShield", Palette::Go, {760, MainButtonHeight}, MainButtonHeight / 2);
+    menu.BtnShield = pay.OnClick(menu, &ChallengeSkipMenu::PayShield);
+    const auto price = Row(FaceOf(pay), 18).Inset(Edges::Sides(60, 20));
+    Label(price, "ChSkip", OnColor(Palette::Go, 80)).Flexible().High(130);
+    Picture(price, Icons::Outlined(Icon::Shield)).Sized(120, 120);
+    menu.TxtShieldCost = PlainLabel(price, "", OnColor(Palette::Go, 96)).Sized(90, 130);
+}
+
+} // namespace
+
+void RegisterCampaignScreens() {
+    RegisterScreen("ChallengeMenu", BuildBanner);
+    RegisterScreen("ChallengeSkipMenu", BuildSkipOffer);
+}

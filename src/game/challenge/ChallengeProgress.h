@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class ChallengeEventArgs;
+class LocText;
+
+/// Shows the level being played as {0} of its object's text. Outside the campaign it removes that object.
+class ChallengeProgress : public Component {
+public:
+    void Refresh();
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override;
+
+private:
+    void OnChallenge(const ChallengeEventArgs& e);
+
+    Ref<LocText> LocChallenge;
+};
