@@ -31,6 +31,7 @@ void RegisterContent() {
     RegisterPickups();
     RegisterFoe();
     RegisterStartingArea();
+    RegisterScoreMarker();
     RegisterMainScene();
     Scene::Register("Loading", [](SceneObject&) {});
 }

@@ -12,14 +12,18 @@ using namespace Kit;
 
 namespace {
 
-/// Stars on a thin halo in the x-y plane, their tops towards -z.
-MeshPtr MakeHalo() {
-    constexpr float Radius = 0.37f;
-    const Shape star = Extrude(Rounded(StarOutline(5, 0.125f, 0.06f), 0.02f, 1), 0.05f, 0.018f).Painted(Yellow);
-    return Mesh::Make(
-        Shape{star.Turned(-25, 0, 0).At(0, 0, Radius).Around(4).Glowing(0.55f), Torus(Radius, 0.009f, 24, 4).Glowing()}
-            .Turned(-90, 0, 0)
-            .Data());
+/// A star that stays on its object and faces the viewer from wherever it is seen.
+void AddStar(SceneObject& object) {
+    ParticleSystem& star = AddEmitter(object, Picture::Star);
+    star.Bursts = {{0, 1, 1}};
+    star.WorldSpace = false;
+    star.StartLifetime = std::numeric_limits<float>::max();
+    star.StartSpeed = 0;
+    star.StartSize = 0.23f;
+    star.StartAngle = {0, 360};
+    star.Spin = 200;
+    star.StartColors = {Yellow};
+    star.SizeOverLife = Curve::Constant(1);
 }
 
 /// The bubble breathes.
@@ -34,11 +38,17 @@ AnimationClipPtr MakeBubbleWobble() {
 } // namespace
 
 void Effects::Dizzy(SceneObject& root) {
+    constexpr float Radius = 0.34f;
+    constexpr int Stars = 4;
     // Spinning a tilted halo makes it wobble.
     SceneObject& spinner = root.AddChild("Spinner");
-    spinner.Add<PropRotate>().Speed = {0, 0, 420};
+    spinner.Add<PropRotate>().Speed = {0, 0, 380};
     SceneObject& halo = spinner.AddChild("Halo", {}, Euler(10, 0, 0));
-    halo.Add<MeshRenderer>(Resources::Shared<Mesh>("Meshes/DizzyHalo", MakeHalo)).CastShadows = false;
+    const auto hoop = Resources::Shared<Mesh>(
+        "Meshes/Halo", [] { return Mesh::Make(Torus(Radius, 0.01f, 24, 4).Turned(90, 0, 0).Data()); });
+    halo.Add<MeshRenderer>(hoop, Material::Make(Shading::Unlit)).CastShadows = false;
+    for (int i = 0; i < Stars; ++i)
+        AddStar(halo.AddChild("Star", {Polar(Radius + 0.03f, 360.f * float(i) / Stars), 0}));
     Sounds::AddNode(root, Sound::Dizzy);
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 /// Makes a shell of rays of the particles, which droop as they die.
 void Blossom(ParticleSystem& rays, float speed, std::vector<Color> colors) {
-    Fling(rays, speed, {0.1f, 0.15f}, {0.85f, 1.25f});
+    Fling(rays, speed, {0.075f, 0.11f}, {0.85f, 1.25f});
     rays.StartSpeed.Min = speed * 0.85f;
     rays.StartColors = std::move(colors);
     rays.Orientation = ParticleSystem::Facing::Velocity;
@@ -69,11 +69,14 @@ void Effects::Fireworks(SceneObject& root) {
 }
 
 void Effects::FireworkSingle(SceneObject& root) {
-    ParticleSystem& rays = OneShot(root, Picture::Drop, 48);
-    Blossom(rays, 6, {Yellow, Orange});
-    Blossom(AddBurst(root, Picture::Drop, 24, 0.08f), 3.2f, {Pink});
+    ParticleSystem& rays = OneShot(root, Picture::Drop, 26);
+    Blossom(rays, 7, {Yellow, Orange});
+    ParticleSystem& inner = AddBurst(root, Picture::Drop, 18, 0.08f);
+    Blossom(inner, 5, {Pink});
+    // It bursts between the run camera and the avatar, so it opens into rings that can be seen through.
+    rays.Shape = inner.Shape = EmissionShape::Circle(0.1f, normalize(Vector3{-1, 2, 0}));
     AddGlitter(root, 1.6f);
-    AddFlash(root, Picture::Twinkle, Colors::White, 1.6f, 0.2f);
+    AddFlash(root, Picture::Twinkle, Colors::White, 0.9f, 0.14f);
     AddSound(rays, Sound::FireworkBang, false);
 }
 

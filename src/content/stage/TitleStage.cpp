@@ -40,7 +40,7 @@ Shape Pier() {
     const Theme& theme = Theme::Of(ThemeRsc::Default);
     constexpr float Half = PierLength / 2;
     return {
-        RoundedBox({PierLength, 0.4f, 1.9f}, 0.1f).Painted(Cream).At(0, -0.2f, 0.1f),
+        RoundedBox({PierLength, 0.4f, 1.9f}, 0.1f).Painted(Cream).At(0, -0.215f, 0.1f),
         RoundedBox({PierLength, 0.07f, 0.09f}, 0.03f, 1).Painted(Violet).At(0, 0.02f, 0.17f).Mirrored(Axis::Forward),
         RoundedBox({PierLength, 0.36f, 0.22f}, 0.1f).Painted(Blue).Glossy().At(0, -0.2f, -0.88f),
         Bulb(0.055f).At(-Half + 0.5f, -0.19f, -0.99f).Repeated(21, {0.55f, 0, 0}),

@@ -2,7 +2,6 @@
 
 #include "content/Curves.h"
 #include "engine/particles/ParticleSystem.h"
-#include "game/gameplay/Vfx.h"
 #include "game/gameplay/course/spawning/Pickup.h"
 #include "game/gameplay/player/Player.h"
 #include "game/gameplay/player/PlayerMovement.h"
@@ -24,7 +23,6 @@ void CourseTest::SetUp() {
         });
     }
     StartUp();
-    Vfx::Init();
     Settings::Mode = GameMode::Endless;
     Place({80, -0.5f, 0}, [](SceneObject& root) {
         root.SetLayer(Layers::Ground);

@@ -4,7 +4,6 @@
 #include "engine/resources/Resources.h"
 #include "game/foundation/Stats.h"
 #include "game/gameplay/Layers.h"
-#include "game/gameplay/Vfx.h"
 #include "game/gameplay/player/Player.h"
 #include "game/gameplay/player/PlayerShield.h"
 #include "game/rewards/avatars/Avatars.h"
@@ -71,7 +70,6 @@ void PlayerTest::SetUp() {
     Resources::Register("Avatars/Controllers/Robot", [] { return RunController(ClimbReach); });
     Resources::Register("Avatars/AudioPacks/A000_ZonkBoy", SoundPack);
     StartUp();
-    Vfx::Init();
     Avatars::SetIdx(Avatars::ZonkBoyIdx);
     Settings::Mode = GameMode::Endless;
     Spawn<Stats>();

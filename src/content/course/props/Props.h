@@ -9,6 +9,8 @@ void RegisterPickups();
 void RegisterFoe();
 /// Registers the start platform.
 void RegisterStartingArea();
+/// Registers "Props/Score3d": the line and the sign that mark a score on the course.
+void RegisterScoreMarker();
 
 /// Adds what puts the start platform into the scene for a run.
 StartingArea& AddStartingArea(SceneObject& scene);
