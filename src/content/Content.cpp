@@ -2,6 +2,7 @@
 
 #include "content/FrameworkAssets.h"
 #include "content/avatars/Definitions.h"
+#include "content/avatars/InfoPictures.h"
 #include "content/avatars/Models.h"
 #include "content/course/Chunks.h"
 #include "content/course/props/Props.h"
@@ -18,6 +19,7 @@
 void RegisterContent() {
     RegisterAvatarDefinitions();
     RegisterAvatarModels();
+    RegisterAvatarInfoPictures();
     RegisterControllers();
     RegisterEffects();
     RegisterCogStand();

@@ -5,6 +5,7 @@
 #include "content/kit/Solids.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/graphics/Sprite.h"
 #include "game/foundation/resources/ResourceNames.h"
 
 #include <fmt/format.h>
@@ -22,9 +23,19 @@ struct Viewpoint {
     int Height;
 };
 
-constexpr Viewpoint Viewpoints[] = {{"front", {5, 1.8f, 1.5f}, 19, 460}, {"run", {-3, 6, -0.75f}, 13, 380}};
+constexpr Viewpoint Viewpoints[] = {{"front", {5, 1.8f, 1.5f}, 19, 460}, {"run", {-3, 6, -0.75f}, 15, 380}};
+
+void ShootInfoPictures(Studio& studio) {
+    ContactSheet sheet(3);
+    for (const std::string& path : Resources::Paths("AvatarInfo/"))
+        if (studio.Wants(path))
+            sheet.Add(path, Resources::Load<Sprite>(path)->Picture->Pixels());
+    if (!sheet.IsEmpty())
+        studio.Save("avatars-info", sheet.Compose());
+}
 
 void Shoot(Studio& studio) {
+    ShootInfoPictures(studio);
     std::vector<AvatarRsc> avatars = EnumValues<AvatarRsc>();
     std::erase_if(avatars, [&](AvatarRsc avatar) { return !studio.Wants(ToString(avatar)); });
     const Kit::Shape stand = Kit::Cylinder(0.75f, 0.1f, 0.04f, 32).At(0, -0.05f, 0).Painted(Hex(0xFFF7EA));
@@ -32,7 +43,7 @@ void Shoot(Studio& studio) {
     SceneObject::Create("Stand").Add<MeshRenderer>(Mesh::Make(stand.Data()));
 
     for (const Viewpoint& view : Viewpoints) {
-        studio.Aim(view.From, {0, 0.75f, 0}, view.FieldOfView);
+        studio.Aim(view.From, {0, 0.72f, 0}, view.FieldOfView);
         for (std::size_t first = 0; first < avatars.size(); first += PerSheet) {
             ContactSheet sheet(Columns);
             for (std::size_t i = first; i < std::min(first + PerSheet, avatars.size()); ++i) {
@@ -47,6 +58,6 @@ void Shoot(Studio& studio) {
     }
 }
 
-const Subject Roster("avatars", "Every avatar, from the front and from the run camera, and their movements", Shoot);
+const Subject Roster("avatars", "Every avatar, from the front and from the run camera, their movements and info pictures", Shoot);
 
 } // namespace

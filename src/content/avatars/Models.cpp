@@ -18,8 +18,6 @@ TemplatePtr MakeTemplate(const Design& design) {
 } // namespace
 
 void RegisterAvatarModels() {
-    for (const auto family : {Kids, Heroes, Machines, Things, Food, Monsters, WinterFolk, WoodlandAnimals, BearsAndCats,
-                              FarmAnimals, Reptiles})
-        for (const Design& design : family())
+    for (const Design& design : AllDesigns())
             Resources::Register(ResourceNames::GetModel(design.Avatar), [design] { return MakeTemplate(design); });
 }

@@ -27,12 +27,11 @@ Shape BigBear() {
                            .Eyes({.Size = 0.8f, .Y = 0.045f})
                            .Brows(Cocoa, 0.2f, 0.135f, 0.035f)
                            .Muzzle(Sand, {0.14f, 0.1f, 0.125f}, Ink, 0.052f);
-    const Shape fish{Ball({0.045f, 0.12f, 0.07f}, Sky),
-                     Spike({0, 0.19f, 0}, {0, 0.08f, 0}, 0.06f, Blue, 4).Scaled(0.4f, 1, 1)};
+    const Shape fish{Face(Ball({0.065f, 0.12f, 0.035f}, Sky)).Paint(Disc(0.015f, 0.06f, 0.014f), Ink).Smile(0.025f, 0.05f, 0.012f, Blue), Plate({{0, -0.08f}, {-0.07f, -0.19f}, {0, -0.16f}, {0.07f, -0.19f}}, 0.02f, Blue)};
     return {OnHead({face, RoundEars({fur, Sand, {0.08f, 0.078f}, 44}).Scaled(1.08f)}),
             Tummy(fur, Tan, 1.38f),
             OnTorso(Collar(Green, 0.05f).Scaled(1.3f, 1, 1.3f)),
-            InHand(fish.Turned(0, 70, 0).At(0.04f, -0.14f, 0.06f)),
+            InHand(fish.Turned(0, 0, -25).At(0.05f, 0.07f, 0.09f)),
             BobTail(fur, 0.075f),
             FurryLimbs(fur, Cocoa),
             WindUpKey(0.2f)};
@@ -79,7 +78,7 @@ Shape BigCat() {
         face.Paint(Ellipse(Polar(0.066f * std::sqrt(float(i) + 0.4f), 137 * float(i)) + Vector2{0, 0.02f},
                            {0.032f, 0.021f}, 60 * float(i)),
                    Cocoa);
-    face.From(15, 180).PaintPair(Disc(0.15f, 0.02f, 0.03f), Cocoa).Paint(Disc(0, 0.06f, 0.03f), Cocoa);
+    face.From(15, 180).PaintPair(Disc(0.17f, -0.02f, 0.03f), Cocoa).Paint(Disc(0, -0.03f, 0.03f), Cocoa);
     const Shape coat = Face(Trunk(fur, 1.1f))
                            .Paint(Ellipse({0, 0.49f}, {0.09f, 0.135f}), Cream)
                            .PaintPair(Disc(0.14f, 0.52f, 0.021f), Cocoa)
@@ -94,7 +93,7 @@ Shape Lion() {
                            .Eyes({.Size = 0.92f, .Gap = 0.1f, .Y = 0.025f})
                            .Brows(mane, -0.2f, 0.135f)
                            .Muzzle(Cream, {0.12f, 0.08f, 0.09f}, Brown, 0.042f);
-    const Shape locks{Ball({0.1f, 0.12f, 0.12f}, mane, 7).At(0, 0.28f, -0.03f).Around(11, Axis::Forward),
+    const Shape locks{Ball({0.125f, 0.12f, 0.13f}, mane, 7).At(0, 0.275f, -0.03f).Around(9, Axis::Forward),
                       Ball({0.29f, 0.29f, 0.2f}, Darker(mane, 0.12f)).At(0, 0, -0.13f)};
     return {
         OnHead({face, locks, RoundEars({fur, Brown, {0.06f, 0.06f}}).At(0, 0, 0.1f), Crown(0.085f).At(0, 0.36f, 0)}),

@@ -13,6 +13,8 @@ struct Design {
 
 using Designs = std::vector<Design>;
 
+Designs AllDesigns();
+
 Designs Kids();
 Designs Heroes();
 Designs Machines();

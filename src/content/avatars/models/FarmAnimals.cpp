@@ -22,7 +22,7 @@ Shape FlowingTail(Color color, Color streaks) {
 
 /// An open beak on the front of the head.
 Shape Beak(float length) {
-    return {Spike({0, -0.065f, 0.22f}, {0, -0.075f, 0.26f + length}, 0.065f, Gold).Glossy(),
+    return {Spike({0, -0.065f, 0.22f}, {0, -0.075f, 0.26f + length}, 0.07f, Orange).Glossy(),
             Spike({0, -0.115f, 0.21f}, {0, -0.14f, 0.22f + length}, 0.045f, Orange)};
 }
 
@@ -79,29 +79,28 @@ Shape Ox() {
 }
 
 Shape Sheep() {
-    const Color skin = Hex(0x6B5B73), wool = Hex(0xFFFBF0);
+    const Color skin = Hex(0xF5C9A8), wool = Hex(0xFFFBF0);
     const Shape face = Face(Skull(skin, {0.235f, 0.235f, 0.24f}))
                            .Eyes({.Iris = Tan, .Size = 0.92f, .Gap = 0.095f})
-                           .Nose(Pink, 0.024f, -0.09f)
-                           .Smile(-0.14f, 0.04f, 0.018f, Pink);
+                           .Nose(Rose, 0.024f, -0.09f).Smile(-0.14f, 0.04f, 0.018f);
     const Shape puff = Ball(0.105f, wool, 7).Glossy(0);
     return {
         OnHead({face, Shape{puff.At(0, 0.19f, 0.14f).Around(6), puff.Scaled(1.2f).At(0, 0.25f, 0)}.Turned(-12, 0, 0),
                 Ball({0.25f, 0.2f, 0.17f}, wool).At(0, 0.01f, -0.13f),
                 RoundEars({skin, Pink, {0.052f, 0.1f}, 82, 28})}),
         OnTorso({puff.At(0, 0.41f, 0.135f).Around(6), puff.At(0, 0.57f, 0.11f).Turned(0, 36, 0).Around(5)}),
-        BobTail(wool, 0.07f), FurryLimbs(skin, Coal), WindUpKey(0.19f)};
+        BobTail(wool, 0.07f), FurryLimbs(wool, Brown), WindUpKey(0.19f)};
 }
 
 /// A chick that still wears its shell.
 Shape Chicken() {
     const Shape face = Face(Skull(Yellow))
                            .Eyes({.Size = 1.1f, .Gap = 0.118f, .Y = 0.02f, .Beady = true})
-                           .Cheeks(-0.07f, 0.19f, Orange);
+                           .Cheeks(-0.07f, 0.19f);
     const Shape shell{Shorts(White, 1.2f).At(0, 0.01f, 0),
                       Spike({0, 0.43f, 0.19f}, {0, 0.53f, 0.195f}, 0.06f, White, 4).Scaled(1, 1, 0.95f).Around(10)};
     return {
-        OnHead({face, Beak(0.08f), Crest({Red, Red, Red}, {0.035f, 0.065f, 0.058f}),
+        OnHead({face, Beak(0.08f), Crest({Red, Red, Red}, {0.045f, 0.09f, 0.065f}),
                 Ball({0.025f, 0.04f, 0.025f}, Red, 6).At(0, -0.19f, 0.2f)}),
         OnTorso({Trunk(Yellow, 1.1f), shell}),
         OnTail({Leaf(0.2f, 0.1f, Yellow).Turned(-55, 0, 0), Leaf(0.17f, 0.09f, Gold).Turned(-55, 40, 0).Mirrored()}),

@@ -8,7 +8,7 @@ namespace {
 
 Shape Carrot() {
     const Color groove = Hex(0xD9620F);
-    const Outline root{{0, -0.76f},    {0.08f, -0.66f}, {0.15f, -0.45f}, {0.205f, -0.22f}, {0.245f, -0.02f},
+    const Outline root{{0, -0.78f}, {0.09f, -0.68f}, {0.165f, -0.56f}, {0.19f, -0.42f}, {0.22f, -0.22f}, {0.245f, -0.02f},
                        {0.255f, 0.1f}, {0.22f, 0.2f},   {0.13f, 0.25f},  {0, 0.26f}};
     const Shape body = Face(Lathe(root, 16).Painted(Orange).Glossy(0.3f))
                            .Eyes({.Iris = Green, .Gap = 0.1f, .Y = 0.04f})
@@ -17,7 +17,7 @@ Shape Carrot() {
                            .Line(Bend({-0.16f, -0.33f}, {-0.02f, -0.34f}, 0.008f), 0.016f, groove)
                            .Line(Bend({0.02f, -0.45f}, {0.13f, -0.44f}, 0.008f), 0.016f, groove);
     const Shape top{Leaf(0.33f, 0.13f, Green).Turned(22, 0, 0).Around(5), Leaf(0.4f, 0.12f, Lime)};
-    return {OnSpine({body, top.At(0, 0.23f, 0)}), Limbs({Orange, Green, groove, Green}), WindUpKey(0.17f)};
+    return {OnSpine({body, top.At(0, 0.23f, 0)}), Limbs({Orange, Green, groove, Green}), WindUpKey(0.185f)};
 }
 
 Shape Raddish() {
@@ -30,9 +30,9 @@ Shape Raddish() {
                            .Smile(-0.075f, 0.045f);
     const Shape leaf{Spike({}, {0, 0.2f, 0}, 0.02f, Pink, 4), Ball({0.11f, 0.14f, 0.025f}, Green).At(0, 0.23f, 0)};
     return {OnHead({face, Shape{leaf.Turned(0, 0, 42).Mirrored(), leaf.Turned(-28, 0, 0)}.At(0, 0.23f, 0)}),
-            OnTorso(Trunk(White, 0.85f)),
+            OnTorso(Trunk(White, 0.95f)),
             OnTail(Strand({{0, 0, 0.03f}, {0.04f, -0.04f, -0.12f}, {0.12f, 0.03f, -0.2f}}, 0.035f, 0.008f, White, 5)),
-            Limbs({White, skin, White, skin}), WindUpKey(0.13f)};
+            Limbs({White, skin, White, skin}), WindUpKey(0.14f)};
 }
 
 Shape Banana() {
@@ -40,7 +40,7 @@ Shape Banana() {
         return p + Vector3{0.42f * (p.y + 0.2f) * (p.y + 0.2f) * (p.y > -0.2f ? 1 : 0.3f), 0, 0};
     };
     const Outline fruit{{0.19f, -0.25f}, {0.21f, -0.05f}, {0.2f, 0.12f}, {0.165f, 0.27f}, {0.1f, 0.39f}, {0, 0.44f}};
-    const Outline skin{{0, -0.72f},     {0.09f, -0.65f},  {0.17f, -0.48f},
+    const Outline skin{{0, -0.72f}, {0.11f, -0.66f}, {0.18f, -0.53f},
                        {0.215f, -0.3f}, {0.225f, -0.16f}, {0.19f, -0.15f}};
     const Shape face = Face(Lathe(fruit, 14).Painted(Hex(0xFFF5CC)))
                            .Eyes({.Size = 0.92f, .Gap = 0.086f, .Y = 0.09f})
@@ -97,12 +97,12 @@ Shape Fries() {
                      .Turned(0, 0, -x * 65)
                      .At(x * 1.08f, 0.08f + length / 2 - 0.04f, z);
     }
-    return {OnHead({carton, chips}), OnTorso(Trunk(Red, 0.9f)), Limbs({Gold, White, Gold, Red}), WindUpKey(0.135f)};
+    return {OnHead({carton, chips}), OnTorso(Face(Trunk(Red, 0.9f)).Paint(Twinkle(0, 0.53f, 0.07f), Cream)), Limbs({Gold, White, Gold, Red}), WindUpKey(0.135f)};
 }
 
 Shape Chili() {
     const Color skin = Hex(0xE8252F);
-    const Outline pod{{0, -0.62f},     {0.13f, -0.56f}, {0.18f, -0.4f}, {0.215f, -0.2f}, {0.245f, 0},
+    const Outline pod{{0, -0.66f}, {0.15f, -0.6f}, {0.19f, -0.42f}, {0.215f, -0.2f}, {0.245f, 0},
                       {0.245f, 0.11f}, {0.2f, 0.2f},    {0.1f, 0.245f}, {0, 0.25f}};
     const Shape body = Face(Lathe(pod, 16).Painted(skin).Glossy(1))
                            .Eyes({.Iris = Gold, .Gap = 0.1f, .Y = 0.03f, .Open = 0.55f, .Slant = 0.45f})
@@ -121,7 +121,7 @@ Shape Chili() {
 }
 
 Shape Pizza() {
-    const Outline slice = Rounded({{0, -0.72f}, {0.37f, 0.24f}, {0, 0.29f}, {-0.37f, 0.24f}}, 0.06f);
+    const Outline slice = Rounded({{0, -0.78f}, {0.16f, -0.56f}, {0.39f, 0.24f}, {0, 0.29f}, {-0.39f, 0.24f}, {-0.16f, -0.56f}}, 0.06f);
     const Color crust = Hex(0xE3A052);
     Face cheese(Extrude(slice, 0.17f, 0.04f).Painted(Hex(0xFFD45C)));
     cheese.Eyes({.Iris = Green, .Y = 0.04f})
@@ -136,7 +136,7 @@ Shape Pizza() {
         .Paint(Disc(0, -0.08f, 0.065f), Red)
         .Paint(Ellipse({0, 0.13f}, {0.04f, 0.02f}, 30), Green);
     return {OnSpine({cheese, Strand({{-0.35f, 0.25f, 0}, {0, 0.31f, 0}, {0.35f, 0.25f, 0}}, 0.1f, 0.1f, crust, 10)}),
-            OnTorso(Shorts(crust, 0.72f)), Limbs({crust, White, crust, Red}), WindUpKey(0.085f)};
+             Limbs({crust, White, crust, Red}), WindUpKey(0.085f)};
 }
 
 Shape HotDog() {
@@ -152,13 +152,14 @@ Shape HotDog() {
                                   {0.06f, -0.4f, 0.205f},
                                   {-0.03f, -0.48f, 0.21f}},
                                  0.024f, 0.02f, Yellow, 5);
-    const Shape half = Capsule({0, -0.47f, 0}, {0, 0.02f, 0}, 0.14f, 10)
+    const Shape topping = Strand({{0.05f, 0.33f, 0.1f}, {-0.06f, 0.345f, 0.01f}, {0.06f, 0.31f, -0.07f}, {-0.06f, 0.24f, -0.13f}, {0.04f, 0.15f, -0.15f}}, 0.022f, 0.022f, Yellow, 4);
+ const Shape half = Capsule({0, -0.47f, 0}, {0, 0.02f, 0}, 0.14f, 10)
                            .Scaled(0.85f, 1, 1.35f)
                            .Turned(0, 20, 0)
                            .At(0.16f, 0, -0.05f)
                            .Painted(bun);
     return {
-        OnSpine({sausage, mustard.Glossy(), half.Mirrored(), Spike({0, 0.41f, 0.03f}, {0, 0.33f, 0.03f}, 0.04f, Wine)}),
+        OnSpine({sausage, mustard.Glossy(), topping.Glossy(), half.Mirrored()}),
         Limbs({bun, White, Tan, Yellow}), WindUpKey(0.19f)};
 }
 

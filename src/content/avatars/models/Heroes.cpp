@@ -28,18 +28,14 @@ Shape Samurai() {
                            .Nose(OliveSkin)
                            .Eyes({.Y = -0.01f, .Open = 0.6f, .Slant = 0.3f})
                            .Smile(-0.15f, 0.04f, -0.008f);
-    const Shape guard = Lathe({{0.27f, 0.1f}, {0.39f, -0.16f}, {0.4f, -0.14f}, {0.29f, 0.12f}}, 14)
-                            .Painted(Red)
-                            .Striped(Gold, Axis::Up, 0.07f);
-    const auto openFront = [](Vector3 p) {
-        return Vector3{p.x, p.y + Clamp01(p.z / 0.2f) * (0.12f - p.y), p.z * 0.88f};
-    };
+    const Shape plate = Block({0.24f, 0.25f, 0.03f}, 0.012f, Red, 1).Striped(Gold, Axis::Up, 0.05f).Turned(24, 0, 0).At(0, 0.02f, -0.305f);
+    const Shape guard{plate, Shape{plate.Turned(0, 45, 0), plate.Turned(0, 90, 0)}.Mirrored()};
     const Shape horn =
         Plate({{0, -0.03f}, {0.12f, 0}, {0.21f, 0.1f}, {0.22f, 0.26f}, {0.15f, 0.13f}, {0.08f, 0.06f}, {0, 0.04f}},
               0.03f, Gold)
             .Glossy();
     const Shape helmet{Dome(0.29f, 90, 14).Scaled(1, 0.75f, 0.95f).At(0, 0.11f, 0).Painted(Coal).Glossy(),
-                       guard.Warped(openFront).Glossy(),
+                       guard,
                        Shape{horn.Mirrored(), Ball(0.045f, Red, 8)}.Turned(-12, 0, 0).At(0, 0.2f, 0.26f)};
     const Shape pad = Block({0.15f, 0.035f, 0.17f}, 0.015f, Red, 1).Turned(0, 0, -40).At(0.215f, 0.665f, 0);
     return {OnHead({face, Moustache(Ink, 0.05f).At(0, 0, -0.005f), helmet}),
@@ -69,14 +65,12 @@ Shape Fairy() {
     const Color hair = Hex(0xFF8FC0);
     const Shape face =
         Face(Skull(FairSkin)).Eyes({.Iris = Purple, .Size = 1.05f, .Lashes = true}).Cheeks().Smile(-0.12f, 0.04f);
-    const Shape wing = Shape{Ball({0.13f, 0.21f, 0.018f}, Ice).At(0, 0.22f, 0).Turned(0, 0, -62),
+    const Shape wing = Shape{Ball({0.14f, 0.21f, 0.018f}, Hex(0x7FEBD8)).At(0, 0.22f, 0).Turned(0, 0, -62),
                              Ball({0.085f, 0.15f, 0.018f}, Lilac, 8).At(0, 0.17f, 0).Turned(0, 0, -122)}
-                           .Glowing(0.4f)
-                           .Turned(0, 18, 0);
+                           .Glowing(0.4f).Turned(25, 12, 0);
     return {OnHead({face, Hair(hair), Fringe(hair),
-                    Leaf(0.2f, 0.17f, White).Turned(58, 0, 0).Around(6).At(0, 0.27f, -0.02f),
-                    Ball(0.06f, Gold, 8).At(0, 0.31f, -0.02f)}),
-            OnTorso({Trunk(Lilac, 0.9f), Leaf(0.24f, 0.17f, Rose).Turned(128, 0, 0).At(0, 0.48f, 0.11f).Around(7)}),
+                    Shape{Leaf(0.19f, 0.17f, White).Turned(72, 0, 0).Around(6), Ball(0.06f, Gold, 8).At(0, 0.02f, 0)}.At(0, 0.275f, 0).Turned(12, 0, -22)}),
+            OnTorso({Trunk(Lilac, 0.9f), Leaf(0.24f, 0.2f, Rose).Turned(128, 0, 0).At(0, 0.48f, 0.11f).Around(6)}),
             AsWings(wing),
             Staff(0.32f, White, Star(0.08f, Yellow)),
             Limbs({FairSkin, FairSkin, White, Lilac}),
@@ -91,7 +85,7 @@ Shape Damsel() {
                            .Cheeks()
                            .Smile(-0.125f, 0.035f, 0.018f, Red);
     const Shape hat{Cone(0.17f, 0.42f, 12).Painted(Pink).Striped(White, {0.5f, 1, 0}, 0.075f),
-                    Ring(0.17f, 0.028f, Gold, 12), Leaf(0.4f, 0.16f, Ice).Turned(0, 0, -150).At(0, 0.41f, 0)};
+                    Ring(0.17f, 0.028f, Gold, 12), Leaf(0.42f, 0.2f, Lilac).Turned(0, 0, -135).At(0, 0.41f, 0)};
     return {OnHead({face, LongHair(hair), Fringe(hair, 0), hat.Turned(-18, 0, 0).At(0, 0.22f, -0.05f)}),
             OnTorso({Buttoned(Rose, White, 0.92f), Skirt(Rose, White, 0.29f, 0.19f)}),
             Limbs({Pink, White, White, Rose}), WindUpKey()};
@@ -101,7 +95,7 @@ Shape Cyborg() {
     const auto half = [](Vector3 radii, Color color) {
         return Dome(1, 90, 16).Turned(0, 0, 90).Scaled(radii).Painted(color).Glossy();
     };
-    const Shape lens{Ring(0.07f, 0.024f, Coal, 12).Turned(90, 0, 0), Ball({0.06f, 0.06f, 0.03f}, Red).Glowing(),
+    const Shape lens{Ring(0.07f, 0.024f, Coal, 12).Turned(90, 0, 0), Ball({0.06f, 0.06f, 0.03f}, Lime).Glowing(),
                      Ball(0.016f, White, 6).Glowing().At(0.015f, 0.02f, 0.026f)};
     const Shape face = Face({Skull(OliveSkin), half(SkullRadii + 0.008f, Steel)})
                            .Eye(1, {.Iris = Sky, .Open = 0.65f, .Slant = 0.25f})

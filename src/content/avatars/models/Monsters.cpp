@@ -56,7 +56,7 @@ Shape Witch() {
             .Grin(-0.135f, 0.06f)
             .Stick(Strand({{}, {0, 0.005f, 0.06f}, {0, -0.025f, 0.11f}}, 0.034f, 0.016f, Darker(skin, 0.1f)), 0,
                    -0.06f);
-    const Shape hat{Brim(cloth, 0.42f), PointedHat(cloth, 0.22f, 0.44f),
+    const Shape hat{Face(Brim(cloth, 0.42f)).From(90, 0).PaintPair(Twinkle(0.3f, 0.1f, 0.05f), Yellow).Paint(Twinkle(0, 0.32f, 0.05f), Yellow), PointedHat(cloth, 0.22f, 0.44f),
                     Lathe({{0.222f, 0.02f}, {0.19f, 0.09f}}, 12).Painted(Orange),
                     Block({0.08f, 0.075f, 0.02f}, 0.008f, Gold, 1).Turned(-22, 0, 0).At(0, 0.06f, 0.205f)};
     return {
@@ -73,10 +73,9 @@ Shape PumpkinHead() {
     gourd.PaintPair({{0.035f, -0.015f}, {0.22f, -0.005f}, {0.13f, 0.15f}}, carved)
         .LitEyes({{0.07f, 0.003f}, {0.19f, 0.01f}, {0.13f, 0.11f}}, Yellow)
         .Paint({{-0.03f, -0.06f}, {0.03f, -0.06f}, {0, -0.015f}}, carved)
-        .Line(Bend({-0.2f, -0.07f}, {0.2f, -0.07f}, 0.075f), 0.075f, carved)
-        .Line(Bend({-0.17f, -0.09f}, {0.17f, -0.09f}, 0.058f), 0.04f, Yellow)
-        .PaintPair(Panel({0.06f, -0.115f}, {0.045f, 0.05f}, 0), Orange)
-        .Paint(Panel({0, -0.175f}, {0.045f, 0.045f}, 0), Orange);
+        .Paint({{-0.2f, -0.055f}, {-0.1f, -0.085f}, {0, -0.09f}, {0.1f, -0.085f}, {0.2f, -0.055f}, {0.14f, -0.15f}, {0.07f, -0.185f}, {-0.07f, -0.185f}, {-0.14f, -0.15f}}, carved)
+ .Paint(Ellipse({0, -0.155f}, {0.085f, 0.022f}), Yellow, 1)
+ .PaintPair({{0.035f, -0.08f}, {0.105f, -0.075f}, {0.07f, -0.13f}}, Orange);
     return {OnHead({gourd, Strand({{0, 0.22f, 0}, {0.01f, 0.33f, 0}, {0.07f, 0.38f, 0}}, 0.055f, 0.03f, Pine),
                     Leaf(0.22f, 0.16f, Green).Turned(55, -110, 0).At(0, 0.26f, 0)}),
             OnTorso({Buttoned(Purple, Gold), Spike({0, 0.71f, 0.07f}, {0, 0.62f, 0.22f}, 0.045f, Sand, 4).Around(9)}),
@@ -116,7 +115,7 @@ Shape BrideOfFrankie() {
     const Shape tower{Ball({0.22f, 0.12f, 0.21f}, hair).At(0, 0.26f, -0.04f),
                       Ball({0.17f, 0.1f, 0.16f}, Rose).At(0, 0.39f, -0.06f),
                       Ball({0.115f, 0.085f, 0.11f}, hair, 8).At(0, 0.5f, -0.08f)};
-    const Shape veil = Leaf(0.5f, 0.36f, White).Turned(20, 0, 160).At(0.12f, 0.3f, -0.22f);
+    const Shape veil = Leaf(0.5f, 0.26f, White).Turned(0, 180, 145).Turned(14, 0, 0).At(0.02f, 0.33f, -0.24f);
     return {OnHead({face, Hair(hair), tower, veil.Mirrored(),
                     Flower(0.075f, White).Turned(-20, 25, 0).At(0.14f, 0.2f, 0.19f),
                     Cylinder(0.04f, 0.66f, 0.008f, 6).Turned(0, 0, 90).At(0, -0.04f, 0).Painted(Steel).Glossy()}),
@@ -135,8 +134,7 @@ Shape MrBones() {
                             .Smile(-0.175f, 0.11f, 0.012f)
                             .LinePair({{0.025f, -0.155f}, {0.025f, -0.22f}}, 0.009f)
                             .LinePair({{0.075f, -0.15f}, {0.075f, -0.21f}}, 0.009f)
-                            .From(70, 180)
-                            .Line({{0.12f, -0.14f}, {0.06f, -0.06f}, {0.1f, -0.01f}, {0.03f, 0.06f}}, 0.014f, Slate);
+                            .From(70, 180).Line({{-0.12f, -0.14f}, {-0.06f, -0.06f}, {-0.12f, -0.01f}, {-0.05f, 0.06f}}, 0.014f, Slate);
     Face ribs(Trunk(Coal, 0.92f));
     ribs.Line({{0, 0.68f}, {0, 0.4f}}, 0.03f, bone).PaintPair(Ellipse({0.05f, 0.385f}, {0.05f, 0.03f}, 25), bone);
     for (const float y : {0.62f, 0.555f, 0.49f})
@@ -172,11 +170,11 @@ Shape Vampire() {
     const Shape collar = Plate({{0.05f, 0}, {0.2f, 0.02f}, {0.37f, 0.3f}, {0.22f, 0.22f}, {0.05f, 0.25f}}, 0.025f, Red)
                              .Turned(-18, -18, 0)
                              .At(0, 0.66f, -0.17f);
-    return {OnHead({face, Hair(Ink).Glossy(), PointedEars({skin, Lilac, {0.05f, 0.07f}, 90, -25})}),
+    return {OnHead({face, Face(Hair(Ink).Glossy()).From(80, 0).LinePair({{0.07f, -0.14f}, {0.1f, 0}, {0.06f, 0.19f}}, 0.035f, Steel), PointedEars({skin, Lilac, {0.05f, 0.07f}, 90, -25})}),
             OnTorso({Face(Trunk(Coal))
                          .Paint({{0, 0.45f}, {0.08f, 0.69f}, {-0.08f, 0.69f}}, White)
                          .Stick(Ball(0.03f, Red, 6).Glossy(), 0, 0.63f),
-                     Cape(Coal, Red).Scaled(1.15f, 1, 1), collar.Mirrored()}),
+                     Cape(Purple, Red).Scaled(1.15f, 1, 1), collar.Mirrored()}),
             Limbs({Coal, White, Coal, Wine, Coal}), WindUpKey(0.19f)};
 }
 
@@ -187,9 +185,9 @@ Shape Banshee() {
             .Eyes({.Iris = Teal, .Size = 1.25f, .Y = 0.025f, .Open = 0.7f, .Slant = -0.5f, .Beady = true})
             .Paint(Ellipse({0, -0.135f}, {0.05f, 0.07f}), Navy)
             .Paint(Ellipse({0, -0.175f}, {0.03f, 0.02f}), Lilac);
-    Shape locks = Hair(hair);
-    for (const float roll : {-100.f, -65.f, -30.f, 5.f, 40.f, 72.f, 104.f})
-        locks += Strand({{0, 0.19f, -0.04f}, {0.04f, 0.31f, -0.12f}, {-0.03f, 0.37f, -0.22f}, {0.03f, 0.44f, -0.3f}},
+    Shape locks = LongHair(hair, 0.34f);
+    for (const float roll : {-72.f, -36.f, 0.f, 36.f, 72.f})
+        locks += Strand({{0, 0.19f, 0.04f}, {0.04f, 0.31f, 0}, {-0.03f, 0.39f, -0.06f}, {0.03f, 0.48f, -0.1f}},
                         0.095f, 0.012f, hair, 5)
                      .Faded(White, {0, 0.25f, 0}, {0, 0.46f, 0})
                      .Turned(0, 0, roll);

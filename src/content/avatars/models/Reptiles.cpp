@@ -34,7 +34,7 @@ Shape Teeth(Vector3 tip, float halfWidth, int pairs) {
 Shape Gator() {
     const Color skin = Hex(0x3F9E58);
     const Shape face = Face({Skull(skin, {0.26f, 0.2f, 0.25f}).At(0, -0.05f, 0),
-                             Ball(0.105f, skin, 12).At(0.11f, 0.14f, 0.08f).Mirrored()})
+                             Ball(0.105f, skin, 10).At(0.11f, 0.14f, 0.08f).Mirrored()})
                            .Eyes({.Iris = Gold, .Size = 0.92f, .Gap = 0.11f, .Y = 0.155f, .Open = 0.6f});
     const Shape jaws{
         Block({0.32f, 0.12f, 0.42f}, 0.055f, skin).At(0, -0.05f, 0.27f),
@@ -72,8 +72,8 @@ Shape Chameleon() {
         Ball(0.035f, Rose, 6).At(-0.08f, -0.1f, 0.42f)};
     std::vector<Vector3> coil{{}};
     for (int i = 0; i < 8; ++i) {
-        const Vector2 point = Polar(0.17f - 0.018f * float(i), -110 + 72 * float(i));
-        coil.push_back({0.22f + point.x, 0.1f + point.y * 0.85f, -0.27f - point.y * 0.5f});
+        const Vector2 point = Polar(0.19f - 0.02f * float(i), -150 + 72 * float(i));
+        coil.push_back({0.26f + point.x, 0.06f + point.y * 0.5f, -0.22f + point.y * 0.85f});
     }
     return {OnHead({face, turret.Turned(0, 25, 0).At(0.18f, 0.07f, 0.15f),
                     turret.Turned(-12, -20, 0).At(-0.18f, 0.07f, 0.15f), tongue,
@@ -107,7 +107,7 @@ Shape Dragon() {
                            .Faded(Orange, {0.3f, 0, 0}, {});
     return {OnHead({face, horn.Mirrored(), CheekFur(Gold), Spines(Gold, 0.07f)}),
             ScalyTrunk(skin, Yellow, 1.08f),
-            AsWings(wing.Turned(-20, 18, 0)),
+            AsWings(wing.Turned(25, 18, 0).At(0, 0, -0.04f)),
             ReptileTail(skin, Gold),
             FurryLimbs(skin, Wine),
             WindUpKey(0.16f)};
@@ -121,10 +121,9 @@ Shape Snake() {
                            .PaintPair(Disc(0.025f, -0.03f, 0.009f), Ink)
                            .Smile(-0.07f, 0.13f, 0.03f)
                            .Fangs(-0.093f, 0.06f, 0.055f);
-    const Shape hood = Face(Ball({0.39f, 0.33f, 0.075f}, Pine, 16).At(0, -0.02f, -0.1f))
+    const Shape hood = Face(Ball({0.39f, 0.33f, 0.13f}, Pine, 16).At(0, -0.02f, -0.12f))
                            .PaintPair(Ellipse({0.27f, -0.06f}, {0.075f, 0.17f}, -12), Yellow)
-                           .From(0, 180)
-                           .Paint(Twinkle(0, 0.08f, 0.15f, 4), Yellow);
+                           .From(30, 180).Paint(Twinkle(0, 0.02f, 0.15f, 4), Yellow);
     const Shape tongue{Strand({{0, -0.105f, 0.24f}, {0, -0.14f, 0.36f}}, 0.014f, 0.012f, Red, 4),
                        Spike({0, -0.14f, 0.36f}, {0.04f, -0.17f, 0.43f}, 0.013f, Red, 4).Mirrored()};
     const Shape coils{Ring(0.15f, 0.07f, skin, 12).Segmented(Pine, 12).At(0, 0.36f, 0),

@@ -23,7 +23,7 @@ Shape PaperBot() {
         Block({0.32f, 0.42f, 0.26f}, 0.012f, White, 1).At(0, 0.52f, 0).Glossy(0).Striped(Ice, Axis::Up, 0.04f);
     const Shape pencil{Cylinder(0.03f, 0.22f, 0, 6).Painted(Gold), Cone(0.03f, 0.08f, 6).At(0, 0.11f, 0).Painted(Sand),
                        Ball(0.03f, Rose, 6).At(0, -0.11f, 0)};
-    return {OnHead({sheet, Shape{wing.Mirrored(), keel}.Turned(-14, -25, 0).At(0, 0.26f, 0)}), OnTorso(trunk),
+    return {OnHead({sheet, Shape{wing.Mirrored(), keel}.Turned(-8, -55, -18).At(0, 0.23f, 0)}), OnTorso(trunk),
             InHand(pencil.Turned(25, 0, -20).At(0.02f, 0.08f, 0.08f)), Limbs({rule, White, rule, White, Sky}),
             WindUpKey(0.13f)};
 }
@@ -62,8 +62,7 @@ Shape Tipi() {
                      {0, 0.39f}},
                     14)
                   .Painted(Cream));
-    tent.Paint({{-0.085f, -0.26f}, {0.085f, -0.26f}, {0, -0.11f}}, Cocoa)
-        .Eyes({.Size = 0.88f, .Gap = 0.092f, .Y = -0.02f});
+    tent.Paint({{-0.09f, -0.26f}, {0.09f, -0.26f}, {0, -0.15f}}, Orange).Eyes({.Size = 0.88f, .Gap = 0.092f, .Y = 0.01f}).Smile(-0.085f);
     const Shape pattern = Ball({0.045f, 0.06f, 0.012f}, Teal, 4).Turned(-25, 0, 0).At(0, -0.19f, 0.342f);
     Shape trim{Lathe({{0.195f, 0.13f}, {0.158f, 0.205f}}, 14).Painted(Red),
                Lathe({{0.14f, 0.24f}, {0.123f, 0.272f}}, 14).Painted(Teal)};
@@ -71,7 +70,7 @@ Shape Tipi() {
         trim += pattern.Turned(0, 36 * float(i), 0);
     return {OnHead({tent, trim, Ring(0.355f, 0.02f, Red).At(0, -0.26f, 0),
                     Strand({{0, 0.3f, -0.04f}, {0, 0.55f, 0.1f}}, 0.017f, 0.017f, Brown, 4).Around(5)}),
-            OnTorso(Trunk(Tan)), Limbs({Tan, Cream, Tan, Teal, Cream}), WindUpKey()};
+            OnTorso({Trunk(Teal).Chequered(Cream, 0.07f, {0.7f, 0.7f, 0}, {-0.7f, 0.7f, 0}), Shorts(Red)}), Limbs({Teal, Cream, Red, Tan, Cream}), WindUpKey()};
 }
 
 Shape Woody() {
@@ -100,7 +99,7 @@ Shape BlackBomber() {
                            .Eye(1, {.Iris = Gold, .Open = 0.6f, .Slant = 0.35f})
                            .Line({{0.03f, 0.14f}, {-0.11f, 0}, {-0.25f, -0.06f}}, 0.022f, Red)
                            .Paint(Disc(-0.11f, 0, 0.07f), Red)
-                           .Grin(-0.12f, 0.09f)
+                           .Smile(-0.12f, 0.08f, 0.035f, White)
                            .From(55, 180)
                            .Paint(Twinkle(0, -0.04f, 0.1f, 8), Yellow);
     return {OnHead(Shape{ball, Cylinder(0.08f, 0.08f, 0.015f, 10).At(0, 0.3f, 0).Painted(Gold).Glossy(),

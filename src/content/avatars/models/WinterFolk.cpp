@@ -38,8 +38,7 @@ Shape Reindeer() {
                            .Eyes({.Y = 0.03f})
                            .Muzzle(Cream, {0.135f, 0.095f, 0.125f}, Cocoa, 0.05f)
                            .From(70, 180)
-                           .PaintPair(Disc(0.07f, -0.08f, 0.025f), Cream)
-                           .Paint(Disc(0, -0.15f, 0.025f), Cream);
+                           .PaintPair(Disc(0.05f, -0.05f, 0.018f), Cream).PaintPair(Disc(0.12f, -0.11f, 0.021f), Cream).PaintPair(Disc(0.045f, -0.15f, 0.021f), Cream);
     const Shape antler{Strand({{0.1f, 0.2f, 0}, {0.19f, 0.36f, -0.02f}, {0.33f, 0.5f, -0.04f}}, 0.034f, 0.024f, Sand),
                        Strand({{0.17f, 0.33f, 0}, {0.12f, 0.48f, 0.03f}}, 0.026f, 0.022f, Sand, 5),
                        Strand({{0.22f, 0.39f, -0.02f}, {0.37f, 0.36f, 0}}, 0.026f, 0.022f, Sand, 5)};
@@ -54,7 +53,7 @@ Shape Reindeer() {
 Shape Elf() {
     const Shape face = Face(Skull(FairSkin)).Nose(Pink).Eyes({.Iris = Green}).Cheeks().Grin();
     const Shape hat{PointedHat(Green, 0.245f, 0.42f), Ring(0.24f, 0.035f, Red).Segmented(White, 14),
-                    Ball(0.05f, Gold, 8).Glossy().At(0.085f, 0.43f, -0.07f)};
+                    Ball(0.05f, Gold, 8).Glossy().At(0.18f, 0.38f, 0.02f)};
     const Shape cane = Strand({{}, {0.01f, 0.06f, 0}, {0.06f, 0.08f, 0}, {0.1f, 0.03f, 0}}, 0.022f, 0.022f, White, 5)
                            .Segmented(Red, 7);
     return {OnHead({face, Hair(Tan), PointedEars({FairSkin, Pink, {0.065f, 0.11f}, 92, -22}),
@@ -80,19 +79,11 @@ Shape Grinch() {
 }
 
 Shape OldManWinter() {
-    const Color skin = Hex(0x9FD8F7);
-    const Shape face = Face(Skull(skin))
-                           .Eyes({.Iris = Blue, .Size = 0.85f, .Open = 0.5f})
-                           .Brows(White, -0.4f, 0.085f, 0.045f)
-                           .Nose(Sky, 0.04f);
-    const Shape icicles = Shape{Spike({0, 0.17f, 0.18f}, {0, 0.44f, 0.24f}, 0.06f, Ice, 5).Around(5),
-                                Spike({0, 0.17f, -0.19f}, {0, 0.34f, -0.25f}, 0.05f, White, 5).Around(5)}
-                              .Glossy()
-                              .Glowing(0.25f);
-    return {OnHead({face, Beard(White, 0.42f), Moustache(White, 0.09f), Hair(White), icicles}),
-            OnTorso({Trunk(Blue, 1.08f), Skirt(Blue, White, 0.27f, 0.2f)}),
-            Staff(0.6f, Ice, Snowflake(0.12f, White).At(0, 0.05f, 0)), Limbs({Blue, skin, Navy, White, Ice}),
-            WindUpKey(0.16f, Steel)};
+    const Shape face = Face(Skull(FairSkin)).Eyes({.Iris = Sky, .Size = 0.85f, .Open = 0.5f}).Brows(White, -0.4f, 0.085f, 0.045f).Nose(Hex(0xFF8F9F), 0.04f);
+    const Shape cloud{Ball(0.125f, Ice, 7).At(0, 0.21f, 0.15f).Around(6), Ball(0.16f, White, 8).At(0, 0.29f, 0),
+                      Spike({0.24f, 0.17f, 0.06f}, {0.33f, -0.03f, 0.06f}, 0.035f, Sky, 4).Glossy().Repeated(2, {-0.01f, 0, -0.13f}).Mirrored()};
+    return {OnHead({face, Beard(White, 0.42f).Faded(Sky, {0, -0.35f, 0}, {0, -0.7f, 0}), Moustache(White, 0.09f), Hair(White).Scaled(0.98f), cloud}), OnTorso({Trunk(Teal, 1.08f), Skirt(Teal, White, 0.27f, 0.2f)}),
+            Staff(0.6f, Brown, Snowflake(0.13f, Sky).At(0, 0.05f, 0)), Limbs({Teal, White, Navy, Brown, Ice}), WindUpKey(0.16f, Steel)};
 }
 
 Shape SnowGirl() {

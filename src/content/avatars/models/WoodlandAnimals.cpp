@@ -21,7 +21,7 @@ Shape Raccoon() {
 }
 
 Shape Rabbit() {
-    const Color fur = Hex(0xF3E6DA);
+    const Color fur = Hex(0xE6C3A0);
     const Shape face = Face(Jowls(fur))
                            .Eyes({.Iris = Sky, .Y = 0.02f})
                            .Cheeks()
@@ -68,13 +68,13 @@ Shape Meerkat() {
             .At(0.043f, 0.57f, 0.17f)
             .Mirrored();
     return {OnHead({face, RoundEars({Cocoa, Brown, {0.055f, 0.05f}, 84}).Scaled(0.9f, 1, 1)}),
-            Tummy(fur, Cream, 0.82f),
+            Tummy(fur, Cream, 0.92f),
             OnTorso(binoculars),
             OnTail(Strand({{0, 0, 0.03f}, {0.1f, -0.08f, -0.16f}, {0.27f, -0.02f, -0.3f}, {0.36f, 0.16f, -0.33f}},
                           0.05f, 0.014f, fur)
                        .Faded(Cocoa, {0.22f, 0, 0}, {0.33f, 0, 0})),
             FurryLimbs(fur, Brown),
-            WindUpKey(0.125f)};
+            WindUpKey(0.14f)};
 }
 
 Shape Vole() {
@@ -97,7 +97,7 @@ Shape Fox() {
     const Color fur = Hex(0xFF7B29);
     const Shape face = Face(Jowls(fur))
                            .PaintPair(Ellipse({0.135f, -0.105f}, {0.13f, 0.085f}, 18), White)
-                           .Eyes({.Iris = Green, .Y = 0.025f, .Open = 0.7f, .Slant = 0.2f})
+                           .Eyes({.Iris = Green, .Y = 0.025f, .Open = 0.8f})
                            .Muzzle(White, {0.085f, 0.068f, 0.16f}, Ink, 0.032f);
     return {OnHead({face, CheekFur(White, 0.12f),
                     PointedEars({fur, White, {0.11f, 0.145f}, 36, -8}).Faded(Cocoa, {0, 0.33f, 0}, {0, 0.42f, 0})}),
@@ -107,7 +107,7 @@ Shape Fox() {
 Shape Rat() {
     const Color fur = Hex(0x8D8AA8);
     const Shape face = Face(Skull(fur, {0.25f, 0.235f, 0.25f}))
-                           .Eyes({.Iris = Red, .Gap = 0.1f, .Y = 0.04f, .Open = 0.6f, .Slant = 0.2f})
+                           .Eyes({.Iris = Wine, .Gap = 0.1f, .Y = 0.05f, .Open = 0.6f})
                            .Add(Spike({0, -0.07f, 0.15f}, {0, -0.09f, 0.44f}, 0.13f, Lighter(fur, 0.35f), 10))
                            .Whiskers();
     const Shape cheese = Face(Plate({{-0.08f, -0.05f}, {0.12f, -0.05f}, {-0.08f, 0.09f}}, 0.09f, Yellow))
@@ -130,7 +130,7 @@ Shape Corgi() {
                            .PaintPair(Ellipse({0.12f, -0.13f}, {0.11f, 0.07f}, 15), White)
                            .Eyes({.Size = 1.05f, .Gap = 0.12f, .Y = 0.02f, .Beady = true})
                            .PaintPair(Ellipse({0.1f, 0.115f}, {0.026f, 0.017f}), Cream)
-                           .Muzzle(White, {0.11f, 0.078f, 0.13f}, Ink, 0.038f);
+                           .Muzzle(White, {0.11f, 0.078f, 0.13f}, Ink, 0.038f).From(35, 180).Paint({{0, 0.17f}, {-0.05f, 0}, {-0.15f, -0.12f}, {0, -0.17f}, {0.15f, -0.12f}, {0.05f, 0}}, White);
     return {OnHead({face, Ball({0.036f, 0.055f, 0.018f}, Rose, 8).Turned(-25, 0, 0).At(0, -0.19f, 0.285f),
                     PointedEars({fur, Pink, {0.125f, 0.135f}, 42})}),
             Tummy(fur, White, 1.12f),

@@ -10,12 +10,16 @@ Vector3 Joint(Rig::Bone bone) {
     return Rig::Bones[bone].Position;
 }
 
-/// `shape` on the bones that `skinned` has, except for its eyes and rotors.
-Shape KeepingOwnBones(const Shape& shape, const Shape& skinned) {
+/// `shape` as `skinned` places it, with its eyes and rotors left on their own bones. It glows a little, because a face
+/// that looks down, away from the key light, would be dull.
+Shape AsHead(const Shape& shape, const Shape& skinned) {
     MeshData mesh = skinned.Data();
-    for (std::size_t i = 0; i < mesh.Vertices.size(); ++i)
+    for (std::size_t i = 0; i < mesh.Vertices.size(); ++i) {
+        Vertex& vertex = mesh.Vertices[i];
+        vertex.Glow = std::max(vertex.Glow, ToByte(0.25f));
         if (const Vertex& own = shape.Data().Vertices[i]; own.Bones[0] >= Rig::Rotor)
-            mesh.Vertices[i].Bones = own.Bones;
+            vertex.Bones = own.Bones;
+    }
     return Shape(std::move(mesh));
 }
 
@@ -58,7 +62,7 @@ Shape Spike(Vector3 from, Vector3 to, float radius, Color color, int sides) {
 }
 
 Shape OnHead(const Shape& shape) {
-    return KeepingOwnBones(shape, shape.At(Rig::HeadCentre).OnBone(Rig::Head));
+    return AsHead(shape, shape.At(Rig::HeadCentre).OnBone(Rig::Head));
 }
 
 Shape OnTorso(const Shape& shape) {
@@ -67,7 +71,7 @@ Shape OnTorso(const Shape& shape) {
 
 Shape OnSpine(const Shape& shape) {
     const Shape placed = shape.At(Rig::HeadCentre);
-    return KeepingOwnBones(shape, placed.OnBone(Rig::Chest).Blending(Rig::Head, {0, 0.5f, 0}, {0, 0.82f, 0}));
+    return AsHead(shape, placed.OnBone(Rig::Chest).Blending(Rig::Head, {0, 0.5f, 0}, {0, 0.82f, 0}));
 }
 
 Shape OnTail(const Shape& shape) {
@@ -103,8 +107,7 @@ Shape Legs(Color trousers, Color shoes, Color soles) {
             .Painted(trousers);
     const Shape shoe = Shape{Dome(1, 90, 12).Scaled(1, 0.11f, 1).At(0, 0.03f, 0).Painted(shoes).Glossy(0.6f),
                              Lathe({{0, 0}, {1, 0}, {1.07f, 0.018f}, {0.98f, 0.036f}}, 12).Painted(soles)}
-                           .Scaled(0.086f, 1, 0.138f)
-                           .At(0.008f, 0, 0.042f)
+                           .Scaled(0.094f, 1.08f, 0.15f).At(0.012f, 0, 0.046f)
                            .Turned(0, 7, 0);
     const float x = Joint(Rig::ThighR).x;
     return {Bending(leg.At(x, 0, 0), Rig::ThighR, Rig::ShinR), Bending(leg.At(-x, 0, 0), Rig::ThighL, Rig::ShinL),
@@ -120,9 +123,10 @@ Shape FurryLimbs(Color fur, Color paws) {
 }
 
 Shape WindUpKey(float depth, Color color) {
-    const Shape shaft = Lathe({{0.045f, -0.02f}, {0.04f, 0.02f}, {0.02f, 0.03f}, {0.02f, 0.16f}, {0, 0.175f}}, 6);
-    const Shape key{shaft.Turned(-90, 0, 0), Torus(0.047f, 0.021f, 10, 4).At(0.062f, 0, -0.15f).Mirrored()};
-    return key.Turned(0, 0, 25).At(0, 0.56f, -depth).Painted(color).Glossy(0.9f).OnBone(Rig::Key);
+    const Shape shaft = Lathe({{0.05f, -0.02f}, {0.045f, 0.015f}, {0.024f, 0.025f}, {0.024f, 0.1f}}, 6).Turned(-90, 0, 0);
+    const Shape lobe = Torus(0.055f, 0.031f, 10, 4).Scaled(1.08f, 0.7f, 0.85f).Turned(0, 12, 0).At(0.085f, 0, -0.125f);
+    const Shape key{shaft, lobe.Mirrored(), Sphere(1, 6).Scaled(0.045f, 0.03f, 0.04f).At(0, 0, -0.115f)};
+    return key.At(0, 0.56f, -depth).Painted(color).Glossy(0.9f).OnBone(Rig::Key);
 }
 
 Shape Trunk(Color color, float girth) {

@@ -18,14 +18,6 @@ Outline Moved(Outline outline, Vector2 offset) {
     return outline;
 }
 
-/// The lower half of an ellipse that hangs from `top`.
-Outline Bowl(Vector2 top, Vector2 radii) {
-    Outline bowl = ArcOutline(1, 180, 360, 8);
-    for (Vector2& point : bowl)
-        point = top + point * radii;
-    return bowl;
-}
-
 } // namespace
 
 Outline Ellipse(Vector2 middle, Vector2 radii, float degrees) {
@@ -122,12 +114,12 @@ Face& Face::Eye(float side, const EyeStyle& style) {
     const float gaze = style.Gap > 0 ? -side * 0.12f : 0;
     if (style.Beady) {
         layer({}, Vector2{1}, Ink, 0);
-        layer({0, -0.5f}, {0.6f, 0.34f}, style.Iris, 0.3f);
+        layer({0, -0.58f}, {0.5f, 0.24f}, Lerp(Ink, style.Iris, 0.7f), 0.3f);
     } else {
         layer({0, 0.05f}, {1.09f, 1.11f}, Ink, 0, 0.014f);
         layer({}, Vector2{1}, style.Whites, 0.55f);
-        layer({gaze, -0.06f}, {0.7f, 0.7f}, style.Iris, 0.35f);
-        layer({gaze, -0.04f}, {0.47f, 0.49f}, Ink, 0);
+        layer({gaze, -0.02f}, {0.77f, 0.78f}, style.Iris, 0.35f);
+        layer({gaze, 0.03f}, {0.56f, 0.58f}, Ink, 0);
     }
     const float shine = std::min(0.28f, style.Open - 0.3f);
     layer({gaze + 0.25f, shine}, style.Beady ? Vector2{0.36f, 0.3f} : Vector2{0.25f, 0.21f}, White, 1);
@@ -160,10 +152,12 @@ Face& Face::Smile(float y, float halfWidth, float sag, Color color) {
 }
 
 Face& Face::Grin(float y, float halfWidth) {
-    const float depth = std::min(halfWidth, 0.075f);
-    return Paint(Bowl({0, y}, {halfWidth, depth}), Hex(0x5E1733))
-        .Paint(Ellipse({0, y - depth * 0.72f}, {halfWidth * 0.5f, depth * 0.24f}), Hex(0xFF7088), 0.2f)
-        .Paint(Panel({0, y - depth * 0.15f}, {halfWidth * 1.55f, depth * 0.26f}, 0), White, 0.5f);
+    const float depth = std::min(halfWidth, 0.068f);
+    Outline mouth = ArcOutline(1, 180, 360, 8);
+    mouth.insert(mouth.end(), {{0.5f, -0.16f}, {0, -0.2f}, {-0.5f, -0.16f}});
+    for (Vector2& point : mouth)
+        point = {point.x * halfWidth * 1.15f, y + 0.012f + point.y * depth * 1.15f};
+    return Paint(mouth, Hex(0x5E1733)).Paint(Ellipse({0, y + 0.012f - depth * 0.86f}, {halfWidth * 0.52f, depth * 0.24f}), Hex(0xFF7088), 0.2f);
 }
 
 Face& Face::Fangs(float y, float x, float length) {

@@ -57,7 +57,7 @@ public:
     Face& Nose(Color color, float radius = 0.028f, float y = -0.065f);
     /// A negative `sag` is a sulk.
     Face& Smile(float y = -0.125f, float halfWidth = 0.055f, float sag = 0.025f, Color color = Ink);
-    /// An open mouth with teeth and a tongue.
+    /// A laughing mouth with a tongue.
     Face& Grin(float y = -0.115f, float halfWidth = 0.065f);
     /// Two pointed teeth that hang from `y`; a negative length makes them stand.
     Face& Fangs(float y, float x = 0.04f, float length = 0.04f);

@@ -38,7 +38,7 @@ Shape Moustache(Color color, float width = 0.07f);
 /// Tufts in a row from the brow over the crown to the nape.
 Shape Crest(const std::vector<Color>& colors, Vector3 radii);
 
-/// Stands on the origin, with its tip bent back.
+/// Stands on the origin, with its tip bent to one side.
 Shape PointedHat(Color color, float radius, float height);
 Shape Brim(Color color, float radius);
 /// A soft cap with a fur rim and a bobble at `tip`.

@@ -8,8 +8,8 @@ namespace Toys {
 
 namespace {
 
-constexpr float FirstLift = 0.0035f;
-constexpr float LayerGap = 0.0017f;
+constexpr float FirstLift = 0.002f;
+
 constexpr float LongestEdge = 0.06f;
 constexpr float DegreesPerRing = 14;
 
@@ -92,10 +92,12 @@ Projector::Hit Projector::Find(Vector2 point, Vector2 inside) const {
 
 float Projector::Claim(const Outline& outline) {
     const Rect box = BoxOf(outline);
-    float lift = FirstLift;
+    // A wide mark has long triangles, which cut deeper into a curve.
+ const float gap = 0.001f + 0.011f * std::min(std::max(box.Size().x, box.Size().y), 0.35f);
+ float lift = FirstLift + gap;
     for (const Mark& mark : Marks)
         if (all(lessThan(box.Min, mark.Box.Max)) && all(lessThan(mark.Box.Min, box.Max)))
-            lift = std::max(lift, mark.Lift + LayerGap);
+            lift = std::max(lift, mark.Lift + gap);
     Marks.push_back({box, lift});
     return lift;
 }

@@ -70,7 +70,7 @@ Shape Snowflake(float radius, Color color) {
 
 Shape Fuse() {
     const Vector3 tip{0.1f, 0.17f, -0.02f};
-    const Shape spark = Spike({}, {0, 0.085f, 0}, 0.028f, Orange, 4).Around(7, Axis::Forward).Turned(-35, 0, 0);
+    const Shape spark = Spike({}, {0, 0.085f, 0}, 0.028f, Orange, 4).Around(7, Axis::Forward).Turned(35, 0, 0);
     return {Strand({{}, {0.015f, 0.1f, 0}, tip}, 0.018f, 0.016f, Cream, 5).Segmented(Tan, 6),
             Shape{spark, Ball(0.036f, Yellow, 6)}.Glowing().At(tip)};
 }
