@@ -46,7 +46,8 @@ TEST_F(AvatarModelTest, EveryAvatarHasItsOwnModelWithinTheBudget) {
             ASSERT_NEAR(glm::length(vertex.Normal), 1, 0.01f);
             bones.insert(vertex.Bones[0]);
         }
-        EXPECT_THAT(bones, testing::IsSupersetOf({Rig::ForearmL, Rig::ForearmR, Rig::FootL, Rig::FootR, Rig::Key, Rig::Eyes}));
+        EXPECT_THAT(bones,
+                    testing::IsSupersetOf({Rig::ForearmL, Rig::ForearmR, Rig::FootL, Rig::FootR, Rig::Key, Rig::Eyes}));
     }
 }
 

@@ -58,6 +58,7 @@ void Shoot(Studio& studio) {
     }
 }
 
-const Subject Roster("avatars", "Every avatar, from the front and from the run camera, their movements and info pictures", Shoot);
+const Subject Roster("avatars",
+                     "Every avatar, from the front and from the run camera, their movements and info pictures", Shoot);
 
 } // namespace

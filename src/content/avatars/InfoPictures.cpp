@@ -52,17 +52,20 @@ void PaintPool(Painter& painter) {
         .Fill(tumbling(Oval(66, 70).At(0, -62)) & Card(), Orange)
         .Fill(tumbling(Oval(86, 78)), FairSkin)
         .Fill(tumbling(Oval(20, 12).At(10, 13).Mirrored() | Oval(20, 14).At(28, 12).Mirrored()), Hex(0xE8702A))
-.Fill(tumbling(Oval(14, 26).At(44, -2).Mirrored()), Yellow).Fill(tumbling(Disc(47).At(0, 5) - below), Blue)
+        .Fill(tumbling(Oval(14, 26).At(44, -2).Mirrored()), Yellow)
+        .Fill(tumbling(Disc(47).At(0, 5) - below), Blue)
         .Fill(tumbling(Stroke({{-45, 16}, {45, 16}}, 7)), White)
-        .Fill(tumbling(Disc(12).At(12, 35).Mirrored()), Yellow).Fill(tumbling(Disc(7.5f).At(12, 35).Mirrored()), Ice)
-.Fill(tumbling(Oval(11, 7).At(29, -19).Mirrored()), Pink)
+        .Fill(tumbling(Disc(12).At(12, 35).Mirrored()), Yellow)
+        .Fill(tumbling(Disc(7.5f).At(12, 35).Mirrored()), Ice)
+        .Fill(tumbling(Oval(11, 7).At(29, -19).Mirrored()), Pink)
         .Fill(tumbling(eyes.Grown(1.5f)), Ink)
         .Fill(tumbling(eyes), White)
         .Fill(tumbling(Oval(14, 16).At(15, -5).Mirrored()), Ink)
         .Fill(tumbling(Disc(2.5f).At(-17, -2) | Disc(2.5f).At(13, -2)), White)
         .Fill(tumbling(Disc(12).At(0, -19) & Slab(30, 20, 0).At(0, -29)), Wine);
     PaintWaves(painter, -52, 0, Hex(0x1FB6E8));
-    for (const Vector3 drop : {Vector3{-92, -28, 7}, {-108, -6, 5}, {-70, 48, 4}, {88, -30, 7}, {104, -4, 5}, {84, 22, 4}})
+    for (const Vector3 drop :
+         {Vector3{-92, -28, 7}, {-108, -6, 5}, {-70, 48, 4}, {88, -30, 7}, {104, -4, 5}, {84, 22, 4}})
         painter.Fill(Disc(drop.z).At(drop.x, drop.y), White);
     PaintSparkles(painter, {{-112, 56}, {72, 62}, {120, 44}}, Yellow);
 }

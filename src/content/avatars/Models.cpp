@@ -19,5 +19,5 @@ TemplatePtr MakeTemplate(const Design& design) {
 
 void RegisterAvatarModels() {
     for (const Design& design : AllDesigns())
-            Resources::Register(ResourceNames::GetModel(design.Avatar), [design] { return MakeTemplate(design); });
+        Resources::Register(ResourceNames::GetModel(design.Avatar), [design] { return MakeTemplate(design); });
 }

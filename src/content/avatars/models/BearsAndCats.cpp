@@ -27,7 +27,10 @@ Shape BigBear() {
                            .Eyes({.Size = 0.8f, .Y = 0.045f})
                            .Brows(Cocoa, 0.2f, 0.135f, 0.035f)
                            .Muzzle(Sand, {0.14f, 0.1f, 0.125f}, Ink, 0.052f);
-    const Shape fish{Face(Ball({0.065f, 0.12f, 0.035f}, Sky)).Paint(Disc(0.015f, 0.06f, 0.014f), Ink).Smile(0.025f, 0.05f, 0.012f, Blue), Plate({{0, -0.08f}, {-0.07f, -0.19f}, {0, -0.16f}, {0.07f, -0.19f}}, 0.02f, Blue)};
+    const Shape fish{Face(Ball({0.065f, 0.12f, 0.035f}, Sky))
+                         .Paint(Disc(0.015f, 0.06f, 0.014f), Ink)
+                         .Smile(0.025f, 0.05f, 0.012f, Blue),
+                     Plate({{0, -0.08f}, {-0.07f, -0.19f}, {0, -0.16f}, {0.07f, -0.19f}}, 0.02f, Blue)};
     return {OnHead({face, RoundEars({fur, Sand, {0.08f, 0.078f}, 44}).Scaled(1.08f)}),
             Tummy(fur, Tan, 1.38f),
             OnTorso(Collar(Green, 0.05f).Scaled(1.3f, 1, 1.3f)),

@@ -82,7 +82,8 @@ Shape Sheep() {
     const Color skin = Hex(0xF5C9A8), wool = Hex(0xFFFBF0);
     const Shape face = Face(Skull(skin, {0.235f, 0.235f, 0.24f}))
                            .Eyes({.Iris = Tan, .Size = 0.92f, .Gap = 0.095f})
-                           .Nose(Rose, 0.024f, -0.09f).Smile(-0.14f, 0.04f, 0.018f);
+                           .Nose(Rose, 0.024f, -0.09f)
+                           .Smile(-0.14f, 0.04f, 0.018f);
     const Shape puff = Ball(0.105f, wool, 7).Glossy(0);
     return {
         OnHead({face, Shape{puff.At(0, 0.19f, 0.14f).Around(6), puff.Scaled(1.2f).At(0, 0.25f, 0)}.Turned(-12, 0, 0),
@@ -94,9 +95,8 @@ Shape Sheep() {
 
 /// A chick that still wears its shell.
 Shape Chicken() {
-    const Shape face = Face(Skull(Yellow))
-                           .Eyes({.Size = 1.1f, .Gap = 0.118f, .Y = 0.02f, .Beady = true})
-                           .Cheeks(-0.07f, 0.19f);
+    const Shape face =
+        Face(Skull(Yellow)).Eyes({.Size = 1.1f, .Gap = 0.118f, .Y = 0.02f, .Beady = true}).Cheeks(-0.07f, 0.19f);
     const Shape shell{Shorts(White, 1.2f).At(0, 0.01f, 0),
                       Spike({0, 0.43f, 0.19f}, {0, 0.53f, 0.195f}, 0.06f, White, 4).Scaled(1, 1, 0.95f).Around(10)};
     return {

@@ -8,8 +8,8 @@ namespace {
 
 Shape Carrot() {
     const Color groove = Hex(0xD9620F);
-    const Outline root{{0, -0.78f}, {0.09f, -0.68f}, {0.165f, -0.56f}, {0.19f, -0.42f}, {0.22f, -0.22f}, {0.245f, -0.02f},
-                       {0.255f, 0.1f}, {0.22f, 0.2f},   {0.13f, 0.25f},  {0, 0.26f}};
+    const Outline root{{0, -0.78f},      {0.09f, -0.68f}, {0.165f, -0.56f}, {0.19f, -0.42f}, {0.22f, -0.22f},
+                       {0.245f, -0.02f}, {0.255f, 0.1f},  {0.22f, 0.2f},    {0.13f, 0.25f},  {0, 0.26f}};
     const Shape body = Face(Lathe(root, 16).Painted(Orange).Glossy(0.3f))
                            .Eyes({.Iris = Green, .Gap = 0.1f, .Y = 0.04f})
                            .Grin(-0.08f)
@@ -40,7 +40,7 @@ Shape Banana() {
         return p + Vector3{0.42f * (p.y + 0.2f) * (p.y + 0.2f) * (p.y > -0.2f ? 1 : 0.3f), 0, 0};
     };
     const Outline fruit{{0.19f, -0.25f}, {0.21f, -0.05f}, {0.2f, 0.12f}, {0.165f, 0.27f}, {0.1f, 0.39f}, {0, 0.44f}};
-    const Outline skin{{0, -0.72f}, {0.11f, -0.66f}, {0.18f, -0.53f},
+    const Outline skin{{0, -0.72f},     {0.11f, -0.66f},  {0.18f, -0.53f},
                        {0.215f, -0.3f}, {0.225f, -0.16f}, {0.19f, -0.15f}};
     const Shape face = Face(Lathe(fruit, 14).Painted(Hex(0xFFF5CC)))
                            .Eyes({.Size = 0.92f, .Gap = 0.086f, .Y = 0.09f})
@@ -97,13 +97,14 @@ Shape Fries() {
                      .Turned(0, 0, -x * 65)
                      .At(x * 1.08f, 0.08f + length / 2 - 0.04f, z);
     }
-    return {OnHead({carton, chips}), OnTorso(Face(Trunk(Red, 0.9f)).Paint(Twinkle(0, 0.53f, 0.07f), Cream)), Limbs({Gold, White, Gold, Red}), WindUpKey(0.135f)};
+    return {OnHead({carton, chips}), OnTorso(Face(Trunk(Red, 0.9f)).Paint(Twinkle(0, 0.53f, 0.07f), Cream)),
+            Limbs({Gold, White, Gold, Red}), WindUpKey(0.135f)};
 }
 
 Shape Chili() {
     const Color skin = Hex(0xE8252F);
-    const Outline pod{{0, -0.66f}, {0.15f, -0.6f}, {0.19f, -0.42f}, {0.215f, -0.2f}, {0.245f, 0},
-                      {0.245f, 0.11f}, {0.2f, 0.2f},    {0.1f, 0.245f}, {0, 0.25f}};
+    const Outline pod{{0, -0.66f},     {0.15f, -0.6f}, {0.19f, -0.42f}, {0.215f, -0.2f}, {0.245f, 0},
+                      {0.245f, 0.11f}, {0.2f, 0.2f},   {0.1f, 0.245f},  {0, 0.25f}};
     const Shape body = Face(Lathe(pod, 16).Painted(skin).Glossy(1))
                            .Eyes({.Iris = Gold, .Gap = 0.1f, .Y = 0.03f, .Open = 0.55f, .Slant = 0.45f})
                            .Grin(-0.09f, 0.085f);
@@ -121,7 +122,8 @@ Shape Chili() {
 }
 
 Shape Pizza() {
-    const Outline slice = Rounded({{0, -0.78f}, {0.16f, -0.56f}, {0.39f, 0.24f}, {0, 0.29f}, {-0.39f, 0.24f}, {-0.16f, -0.56f}}, 0.06f);
+    const Outline slice =
+        Rounded({{0, -0.78f}, {0.16f, -0.56f}, {0.39f, 0.24f}, {0, 0.29f}, {-0.39f, 0.24f}, {-0.16f, -0.56f}}, 0.06f);
     const Color crust = Hex(0xE3A052);
     Face cheese(Extrude(slice, 0.17f, 0.04f).Painted(Hex(0xFFD45C)));
     cheese.Eyes({.Iris = Green, .Y = 0.04f})
@@ -136,7 +138,7 @@ Shape Pizza() {
         .Paint(Disc(0, -0.08f, 0.065f), Red)
         .Paint(Ellipse({0, 0.13f}, {0.04f, 0.02f}, 30), Green);
     return {OnSpine({cheese, Strand({{-0.35f, 0.25f, 0}, {0, 0.31f, 0}, {0.35f, 0.25f, 0}}, 0.1f, 0.1f, crust, 10)}),
-             Limbs({crust, White, crust, Red}), WindUpKey(0.085f)};
+            Limbs({crust, White, crust, Red}), WindUpKey(0.085f)};
 }
 
 Shape HotDog() {
@@ -152,15 +154,19 @@ Shape HotDog() {
                                   {0.06f, -0.4f, 0.205f},
                                   {-0.03f, -0.48f, 0.21f}},
                                  0.024f, 0.02f, Yellow, 5);
-    const Shape topping = Strand({{0.05f, 0.33f, 0.1f}, {-0.06f, 0.345f, 0.01f}, {0.06f, 0.31f, -0.07f}, {-0.06f, 0.24f, -0.13f}, {0.04f, 0.15f, -0.15f}}, 0.022f, 0.022f, Yellow, 4);
- const Shape half = Capsule({0, -0.47f, 0}, {0, 0.02f, 0}, 0.14f, 10)
+    const Shape topping = Strand({{0.05f, 0.33f, 0.1f},
+                                  {-0.06f, 0.345f, 0.01f},
+                                  {0.06f, 0.31f, -0.07f},
+                                  {-0.06f, 0.24f, -0.13f},
+                                  {0.04f, 0.15f, -0.15f}},
+                                 0.022f, 0.022f, Yellow, 4);
+    const Shape half = Capsule({0, -0.47f, 0}, {0, 0.02f, 0}, 0.14f, 10)
                            .Scaled(0.85f, 1, 1.35f)
                            .Turned(0, 20, 0)
                            .At(0.16f, 0, -0.05f)
                            .Painted(bun);
-    return {
-        OnSpine({sausage, mustard.Glossy(), topping.Glossy(), half.Mirrored()}),
-        Limbs({bun, White, Tan, Yellow}), WindUpKey(0.19f)};
+    return {OnSpine({sausage, mustard.Glossy(), topping.Glossy(), half.Mirrored()}), Limbs({bun, White, Tan, Yellow}),
+            WindUpKey(0.19f)};
 }
 
 } // namespace

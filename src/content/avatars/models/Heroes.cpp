@@ -28,14 +28,16 @@ Shape Samurai() {
                            .Nose(OliveSkin)
                            .Eyes({.Y = -0.01f, .Open = 0.6f, .Slant = 0.3f})
                            .Smile(-0.15f, 0.04f, -0.008f);
-    const Shape plate = Block({0.24f, 0.25f, 0.03f}, 0.012f, Red, 1).Striped(Gold, Axis::Up, 0.05f).Turned(24, 0, 0).At(0, 0.02f, -0.305f);
+    const Shape plate = Block({0.24f, 0.25f, 0.03f}, 0.012f, Red, 1)
+                            .Striped(Gold, Axis::Up, 0.05f)
+                            .Turned(24, 0, 0)
+                            .At(0, 0.02f, -0.305f);
     const Shape guard{plate, Shape{plate.Turned(0, 45, 0), plate.Turned(0, 90, 0)}.Mirrored()};
     const Shape horn =
         Plate({{0, -0.03f}, {0.12f, 0}, {0.21f, 0.1f}, {0.22f, 0.26f}, {0.15f, 0.13f}, {0.08f, 0.06f}, {0, 0.04f}},
               0.03f, Gold)
             .Glossy();
-    const Shape helmet{Dome(0.29f, 90, 14).Scaled(1, 0.75f, 0.95f).At(0, 0.11f, 0).Painted(Coal).Glossy(),
-                       guard,
+    const Shape helmet{Dome(0.29f, 90, 14).Scaled(1, 0.75f, 0.95f).At(0, 0.11f, 0).Painted(Coal).Glossy(), guard,
                        Shape{horn.Mirrored(), Ball(0.045f, Red, 8)}.Turned(-12, 0, 0).At(0, 0.2f, 0.26f)};
     const Shape pad = Block({0.15f, 0.035f, 0.17f}, 0.015f, Red, 1).Turned(0, 0, -40).At(0.215f, 0.665f, 0);
     return {OnHead({face, Moustache(Ink, 0.05f).At(0, 0, -0.005f), helmet}),
@@ -67,9 +69,12 @@ Shape Fairy() {
         Face(Skull(FairSkin)).Eyes({.Iris = Purple, .Size = 1.05f, .Lashes = true}).Cheeks().Smile(-0.12f, 0.04f);
     const Shape wing = Shape{Ball({0.14f, 0.21f, 0.018f}, Hex(0x7FEBD8)).At(0, 0.22f, 0).Turned(0, 0, -62),
                              Ball({0.085f, 0.15f, 0.018f}, Lilac, 8).At(0, 0.17f, 0).Turned(0, 0, -122)}
-                           .Glowing(0.4f).Turned(25, 12, 0);
+                           .Glowing(0.4f)
+                           .Turned(25, 12, 0);
     return {OnHead({face, Hair(hair), Fringe(hair),
-                    Shape{Leaf(0.19f, 0.17f, White).Turned(72, 0, 0).Around(6), Ball(0.06f, Gold, 8).At(0, 0.02f, 0)}.At(0, 0.275f, 0).Turned(12, 0, -22)}),
+                    Shape{Leaf(0.19f, 0.17f, White).Turned(72, 0, 0).Around(6), Ball(0.06f, Gold, 8).At(0, 0.02f, 0)}
+                        .At(0, 0.275f, 0)
+                        .Turned(12, 0, -22)}),
             OnTorso({Trunk(Lilac, 0.9f), Leaf(0.24f, 0.2f, Rose).Turned(128, 0, 0).At(0, 0.48f, 0.11f).Around(6)}),
             AsWings(wing),
             Staff(0.32f, White, Star(0.08f, Yellow)),

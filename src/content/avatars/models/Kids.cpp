@@ -8,12 +8,16 @@ namespace {
 
 Shape ZonkBoy() {
     const Shape face = Person(FairSkin).Eyes({.Iris = Blue}).Cheeks().Grin();
-    const Shape shell = Face(Hair(Blue).Scaled(1.06f).Glossy())
-                            .From(70, 180)
-                            .Paint(Twinkle(0, 0, 0.16f), Yellow, 0.2f);
+    const Shape shell = Face(Hair(Blue).Scaled(1.06f).Glossy()).From(70, 180).Paint(Twinkle(0, 0, 0.16f), Yellow, 0.2f);
     const Shape lens{Ring(0.058f, 0.02f, Yellow, 10), Dome(0.055f, 90, 8).Scaled(1, 0.45f, 1).Painted(Sky).Glossy()};
-    const Shape helmet{shell, Ring(0.305f, 0.022f, White, 18).At(0, -0.025f, 0).Turned(-46, 0, 0).Scaled(1.03f, 0.95f, 0.96f),
-                       Cylinder(0.085f, 0.06f, 0.025f, 10).Turned(0, 0, 90).At(0.295f, -0.03f, -0.01f).Painted(Yellow).Glossy().Mirrored(),
+    const Shape helmet{shell,
+                       Ring(0.305f, 0.022f, White, 18).At(0, -0.025f, 0).Turned(-46, 0, 0).Scaled(1.03f, 0.95f, 0.96f),
+                       Cylinder(0.085f, 0.06f, 0.025f, 10)
+                           .Turned(0, 0, 90)
+                           .At(0.295f, -0.03f, -0.01f)
+                           .Painted(Yellow)
+                           .Glossy()
+                           .Mirrored(),
                        lens.At(0, 0.295f, 0).Turned(0, 0, 15).Turned(30, 0, 0).Mirrored()};
     return {OnHead({face, Fringe(Hex(0xE8702A)).Turned(5, 0, 0).Scaled(0.97f), helmet}),
             OnTorso({Face(Trunk(Orange)).Paint(Twinkle(0, 0.56f, 0.075f), White), Shorts(Blue)}),
@@ -37,11 +41,15 @@ Shape Afro() {
         curls += Ball(0.135f, hair, 7).At({Polar(0.27f, -15 + 30 * float(i)) + Vector2{0, 0.15f}, 0.01f});
     curls += Ball(0.14f, hair, 7).At(0, 0.16f, -0.19f).Around(5, Axis::Forward).Turned(25, 0, 0).At(0, 0.17f, -0.05f);
     const Shape face = Face(Skull(skin)).Nose(Darker(skin, 0.1f)).Eyes().Smile(-0.125f, 0.07f, 0.03f);
-    const Shape band{Ring(0.262f, 0.028f, Rose, 14).Segmented(Gold, 14).Turned(-20, 0, 0).At(0, 0.08f, 0.005f), Star(0.08f, Gold).Turned(-15, 25, 0).At(0.15f, 0.25f, 0.2f)};
-    const Shape shirt = Face(Trunk(Purple)).PaintPair({{0, 0.55f}, {0.13f, 0.6f}, {0.06f, 0.7f}}, White).Paint(Disc(0, 0.535f, 0.03f), Gold);
-    const Shape mirrorBall = Ball(0.085f, White, 8).Chequered(Lilac, 0.035f, Axis::Right, Axis::Up).Glossy().Glowing(0.4f);
-    return {OnHead({face, curls.Glossy(0.15f), band}), OnTorso({shirt, Shorts(White)}), InHand(mirrorBall.At(0.04f, 0.08f, 0.1f)),
-            Limbs({Purple, skin, White, Gold, Rose}), WindUpKey()};
+    const Shape band{Ring(0.262f, 0.028f, Rose, 14).Segmented(Gold, 14).Turned(-20, 0, 0).At(0, 0.08f, 0.005f),
+                     Star(0.08f, Gold).Turned(-15, 25, 0).At(0.15f, 0.25f, 0.2f)};
+    const Shape shirt = Face(Trunk(Purple))
+                            .PaintPair({{0, 0.55f}, {0.13f, 0.6f}, {0.06f, 0.7f}}, White)
+                            .Paint(Disc(0, 0.535f, 0.03f), Gold);
+    const Shape mirrorBall =
+        Ball(0.085f, White, 8).Chequered(Lilac, 0.035f, Axis::Right, Axis::Up).Glossy().Glowing(0.4f);
+    return {OnHead({face, curls.Glossy(0.15f), band}), OnTorso({shirt, Shorts(White)}),
+            InHand(mirrorBall.At(0.04f, 0.08f, 0.1f)), Limbs({Purple, skin, White, Gold, Rose}), WindUpKey()};
 }
 
 Shape Nerd() {
@@ -118,13 +126,24 @@ Shape GameGirl() {
                           .Paint(Disc(-0.04f, -0.015f, 0.017f), Red)
                           .Paint(Disc(-0.075f, 0.015f, 0.017f), Yellow);
     return {OnHead({face, Hair(hair), Fringe(hair, -25), headset,
-                    Strand({{0, 0.15f, -0.22f}, {0.05f, 0.22f, -0.36f}, {0.16f, 0.05f, -0.42f}}, 0.085f, 0.03f, hair).Faded(Purple, {0, 0, -0.3f}, {0, 0, -0.45f})}),
-            OnTorso(Face(Trunk(Purple)).Paint({{0, 0.46f}, {0.085f, 0.55f}, {0.07f, 0.6f}, {0.03f, 0.605f}, {0, 0.575f}, {-0.03f, 0.605f}, {-0.07f, 0.6f}, {-0.085f, 0.55f}}, Rose, 0.4f)), InHand(pad.Turned(-20, 0, 20).At(0, 0.03f, 0.1f)),
-            Limbs({Purple, FairSkin, Coal, Rose}), WindUpKey()};
+                    Strand({{0, 0.15f, -0.22f}, {0.05f, 0.22f, -0.36f}, {0.16f, 0.05f, -0.42f}}, 0.085f, 0.03f, hair)
+                        .Faded(Purple, {0, 0, -0.3f}, {0, 0, -0.45f})}),
+            OnTorso(Face(Trunk(Purple))
+                        .Paint({{0, 0.46f},
+                                {0.085f, 0.55f},
+                                {0.07f, 0.6f},
+                                {0.03f, 0.605f},
+                                {0, 0.575f},
+                                {-0.03f, 0.605f},
+                                {-0.07f, 0.6f},
+                                {-0.085f, 0.55f}},
+                               Rose, 0.4f)),
+            InHand(pad.Turned(-20, 0, 20).At(0, 0.03f, 0.1f)), Limbs({Purple, FairSkin, Coal, Rose}), WindUpKey()};
 }
 
 Shape Goggles() {
-    const Shape face = Face(Skull(OliveSkin)).PaintPair(Disc(0.112f, 0, 0.098f), Ice, 0.4f)
+    const Shape face = Face(Skull(OliveSkin))
+                           .PaintPair(Disc(0.112f, 0, 0.098f), Ice, 0.4f)
                            .Eyes({.Size = 0.9f})
                            .StickPair(Ring(0.1f, 0.028f, Orange, 12).Turned(90, 0, 0), 0.115f, 0)
                            .Smile(-0.145f);
@@ -141,7 +160,9 @@ Shape Goggles() {
 /// An orange life jacket over shorts.
 Shape LifeJacket() {
     const Shape vest = Block({0.4f, 0.27f, 0.35f}, 0.1f, Orange, 3).At(0, 0.57f, 0);
-    return {Trunk(Navy), Face(vest).Line({{-0.17f, 0.54f}, {0.17f, 0.54f}}, 0.035f, White).Line({{0, 0.69f}, {0, 0.45f}}, 0.016f, Coal)};
+    return {
+        Trunk(Navy),
+        Face(vest).Line({{-0.17f, 0.54f}, {0.17f, 0.54f}}, 0.035f, White).Line({{0, 0.69f}, {0, 0.45f}}, 0.016f, Coal)};
 }
 
 Shape SkiffGirl() {
@@ -152,8 +173,10 @@ Shape SkiffGirl() {
     const Shape hat{Dome(0.25f, 90, 14).Scaled(1, 0.8f, 1),
                     Lathe({{0, 0}, {0.37f, -0.06f}, {0.375f, -0.04f}, {0.24f, 0.03f}}, 16)};
     return {OnHead({face, plait.Mirrored(), Hair(Gold),
-                    Shape{hat.Painted(Teal).Glossy(), Ring(0.245f, 0.022f, White).At(0, 0.04f, 0), Star(0.09f, Orange).Turned(-50, 110, 0).At(0.18f, 0.15f, -0.06f)}.Turned(-20, 0, 0).At(
-                        0, 0.17f, -0.04f)}),
+                    Shape{hat.Painted(Teal).Glossy(), Ring(0.245f, 0.022f, White).At(0, 0.04f, 0),
+                          Star(0.09f, Orange).Turned(-50, 110, 0).At(0.18f, 0.15f, -0.06f)}
+                        .Turned(-20, 0, 0)
+                        .At(0, 0.17f, -0.04f)}),
             OnTorso(LifeJacket()), Staff(0.55f, Tan, Ball({0.06f, 0.12f, 0.018f}, Red, 8).At(0, 0.06f, 0)),
             Limbs({Teal, FairSkin, Navy, Yellow}), WindUpKey(0.175f)};
 }
@@ -162,12 +185,20 @@ Shape SkiffBoy() {
     const Shape face = Person(DarkSkin).Eyes().Brows(Ink).Grin();
     const Shape hull =
         Lathe({{0, 0}, {0.2f, 0.01f}, {0.27f, 0.1f}, {0.275f, 0.14f}, {0.245f, 0.14f}, {0.23f, 0.11f}, {0, 0.11f}}, 12)
-            .Painted(Red).Scaled(1.35f, 1, 0.8f).Glossy();
-    const Shape boat{hull, Cylinder(0.24f, 0.02f, 0).Scaled(1.35f, 1, 0.8f).At(0, 0.12f, 0).Painted(Sand).Striped(Tan, Axis::Forward, 0.05f), Strand({{0, 0.1f, 0}, {0, 0.42f, 0}}, 0.014f, 0.012f, Brown, 4),
+            .Painted(Red)
+            .Scaled(1.35f, 1, 0.8f)
+            .Glossy();
+    const Shape boat{hull,
+                     Cylinder(0.24f, 0.02f, 0)
+                         .Scaled(1.35f, 1, 0.8f)
+                         .At(0, 0.12f, 0)
+                         .Painted(Sand)
+                         .Striped(Tan, Axis::Forward, 0.05f),
+                     Strand({{0, 0.1f, 0}, {0, 0.42f, 0}}, 0.014f, 0.012f, Brown, 4),
                      Plate({{0.02f, 0.17f}, {0.24f, 0.17f}, {0.02f, 0.42f}}, 0.025f, White),
                      Plate({{-0.02f, 0.17f}, {-0.17f, 0.17f}, {-0.02f, 0.37f}}, 0.025f, Yellow)};
-    return {OnHead({face, Hair(Cocoa), boat.Turned(-8, 0, 6).At(0, 0.17f, 0)}),
-            OnTorso(LifeJacket()), Limbs({Blue, DarkSkin, Navy, White, Blue}), WindUpKey(0.175f)};
+    return {OnHead({face, Hair(Cocoa), boat.Turned(-8, 0, 6).At(0, 0.17f, 0)}), OnTorso(LifeJacket()),
+            Limbs({Blue, DarkSkin, Navy, White, Blue}), WindUpKey(0.175f)};
 }
 
 } // namespace

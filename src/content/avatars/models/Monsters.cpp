@@ -56,8 +56,11 @@ Shape Witch() {
             .Grin(-0.135f, 0.06f)
             .Stick(Strand({{}, {0, 0.005f, 0.06f}, {0, -0.025f, 0.11f}}, 0.034f, 0.016f, Darker(skin, 0.1f)), 0,
                    -0.06f);
-    const Shape hat{Face(Brim(cloth, 0.42f)).From(90, 0).PaintPair(Twinkle(0.3f, 0.1f, 0.05f), Yellow).Paint(Twinkle(0, 0.32f, 0.05f), Yellow), PointedHat(cloth, 0.22f, 0.44f),
-                    Lathe({{0.222f, 0.02f}, {0.19f, 0.09f}}, 12).Painted(Orange),
+    const Shape hat{Face(Brim(cloth, 0.42f))
+                        .From(90, 0)
+                        .PaintPair(Twinkle(0.3f, 0.1f, 0.05f), Yellow)
+                        .Paint(Twinkle(0, 0.32f, 0.05f), Yellow),
+                    PointedHat(cloth, 0.22f, 0.44f), Lathe({{0.222f, 0.02f}, {0.19f, 0.09f}}, 12).Painted(Orange),
                     Block({0.08f, 0.075f, 0.02f}, 0.008f, Gold, 1).Turned(-22, 0, 0).At(0, 0.06f, 0.205f)};
     return {
         OnHead({face, LongHair(Orange, 0.26f), hat.Turned(-14, 0, 0).At(0, 0.18f, -0.02f)}),
@@ -73,9 +76,18 @@ Shape PumpkinHead() {
     gourd.PaintPair({{0.035f, -0.015f}, {0.22f, -0.005f}, {0.13f, 0.15f}}, carved)
         .LitEyes({{0.07f, 0.003f}, {0.19f, 0.01f}, {0.13f, 0.11f}}, Yellow)
         .Paint({{-0.03f, -0.06f}, {0.03f, -0.06f}, {0, -0.015f}}, carved)
-        .Paint({{-0.2f, -0.055f}, {-0.1f, -0.085f}, {0, -0.09f}, {0.1f, -0.085f}, {0.2f, -0.055f}, {0.14f, -0.15f}, {0.07f, -0.185f}, {-0.07f, -0.185f}, {-0.14f, -0.15f}}, carved)
- .Paint(Ellipse({0, -0.155f}, {0.085f, 0.022f}), Yellow, 1)
- .PaintPair({{0.035f, -0.08f}, {0.105f, -0.075f}, {0.07f, -0.13f}}, Orange);
+        .Paint({{-0.2f, -0.055f},
+                {-0.1f, -0.085f},
+                {0, -0.09f},
+                {0.1f, -0.085f},
+                {0.2f, -0.055f},
+                {0.14f, -0.15f},
+                {0.07f, -0.185f},
+                {-0.07f, -0.185f},
+                {-0.14f, -0.15f}},
+               carved)
+        .Paint(Ellipse({0, -0.155f}, {0.085f, 0.022f}), Yellow, 1)
+        .PaintPair({{0.035f, -0.08f}, {0.105f, -0.075f}, {0.07f, -0.13f}}, Orange);
     return {OnHead({gourd, Strand({{0, 0.22f, 0}, {0.01f, 0.33f, 0}, {0.07f, 0.38f, 0}}, 0.055f, 0.03f, Pine),
                     Leaf(0.22f, 0.16f, Green).Turned(55, -110, 0).At(0, 0.26f, 0)}),
             OnTorso({Buttoned(Purple, Gold), Spike({0, 0.71f, 0.07f}, {0, 0.62f, 0.22f}, 0.045f, Sand, 4).Around(9)}),
@@ -126,15 +138,17 @@ Shape BrideOfFrankie() {
 
 Shape MrBones() {
     const Color bone = Hex(0xFFF9EA);
-    const Shape skull = Face({Skull(bone, {0.28f, 0.235f, 0.255f}).At(0, 0.03f, 0),
-                              Block({0.28f, 0.16f, 0.26f}, 0.06f, bone).At(0, -0.17f, 0.08f)})
-                            .PaintPair(Ellipse({0.11f, 0.02f}, {0.078f, 0.088f}, -12), Ink)
-                            .LitEyes(Disc(0.1f, 0.01f, 0.028f), Ice)
-                            .Paint({{-0.028f, -0.095f}, {0.028f, -0.095f}, {0, -0.045f}}, Ink)
-                            .Smile(-0.175f, 0.11f, 0.012f)
-                            .LinePair({{0.025f, -0.155f}, {0.025f, -0.22f}}, 0.009f)
-                            .LinePair({{0.075f, -0.15f}, {0.075f, -0.21f}}, 0.009f)
-                            .From(70, 180).Line({{-0.12f, -0.14f}, {-0.06f, -0.06f}, {-0.12f, -0.01f}, {-0.05f, 0.06f}}, 0.014f, Slate);
+    const Shape skull =
+        Face({Skull(bone, {0.28f, 0.235f, 0.255f}).At(0, 0.03f, 0),
+              Block({0.28f, 0.16f, 0.26f}, 0.06f, bone).At(0, -0.17f, 0.08f)})
+            .PaintPair(Ellipse({0.11f, 0.02f}, {0.078f, 0.088f}, -12), Ink)
+            .LitEyes(Disc(0.1f, 0.01f, 0.028f), Ice)
+            .Paint({{-0.028f, -0.095f}, {0.028f, -0.095f}, {0, -0.045f}}, Ink)
+            .Smile(-0.175f, 0.11f, 0.012f)
+            .LinePair({{0.025f, -0.155f}, {0.025f, -0.22f}}, 0.009f)
+            .LinePair({{0.075f, -0.15f}, {0.075f, -0.21f}}, 0.009f)
+            .From(70, 180)
+            .Line({{-0.12f, -0.14f}, {-0.06f, -0.06f}, {-0.12f, -0.01f}, {-0.05f, 0.06f}}, 0.014f, Slate);
     Face ribs(Trunk(Coal, 0.92f));
     ribs.Line({{0, 0.68f}, {0, 0.4f}}, 0.03f, bone).PaintPair(Ellipse({0.05f, 0.385f}, {0.05f, 0.03f}, 25), bone);
     for (const float y : {0.62f, 0.555f, 0.49f})
@@ -170,12 +184,16 @@ Shape Vampire() {
     const Shape collar = Plate({{0.05f, 0}, {0.2f, 0.02f}, {0.37f, 0.3f}, {0.22f, 0.22f}, {0.05f, 0.25f}}, 0.025f, Red)
                              .Turned(-18, -18, 0)
                              .At(0, 0.66f, -0.17f);
-    return {OnHead({face, Face(Hair(Ink).Glossy()).From(80, 0).LinePair({{0.07f, -0.14f}, {0.1f, 0}, {0.06f, 0.19f}}, 0.035f, Steel), PointedEars({skin, Lilac, {0.05f, 0.07f}, 90, -25})}),
-            OnTorso({Face(Trunk(Coal))
-                         .Paint({{0, 0.45f}, {0.08f, 0.69f}, {-0.08f, 0.69f}}, White)
-                         .Stick(Ball(0.03f, Red, 6).Glossy(), 0, 0.63f),
-                     Cape(Purple, Red).Scaled(1.15f, 1, 1), collar.Mirrored()}),
-            Limbs({Coal, White, Coal, Wine, Coal}), WindUpKey(0.19f)};
+    return {
+        OnHead(
+            {face,
+             Face(Hair(Ink).Glossy()).From(80, 0).LinePair({{0.07f, -0.14f}, {0.1f, 0}, {0.06f, 0.19f}}, 0.035f, Steel),
+             PointedEars({skin, Lilac, {0.05f, 0.07f}, 90, -25})}),
+        OnTorso({Face(Trunk(Coal))
+                     .Paint({{0, 0.45f}, {0.08f, 0.69f}, {-0.08f, 0.69f}}, White)
+                     .Stick(Ball(0.03f, Red, 6).Glossy(), 0, 0.63f),
+                 Cape(Purple, Red).Scaled(1.15f, 1, 1), collar.Mirrored()}),
+        Limbs({Coal, White, Coal, Wine, Coal}), WindUpKey(0.19f)};
 }
 
 Shape Banshee() {
@@ -187,8 +205,8 @@ Shape Banshee() {
             .Paint(Ellipse({0, -0.175f}, {0.03f, 0.02f}), Lilac);
     Shape locks = LongHair(hair, 0.34f);
     for (const float roll : {-72.f, -36.f, 0.f, 36.f, 72.f})
-        locks += Strand({{0, 0.19f, 0.04f}, {0.04f, 0.31f, 0}, {-0.03f, 0.39f, -0.06f}, {0.03f, 0.48f, -0.1f}},
-                        0.095f, 0.012f, hair, 5)
+        locks += Strand({{0, 0.19f, 0.04f}, {0.04f, 0.31f, 0}, {-0.03f, 0.39f, -0.06f}, {0.03f, 0.48f, -0.1f}}, 0.095f,
+                        0.012f, hair, 5)
                      .Faded(White, {0, 0.25f, 0}, {0, 0.46f, 0})
                      .Turned(0, 0, roll);
     return {OnHead({face, locks}),

@@ -123,7 +123,8 @@ Shape Snake() {
                            .Fangs(-0.093f, 0.06f, 0.055f);
     const Shape hood = Face(Ball({0.39f, 0.33f, 0.13f}, Pine, 16).At(0, -0.02f, -0.12f))
                            .PaintPair(Ellipse({0.27f, -0.06f}, {0.075f, 0.17f}, -12), Yellow)
-                           .From(30, 180).Paint(Twinkle(0, 0.02f, 0.15f, 4), Yellow);
+                           .From(30, 180)
+                           .Paint(Twinkle(0, 0.02f, 0.15f, 4), Yellow);
     const Shape tongue{Strand({{0, -0.105f, 0.24f}, {0, -0.14f, 0.36f}}, 0.014f, 0.012f, Red, 4),
                        Spike({0, -0.14f, 0.36f}, {0.04f, -0.17f, 0.43f}, 0.013f, Red, 4).Mirrored()};
     const Shape coils{Ring(0.15f, 0.07f, skin, 12).Segmented(Pine, 12).At(0, 0.36f, 0),

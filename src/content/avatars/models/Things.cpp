@@ -62,7 +62,9 @@ Shape Tipi() {
                      {0, 0.39f}},
                     14)
                   .Painted(Cream));
-    tent.Paint({{-0.09f, -0.26f}, {0.09f, -0.26f}, {0, -0.15f}}, Orange).Eyes({.Size = 0.88f, .Gap = 0.092f, .Y = 0.01f}).Smile(-0.085f);
+    tent.Paint({{-0.09f, -0.26f}, {0.09f, -0.26f}, {0, -0.15f}}, Orange)
+        .Eyes({.Size = 0.88f, .Gap = 0.092f, .Y = 0.01f})
+        .Smile(-0.085f);
     const Shape pattern = Ball({0.045f, 0.06f, 0.012f}, Teal, 4).Turned(-25, 0, 0).At(0, -0.19f, 0.342f);
     Shape trim{Lathe({{0.195f, 0.13f}, {0.158f, 0.205f}}, 14).Painted(Red),
                Lathe({{0.14f, 0.24f}, {0.123f, 0.272f}}, 14).Painted(Teal)};
@@ -70,7 +72,8 @@ Shape Tipi() {
         trim += pattern.Turned(0, 36 * float(i), 0);
     return {OnHead({tent, trim, Ring(0.355f, 0.02f, Red).At(0, -0.26f, 0),
                     Strand({{0, 0.3f, -0.04f}, {0, 0.55f, 0.1f}}, 0.017f, 0.017f, Brown, 4).Around(5)}),
-            OnTorso({Trunk(Teal).Chequered(Cream, 0.07f, {0.7f, 0.7f, 0}, {-0.7f, 0.7f, 0}), Shorts(Red)}), Limbs({Teal, Cream, Red, Tan, Cream}), WindUpKey()};
+            OnTorso({Trunk(Teal).Chequered(Cream, 0.07f, {0.7f, 0.7f, 0}, {-0.7f, 0.7f, 0}), Shorts(Red)}),
+            Limbs({Teal, Cream, Red, Tan, Cream}), WindUpKey()};
 }
 
 Shape Woody() {

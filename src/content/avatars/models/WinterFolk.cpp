@@ -38,7 +38,9 @@ Shape Reindeer() {
                            .Eyes({.Y = 0.03f})
                            .Muzzle(Cream, {0.135f, 0.095f, 0.125f}, Cocoa, 0.05f)
                            .From(70, 180)
-                           .PaintPair(Disc(0.05f, -0.05f, 0.018f), Cream).PaintPair(Disc(0.12f, -0.11f, 0.021f), Cream).PaintPair(Disc(0.045f, -0.15f, 0.021f), Cream);
+                           .PaintPair(Disc(0.05f, -0.05f, 0.018f), Cream)
+                           .PaintPair(Disc(0.12f, -0.11f, 0.021f), Cream)
+                           .PaintPair(Disc(0.045f, -0.15f, 0.021f), Cream);
     const Shape antler{Strand({{0.1f, 0.2f, 0}, {0.19f, 0.36f, -0.02f}, {0.33f, 0.5f, -0.04f}}, 0.034f, 0.024f, Sand),
                        Strand({{0.17f, 0.33f, 0}, {0.12f, 0.48f, 0.03f}}, 0.026f, 0.022f, Sand, 5),
                        Strand({{0.22f, 0.39f, -0.02f}, {0.37f, 0.36f, 0}}, 0.026f, 0.022f, Sand, 5)};
@@ -79,11 +81,20 @@ Shape Grinch() {
 }
 
 Shape OldManWinter() {
-    const Shape face = Face(Skull(FairSkin)).Eyes({.Iris = Sky, .Size = 0.85f, .Open = 0.5f}).Brows(White, -0.4f, 0.085f, 0.045f).Nose(Hex(0xFF8F9F), 0.04f);
+    const Shape face = Face(Skull(FairSkin))
+                           .Eyes({.Iris = Sky, .Size = 0.85f, .Open = 0.5f})
+                           .Brows(White, -0.4f, 0.085f, 0.045f)
+                           .Nose(Hex(0xFF8F9F), 0.04f);
     const Shape cloud{Ball(0.125f, Ice, 7).At(0, 0.21f, 0.15f).Around(6), Ball(0.16f, White, 8).At(0, 0.29f, 0),
-                      Spike({0.24f, 0.17f, 0.06f}, {0.33f, -0.03f, 0.06f}, 0.035f, Sky, 4).Glossy().Repeated(2, {-0.01f, 0, -0.13f}).Mirrored()};
-    return {OnHead({face, Beard(White, 0.42f).Faded(Sky, {0, -0.35f, 0}, {0, -0.7f, 0}), Moustache(White, 0.09f), Hair(White).Scaled(0.98f), cloud}), OnTorso({Trunk(Teal, 1.08f), Skirt(Teal, White, 0.27f, 0.2f)}),
-            Staff(0.6f, Brown, Snowflake(0.13f, Sky).At(0, 0.05f, 0)), Limbs({Teal, White, Navy, Brown, Ice}), WindUpKey(0.16f, Steel)};
+                      Spike({0.24f, 0.17f, 0.06f}, {0.33f, -0.03f, 0.06f}, 0.035f, Sky, 4)
+                          .Glossy()
+                          .Repeated(2, {-0.01f, 0, -0.13f})
+                          .Mirrored()};
+    return {OnHead({face, Beard(White, 0.42f).Faded(Sky, {0, -0.35f, 0}, {0, -0.7f, 0}), Moustache(White, 0.09f),
+                    Hair(White).Scaled(0.98f), cloud}),
+            OnTorso({Trunk(Teal, 1.08f), Skirt(Teal, White, 0.27f, 0.2f)}),
+            Staff(0.6f, Brown, Snowflake(0.13f, Sky).At(0, 0.05f, 0)), Limbs({Teal, White, Navy, Brown, Ice}),
+            WindUpKey(0.16f, Steel)};
 }
 
 Shape SnowGirl() {

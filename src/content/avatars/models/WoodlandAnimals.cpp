@@ -125,12 +125,15 @@ Shape Rat() {
 
 Shape Corgi() {
     const Color fur = Hex(0xEFA043);
-    const Shape face = Face(Jowls(fur))
-                           .Paint({{0, 0.22f}, {-0.03f, 0.1f}, {-0.06f, -0.08f}, {0.06f, -0.08f}, {0.03f, 0.1f}}, White)
-                           .PaintPair(Ellipse({0.12f, -0.13f}, {0.11f, 0.07f}, 15), White)
-                           .Eyes({.Size = 1.05f, .Gap = 0.12f, .Y = 0.02f, .Beady = true})
-                           .PaintPair(Ellipse({0.1f, 0.115f}, {0.026f, 0.017f}), Cream)
-                           .Muzzle(White, {0.11f, 0.078f, 0.13f}, Ink, 0.038f).From(35, 180).Paint({{0, 0.17f}, {-0.05f, 0}, {-0.15f, -0.12f}, {0, -0.17f}, {0.15f, -0.12f}, {0.05f, 0}}, White);
+    const Shape face =
+        Face(Jowls(fur))
+            .Paint({{0, 0.22f}, {-0.03f, 0.1f}, {-0.06f, -0.08f}, {0.06f, -0.08f}, {0.03f, 0.1f}}, White)
+            .PaintPair(Ellipse({0.12f, -0.13f}, {0.11f, 0.07f}, 15), White)
+            .Eyes({.Size = 1.05f, .Gap = 0.12f, .Y = 0.02f, .Beady = true})
+            .PaintPair(Ellipse({0.1f, 0.115f}, {0.026f, 0.017f}), Cream)
+            .Muzzle(White, {0.11f, 0.078f, 0.13f}, Ink, 0.038f)
+            .From(35, 180)
+            .Paint({{0, 0.17f}, {-0.05f, 0}, {-0.15f, -0.12f}, {0, -0.17f}, {0.15f, -0.12f}, {0.05f, 0}}, White);
     return {OnHead({face, Ball({0.036f, 0.055f, 0.018f}, Rose, 8).Turned(-25, 0, 0).At(0, -0.19f, 0.285f),
                     PointedEars({fur, Pink, {0.125f, 0.135f}, 42})}),
             Tummy(fur, White, 1.12f),

@@ -107,7 +107,8 @@ Shape Legs(Color trousers, Color shoes, Color soles) {
             .Painted(trousers);
     const Shape shoe = Shape{Dome(1, 90, 12).Scaled(1, 0.11f, 1).At(0, 0.03f, 0).Painted(shoes).Glossy(0.6f),
                              Lathe({{0, 0}, {1, 0}, {1.07f, 0.018f}, {0.98f, 0.036f}}, 12).Painted(soles)}
-                           .Scaled(0.094f, 1.08f, 0.15f).At(0.012f, 0, 0.046f)
+                           .Scaled(0.094f, 1.08f, 0.15f)
+                           .At(0.012f, 0, 0.046f)
                            .Turned(0, 7, 0);
     const float x = Joint(Rig::ThighR).x;
     return {Bending(leg.At(x, 0, 0), Rig::ThighR, Rig::ShinR), Bending(leg.At(-x, 0, 0), Rig::ThighL, Rig::ShinL),
@@ -123,7 +124,8 @@ Shape FurryLimbs(Color fur, Color paws) {
 }
 
 Shape WindUpKey(float depth, Color color) {
-    const Shape shaft = Lathe({{0.05f, -0.02f}, {0.045f, 0.015f}, {0.024f, 0.025f}, {0.024f, 0.1f}}, 6).Turned(-90, 0, 0);
+    const Shape shaft =
+        Lathe({{0.05f, -0.02f}, {0.045f, 0.015f}, {0.024f, 0.025f}, {0.024f, 0.1f}}, 6).Turned(-90, 0, 0);
     const Shape lobe = Torus(0.055f, 0.031f, 10, 4).Scaled(1.08f, 0.7f, 0.85f).Turned(0, 12, 0).At(0.085f, 0, -0.125f);
     const Shape key{shaft, lobe.Mirrored(), Sphere(1, 6).Scaled(0.045f, 0.03f, 0.04f).At(0, 0, -0.115f)};
     return key.At(0, 0.56f, -depth).Painted(color).Glossy(0.9f).OnBone(Rig::Key);

@@ -157,7 +157,8 @@ Face& Face::Grin(float y, float halfWidth) {
     mouth.insert(mouth.end(), {{0.5f, -0.16f}, {0, -0.2f}, {-0.5f, -0.16f}});
     for (Vector2& point : mouth)
         point = {point.x * halfWidth * 1.15f, y + 0.012f + point.y * depth * 1.15f};
-    return Paint(mouth, Hex(0x5E1733)).Paint(Ellipse({0, y + 0.012f - depth * 0.86f}, {halfWidth * 0.52f, depth * 0.24f}), Hex(0xFF7088), 0.2f);
+    return Paint(mouth, Hex(0x5E1733))
+        .Paint(Ellipse({0, y + 0.012f - depth * 0.86f}, {halfWidth * 0.52f, depth * 0.24f}), Hex(0xFF7088), 0.2f);
 }
 
 Face& Face::Fangs(float y, float x, float length) {

@@ -95,7 +95,9 @@ Shape PointedHat(Color color, float radius, float height) {
                           {radius * 0.44f, height * 0.58f},
                           {radius * 0.2f, height * 0.84f},
                           {0, height}};
-    const auto bend = [&](Vector3 p) { return p + Vector3{0.42f, -0.12f, 0.05f} * (p.y * p.y * p.y / (height * height)); };
+    const auto bend = [&](Vector3 p) {
+        return p + Vector3{0.42f, -0.12f, 0.05f} * (p.y * p.y * p.y / (height * height));
+    };
     return Lathe(profile, 12).Warped(bend).Painted(color).Glossy(0.2f);
 }
 

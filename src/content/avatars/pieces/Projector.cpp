@@ -93,8 +93,8 @@ Projector::Hit Projector::Find(Vector2 point, Vector2 inside) const {
 float Projector::Claim(const Outline& outline) {
     const Rect box = BoxOf(outline);
     // A wide mark has long triangles, which cut deeper into a curve.
- const float gap = 0.001f + 0.011f * std::min(std::max(box.Size().x, box.Size().y), 0.35f);
- float lift = FirstLift + gap;
+    const float gap = 0.001f + 0.011f * std::min(std::max(box.Size().x, box.Size().y), 0.35f);
+    float lift = FirstLift + gap;
     for (const Mark& mark : Marks)
         if (all(lessThan(box.Min, mark.Box.Max)) && all(lessThan(mark.Box.Min, box.Max)))
             lift = std::max(lift, mark.Lift + gap);
