@@ -1,8 +1,17 @@
 #include "content/course/Chunks.h"
 
 void RegisterChunks() {
+    RegisterBigBalls();
     RegisterBreathers();
     RegisterCrushers();
+    RegisterDreadmill();
     RegisterFinish();
+    RegisterGoalposts();
+    RegisterPendulumHop();
     RegisterPendulumRun();
+    RegisterScoopRun();
+    RegisterSliders();
+    RegisterSpikePit();
+    RegisterSpinCycle();
+    RegisterSuckerPunch();
 }

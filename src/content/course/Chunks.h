@@ -3,7 +3,16 @@
 /// Registers every chunk with the obstacles that it brings.
 void RegisterChunks();
 
+void RegisterBigBalls();
 void RegisterBreathers();
 void RegisterCrushers();
+void RegisterDreadmill();
 void RegisterFinish();
+void RegisterGoalposts();
+void RegisterPendulumHop();
 void RegisterPendulumRun();
+void RegisterScoopRun();
+void RegisterSliders();
+void RegisterSpikePit();
+void RegisterSpinCycle();
+void RegisterSuckerPunch();

@@ -36,6 +36,8 @@ public:
     /// A post standing in the water.
     void Pillar(Vector3 top, float radius = PillarRadius);
     void Decorate(Looks::Model model) { Seen.Add(std::move(model)); }
+    /// For what is more than a still model: foam, moving parts.
+    Looks& Dressing() { return Seen; }
     /// Flat paint on the track, which casts no shadow.
     void Mark(Looks::Model model) { Seen.Add(std::move(model), Looks::Shadow::None); }
 

@@ -29,6 +29,16 @@ Looks& Looks::Add(Model model, Shadow shadow) {
     return AddCustom([model = std::move(model), shadow](const Theme& theme) { return Show(model(theme), shadow); });
 }
 
+Looks& Looks::AddMoving(Model model, Template::Builder animate, Shadow shadow) {
+    return AddCustom([=](const Theme& theme) {
+        return [animate, show = Show(model(theme), shadow)](SceneObject& root) {
+            SceneObject& part = root.AddChild("Moving");
+            show(part);
+            animate(part);
+        };
+    });
+}
+
 Looks& Looks::AddFoam(Vector3 centre, float radius) {
     // A little above the water, so that the two do not flicker through each other.
     Foam += FoamRing(radius).At(centre + Vector3{0, 0.02f, 0});

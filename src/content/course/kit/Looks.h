@@ -15,6 +15,8 @@ public:
     /// Each model becomes one mesh, drawn only while it is in view.
     Looks(Model model) { Add(std::move(model)); }
     Looks& Add(Model model, Shadow shadow = Shadow::Cast);
+    /// A model on a child of its own, to which `animate` adds what moves it.
+    Looks& AddMoving(Model model, Template::Builder animate, Shadow shadow = Shadow::Cast);
     /// Rings on the water round something of that radius.
     Looks& AddFoam(Vector3 centre, float radius);
     /// Anything else: moving parts, lights, other materials. `make` runs once a theme, and what it returns once a copy.

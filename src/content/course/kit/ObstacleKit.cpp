@@ -67,3 +67,11 @@ void AddRod(SceneObject& root, Vector3 from, Vector3 to, float radius) {
     rod.Radius = radius;
     rod.Height = glm::distance(from, to) + 2 * radius;
 }
+
+SceneObject& AddVolume(SceneObject& root, std::string name, Vector3 centre, Vector3 size) {
+    SceneObject& volume = root.AddChild(std::move(name), centre);
+    auto& box = volume.Add<BoxCollider>();
+    box.IsTrigger = true;
+    box.Size = size;
+    return volume;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/Curves.h"
 #include "content/course/kit/Looks.h"
 #include "content/sounds/Sounds.h"
 #include "game/foundation/resources/CourseRsc.h"
@@ -28,3 +29,16 @@ void AddBox(SceneObject& root, Vector3 centre, Vector3 size);
 void AddBall(SceneObject& root, Vector3 centre, float radius);
 /// A capsule between the centres of its two round ends, on a child of its own so that it may lie at any angle.
 void AddRod(SceneObject& root, Vector3 from, Vector3 to, float radius);
+/// A child that is a box-shaped trigger volume.
+SceneObject& AddVolume(SceneObject& root, std::string name, Vector3 centre, Vector3 size);
+
+/// Gives a trampoline's or a ball's trigger its squash and its sound, and lets it bounce without end.
+template <class T>
+T& Bouncy(SceneObject& root, float jumpMult, Sound sound) {
+    T& trigger = root.Add<T>();
+    trigger.TriggerLimit = 0;
+    trigger.JumpMult = jumpMult;
+    trigger.Clip = Sounds::Get(sound);
+    trigger.Curve = Curves::Wobble();
+    return trigger;
+}

@@ -84,3 +84,8 @@ Shape SpikeModel(float radius, float length) {
 Shape KnobModel(const Theme& theme, float radius) {
     return Sphere(radius, 10).Painted(theme.Frame).Glossy();
 }
+
+Shape ChevronModel(float size) {
+    const Outline arrow{{0.45f, 0}, {-0.05f, 0.5f}, {-0.45f, 0.5f}, {0.02f, 0}, {-0.45f, -0.5f}, {-0.05f, -0.5f}};
+    return Decal(Rounded(arrow, 0.08f, 1)).Scaled(size);
+}

@@ -25,3 +25,6 @@ Kit::Shape SpikeModel(float radius, float length);
 
 /// A harmless ball that caps a post or covers a joint.
 Kit::Shape KnobModel(const Theme& theme, float radius);
+
+/// A flat arrowhead `size` across that points along +x.
+Kit::Shape ChevronModel(float size);
