@@ -1,0 +1,66 @@
+#include "content/Curves.h"
+#include "content/course/Chunks.h"
+#include "content/course/kit/Course.h"
+#include "content/course/kit/ObstacleKit.h"
+#include "content/kit/Solids.h"
+#include "content/kit/Tints.h"
+
+using namespace Kit;
+
+namespace {
+
+constexpr float PostZ = 1.45f;
+constexpr float ArmHeight = 0.42f;
+constexpr float ArmLength = 1.7f;
+
+Shape FlipperModel(const Theme& theme) {
+    Outline blade = ArcOutline(0.36f, 85, 275, 8);
+    std::ranges::copy(ArcOutline(0.17f, -85, 85, 5, {ArmLength, 0}), std::back_inserter(blade));
+    return Shape{
+        Hazardous(Extrude(blade, 0.42f, 0.1f).Turned(90, 0, 0), theme, {1, 0, 0.7f}, 0.2f),
+        Cylinder(0.25f, 0.14f, 0.05f).Painted(theme.Frame).Glossy().At(0, 0.25f, 0),
+        Dome(0.13f, 90, 8).Painted(theme.Trim).Glossy().At(0, 0.31f, 0),
+    };
+}
+
+/// `turn` is 1 for clockwise from above, and -1 for the other way.
+void BuildFlipper(SceneObject& root, float turn) {
+    Harmful(root, 300);
+    AddRod(root, {}, {ArmLength, 0, 0}, 0.19f);
+    // It lies along the edge, draws back, whips over the track and coasts home round the outside.
+    const Curve flick{{0.25f, 0}, {0.45f, -0.07f}, {0.72f, 0.55f, 2.4f, 2.4f}, {1, 1}};
+    Turning(root, {0, 360 * turn, 0}, {Curves::Make(flick), 1.9f, 2.9f, {{0.45f, Sound::WindUp, 0.5f}, {0.6f, Sound::Swish}}});
+}
+
+/// Shows how far the arm reaches over the track.
+Shape SweepMark(const Theme& theme) {
+    constexpr float HalfAngle = 50;
+    Outline band = ArcOutline(ArmLength + 0.2f, 270 - HalfAngle, 270 + HalfAngle, 10);
+    std::ranges::copy(ArcOutline(ArmLength + 0.1f, 270 + HalfAngle, 270 - HalfAngle, 10), std::back_inserter(band));
+    return Decal(band).Painted(Lerp(theme.Track, theme.Trim, 0.5f));
+}
+
+void BuildSweeperRush(Course& course) {
+    course.Track(0, 31);
+    course.RevivePoint(2);
+    // The first and the last flick at the runner head-on; the others come from behind.
+    for (float side = 1; const float x : {6.f, 9.9f, 13.8f, 17.7f, 21.6f}) {
+        const bool headOn = x < 8 || x > 20;
+        const bool clockwise = (side > 0) == headOn;
+        course.Place(clockwise ? ObstacleRsc::SweeperRushFwd : ObstacleRsc::SweeperRushBwd, {x, ArmHeight, side * PostZ},
+                     headOn ? 0.f : 180.f);
+        course.Pillar({x, ArmHeight, side * PostZ}, 0.22f);
+        course.Mark([=](const Theme& theme) { return SweepMark(theme).At(x, 0, PostZ).Scaled(1, 1, side); });
+        side = -side;
+    }
+    course.EndInCelebration(31);
+}
+
+} // namespace
+
+void RegisterSweeperRush() {
+    const auto looks = [] { return Looks(FlipperModel); };
+    RegisterObstacle(ObstacleRsc::SweeperRushFwd, [](SceneObject& root) { BuildFlipper(root, 1); }, looks);
+    RegisterObstacle(ObstacleRsc::SweeperRushBwd, [](SceneObject& root) { BuildFlipper(root, -1); }, looks);
+    Course::Register(ChunkRsc::SweeperRush, BuildSweeperRush);
+}
