@@ -2,6 +2,8 @@
 
 void RegisterChunks() {
     RegisterBigBalls();
+    RegisterBillboards();
+    RegisterBootRun();
     RegisterBreathers();
     RegisterCrushers();
     RegisterDreadmill();
@@ -14,4 +16,9 @@ void RegisterChunks() {
     RegisterSpikePit();
     RegisterSpinCycle();
     RegisterSuckerPunch();
+    RegisterSweeperAlley();
+    RegisterSweeperRush();
+    RegisterTotemCascade();
+    RegisterTotemConga();
+    RegisterWheels();
 }

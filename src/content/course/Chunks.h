@@ -4,6 +4,8 @@
 void RegisterChunks();
 
 void RegisterBigBalls();
+void RegisterBillboards();
+void RegisterBootRun();
 void RegisterBreathers();
 void RegisterCrushers();
 void RegisterDreadmill();
@@ -16,3 +18,8 @@ void RegisterSliders();
 void RegisterSpikePit();
 void RegisterSpinCycle();
 void RegisterSuckerPunch();
+void RegisterSweeperAlley();
+void RegisterSweeperRush();
+void RegisterTotemCascade();
+void RegisterTotemConga();
+void RegisterWheels();

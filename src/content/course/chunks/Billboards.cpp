@@ -18,12 +18,24 @@ constexpr float RailLength = 2 * BoardZ + BoardSize.z + Travel;
 
 /// The board on the +z side. Its poster points at the gap.
 Shape BoardModel(const Theme& theme) {
-    const Outline arrow{{0.42f, 0}, {0.02f, 0.3f}, {0.02f, 0.13f}, {-0.4f, 0.13f}, {-0.4f, -0.13f}, {0.02f, -0.13f}, {0.02f, -0.3f}};
+    const Outline arrow{{0.42f, 0},      {0.02f, 0.3f},   {0.02f, 0.13f}, {-0.4f, 0.13f},
+                        {-0.4f, -0.13f}, {0.02f, -0.13f}, {0.02f, -0.3f}};
     const Shape board{
         Hazardous(RoundedBox(BoardSize, 0.11f), theme, {0, 1, 1}, 0.16f),
-        RoundedBox({0.08f, BoardSize.y - 0.32f, BoardSize.z - 0.32f}, 0.04f, 1).Painted(theme.Trim).Glowing(0.3f).At(-0.12f, 0, 0),
-        Extrude(Rounded(arrow, 0.05f), 0.06f).Painted(Lighter(theme.Frame, 0.3f)).Glowing(0.6f).Turned(0, 90, 0).At(-0.17f, 0, 0),
-        Sphere(0.085f, 6).Painted(Hex(0xFFF3B0)).Glowing().At(0, BoardSize.y / 2 + 0.05f, -0.54f).Repeated(4, {0, 0, 0.36f}),
+        RoundedBox({0.08f, BoardSize.y - 0.32f, BoardSize.z - 0.32f}, 0.04f, 1)
+            .Painted(theme.Trim)
+            .Glowing(0.3f)
+            .At(-0.12f, 0, 0),
+        Extrude(Rounded(arrow, 0.05f), 0.06f)
+            .Painted(Lighter(theme.Frame, 0.3f))
+            .Glowing(0.6f)
+            .Turned(0, 90, 0)
+            .At(-0.17f, 0, 0),
+        Sphere(0.085f, 6)
+            .Painted(Hex(0xFFF3B0))
+            .Glowing()
+            .At(0, BoardSize.y / 2 + 0.05f, -0.54f)
+            .Repeated(4, {0, 0, 0.36f}),
     };
     const Shape castor = Cylinder(0.15f, 0.2f, 0.05f, 8).Painted(Darker(theme.Trim, 0.5f)).Pointing(Axis::Right);
     // It leans back, to show its face to the camera.
@@ -41,8 +53,9 @@ void BuildBillboard(SceneObject& root, float direction) {
         AddBox(root, {0, BoardHeight, z}, BoardSize);
     // A twitch the wrong way gives warning.
     const Curve slide{{0.08f, 0}, {0.16f, -0.08f}, {0.4f, 1}, {0.62f, 1}, {0.9f, 0}};
-    Sliding(root, {0, 0, Travel * direction},
-            {Curves::Make(slide), 2.2f, 3.6f, {{0.28f, Sound::Slide}, {0.4f, Sound::Clunk}, {0.76f, Sound::Slide, 0.7f}}});
+    Sliding(
+        root, {0, 0, Travel * direction},
+        {Curves::Make(slide), 2.2f, 3.6f, {{0.28f, Sound::Slide}, {0.4f, Sound::Clunk}, {0.76f, Sound::Slide, 0.7f}}});
 }
 
 /// Lies flush with the track, and reaches out over the water on both sides.
@@ -71,7 +84,9 @@ void BuildBillboards(Course& course) {
 
 void RegisterBillboards() {
     const auto looks = [] { return Looks(BillboardModel); };
-    RegisterObstacle(ObstacleRsc::BillboardFwd, [](SceneObject& root) { BuildBillboard(root, 1); }, looks);
-    RegisterObstacle(ObstacleRsc::BillboardBwd, [](SceneObject& root) { BuildBillboard(root, -1); }, looks);
+    RegisterObstacle(
+        ObstacleRsc::BillboardFwd, [](SceneObject& root) { BuildBillboard(root, 1); }, looks);
+    RegisterObstacle(
+        ObstacleRsc::BillboardBwd, [](SceneObject& root) { BuildBillboard(root, -1); }, looks);
     Course::Register(ChunkRsc::Billboards, BuildBillboards);
 }

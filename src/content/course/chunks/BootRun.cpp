@@ -28,7 +28,9 @@ Shape BootModel(const Theme& theme) {
     };
     return {
         boot.Glossy(0.6f).At(0, -LegLength, 0),
-        Capsule({}, {0, 1 - LegLength, -0.04f}, 0.15f, 8).Painted(theme.Trim).Striped(Lighter(theme.Trim, 0.85f), Axis::Up, 0.2f),
+        Capsule({}, {0, 1 - LegLength, -0.04f}, 0.15f, 8)
+            .Painted(theme.Trim)
+            .Striped(Lighter(theme.Trim, 0.85f), Axis::Up, 0.2f),
         Sphere(0.22f, 10).Painted(theme.Trim).Glossy(),
     };
 }
@@ -40,7 +42,8 @@ void BuildBoot(SceneObject& root, float facing) {
     AddRod(root, heel, heel + Vector3{0, 0, facing * ToeReach}, 0.36f);
     AddRod(root, heel, heel + Vector3{0, 0.7f, 0}, 0.3f);
     const Curve kick{{0.1f, 0}, {0.42f, -0.55f}, {0.54f, 1}, {0.62f, 0.95f}, {0.88f, -0.06f}, {1, 0}};
-    Turning(root, {-46 * facing, 0, 0}, {Curves::Make(kick), 2.3f, 3.5f, {{0.42f, Sound::Creak, 0.7f}, {0.5f, Sound::Kick}}});
+    Turning(root, {-46 * facing, 0, 0},
+            {Curves::Make(kick), 2.3f, 3.5f, {{0.42f, Sound::Creak, 0.7f}, {0.5f, Sound::Kick}}});
 }
 
 /// Stands on the far side, where it hides nothing of the boot.
@@ -76,7 +79,8 @@ void BuildBootRun(Course& course) {
 } // namespace
 
 void RegisterBootRun() {
-    RegisterObstacle(ObstacleRsc::BootFwd, [](SceneObject& root) { BuildBoot(root, 1); }, [] { return Looks(BootModel); });
+    RegisterObstacle(
+        ObstacleRsc::BootFwd, [](SceneObject& root) { BuildBoot(root, 1); }, [] { return Looks(BootModel); });
     RegisterObstacle(
         ObstacleRsc::BootBwd, [](SceneObject& root) { BuildBoot(root, -1); },
         [] { return Looks([](const Theme& theme) { return BootModel(theme).Turned(0, 180, 0); }); });

@@ -57,7 +57,9 @@ void BuildSweeperAlley(Course& course) {
 
 void RegisterSweeperAlley() {
     const auto looks = [] { return Looks(SweeperModel); };
-    RegisterObstacle(ObstacleRsc::SweeperFwd, [](SceneObject& root) { BuildSweeper(root, 1); }, looks);
-    RegisterObstacle(ObstacleRsc::SweeperBwd, [](SceneObject& root) { BuildSweeper(root, -1); }, looks);
+    RegisterObstacle(
+        ObstacleRsc::SweeperFwd, [](SceneObject& root) { BuildSweeper(root, 1); }, looks);
+    RegisterObstacle(
+        ObstacleRsc::SweeperBwd, [](SceneObject& root) { BuildSweeper(root, -1); }, looks);
     Course::Register(ChunkRsc::SweeperAlley, BuildSweeperAlley);
 }

@@ -29,7 +29,8 @@ void BuildFlipper(SceneObject& root, float turn) {
     AddRod(root, {}, {ArmLength, 0, 0}, 0.19f);
     // It lies along the edge, draws back, whips over the track and coasts home round the outside.
     const Curve flick{{0.25f, 0}, {0.45f, -0.07f}, {0.72f, 0.55f, 2.4f, 2.4f}, {1, 1}};
-    Turning(root, {0, 360 * turn, 0}, {Curves::Make(flick), 1.9f, 2.9f, {{0.45f, Sound::WindUp, 0.5f}, {0.6f, Sound::Swish}}});
+    Turning(root, {0, 360 * turn, 0},
+            {Curves::Make(flick), 1.9f, 2.9f, {{0.45f, Sound::WindUp, 0.5f}, {0.6f, Sound::Swish}}});
 }
 
 /// Shows how far the arm reaches over the track.
@@ -47,8 +48,8 @@ void BuildSweeperRush(Course& course) {
     for (float side = 1; const float x : {6.f, 9.9f, 13.8f, 17.7f, 21.6f}) {
         const bool headOn = x < 8 || x > 20;
         const bool clockwise = (side > 0) == headOn;
-        course.Place(clockwise ? ObstacleRsc::SweeperRushFwd : ObstacleRsc::SweeperRushBwd, {x, ArmHeight, side * PostZ},
-                     headOn ? 0.f : 180.f);
+        course.Place(clockwise ? ObstacleRsc::SweeperRushFwd : ObstacleRsc::SweeperRushBwd,
+                     {x, ArmHeight, side * PostZ}, headOn ? 0.f : 180.f);
         course.Pillar({x, ArmHeight, side * PostZ}, 0.22f);
         course.Mark([=](const Theme& theme) { return SweepMark(theme).At(x, 0, PostZ).Scaled(1, 1, side); });
         side = -side;
@@ -60,7 +61,9 @@ void BuildSweeperRush(Course& course) {
 
 void RegisterSweeperRush() {
     const auto looks = [] { return Looks(FlipperModel); };
-    RegisterObstacle(ObstacleRsc::SweeperRushFwd, [](SceneObject& root) { BuildFlipper(root, 1); }, looks);
-    RegisterObstacle(ObstacleRsc::SweeperRushBwd, [](SceneObject& root) { BuildFlipper(root, -1); }, looks);
+    RegisterObstacle(
+        ObstacleRsc::SweeperRushFwd, [](SceneObject& root) { BuildFlipper(root, 1); }, looks);
+    RegisterObstacle(
+        ObstacleRsc::SweeperRushBwd, [](SceneObject& root) { BuildFlipper(root, -1); }, looks);
     Course::Register(ChunkRsc::SweeperRush, BuildSweeperRush);
 }

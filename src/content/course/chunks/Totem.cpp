@@ -20,7 +20,9 @@ Shape Face(const Theme& theme) {
     return {
         eye.Turned(-15, 20, 0).At(0.14f, 0.08f, 0.33f).Mirrored(),
         Sphere(0.075f, 6).Painted(theme.Frame).At(0, -0.04f, 0.39f),
-        RoundedBox({0.36f, 0.12f, 0.12f}, 0.05f, 1).Striped(Lighter(Ink, 0.7f), Axis::Right, 0.06f).At(0, -0.17f, 0.31f),
+        RoundedBox({0.36f, 0.12f, 0.12f}, 0.05f, 1)
+            .Striped(Lighter(Ink, 0.7f), Axis::Right, 0.06f)
+            .At(0, -0.17f, 0.31f),
     };
 }
 

@@ -29,7 +29,8 @@ void BuildChief(SceneObject& root) {
     AddTotem(root, {});
     // Before each crossing it backs off a little.
     const Curve sway{{0, 0}, {0.1f, -0.04f}, {0.42f, 1}, {0.5f, 1}, {0.6f, 1.04f}, {0.92f, 0}};
-    Sliding(root, {0, 0, -2 * RestZ}, {Curves::Make(sway), 3.3f, 4.4f, {{0.26f, Sound::Slide, 0.6f}, {0.76f, Sound::Slide, 0.6f}}});
+    Sliding(root, {0, 0, -2 * RestZ},
+            {Curves::Make(sway), 3.3f, 4.4f, {{0.26f, Sound::Slide, 0.6f}, {0.76f, Sound::Slide, 0.6f}}});
 }
 
 Shape Groove(const Theme& theme) {
@@ -41,7 +42,9 @@ void Wave(Course& course, float from) {
     for (float place = 0; place < WaveLength; ++place)
         dancers.push_back({ObstacleRsc::TotemSwy, {from + place * Spacing, 0, RestZ}, place * Lag});
     course.PlaceInStep(dancers);
-    course.Mark([from](const Theme& theme) { return Groove(theme).At(from, 0, 0).Repeated(WaveLength, {Spacing, 0, 0}); });
+    course.Mark([from](const Theme& theme) {
+        return Groove(theme).At(from, 0, 0).Repeated(WaveLength, {Spacing, 0, 0});
+    });
 }
 
 void BuildTotemCascade(Course& course) {

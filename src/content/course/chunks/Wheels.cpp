@@ -25,7 +25,10 @@ Vector3 OnRim(float spoke) {
 /// Spokes rather than a disc, so that the avatar shows through it.
 Shape WheelModel(const Theme& theme) {
     std::vector<Vector3> rim;
-    Shape wheel{Cylinder(0.42f, 0.44f, 0.12f).Painted(theme.Trim).Segmented(Lighter(theme.Trim, 0.85f), 6).Pointing(Axis::Right),
+    Shape wheel{Cylinder(0.42f, 0.44f, 0.12f)
+                    .Painted(theme.Trim)
+                    .Segmented(Lighter(theme.Trim, 0.85f), 6)
+                    .Pointing(Axis::Right),
                 KnobModel(theme, 0.18f).At(-0.22f, 0, 0)};
     for (int spoke = 0; spoke < Spokes; ++spoke) {
         const Vector3 end = rim.emplace_back(OnRim(float(spoke)));
@@ -51,7 +54,8 @@ void BuildWheel(SceneObject& root, float turn) {
 /// Where the wheel goes down through the track.
 Shape Slot(const Theme& theme) {
     const auto strip = [](Vector2 size) { return Decal(Rounded(BoxOutline(size), 0.15f)).At(0, 0, 0.2f); };
-    return {strip({0.72f, 1.9f}).Painted(theme.Frame), strip({0.5f, 1.72f}).Painted(Darker(theme.Trim, 0.8f)).At(0, 0.004f, 0)};
+    return {strip({0.72f, 1.9f}).Painted(theme.Frame),
+            strip({0.5f, 1.72f}).Painted(Darker(theme.Trim, 0.8f)).At(0, 0.004f, 0)};
 }
 
 void BuildWheels(Course& course) {
@@ -74,7 +78,9 @@ void BuildWheels(Course& course) {
 
 void RegisterWheels() {
     const auto looks = [] { return Looks(WheelModel); };
-    RegisterObstacle(ObstacleRsc::WheelFwd, [](SceneObject& root) { BuildWheel(root, 1); }, looks);
-    RegisterObstacle(ObstacleRsc::WheelBwd, [](SceneObject& root) { BuildWheel(root, -1); }, looks);
+    RegisterObstacle(
+        ObstacleRsc::WheelFwd, [](SceneObject& root) { BuildWheel(root, 1); }, looks);
+    RegisterObstacle(
+        ObstacleRsc::WheelBwd, [](SceneObject& root) { BuildWheel(root, -1); }, looks);
     Course::Register(ChunkRsc::Wheels, BuildWheels);
 }

@@ -97,16 +97,19 @@ void Course::Pillar(Vector3 top, float radius) {
     Seen.AddFoam({top.x, WaterLevel, top.z}, radius + 0.15f);
 }
 
+void Course::Mark(Looks::Model model) {
+    Seen.Add([model = std::move(model)](const Theme& theme) { return model(theme).At(0, 0.004f, 0); },
+             Looks::Shadow::None);
+}
+
 void Course::RevivePoint(float x) {
     Gate<RevivePosTrigger>("RevivePoint", x);
-    Seen.Add(
-        [x](const Theme& theme) {
-            const Shape star = Decal(Rounded(StarOutline(5, 0.4f, 0.2f), 0.06f)).Turned(0, 90, 0);
-            return Shape{Decal(CircleOutline(0.52f, 24)).Painted(Lerp(theme.Track, theme.Trim, 0.4f)),
-                         star.Painted(Lighter(theme.Track, 0.6f)).At(0, 0.004f, 0)}
-                .At(x, 0.004f, 0);
-        },
-        Looks::Shadow::None);
+    Mark([x](const Theme& theme) {
+        const Shape star = Decal(Rounded(StarOutline(5, 0.4f, 0.2f), 0.06f)).Turned(0, 90, 0);
+        return Shape{Decal(CircleOutline(0.52f, 24)).Painted(Lerp(theme.Track, theme.Trim, 0.4f)),
+                     star.Painted(Lighter(theme.Track, 0.6f)).At(0, 0.004f, 0)}
+            .At(x, 0, 0);
+    });
 }
 
 void Course::Place(ObstacleRsc obstacle, Vector3 position, Template::Builder adjust) {

@@ -38,8 +38,8 @@ public:
     void Decorate(Looks::Model model) { Seen.Add(std::move(model)); }
     /// For what is more than a still model: foam, moving parts.
     Looks& Dressing() { return Seen; }
-    /// Flat paint on the track, which casts no shadow.
-    void Mark(Looks::Model model) { Seen.Add(std::move(model), Looks::Shadow::None); }
+    /// Flat paint on the track, which is lifted just clear of the surface and casts no shadow.
+    void Mark(Looks::Model model);
 
     /// Where a revive puts the avatar once it has passed here. It must be on safe ground.
     void RevivePoint(float x);
