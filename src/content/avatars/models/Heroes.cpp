@@ -52,7 +52,7 @@ Shape MonkeyMagic() {
                            .Eyes({.Size = 0.9f, .Gap = 0.095f, .Y = 0.01f})
                            .Add(Ball({0.155f, 0.09f, 0.1f}, skin, 12).At(0, -0.125f, 0.17f))
                            .PaintPair(Disc(0.018f, -0.085f, 0.009f), Cocoa)
-                           .Grin(-0.118f, 0.075f);
+                           .Grin(-0.12f, 0.055f);
     const Shape hat = Face(PointedHat(Purple, 0.16f, 0.33f)).Paint(Twinkle(0, 0.1f, 0.055f), Yellow, 0.4f);
     return {OnHead({face, RoundEars({fur, skin, {0.09f, 0.085f}, 90}),
                     Shape{hat, Ring(0.16f, 0.028f, Gold, 12)}.At(0, 0.205f, 0)}),
@@ -72,9 +72,7 @@ Shape Fairy() {
                            .Glowing(0.4f)
                            .Turned(25, 12, 0);
     return {OnHead({face, Hair(hair), Fringe(hair),
-                    Shape{Leaf(0.19f, 0.17f, White).Turned(72, 0, 0).Around(6), Ball(0.06f, Gold, 8).At(0, 0.02f, 0)}
-                        .At(0, 0.275f, 0)
-                        .Turned(12, 0, -22)}),
+                    Flower(0.14f, White).At(0, 0, 0.315f).Turned(-48, 42, 0)}),
             OnTorso({Trunk(Lilac, 0.9f), Leaf(0.24f, 0.2f, Rose).Turned(128, 0, 0).At(0, 0.48f, 0.11f).Around(6)}),
             AsWings(wing),
             Staff(0.32f, White, Star(0.08f, Yellow)),

@@ -42,7 +42,7 @@ Shape Zombie() {
         brain += Ball({0.085f, 0.07f, 0.05f}, fold % 2 ? Pink : Hex(0xFF8AB0), 8)
                      .At(0.068f, 0.23f - 0.02f * std::abs(float(fold) - 1.5f), 0.105f - 0.07f * float(fold));
     const Shape rags = Face(Trunk(Hex(0x8C7BB5)))
-                           .Paint(Twinkle(0.07f, 0.5f, 0.055f, 6), skin)
+                           .Paint(Ellipse({0.08f, 0.51f}, {0.04f, 0.025f}, 35), skin)
                            .Paint({{0, 0.68f}, {-0.045f, 0.54f}, {-0.03f, 0.49f}, {0.02f, 0.54f}}, Red);
     return {OnHead({face, brain.Mirrored().Turned(0, 0, -12)}), OnTorso({rags, Shorts(Brown)}),
             Limbs({skin, skin, Brown, Cocoa, Slate}), WindUpKey(0.15f, Tan)};
@@ -169,7 +169,7 @@ Shape Werewolf() {
                     ruff.Turned(22, 0, 0), ruff.Turned(-12, 0, 0), ruff.Turned(-48, 0, 0),
                     Spike({0.06f, -0.15f, 0.29f}, {0.06f, -0.225f, 0.3f}, 0.02f, White, 4).Mirrored()}),
             OnTorso({Face(Trunk(Red, 1.08f).Chequered(Wine, 0.07f, Axis::Right, Axis::Up))
-                         .Paint(Twinkle(0, 0.61f, 0.095f, 7), pale),
+                         .Paint({{0, 0.47f}, {0.035f, 0.55f}, {0.06f, 0.53f}, {0.09f, 0.68f}, {-0.09f, 0.68f}, {-0.06f, 0.53f}, {-0.035f, 0.55f}}, pale),
                      Shorts(Navy, 1.08f)}),
             OnTail(BushyTail(fur, pale).Scaled(0.8f)), Limbs({fur, pale, Navy, fur, Coal}), WindUpKey(0.16f)};
 }
@@ -205,9 +205,7 @@ Shape Banshee() {
             .Paint(Ellipse({0, -0.175f}, {0.03f, 0.02f}), Lilac);
     Shape locks = LongHair(hair, 0.34f);
     for (const float roll : {-72.f, -36.f, 0.f, 36.f, 72.f})
-        locks += Strand({{0, 0.19f, 0.04f}, {0.04f, 0.31f, 0}, {-0.03f, 0.39f, -0.06f}, {0.03f, 0.48f, -0.1f}}, 0.095f,
-                        0.012f, hair, 5)
-                     .Faded(White, {0, 0.25f, 0}, {0, 0.46f, 0})
+        locks += Strand({{0, 0.17f, 0.05f}, {0, 0.3f, -0.03f}, {0, 0.33f, -0.2f}, {0, 0.42f, -0.36f}}, 0.13f, 0.02f, hair).Faded(White, {0, 0, -0.1f}, {0, 0, -0.4f})
                      .Turned(0, 0, roll);
     return {OnHead({face, locks}),
             OnTorso({Trunk(skin, 0.9f).Glowing(0.3f), Spike({0, 0.48f, 0.1f}, {0, 0.14f, 0.23f}, 0.1f, skin, 5)
