@@ -89,7 +89,8 @@ Shape Sheep() {
         OnHead({face, Shape{puff.At(0, 0.19f, 0.14f).Around(6), puff.Scaled(1.2f).At(0, 0.25f, 0)}.Turned(-12, 0, 0),
                 Ball({0.25f, 0.2f, 0.17f}, wool).At(0, 0.01f, -0.13f),
                 RoundEars({skin, Pink, {0.052f, 0.1f}, 82, 28})}),
-        OnTorso({Collar(Sky, 0.035f), Ball(0.04f, Gold, 8).Glossy().At(0, 0.66f, 0.17f), puff.At(0, 0.41f, 0.135f).Around(6), puff.At(0, 0.57f, 0.11f).Turned(0, 36, 0).Around(5)}),
+        OnTorso({Collar(Sky, 0.035f), Ball(0.04f, Gold, 8).Glossy().At(0, 0.66f, 0.17f),
+                 puff.At(0, 0.41f, 0.135f).Around(6), puff.At(0, 0.57f, 0.11f).Turned(0, 36, 0).Around(5)}),
         BobTail(wool, 0.07f), FurryLimbs(wool, Brown), WindUpKey(0.19f)};
 }
 

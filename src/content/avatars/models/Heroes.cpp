@@ -71,8 +71,7 @@ Shape Fairy() {
                              Ball({0.085f, 0.15f, 0.018f}, Lilac, 8).At(0, 0.17f, 0).Turned(0, 0, -122)}
                            .Glowing(0.4f)
                            .Turned(25, 12, 0);
-    return {OnHead({face, Hair(hair), Fringe(hair),
-                    Flower(0.14f, White).At(0, 0, 0.315f).Turned(-48, 42, 0)}),
+    return {OnHead({face, Hair(hair), Fringe(hair), Flower(0.14f, White).At(0, 0, 0.315f).Turned(-48, 42, 0)}),
             OnTorso({Trunk(Lilac, 0.9f), Leaf(0.24f, 0.2f, Rose).Turned(128, 0, 0).At(0, 0.48f, 0.11f).Around(6)}),
             AsWings(wing),
             Staff(0.32f, White, Star(0.08f, Yellow)),

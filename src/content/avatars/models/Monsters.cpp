@@ -169,7 +169,14 @@ Shape Werewolf() {
                     ruff.Turned(22, 0, 0), ruff.Turned(-12, 0, 0), ruff.Turned(-48, 0, 0),
                     Spike({0.06f, -0.15f, 0.29f}, {0.06f, -0.225f, 0.3f}, 0.02f, White, 4).Mirrored()}),
             OnTorso({Face(Trunk(Red, 1.08f).Chequered(Wine, 0.07f, Axis::Right, Axis::Up))
-                         .Paint({{0, 0.47f}, {0.035f, 0.55f}, {0.06f, 0.53f}, {0.09f, 0.68f}, {-0.09f, 0.68f}, {-0.06f, 0.53f}, {-0.035f, 0.55f}}, pale),
+                         .Paint({{0, 0.47f},
+                                 {0.035f, 0.55f},
+                                 {0.06f, 0.53f},
+                                 {0.09f, 0.68f},
+                                 {-0.09f, 0.68f},
+                                 {-0.06f, 0.53f},
+                                 {-0.035f, 0.55f}},
+                                pale),
                      Shorts(Navy, 1.08f)}),
             OnTail(BushyTail(fur, pale).Scaled(0.8f)), Limbs({fur, pale, Navy, fur, Coal}), WindUpKey(0.16f)};
 }
@@ -205,8 +212,10 @@ Shape Banshee() {
             .Paint(Ellipse({0, -0.175f}, {0.03f, 0.02f}), Lilac);
     Shape locks = LongHair(hair, 0.34f);
     for (const float roll : {-72.f, -36.f, 0.f, 36.f, 72.f})
-        locks += Strand({{0, 0.17f, 0.05f}, {0, 0.3f, -0.03f}, {0, 0.33f, -0.2f}, {0, 0.42f, -0.36f}}, 0.13f, 0.02f, hair).Faded(White, {0, 0, -0.1f}, {0, 0, -0.4f})
-                     .Turned(0, 0, roll);
+        locks +=
+            Strand({{0, 0.17f, 0.05f}, {0, 0.3f, -0.03f}, {0, 0.33f, -0.2f}, {0, 0.42f, -0.36f}}, 0.13f, 0.02f, hair)
+                .Faded(White, {0, 0, -0.1f}, {0, 0, -0.4f})
+                .Turned(0, 0, roll);
     return {OnHead({face, locks}),
             OnTorso({Trunk(skin, 0.9f).Glowing(0.3f), Spike({0, 0.48f, 0.1f}, {0, 0.14f, 0.23f}, 0.1f, skin, 5)
                                                           .Faded(hair, {0, 0.4f, 0}, {0, 0.1f, 0})

@@ -122,7 +122,7 @@ Shape Snake() {
                            .Smile(-0.07f, 0.13f, 0.03f)
                            .Fangs(-0.093f, 0.06f, 0.055f);
     const auto taper = [](Vector3 p) { return Vector3{p.x * (1 + 1.3f * p.y), p.y, p.z}; };
- const Shape hood = Face(Ball({0.36f, 0.38f, 0.13f}, Pine, 16).Warped(taper).At(0, -0.12f, -0.12f))
+    const Shape hood = Face(Ball({0.36f, 0.38f, 0.13f}, Pine, 16).Warped(taper).At(0, -0.12f, -0.12f))
                            .PaintPair(Ellipse({0.25f, -0.11f}, {0.065f, 0.17f}, -24), Yellow)
                            .From(30, 180)
                            .Paint(Twinkle(0, 0.02f, 0.15f, 4), Yellow);
