@@ -8,12 +8,13 @@
 #include "content/course/props/Props.h"
 #include "content/effects/Effects.h"
 #include "content/motion/Controllers.h"
+#include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainScene.h"
 #include "content/screens/Screens.h"
+#include "content/screens/art/Logos.h"
 #include "content/screens/services/ServiceScreens.h"
 #include "content/sounds/Sounds.h"
 #include "content/stage/CogStand.h"
-#include "engine/scene/Scene.h"
 #include "game/gameplay/Layers.h"
 
 void RegisterContent() {
@@ -26,7 +27,12 @@ void RegisterContent() {
     Layers::SetUpCollisions();
     RegisterFrameworkAssets();
     RegisterSounds();
+    RegisterAppIcon();
+    RegisterTitleScreen();
+    RegisterMenuScreens();
+    RegisterDialogScreens();
     RegisterRunScreens();
+    RegisterKnockoutScreens();
     RegisterSocialScreens();
     RegisterCampaignScreens();
     RegisterChunks();
@@ -35,5 +41,5 @@ void RegisterContent() {
     RegisterStartingArea();
     RegisterScoreMarker();
     RegisterMainScene();
-    Scene::Register("Loading", [](SceneObject&) {});
+    RegisterLoadingScene();
 }

@@ -9,6 +9,7 @@
 #include "game/gameplay/Vfx.h"
 #include "game/gameplay/player/PlayerControl.h"
 #include "game/menus/audio/AudioBank.h"
+#include "game/rewards/avatars/AvatarPuppet.h"
 #include "game/rewards/avatars/Avatars.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/Notify.h"
@@ -40,7 +41,7 @@ void Settings::Init() {
     EventManager::OnQuit.Subscribe(&OnQuit);
 
     Vfx::Init();
-    // TODO(AvatarPuppet): AvatarPuppet::Init();
+    AvatarPuppet::Init();
     Avatars::Init();
     // TODO(QuestTracker): QuestTracker::Init();
     AudioBank::Init();

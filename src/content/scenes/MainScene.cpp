@@ -2,6 +2,7 @@
 
 #include "content/course/Streams.h"
 #include "content/course/props/Props.h"
+#include "content/screens/Interface.h"
 #include "content/sounds/Sounds.h"
 #include "content/stage/Cameras.h"
 #include "content/stage/TitleStage.h"
@@ -41,6 +42,8 @@ void AddServices(SceneObject& scene) {
 }
 
 void BuildMain(SceneObject& scene) {
+    // First, since its menu host runs the start-up sequence if the boot scene was left out.
+    AddInterface(scene);
     AddManagers(scene);
     AddServices(scene);
     AddWorld(scene);
@@ -48,7 +51,6 @@ void BuildMain(SceneObject& scene) {
     Sounds::AddMusic(scene);
     AddTitleStage(scene, AddStartingArea(scene));
     AddCameras(scene);
-    // TODO(MainMenu): AddInterface(scene);
 }
 
 } // namespace

@@ -9,4 +9,8 @@ void RegisterScreen(std::string_view name, Template::Builder build);
 TemplatePtr LoadScreen(std::string_view name);
 
 void RegisterCampaignScreens();
+void RegisterTitleScreen();
+void RegisterMenuScreens();
+void RegisterDialogScreens();
 void RegisterRunScreens();
+void RegisterKnockoutScreens();

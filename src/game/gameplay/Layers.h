@@ -36,6 +36,13 @@ inline constexpr const char* IntroTrack = "IntroTrack";
 inline constexpr const char* MainCamera = "MainCamera";
 inline constexpr const char* PlayerCamera = "PlayerCamera";
 inline constexpr const char* KnockoutCamera = "KnockoutCamera";
+inline constexpr const char* AvatarPanel = "AvatarPanel";
+inline constexpr const char* GameOver = "GameOver";
+inline constexpr const char* MainCanvas = "MainCanvas";
+inline constexpr const char* PauseMenu = "PauseMenu";
+inline constexpr const char* PlayBuy = "PlayBuy";
+inline constexpr const char* ReviveMenu = "ReviveMenu";
+inline constexpr const char* Skip = "Skip";
 inline constexpr const char* MainMenu = "MainMenu";
 inline constexpr const char* WaitMenu = "WaitMenu";
 

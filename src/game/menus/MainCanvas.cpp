@@ -1,30 +1,78 @@
 #include "game/menus/MainCanvas.h"
 
-#include "engine/core/Application.h"
+#include "BrambleFramework/time/TimeScale.h"
+#include "BrambleFramework/tween/TweenCollection.h"
 #include "engine/input/Input.h"
+#include "engine/ui/CanvasScaler.h"
+#include "game/challenge/ChallengeMenu.h"
 #include "game/foundation/Settings.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/menus/dialogs/ModalMsgMenu.h"
+#include "game/menus/dialogs/WaitMenu.h"
+#include "game/menus/dialogs/WhatsNewMenu.h"
+#include "game/menus/run/PauseMenu.h"
+#include "game/menus/title/FanoutMenu.h"
+#include "game/services/AdManager.h"
+#include "game/services/RecordManager.h"
+
+Vector2 MainCanvas::RefRes() {
+    return Scaler ? Scaler->ReferenceResolution : Vector2{};
+}
 
 void MainCanvas::OnCreate() {
-    // The editor may start the main scene without the boot scene.
-    if (Application::IsEditor())
-        Settings::Init();
+    // The main scene may be started without the boot scene.
+    Settings::Init();
     ClearBackMenu();
-    // TODO(MainMenu): take Scaler (for RefRes), InstanceMainMenu(), store the played version
+    Scaler = Owner().Get<CanvasScaler>();
+    InstanceMainMenu();
+    if (WhatsNewMenu::IsDue())
+        Owner().Add<WhatsNewMenu>();
+    WhatsNewMenu::SetPlayedVersion(Settings::Version);
 }
 
 void MainCanvas::OnEnable() {
-    // TODO(MainMenu): the screens' templates, their openers and subscriptions; the four below also open their screens
+    Listen(EventManager::On3dTouch, &MainCanvas::Instance3dTouchMenu);
+    Listen(EventManager::OnAnte, &MainCanvas::InstanceAnteMenu);
+    Listen(EventManager::OnAvatarInfo, &MainCanvas::InstanceAvatarInfoMenu);
+    Listen(EventManager::OnChallenge, &MainCanvas::InstanceChallengeMenu);
+    Listen(EventManager::OnChallengeSkipOffer, &MainCanvas::InstanceChallengeSkipMenu);
+    Listen(EventManager::OnCloudSave, &MainCanvas::InstanceCloudSave);
+    Listen(EventManager::OnCoinShower, &MainCanvas::InstanceCoinShower);
+    Listen(EventManager::OnCompete, &MainCanvas::InstanceCompeteMenu);
+    Listen(EventManager::OnCredits, &MainCanvas::InstanceCreditsMenu);
+    Listen(EventManager::OnFanout, &MainCanvas::ToggleFanoutMenu);
+    Listen(EventManager::OnFeedback, &MainCanvas::InstanceFeedbackMenu);
     Listen(EventManager::OnGame, &MainCanvas::InstanceGameMenu);
     Listen(EventManager::OnGameOver, &MainCanvas::InstanceGameOverMenu);
+    Listen(EventManager::OnIntro, &MainCanvas::InstanceIntroMenu);
     Listen(EventManager::OnKnockout, &MainCanvas::InstanceKnockoutMenu);
+    Listen(EventManager::OnLanguage, &MainCanvas::InstanceLanguageMenu);
+    Listen(EventManager::OnMatchmake, &MainCanvas::InstanceMatchMenu);
+    Listen(EventManager::OnModalMsg, &MainCanvas::InstanceModalMsgMenu);
+    Listen(EventManager::OnModalMsgClosed, &MainCanvas::OnModalMsgClosed);
+    Listen(EventManager::OnModeMenu, &MainCanvas::InstanceModeMenu);
+    Listen(EventManager::OnOptions, &MainCanvas::InstanceOptionsMenu);
+    Listen(EventManager::OnPause, &MainCanvas::InstancePauseMenu);
     Listen(EventManager::OnPrePlay, &MainCanvas::InstanceLoadingText);
+    Listen(EventManager::OnPrize, &MainCanvas::InstancePrizeMenu);
+    Listen(EventManager::OnPromo, &MainCanvas::InstancePromoMenu);
+    Listen(EventManager::OnQuitMenu, &MainCanvas::InstanceQuitMenu);
+    Listen(EventManager::OnRecord, &MainCanvas::InstanceRecordMenu);
+    Listen(EventManager::OnRestart, &MainCanvas::InstanceMainMenu);
+    Listen(EventManager::OnRestart, &MainCanvas::ShowQuestMenu);
     Listen(EventManager::OnRevive, &MainCanvas::OnRevive);
+    Listen(EventManager::OnReviveOffer, &MainCanvas::InstanceReviveMenu);
+    Listen(EventManager::OnShare, &MainCanvas::InstanceShareMenu);
+    Listen(EventManager::OnShieldShower, &MainCanvas::InstanceShieldShower);
+    Listen(EventManager::OnStats, &MainCanvas::InstanceStatsMenu);
+    Listen(EventManager::OnUnpause, &MainCanvas::ClosePauseMenu);
+    Listen(EventManager::OnVsResult, &MainCanvas::InstanceVsResultMenu);
+    Listen(EventManager::OnVsTimer, &MainCanvas::InstanceVsTimerMenu);
+    Listen(EventManager::OnWait, &MainCanvas::InstanceWaitMenu);
 }
 
 void MainCanvas::OnFrame() {
-    // TODO(AdManager): && !AdManager::IsVideoShowing()
-    if (Input::KeyDown(Key::Escape))
+    if (Input::KeyDown(Key::Escape) && !AdManager::IsVideoShowing())
         PopBackMenu();
 }
 
@@ -34,16 +82,122 @@ void MainCanvas::OnAppQuit() {
 
 void MainCanvas::InstanceLoadingText() {
     Action = true;
+    Open(PfbLoading);
 }
 
 void MainCanvas::InstanceGameMenu() {
     Gameplay = true;
+    Open(PfbGameMenu);
 }
 
 void MainCanvas::InstanceKnockoutMenu() {
     Gameplay = false;
+    Open(PfbKnockoutMenu);
 }
 
 void MainCanvas::InstanceGameOverMenu() {
     Action = false;
+    Open(PfbGameOverMenu);
+}
+
+void MainCanvas::InstancePauseMenu() {
+    if (IsPaused())
+        return;
+    MnuPause = Open<PauseMenu>(PfbPauseMenu);
+    if (IsPaused())
+        TimeScale::Set(0);
+}
+
+void MainCanvas::ClosePauseMenu(const UnpauseEventArgs&) {
+    if (!IsPaused())
+        return;
+    std::exchange(MnuPause, nullptr)->Owner().Destroy();
+    TimeScale::Set(1);
+}
+
+void MainCanvas::InstanceChallengeMenu(const ChallengeEventArgs& e) {
+    if (e.Type == Chal::End)
+        return EventManager::FireModalMsg(ModalMsgEventArgs(true, "ChWin", "ChEnd", ModalMsgId::None));
+    if (auto* banner = Open<ChallengeMenu>(PfbChallengeMenu))
+        banner->Set(e.Type, e.LogicalLevelId);
+}
+
+void MainCanvas::InstanceCoinShower(const CoinShowerEventArgs&) {
+    // TODO(CurrencyShower): if (auto* shower = Open<CurrencyShower>(PfbCoinShower)) Play(Amount, IconRep, UseMult)
+}
+
+void MainCanvas::InstanceShieldShower(const ShieldShowerEventArgs&) {
+    // TODO(CurrencyShower): the same from PfbShieldShower
+}
+
+void MainCanvas::InstanceFeedbackMenu(const FeedbackEventArgs& e) {
+    if (e.State == FeedbackState::Open)
+        Open(PfbFeedbackMenu);
+}
+
+void MainCanvas::InstanceMatchMenu(const MatchmakeEventArgs&) {
+    // TODO(MatchingMenu): if (auto* menu = Open<MatchingMenu>(PfbMatchingMenu)) menu->StartMatchmaking(e.AnteId);
+}
+
+void MainCanvas::InstanceVsResultMenu(const VsResultEventArgs&) {
+    // TODO(VsResultMenu): if (auto* menu = Open<VsResultMenu>(PfbVsResultMenu)) DisplayResult(e.WinnerId, e.Pot)
+}
+
+void MainCanvas::InstanceModalMsgMenu(const ModalMsgEventArgs& e) {
+    auto* box = Open<ModalMsgMenu>(PfbModalMsgMenu);
+    if (!box)
+        return;
+    box->SetId(e.Id);
+    if (e.Localised)
+        box->SetKeys(e.Title, e.Body);
+    else
+        box->SetText(e.Title, e.Body);
+}
+
+void MainCanvas::OnModalMsgClosed(const ModalMsgClosedEventArgs&) {
+    // TODO(LoginBonus): if (e.Id == ModalMsgId::WhatsNew) LoginBonus::CheckFireworks();
+}
+
+void MainCanvas::InstancePrizeMenu(const PrizeEventArgs& e) {
+    if (e.Open)
+        Open(PfbPrizeMenu);
+}
+
+void MainCanvas::InstancePromoMenu(const PromoEventArgs&) {
+    // TODO(PromoMenu): if (auto* menu = Open<PromoMenu>(PfbPromoMenu)) menu->Populate(e.Items);
+}
+
+void MainCanvas::InstanceShareMenu() {
+    if (RecordManager::Record)
+        RecordManager::ShowSharingModal();
+    else
+        Open(PfbShareMenu);
+}
+
+void MainCanvas::InstanceWaitMenu(const WaitEventArgs& e) {
+    if (!e.Enable || MnuWait)
+        return;
+    if (auto* wait = Open<WaitMenu>(PfbWaitMenu)) {
+        MnuWait = wait;
+        wait->Set(e.Id, e.LocKey);
+    }
+}
+
+void MainCanvas::ShowQuestMenu() {
+    // TODO(QuestTracker): if (Settings::IsServerTime() && QuestTracker::IsActive() && !QuestTracker::IsComplete())
+    // Open(PfbQuestMenu);
+}
+
+Routine MainCanvas::TweenFanoutMenu() {
+    if (std::exchange(IsFanoutTweening, true))
+        co_return;
+    if (MnuFanout) {
+        MnuFanout->TweenOut();
+        co_await Seconds(MnuFanout->TwnFanout->GetMaxOutTime());
+        MnuFanout = nullptr;
+    } else if (MnuFanout = Open<FanoutMenu>(PfbFanoutMenu); MnuFanout) {
+        MnuFanout->TweenIn();
+        co_await Seconds(MnuFanout->TwnFanout->GetMaxInTime());
+    }
+    IsFanoutTweening = false;
 }

@@ -1,6 +1,7 @@
 #include "content/screens/kit/Buttons.h"
 
 #include "content/kit/Tints.h"
+#include "game/gameplay/Layers.h"
 #include "game/menus/SelectableFx.h"
 
 namespace Kit {
@@ -54,6 +55,12 @@ Element<Button> RoundButton(SceneObject& parent, std::string name, Icon icon, Co
     const auto button = BlankButton(parent, std::move(name), color, {size, size}, size / 2);
     RaisedIcon(FaceOf(button), icon, size * 0.6f, color);
     return button;
+}
+
+Element<Button> SkipButton(SceneObject& parent) {
+    const auto button = PillButton(parent, "BtnSkip", {"Skip", Icon::Skip}, Palette::Plain, 140);
+    button.Object().Tag = Tags::Skip;
+    return button.Sized(440, 140).At(Anchor::BottomRight, {-270, 140});
 }
 
 } // namespace Kit

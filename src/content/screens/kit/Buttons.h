@@ -29,5 +29,7 @@ Element<Button> PillButton(SceneObject& parent, std::string name, const Caption&
                            float height = ButtonHeight);
 Element<Button> RoundButton(SceneObject& parent, std::string name, Icon icon, Color color = Palette::Plain,
                             float size = ButtonHeight);
+/// The button in the lower right corner that cuts a sequence short.
+Element<Button> SkipButton(SceneObject& parent);
 
 } // namespace Kit

@@ -1,7 +1,10 @@
 #include "content/screens/kit/Dialog.h"
 
 #include "content/kit/Tints.h"
+#include "content/sounds/Sounds.h"
 #include "engine/ui/layout/ContentFitter.h"
+#include "game/menus/audio/AudioBank.h"
+#include "game/menus/layout/HeightFit.h"
 
 namespace Kit {
 
@@ -28,7 +31,10 @@ Element<LocText> Ribbon(SceneObject& card, std::string key, Color color) {
 } // namespace
 
 Element<ColumnLayout> Card(SceneObject& parent, float width) {
-    const auto card = Column(parent, 36).Named("Card");
+    auto& fit = Panel(parent, "Fit").Object().Add<HeightFit>();
+    const auto card = Column(fit.Owner(), 36).Named("Card");
+    fit.Content = card.Frame();
+    fit.Margin = RibbonHeight * 1.25f;
     card.Frame().Place(Anchor::Centre, {}, {width, 0});
     card->Padding = Edges::All(CardMargin);
     card.Object().Add<ContentFitter>();
@@ -39,7 +45,10 @@ Element<ColumnLayout> Card(SceneObject& parent, float width) {
 }
 
 Dialog::Dialog(SceneObject& root, std::string titleKey, Color color)
-    : Motion(PopIn(root)), Body(CardOverDimmer(root)), Title(Ribbon(Body, std::move(titleKey), color)) {}
+    : Motion(PopIn(root)), Body(CardOverDimmer(root)), Title(Ribbon(Body, std::move(titleKey), color)) {
+    Motion.InScale.StartSound(Sounds::Get(Sound::ScreenIn), Sounds::Bank().GrpUI);
+    Motion.OutScale.StartSound(Sounds::Get(Sound::ScreenOut), Sounds::Bank().GrpUI);
+}
 
 Element<Button> Dialog::CloseButton() const {
     return RoundButton(Body, "BtnClose", Icon::Close, Palette::Leave, 116).Loose().At(Anchor::TopRight, {-40, -20});

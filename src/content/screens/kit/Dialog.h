@@ -33,7 +33,8 @@ public:
     Element<LocText> Title;
 };
 
-/// A bare white card with its shadow, which grows to fit the column that it is.
+/// A bare white card with its shadow, which grows to fit the column that it is. Where that is too tall for the screen,
+/// the card is shown smaller.
 Element<ColumnLayout> Card(SceneObject& parent, float width = 920);
 
 } // namespace Kit

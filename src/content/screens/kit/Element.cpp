@@ -1,6 +1,7 @@
 #include "content/screens/kit/Element.h"
 
 #include "BrambleFramework/components/SafeArea.h"
+#include "game/menus/layout/OrientedPlace.h"
 
 namespace Kit {
 
@@ -13,6 +14,16 @@ Element<RectTransform> SafePanel(SceneObject& root) {
     const auto safe = Panel(root, "Safe");
     safe.Object().Add<SafeArea>();
     return safe;
+}
+
+Element<RectTransform> Spot(SceneObject& parent, Vector2 anchor, Vector2 portrait, Vector2 landscape,
+                            float landscapeScale) {
+    const auto spot = Panel(parent, "Spot").Sized(0, 0).At(anchor);
+    auto& place = spot.Object().Add<OrientedPlace>();
+    place.Portrait = portrait;
+    place.Landscape = landscape;
+    place.LandscapeScale = landscapeScale;
+    return spot;
 }
 
 Element<ColumnLayout> Column(SceneObject& parent, float spacing) {

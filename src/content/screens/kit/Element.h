@@ -104,6 +104,10 @@ Element<RectTransform> Panel(SceneObject& parent, std::string name);
 /// Makes the root of a screen's template cover the canvas, and returns the part of it that no notch hides.
 Element<RectTransform> SafePanel(SceneObject& root);
 
+/// A point to hang elements on, which lies elsewhere on a screen on its side and may be smaller there.
+Element<RectTransform> Spot(SceneObject& parent, Vector2 anchor, Vector2 portrait, Vector2 landscape,
+                            float landscapeScale = 1);
+
 /// Its children one below the other, each as wide as the column.
 Element<ColumnLayout> Column(SceneObject& parent, float spacing = 28);
 /// Its children side by side and centred.

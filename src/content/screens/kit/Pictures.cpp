@@ -1,6 +1,8 @@
 #include "content/screens/kit/Pictures.h"
 
+#include "content/screens/kit/Motion.h"
 #include "content/screens/kit/Sprites.h"
+#include "engine/ui/controls/Selectable.h"
 
 namespace Kit {
 
@@ -41,7 +43,27 @@ Element<UiImage> Dimmer(SceneObject& root, float opacity) {
     constexpr float Overhang = 3000;
     const auto dimmer = AddImage(root, "Dimmer", {}, UiImage::Fit::Stretch, Hex(0x1D1A52, opacity));
     dimmer->RaycastTarget = true;
+    // A press anywhere on the screen then counts as one on a control, which the carousel and the runner ignore.
+    auto& control = Ensure<Selectable>(root);
+    control.ShadeWhenPressed = control.GreyWhenOff = false;
     return dimmer.Inset(Edges::All(-Overhang));
+}
+
+Element<UiImage> Backdrop(SceneObject& root) {
+    const auto backdrop = AddImage(root, "Backdrop", {}, UiImage::Fit::Stretch, Colors::White);
+    backdrop->TopShade = Hex(0x3FA9F5);
+    backdrop->BottomShade = Hex(0x4A48D8);
+    return backdrop;
+}
+
+Element<RectTransform> Spinner(SceneObject& parent, float size, Color color) {
+    const SpritePtr dots = Sprites::Painted("Spinner", {128, 128}, 1.5f, [](Painter& painter) {
+        for (float dot = 0; dot < 8; ++dot)
+            painter.Fill(Disc(14 - dot).At(0, 48).Turned(dot * 42), Colors::White.WithAlpha(1 - dot / 9));
+    });
+    const auto holder = Panel(parent, "Spinner").Sized(size, size);
+    Spin(Picture(holder, dots, color).Sized(size, size), 1.1f);
+    return holder;
 }
 
 } // namespace Kit

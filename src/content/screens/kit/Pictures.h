@@ -18,5 +18,9 @@ Element<UiImage> Plate(SceneObject& parent, Color color, float radius);
 Element<UiImage> DropShadow(SceneObject& parent, float drop = 18, float opacity = 0.35f);
 /// Darkens the world behind a screen, and stops the pointer from reaching anything there.
 Element<UiImage> Dimmer(SceneObject& root, float opacity = 0.6f);
+/// Hides the world altogether.
+Element<UiImage> Backdrop(SceneObject& root);
+/// A ring of dots that goes round while the player waits.
+Element<RectTransform> Spinner(SceneObject& parent, float size, Color color = Palette::Plain);
 
 } // namespace Kit

@@ -19,6 +19,9 @@ public:
     SpritePtr SprInhale, SprExhale;    ///< The same for Scream mode.
     float AnimTime = 0.5f;             ///< Seconds between changes of the icon.
 
+    /// The key of the message for the kind of control in use.
+    static const char* TuteMoveBody();
+
     void Deactivate();
     const SpritePtr& GetPassive() const;
     const SpritePtr& GetActive() const;
@@ -32,7 +35,6 @@ protected:
 
 private:
     static std::string_view TuteKey();
-    static const char* TuteMoveBody();
 
     void ModalMsgClosed(const ModalMsgClosedEventArgs& e);
     Routine RunByItself();

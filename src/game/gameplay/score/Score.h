@@ -14,7 +14,7 @@ public:
     Ref<Text> TxtHighScore;            ///< The line with the best, shown after a knockout.
     Ref<LocText> LocHighScore;         ///< Its text, with the best as placeholder.
     TemplatePtr PfbScore3d;            ///< The marker of the best on the course.
-    Ref<TweenCollection> TopLeftTween; ///< The panel: it pulses for a new best, and otherwise slides away.
+    Ref<TweenCollection> TopLeftTween; ///< The panel: it pulses for a new best, and otherwise plays its Out set.
 
     /// Whether the current mode counts distance.
     static bool ModeValid();

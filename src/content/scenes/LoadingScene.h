@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers "Loading": the logos, behind which the game starts up.
+void RegisterLoadingScene();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class TweenCollection;
+
+/// Covers the screen while a run is being built.
+class PlayLoad : public Component {
+public:
+    Ref<TweenCollection> TwnLoad;
+
+    void RunTweenOuts();
+    void Deactivate();
+
+protected:
+    void OnEnable() override;
+};
