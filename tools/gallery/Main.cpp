@@ -45,8 +45,16 @@ int main(int argc, char** argv) {
         ->type_name("WxH")
         ->check(CLI::Range(16, 8192).description(""));
     app.add_option("--seed", brief.Seed, "The start-up seed (default 1)");
+    std::map<std::string, Language> languages;
+    for (const Language known : EnumValues<Language>())
+        languages[ToString(known)] = known;
+    languages.erase(ToString(Language::metadata));
+    std::string language = ToString(brief.Lang);
+    app.add_option("--language", language, "The language of the screens (default enUS)")
+        ->check(CLI::IsMember(languages));
     app.add_flag("--low", brief.LowDetail, "Draw at low detail");
     CLI11_PARSE(app, argc, argv);
+    brief.Lang = languages.at(language);
     std::tie(brief.Width, brief.Height) = size;
 
     const auto scratch = std::filesystem::temp_directory_path() / fmt::format("tumblerun-gallery-{}", getpid());

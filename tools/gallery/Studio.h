@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrambleFramework/localisation/Language.h"
 #include "engine/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
@@ -12,6 +13,7 @@ struct Brief {
     int Width = 540;
     int Height = 960;
     int Seed = 1;
+    Language Lang = Language::enUS;
     bool LowDetail = false;
 };
 

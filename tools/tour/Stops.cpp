@@ -1,0 +1,43 @@
+#include "game/foundation/events/EventManager.h"
+#include "game/rewards/avatars/Avatars.h"
+#include "tour/Tour.h"
+
+std::span<const Tour::Stop> Tour::Stops() {
+    using enum Place;
+    using Bus = EventManager;
+    const auto select = [](int idx) {
+        return [idx] {
+            Avatars::SetIdx(idx);
+            Avatars::FireNewSelection();
+        };
+    };
+
+    static const Stop stops[] = {
+        {"fan-out", Title, Bus::FireFanout},
+        {"modes", Title, Bus::FireModeMenu},
+        {"options", Title, Bus::FireOptions},
+        {"languages", Title, Bus::FireLanguage},
+        {"credits", Title, Bus::FireCredits},
+        {"statistics", Title, Bus::FireStats},
+        {"recording", Title, Bus::FireRecord},
+        {"quit", Title, Bus::FireQuitMenu},
+        {"avatar-info", Title, [=] { select(Avatars::SkiffGirlIdx)(), Bus::FireAvatarInfo(); }},
+        {"how-to-play", Title,
+         [] {
+             Bus::FireModalMsg({true, "TuteMoveTitle", "TuteMove3D", ModalMsgId::None});
+         }},
+        {"campaign-end", Title,
+         [] {
+             Bus::FireChallenge({Chal::End, 0});
+         }},
+        {"wait", Title,
+         [] {
+             Bus::FireWait({true, "Tour", "", 0});
+         }},
+
+        {"pause", Run, Bus::FirePause, 0, [] { Bus::FireUnpause({}); }},
+        {"revive", Run, Bus::FireReviveOffer},
+        {"level-skip", Run, Bus::FireChallengeSkipOffer},
+    };
+    return stops;
+}
