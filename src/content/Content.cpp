@@ -13,6 +13,7 @@
 #include "content/screens/Screens.h"
 #include "content/screens/art/Logos.h"
 #include "content/screens/services/ServiceScreens.h"
+#include "content/screens/versus/VersusScreens.h"
 #include "content/sounds/Sounds.h"
 #include "content/stage/CogStand.h"
 #include "game/gameplay/Layers.h"
@@ -33,6 +34,8 @@ void RegisterContent() {
     RegisterDialogScreens();
     RegisterRunScreens();
     RegisterKnockoutScreens();
+    RegisterMatchmakingScreens();
+    RegisterMatchScreens();
     RegisterSocialScreens();
     RegisterCampaignScreens();
     RegisterChunks();

@@ -3,6 +3,7 @@
 #include "content/course/Streams.h"
 #include "content/course/props/Props.h"
 #include "content/screens/Interface.h"
+#include "content/screens/versus/VersusScreens.h"
 #include "content/sounds/Sounds.h"
 #include "content/stage/Cameras.h"
 #include "content/stage/TitleStage.h"
@@ -27,6 +28,7 @@ void AddManagers(SceneObject& scene) {
     scene.AddChild("ChallengeSkip").Add<ChallengeSkip>();
     scene.AddChild("FoeManager").Add<FoeManager>();
     scene.AddChild("BotManager").Add<BotManager>();
+    AddVersus(scene);
 
     SceneObject& scream = scene.AddChild("Scream");
     scream.Add<AudioSource>();

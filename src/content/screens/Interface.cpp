@@ -41,7 +41,10 @@ void SetTemplates(MainCanvas& host) {
 
     // TODO(CurrencyShower): PfbCoinShower, PfbShieldShower, PfbPrizeMenu, PfbPromoMenu, PfbQuestMenu
 
-    // TODO(AnteMenu): PfbAnteMenu, PfbMatchingMenu, PfbVsResultMenu, PfbVsTimerMenu
+    host.PfbAnteMenu = LoadScreen("AnteMenu");
+    host.PfbMatchingMenu = LoadScreen("MatchingMenu");
+    host.PfbVsResultMenu = LoadScreen("VsResultMenu");
+    host.PfbVsTimerMenu = LoadScreen("VsTimerMenu");
 
     // TODO(ShareMenu): PfbCloudSave, PfbCompete, PfbFeedbackMenu, PfbShareMenu
 

@@ -4,6 +4,7 @@
 #include "content/screens/Screens.h"
 #include "content/screens/art/Drawings.h"
 #include "content/screens/kit/Dialog.h"
+#include "content/screens/versus/VersusScreens.h"
 #include "content/sounds/Sounds.h"
 #include "game/challenge/ChallengeProgress.h"
 #include "game/gameplay/Layers.h"
@@ -100,7 +101,7 @@ void BuildGameMenu(SceneObject& root) {
                         .OnClick(menu, &GameMenu::ClkPause);
 
     menu.PnlVersus = Panel(safe, "PnlVersus");
-    // TODO(Versus): the opponent's score, in PnlVersus
+    AddOpponentScore(*menu.PnlVersus);
 }
 
 /// Time stands still under this screen, so nothing on it is animated.

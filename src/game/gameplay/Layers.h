@@ -44,6 +44,8 @@ inline constexpr const char* PlayBuy = "PlayBuy";
 inline constexpr const char* ReviveMenu = "ReviveMenu";
 inline constexpr const char* Skip = "Skip";
 inline constexpr const char* MainMenu = "MainMenu";
+inline constexpr const char* MatchingMenu = "MatchingMenu";
+inline constexpr const char* Versus = "Versus";
 inline constexpr const char* WaitMenu = "WaitMenu";
 
 } // namespace Tags

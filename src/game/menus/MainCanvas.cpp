@@ -12,6 +12,8 @@
 #include "game/menus/dialogs/WhatsNewMenu.h"
 #include "game/menus/run/PauseMenu.h"
 #include "game/menus/title/FanoutMenu.h"
+#include "game/modes/versus/MatchingMenu.h"
+#include "game/modes/versus/VsResultMenu.h"
 #include "game/services/AdManager.h"
 #include "game/services/RecordManager.h"
 
@@ -135,12 +137,14 @@ void MainCanvas::InstanceFeedbackMenu(const FeedbackEventArgs& e) {
         Open(PfbFeedbackMenu);
 }
 
-void MainCanvas::InstanceMatchMenu(const MatchmakeEventArgs&) {
-    // TODO(MatchingMenu): if (auto* menu = Open<MatchingMenu>(PfbMatchingMenu)) menu->StartMatchmaking(e.AnteId);
+void MainCanvas::InstanceMatchMenu(const MatchmakeEventArgs& e) {
+    if (auto* menu = Open<MatchingMenu>(PfbMatchingMenu))
+        menu->StartMatchmaking(e.AnteId);
 }
 
-void MainCanvas::InstanceVsResultMenu(const VsResultEventArgs&) {
-    // TODO(VsResultMenu): if (auto* menu = Open<VsResultMenu>(PfbVsResultMenu)) DisplayResult(e.WinnerId, e.Pot)
+void MainCanvas::InstanceVsResultMenu(const VsResultEventArgs& e) {
+    if (auto* menu = Open<VsResultMenu>(PfbVsResultMenu))
+        menu->DisplayResult(e.WinnerId, e.Pot);
 }
 
 void MainCanvas::InstanceModalMsgMenu(const ModalMsgEventArgs& e) {

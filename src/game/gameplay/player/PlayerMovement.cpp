@@ -6,6 +6,7 @@
 #include "game/gameplay/Vfx.h"
 #include "game/gameplay/player/Player.h"
 #include "game/gameplay/player/PlayerAudio.h"
+#include "game/modes/versus/Versus.h"
 #include "game/rewards/avatars/AvatarDef.h"
 
 void PlayerMovement::OnCreate() {
@@ -37,7 +38,7 @@ void PlayerMovement::PlayJumpSound() {
 void PlayerMovement::AnnounceJump() {
     PlayJumpSound();
     EventManager::FireJump();
-    // TODO(Versus): if (Versus::Active()) Versus::AnimSetTrigger(HashJump);
+    Versus::AnimSetTrigger(HashJump);
 }
 
 void PlayerMovement::Jump(float forceMult) {
@@ -55,7 +56,7 @@ void PlayerMovement::Cheer() {
     if (PlrAudio)
         PlrAudio->Victory();
     EventManager::FireVictory();
-    // TODO(Versus): if (Versus::Active()) Versus::AnimSetTrigger(HashCheer);
+    Versus::AnimSetTrigger(HashCheer);
 }
 
 void PlayerMovement::CheerFireworks() {
@@ -75,13 +76,13 @@ Routine PlayerMovement::Fireworks() {
 void PlayerMovement::Climb() {
     PlayerMovementBase::Climb();
     PlayJumpSound();
-    // TODO(Versus): if (Versus::Active()) Versus::AnimSetTriggerRoot(HashClimb);
+    Versus::AnimSetTriggerRoot(HashClimb);
 }
 
 void PlayerMovement::DiveRoll() {
     PlayerMovementBase::DiveRoll();
     PlayJumpSound();
-    // TODO(Versus): if (Versus::Active()) Versus::AnimSetTrigger(HashDiveRoll);
+    Versus::AnimSetTrigger(HashDiveRoll);
 }
 
 void PlayerMovement::ShieldConsumed(bool playerSurvived) {
@@ -92,10 +93,10 @@ void PlayerMovement::ShieldConsumed(bool playerSurvived) {
 
 void PlayerMovement::SetIdleType(IdleType type) {
     PlayerMovementBase::SetIdleType(type);
-    // TODO(Versus): if (Versus::Active()) Versus::AnimSetInteger(HashIdleType, int(type));
+    Versus::AnimSetInteger(HashIdleType, int(type));
 }
 
 void PlayerMovement::SetRunType(RunType type) {
     PlayerMovementBase::SetRunType(type);
-    // TODO(Versus): if (Versus::Active()) Versus::AnimSetInteger(HashRunType, int(type));
+    Versus::AnimSetInteger(HashRunType, int(type));
 }

@@ -2,6 +2,7 @@
 
 #include "BrambleFramework/logging/LogWrap.h"
 #include "BrambleFramework/util/Hierarchy.h"
+#include "game/modes/versus/Versus.h"
 
 #include <algorithm>
 
@@ -61,7 +62,7 @@ void PlayerRagdollBase::Enable(bool enable) {
 void PlayerRagdollBase::AddForce(Vector3 force) {
     if (RootRbody)
         RootRbody->AddImpulse(force);
-    // TODO(Versus): if (Versus::Active()) Versus::AddRemoteForce(force);
+    Versus::AddRemoteForce(force);
 }
 
 void PlayerRagdollBase::AddTorque(Vector3 torque) {

@@ -6,10 +6,12 @@
 #include "engine/physics/Collision.h"
 #include "engine/render/DebugRay.h"
 #include "game/gameplay/Vfx.h"
+#include "game/gameplay/course/spawning/SpawnPoint.h"
 #include "game/gameplay/knockout/KnockoutSource.h"
 #include "game/gameplay/obstacles/Obstacle.h"
 #include "game/gameplay/player/PlayerRagdollBase.h"
 #include "game/gameplay/player/PlayerShield.h"
+#include "game/modes/versus/Versus.h"
 
 namespace {
 
@@ -48,7 +50,9 @@ void SpawnBurstVfx(const Collider& collider) {
 
 void DamageTrigger::OnCreate() {
     Trigger::OnCreate();
-    // TODO(Versus): if (Versus::Active()) NetId = Versus::AssignNetId(*this);
+    // The opponent may never need the same spare, and counting it would shift every later id.
+    if (Versus::Active() && !SpawnPoint::IsPlacing())
+        NetId = Versus::AssignNetId(*this);
 }
 
 void DamageTrigger::OnContact(const Collision& collision) {
@@ -103,7 +107,8 @@ std::string DamageTrigger::GetSource() const {
 
 void DamageTrigger::Deactivate(PlayerShield& plrShield) {
     plrShield.Consume(true);
-    // TODO(Versus): if (Versus::Active()) Versus::DestroyRemoteObstacle(NetId);
+    if (Versus::Active())
+        Versus::DestroyRemoteObstacle(NetId);
     Deactivate();
 }
 

@@ -10,6 +10,7 @@ class DamageTrigger : public ReviveTrigger {
 public:
     bool Indestructible = false; ///< It pops the bubble and knocks out all the same.
     float Impulse = 0;           ///< Throws the ragdoll away from a solid contact.
+    int NetId = -1;              ///< The same for this object on both sides of a Versus match; negative if it has none.
 
     void Knockout(SceneObject& obj, const Collision* collision);
     /// What the statistics call a knockout by this object.
@@ -26,6 +27,4 @@ protected:
 
 private:
     void Throw(PlayerRagdollBase& ragdoll, const Collision& collision) const;
-
-    int NetId = 0; ///< The same for this object on both sides of a Versus match.
 };

@@ -8,6 +8,7 @@
 #include "game/gameplay/player/Player.h"
 #include "game/modes/royale/BotMovement.h"
 #include "game/modes/royale/BotRagdoll.h"
+#include "game/modes/versus/ObstaclesVs.h"
 #include "game/rewards/avatars/Avatars.h"
 
 #include <fmt/format.h>
@@ -23,7 +24,7 @@ void PlayerBot::Init(int avatarIdx, Player& plr) {
     Player::InitPhysics(bot);
     bot.SetPosition(plr.Owner().Position() + Axis::Right * Random::Shared().Range(-3.f, -1.f));
 
-    // TODO(Versus): bot.Add<ObstaclesVs::PlayerAudio>();
+    bot.Add<ObstaclesVs::PlayerAudio>();
     bot.Add<ObstaclesBot::PlayerMovement>();
     bot.Add<ObstaclesBot::PlayerRagdoll>();
     Initialised = true;

@@ -102,8 +102,10 @@ Routine SpawnPoint::RunSpawning(std::vector<Vector3> positions, Quaternion rotat
 
 void SpawnPoint::SetTfm(const std::vector<Vector3>& positions, Quaternion rotation) {
     const SharedRandomSwap swap(Draws);
+    Placing = true;
     for (const Vector3& position : positions)
         Reset(Pools.back().Get(), position, rotation);
+    Placing = false;
 }
 
 void SpawnPoint::Reset(SceneObject& obj, Vector3 pos, Quaternion rot) {

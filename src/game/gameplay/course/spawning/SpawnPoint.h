@@ -28,6 +28,9 @@ public:
     /// Holds back the respawns.
     void Deactivate() { PlrKnockedOut = true; }
 
+    /// Whether objects are being placed right now. One that is made then is a spare for a pool that ran dry, and when
+    /// that happens depends on how the run goes.
+    static bool IsPlacing() { return Placing; }
     /// Whether the first set has been placed.
     bool IsComplete() const { return Complete; }
     /// None before the first activation.
@@ -48,6 +51,8 @@ private:
     void VaryPositions(std::vector<Vector3>& positions) const;
     Routine RunSpawning(std::vector<Vector3> positions, Quaternion rotation);
     void SetTfm(const std::vector<Vector3>& positions, Quaternion rotation);
+
+    static inline bool Placing = false;
 
     std::vector<Pool> Pools; ///< One for each activation.
     Random Draws;            ///< What the pooled objects draw from as they are made.

@@ -1,0 +1,123 @@
+#include "BrambleFramework/util/Loading.h"
+#include "content/Curves.h"
+#include "content/kit/Tints.h"
+#include "content/screens/Screens.h"
+#include "content/screens/kit/Dialog.h"
+#include "content/screens/kit/Sprites.h"
+#include "content/screens/versus/VersusArt.h"
+#include "content/screens/versus/VersusScreens.h"
+#include "content/sounds/Sounds.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "game/gameplay/Layers.h"
+#include "game/modes/versus/PlayerNet.h"
+#include "game/modes/versus/ScoreOpponent.h"
+#include "game/modes/versus/Versus.h"
+#include "game/modes/versus/VsResultMenu.h"
+#include "game/modes/versus/VsTimerMenu.h"
+#include "platform/multiplayer/NetworkView.h"
+
+using namespace Kit;
+using VersusArt::Own;
+using VersusArt::Rival;
+
+namespace {
+
+/// The survivor is still running, so it keeps to the top and takes no input.
+void BuildVsTimerMenu(SceneObject& root) {
+    auto& menu = root.Add<VsTimerMenu>();
+    menu.AudTimeout = Sounds::AddSource(root, Sound::VersusTimeout);
+
+    const auto clock = Panel(Spot(SafePanel(root), Anchor::Top, {0, -420}, {0, -170}, 0.9f), "Clock").Sized(250, 250);
+    PopIn(clock);
+    const auto face = Plate(clock, Palette::Ink, 125);
+    Plate(Plate(face, Colors::White, 117).Inset(Edges::All(8)), Palette::Orange, 103)
+        .Inset(Edges::All(14))
+        ->BottomShade = Hex(0xFFB8C8);
+    menu.TxtTimer = PlainLabel(face, "", OverWorld(160)).Named("TimeLeft");
+    menu.TwnTimer = PulseOnDemand(face);
+    menu.TwnTimer->LoopScale.StartSound(Sounds::Get(Sound::VersusCount), Sounds::Bank().GrpUI);
+    Label(clock, "VsHurry", OverWorld(64)).Sized(900, 90).At(Anchor::Bottom, {0, -64});
+}
+
+/// What stands behind and above the words for one kind of result.
+void AddResultDress(SceneObject& parent, VsResultMenu& menu, std::string_view key, Mood mood, Color color) {
+    const auto dress = Panel(parent, std::string(key)).Hidden();
+    menu.EvtResult.Add(dress.Object(),
+                       [key](SceneObject& shown, std::string_view result) { shown.SetActive(result == key); });
+
+    const auto top = Panel(dress, "Top").Sized(400, 400).At(Anchor::Centre, {0, 250});
+    if (mood == Mood::Happy)
+        Spin(Picture(top, Sprites::Sunburst(), Palette::Coin).Sized(1300, 1300), 14);
+    if (mood == Mood::Level) {
+        Picture(top, VersusArt::Portrait(Own, mood)).Sized(340, 340).At(Anchor::Centre, {-160, -30});
+        Picture(top, VersusArt::Portrait(Rival, mood)).Sized(340, 340).At(Anchor::Centre, {160, -30});
+    } else {
+        const auto self = Picture(top, VersusArt::Portrait(Own, mood));
+        self.Object().Add<TweenCollection>().LoopRot.Set(0, 6).Over(mood == Mood::Happy ? 0.8f : 2.4f, Curves::Sine());
+        if (mood == Mood::Happy)
+            PopIn(Picture(self, Icons::Outlined(Icon::Crown), Palette::Coin).Sized(230, 230).At(Anchor::Top, {0, 30}),
+                  0.2f);
+    }
+    const auto ribbon = Plate(dress, Darker(color, 0.42f), 72).Sized(860, 220).At(Anchor::Centre, {0, -12});
+    Plate(ribbon, color, 72).Inset({0, 18, 0, -6})->BottomShade = Hex(0xE8E4F4);
+}
+
+void BuildVsResultMenu(SceneObject& root) {
+    auto& menu = root.Add<VsResultMenu>();
+    menu.AudResult = Sounds::AddSource(root, Sound::VersusWin);
+    menu.ClpWin = Sounds::Get(Sound::VersusWin);
+    menu.ClpLose = Sounds::Get(Sound::VersusLose);
+    PopIn(root);
+    AfterShowing(root, 0.9f).Add(menu, &VsResultMenu::DisplayReward);
+
+    Dimmer(root, 0.4f);
+    const auto safe = SafePanel(root);
+    AddResultDress(safe, menu, VsResultMenu::VsWin, Mood::Happy, Palette::Go);
+    AddResultDress(safe, menu, VsResultMenu::VsDraw, Mood::Level, Palette::Violet);
+    AddResultDress(safe, menu, VsResultMenu::VsLose, Mood::Sad, Palette::Leave);
+    menu.LocResult = Label(safe, "", OverWorld(120)).Named("Result").Sized(780, 180);
+}
+
+void BuildPlayerNet(SceneObject& root) {
+    root.Add<NetworkView>();
+    SceneObject& tag = root.AddChild("NameTag", {0, 1.62f, 0});
+    tag.SetLocalScale(Vector3{0.01f});
+    tag.Add<RectTransform>().SizeDelta = {150, 30};
+    auto& canvas = tag.Add<Canvas>();
+    canvas.Mode = Canvas::Space::World;
+    canvas.FaceCamera = true;
+    tag.SetActive(false);
+    Plate(tag, Rival, 3).Sized(16, 16).At(Anchor::Bottom).Object().SetLocalRotation(Euler(0, 0, 45));
+    const auto name = PlainLabel(Plate(tag, Rival, 15), "", {18, Colors::White}).Inset(Edges::Sides(10, 2));
+    name->Wrap = false;
+    name->MinSize = 6;
+
+    auto& player = root.Add<PlayerNet>();
+    player.NameTag = tag;
+    player.TxtName = name;
+}
+
+} // namespace
+
+void AddOpponentScore(SceneObject& panel) {
+    const auto pill = Plate(panel, Darker(Rival, 0.1f), 52).Sized(250, 104).At(Anchor::TopRight, {-157, -212});
+    SlideIn(pill, {300, 0}, 0.2f);
+    Picture(pill, VersusArt::Portrait(Rival, Mood::Keen)).Sized(136, 136).At(Anchor::Left, {14, 0});
+    const auto distance = PlainLabel(pill, "", OnColor(Rival, 72)).Named("OpponentScore").Inset({84, 4, 22, 4});
+    distance->Wrap = false;
+    distance.Object().Add<ScoreOpponent>();
+}
+
+void AddVersus(SceneObject& scene) {
+    SceneObject& controller = scene.AddChild("Versus");
+    controller.Tag = Tags::Versus;
+    controller.Add<NetworkView>().SceneId = 1;
+    controller.Add<Versus>().PfbScore3d = Util::LoadResourceGO("Props/Score3d");
+}
+
+void RegisterMatchScreens() {
+    RegisterScreen("VsTimerMenu", BuildVsTimerMenu);
+    RegisterScreen("VsResultMenu", BuildVsResultMenu);
+    Resources::Register(Versus::RscPlayerNet, [] { return Template::Make("PlayerNet", BuildPlayerNet); });
+}

@@ -1,0 +1,36 @@
+#include "game/modes/versus/VsResultMenu.h"
+
+#include "BrambleFramework/audio/AudioWrap.h"
+#include "BrambleFramework/localisation/LocText.h"
+#include "game/foundation/events/EventManager.h"
+#include "game/modes/versus/VsResult.h"
+#include "platform/multiplayer/Multiplayer.h"
+
+bool VsResultMenu::IsWin() const {
+    return WinnerId == Multiplayer::ActorId();
+}
+
+bool VsResultMenu::IsDraw() const {
+    return WinnerId == VsResult::DrawId;
+}
+
+void VsResultMenu::DisplayResult(int winnerId, int pot) {
+    WinnerId = winnerId;
+    Pot = pot;
+    LocResult->SetKey(IsWin() ? VsWin : IsDraw() ? VsDraw : VsLose);
+    EvtResult.Invoke(LocResult->GetKey());
+    AudioWrap::Play(AudCat::Sfx, AudResult, IsWin() ? ClpWin : ClpLose);
+}
+
+Routine VsResultMenu::PayAndEnd() {
+    const bool pays = IsWin() || IsDraw();
+    if (pays)
+        EventManager::FireCoinShower(CoinShowerEventArgs(IsWin() ? Pot : Pot / 2, Pot / (Pot >= 500 ? 16 : 8), false));
+    co_await Seconds(pays ? 4 : 1);
+    EventManager::FireGameOver();
+    Deactivate();
+}
+
+void VsResultMenu::Deactivate() {
+    Owner().Destroy();
+}
