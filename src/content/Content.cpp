@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/scenery/Background.h"
 #include "content/FrameworkAssets.h"
 #include "content/avatars/Definitions.h"
 #include "content/avatars/InfoPictures.h"
@@ -39,6 +40,7 @@ void RegisterContent() {
     RegisterSocialScreens();
     RegisterCampaignScreens();
     RegisterChunks();
+    RegisterBackground();
     RegisterPickups();
     RegisterFoe();
     RegisterStartingArea();

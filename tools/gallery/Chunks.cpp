@@ -1,4 +1,7 @@
 #include "ContactSheet.h"
+#include "game/gameplay/player/Player.h"
+#include "game/gameplay/foe/Foe.h"
+#include "game/rewards/avatars/Avatars.h"
 #include "Studio.h"
 #include "Subject.h"
 #include "content/world/World.h"
@@ -35,15 +38,66 @@ void ShootChunk(Studio& studio, const Template& recipe) {
     chunk.Destroy();
 }
 
+void SelectAvatarOf(ThemeRsc theme) {
+    for (int idx = 0; idx < Avatars::GetTotal(); ++idx)
+        if (Avatars::GetDefinition(idx).Theme == theme)
+            return Avatars::SetIdx(idx);
+}
+
+template <class Rsc>
+SceneObject& Place(SceneObject& set, Rsc kind, Vector3 position) {
+    return Resources::Load<Template>(ResourceNames::Get(kind))->Instantiate(position, NoRotation, &set);
+}
+
+/// A short level in one theme: from the start, among obstacles, at the goal, and from further off.
+void ShootTheme(Studio& studio, ThemeRsc theme, const std::string& name) {
+    SelectAvatarOf(theme);
+    SceneObject& set = SceneObject::Create("Set");
+    Place(set, ChunkRsc::Background, {-9, 0, 0});
+    Place(set, ChunkRsc::Background, {63, 0, 0});
+    Place(set, PropRsc::StartingArea, {});
+    const Vector3 goal = Place(set, ChunkRsc::Crushers, {}).Get<Chunk>()->Endpoint->Position();
+    Place(set, ChunkRsc::Short, Place(set, ChunkRsc::ChallengeWin, goal).Get<Chunk>()->Endpoint->Position());
+    Place(set, PickupRsc::MegaCoin, goal + Vector3{17.5f, 0.5f, 0});
+    Place(set, PickupRsc::Shield, goal + Vector3{16, 0.5f, 0});
+    SceneObject& avatar = Avatars::GetActiveRscModel()->Instantiate({}, Player::StartRot, &set);
+    const PlayerCamera framing;
+    const auto follow = [&](float x) {
+        avatar.SetPosition({x, 0, 0});
+        studio.Aim(avatar.Position() + framing.PrimOffset, avatar.Position() + framing.PrimLookAt, 60);
+        studio.RunSeconds(3);
+    };
+
+    ContactSheet sheet(RunViews);
+    for (const float x : {Player::StartPos.x, 8.2f, goal.x + 1.5f, goal.x + 12.5f}) {
+        follow(x);
+        sheet.Add(fmt::format("{} at {:.0f}", ToString(theme), x), studio.Photograph(450, 800));
+    }
+    studio.Save(name, sheet.Compose());
+
+    ContactSheet wide(1);
+    follow(17.5f);
+    Resources::Load<Template>(ResourceNames::Get(PropRsc::Foe) + ToString(theme))
+        ->Instantiate(avatar.Position() + Foe::TargetOffset, NoRotation, &set);
+    wide.Add("Landscape, with the foe", studio.Photograph(1440, 810));
+    studio.Aim({-7, 2.5f, -4}, {10, 0, 8}, 32);
+    wide.Add("Towards the horizon", studio.Photograph(1440, 480));
+    studio.Save(name + "-wide", wide.Compose());
+    set.Destroy();
+}
+
 void Shoot(Studio& studio) {
     Settings::Init();
     AddWorld(SceneObject::Create("World"));
     for (const ChunkRsc kind : EnumValues<ChunkRsc>())
         if (const auto recipe = Resources::Load<Template>(ResourceNames::Get(kind));
-            recipe && studio.Wants(recipe->Name()))
+            recipe && kind != ChunkRsc::Background && studio.Wants(recipe->Name()))
             ShootChunk(studio, *recipe);
+    for (const ThemeRsc theme : EnumValues<ThemeRsc>())
+        if (const std::string name = fmt::format("Theme{}", ToString(theme)); studio.Wants(name))
+            ShootTheme(studio, theme, name);
 }
 
-const Subject Chunks("chunks", "Every chunk from the run camera and from the side", Shoot);
+const Subject Chunks("chunks", "Every chunk from the run camera and from the side, and every theme", Shoot);
 
 } // namespace

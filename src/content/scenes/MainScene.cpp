@@ -1,5 +1,6 @@
 #include "content/scenes/MainScene.h"
 
+#include "content/scenery/Background.h"
 #include "content/course/Streams.h"
 #include "content/course/props/Props.h"
 #include "content/screens/Interface.h"
@@ -50,6 +51,7 @@ void BuildMain(SceneObject& scene) {
     AddServices(scene);
     AddWorld(scene);
     AddStreams(scene);
+    AddBackground(scene);
     Sounds::AddMusic(scene);
     AddTitleStage(scene, AddStartingArea(scene));
     AddCameras(scene);

@@ -1,5 +1,6 @@
 #include "content/world/World.h"
 
+#include "content/themes/Ambience.h"
 #include "content/course/kit/TrackModels.h"
 #include "content/kit/Solids.h"
 #include "engine/render/Atmosphere.h"
@@ -15,6 +16,23 @@
 namespace {
 
 constexpr float WaterSide = 180;
+
+/// They are born ahead of the camera, mostly over the water that it sees.
+SceneObject& AddMotes(SceneObject& surroundings, const Ambience::Motes& motes) {
+    SceneObject& air = surroundings.AddChild("Air", {15, motes.Gravity > 0 ? 5 : 0.8f, 3.5f});
+    ParticleSystem& drift = Fx::AddEmitter(air, motes.Look);
+    drift.Loops = true;
+    drift.Rate = motes.Rate;
+    drift.Shape = EmissionShape::Box({20, 1.5f, 13});
+    drift.StartLifetime = {3.5f, 5};
+    drift.StartSpeed = {0.2f, 0.6f};
+    drift.StartSize = {motes.Size * 0.6f, motes.Size};
+    drift.StartColors = {motes.Tint};
+    drift.Spin = {-90, 90};
+    drift.Gravity = motes.Gravity;
+    drift.Drag = 0.5f;
+    return air;
+}
 
 /// It belongs to the scene, not to a chunk, so it is older than any match and takes none of its obstacle ids.
 void AddSea(SceneObject& scene) {
@@ -48,15 +66,24 @@ void Surroundings::OnLateFrame() {
 
 void Surroundings::Show(const Theme& theme) {
     Shown = &theme;
-    Atmosphere::Current.Sky = theme.Sky;
-    Atmosphere::Current.Horizon = theme.Horizon;
+    const Ambience& ambience = Ambience::Of(theme);
+    Atmosphere::Current = {.Sky = theme.Sky,
+                           .Horizon = theme.Horizon,
+                           .SkyFill = ambience.SkyFill,
+                           .GroundFill = ambience.GroundFill,
+                           .Rim = ambience.Rim,
+                           .FogStart = ambience.FogStart};
     Water->Mat->Tint = theme.Water;
+    Sun->Tint = ambience.Key;
+    if (Air)
+        Air->Destroy();
+    Air = AddMotes(Owner(), ambience.Drift);
 }
 
 Surroundings& AddWorld(SceneObject& scene) {
     SceneObject& sun = scene.AddChild("MainLight", {}, Euler(62, 55, 0));
-    sun.Add<Light>();
+    Light& light = sun.Add<Light>();
     sun.Add<MainLight>().IntensityBloomOff = 1;
     AddSea(scene);
-    return scene.AddChild("Surroundings", {0, WaterLevel, 0}).Add<Surroundings>();
+    return scene.AddChild("Surroundings", {0, WaterLevel, 0}).Add<Surroundings>(light);
 }

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "content/themes/Theme.h"
-#include "engine/scene/Component.h"
+#include "engine/render/Light.h"
 
 class MeshRenderer;
 
-/// The sky, the fog and the water, in the selected avatar's theme. The water follows the camera, so it never ends.
+/// The sky, the light, the air and the water, in the selected avatar's theme. They follow the camera, so never end.
 class Surroundings : public Component {
 public:
+    explicit Surroundings(Light& sun) : Sun(sun) {}
+
     void Show(const Theme& theme);
 
 protected:
@@ -15,7 +17,9 @@ protected:
     void OnLateFrame() override;
 
 private:
+    Ref<Light> Sun;
     Ref<MeshRenderer> Water;
+    Ref<SceneObject> Air;
     const Theme* Shown = nullptr;
 };
 

@@ -70,8 +70,10 @@ public:
     /// Anything else that plays.
     void Add(Template::Builder part) { Parts.push_back(std::move(part)); }
 
-private:
+    /// A trigger volume across the whole course.
     static SceneObject& AddGateVolume(SceneObject& root, std::string name, float x);
+
+private:
     void Build(SceneObject& root, ChunkRsc kind) const;
 
     std::vector<Template::Builder> Parts;

@@ -1,21 +1,12 @@
 #include "content/course/kit/Looks.h"
 
-#include "content/kit/Solids.h"
+#include "content/course/kit/TrackModels.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 
 #include <fmt/format.h>
 
 namespace {
-
-constexpr float FoamReach = 0.6f;
-
-Kit::Shape FoamRing(float radius) {
-    MeshData ring = Kit::Lathe({{radius + FoamReach, 0}, {radius * 0.9f, 0}}, 16).Data();
-    for (Vertex& vertex : ring.Vertices)
-        vertex.Uv.y = glm::length(vertex.Position) > radius ? 1 : 0;
-    return Kit::Shape(std::move(ring));
-}
 
 Template::Builder Show(const Kit::Shape& shape, Looks::Shadow shadow, MaterialPtr material = {}) {
     return [mesh = Mesh::Make(shape.Data()), material = std::move(material), shadow](SceneObject& root) {
@@ -40,8 +31,7 @@ Looks& Looks::AddMoving(Model model, Template::Builder animate, Shadow shadow) {
 }
 
 Looks& Looks::AddFoam(Vector3 centre, float radius) {
-    // A little above the water, so that the two do not flicker through each other.
-    Foam += FoamRing(radius).At(centre + Vector3{0, 0.02f, 0});
+    Foam += FoamModel(radius).At(centre);
     return *this;
 }
 

@@ -1,5 +1,6 @@
 #include "content/course/kit/TrackModels.h"
 
+#include "content/course/kit/Trimmings.h"
 #include "content/kit/Solids.h"
 #include "content/kit/Tints.h"
 
@@ -8,6 +9,7 @@ using namespace Kit;
 namespace {
 
 constexpr float BolsterRadius = 0.17f;
+constexpr float FoamReach = 0.6f;
 
 int PiecesIn(float length, float idealLength) {
     return std::max(1, int(std::lround(length / idealLength)));
@@ -23,6 +25,10 @@ Shape Cushions(const Theme& theme, float length, float width) {
         cushions += cushion.Painted(i % 2 ? Lerp(theme.Track, theme.Frame, 0.17f) : theme.Track)
                         .Faded(joint, {0, 0.15f, 0}, {0, 0.08f, 0})
                         .At((float(i) + 0.5f) * pitch, -0.15f, 0);
+
+    const Shape emblem = CushionEmblem(theme);
+    for (int i = 0; i < count && width > 2; i += 2)
+        cushions += emblem.At((float(i) + 0.5f) * pitch, 0.002f, (width / 2 - 0.42f) * (i % 4 ? 1 : -1));
     return cushions;
 }
 
@@ -30,9 +36,7 @@ Shape Bolster(const Theme& theme, float length) {
     const int count = PiecesIn(length, 2);
     const float pitch = length / float(count);
     const Shape roll = Capsule({BolsterRadius * 0.7f, 0, 0}, {pitch - BolsterRadius * 0.7f, 0, 0}, BolsterRadius, 8);
-    const Shape strap =
-        Lathe({{BolsterRadius + 0.012f, -0.07f}, {BolsterRadius + 0.012f, 0.07f}}, 8).Pointing(Axis::Right);
-    return Shape{roll.Painted(theme.Trim), strap.Painted(Lighter(theme.Trim, 0.85f)).At(pitch / 2, 0, 0)}
+    return Shape{roll.Painted(theme.Trim), BolsterTrimming(theme, BolsterRadius).At(pitch / 2, 0, 0)}
         .Glossy(0.5f)
         .Repeated(count, {pitch, 0, 0});
 }
@@ -71,6 +75,14 @@ Shape PillarModel(const Theme& theme, float top, float radius) {
             .Glossy(0.5f),
         Torus(radius + 0.04f, 0.12f, 10, 5).Painted(Lighter(theme.Trim, 0.8f)).At(0, WaterLevel + 0.05f, 0),
     };
+}
+
+Shape FoamModel(float radius) {
+    MeshData ring = Lathe({{radius + FoamReach, 0}, {radius * 0.9f, 0}}, 16).Data();
+    for (Vertex& vertex : ring.Vertices)
+        vertex.Uv.y = glm::length(vertex.Position) > radius ? 1 : 0;
+    // A little above the water, so that the two do not flicker through each other.
+    return Shape(std::move(ring)).At(0, 0.02f, 0);
 }
 
 Shape Hazardous(const Shape& shape, const Theme& theme, Vector3 across, float width) {

@@ -17,6 +17,9 @@ Kit::Shape PlazaModel(const Theme& theme, float radius);
 /// A padded post from the water up to `top`.
 Kit::Shape PillarModel(const Theme& theme, float top, float radius = PillarRadius);
 
+/// For the foam material: the ring round something of that radius, on water at height 0.
+Kit::Shape FoamModel(float radius);
+
 /// `shape` in the hazard colour with slanting stripes.
 Kit::Shape Hazardous(const Kit::Shape& shape, const Theme& theme, Vector3 across = {1, 1, 1}, float width = 0.22f);
 
