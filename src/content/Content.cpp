@@ -1,6 +1,5 @@
 #include "content/Content.h"
 
-#include "content/scenery/Background.h"
 #include "content/FrameworkAssets.h"
 #include "content/avatars/Definitions.h"
 #include "content/avatars/InfoPictures.h"
@@ -9,6 +8,7 @@
 #include "content/course/props/Props.h"
 #include "content/effects/Effects.h"
 #include "content/motion/Controllers.h"
+#include "content/scenery/Background.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainScene.h"
 #include "content/screens/Screens.h"

@@ -1,7 +1,4 @@
 #include "ContactSheet.h"
-#include "game/gameplay/player/Player.h"
-#include "game/gameplay/foe/Foe.h"
-#include "game/rewards/avatars/Avatars.h"
 #include "Studio.h"
 #include "Subject.h"
 #include "content/world/World.h"
@@ -10,7 +7,10 @@
 #include "game/foundation/Settings.h"
 #include "game/foundation/resources/ResourceNames.h"
 #include "game/gameplay/course/Chunk.h"
+#include "game/gameplay/foe/Foe.h"
+#include "game/gameplay/player/Player.h"
 #include "game/gameplay/player/PlayerCamera.h"
+#include "game/rewards/avatars/Avatars.h"
 
 #include <fmt/format.h>
 

@@ -26,7 +26,8 @@ protected:
         if (Shown)
             Shown->Destroy();
         ShownTheme = theme;
-        Shown = Resources::Load<Template>(ResourceNames::Get(ChunkRsc::Background) + ToString(theme))->Instantiate(&Owner());
+        Shown = Resources::Load<Template>(ResourceNames::Get(ChunkRsc::Background) + ToString(theme))
+                    ->Instantiate(&Owner());
     }
 
 private:

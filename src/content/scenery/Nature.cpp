@@ -11,7 +11,8 @@ Shape Mound(Vector3 radii, Color color, int sides) {
 Shape Isle(float radius, Color shore, Color top) {
     const float inland = radius * 0.8f;
     const Shape beach = Lathe({{radius * 1.04f, -0.05f}, {radius * 0.94f, 0.14f}, {inland * 0.9f, 0.24f}}, 14);
-    const Shape land = Lathe({{inland, 0.15f}, {inland * 0.96f, 0.33f}, {inland * 0.8f, IsleHeight}, {0, IsleHeight}}, 14);
+    const Shape land =
+        Lathe({{inland, 0.15f}, {inland * 0.96f, 0.33f}, {inland * 0.8f, IsleHeight}, {0, IsleHeight}}, 14);
     return Lumpy({beach.Painted(shore), land.Painted(top).Faded(Darker(top, 0.2f), {0, 0.4f, 0}, {0, 0.1f, 0})}, 0.06f);
 }
 

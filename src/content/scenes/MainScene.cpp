@@ -1,8 +1,8 @@
 #include "content/scenes/MainScene.h"
 
-#include "content/scenery/Background.h"
 #include "content/course/Streams.h"
 #include "content/course/props/Props.h"
+#include "content/scenery/Background.h"
 #include "content/screens/Interface.h"
 #include "content/screens/versus/VersusScreens.h"
 #include "content/sounds/Sounds.h"

@@ -1,8 +1,8 @@
 #include "content/world/World.h"
 
-#include "content/themes/Ambience.h"
 #include "content/course/kit/TrackModels.h"
 #include "content/kit/Solids.h"
+#include "content/themes/Ambience.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"

@@ -23,12 +23,25 @@ Shape EmblemShape(ThemeRsc theme) {
     case ThemeRsc::Oriental:
         return Decal(Nature::Rosette(5, 0.19f));
     case ThemeRsc::Villain: // A bat.
-        return Decal({{-0.12f, 0}, {0.07f, 0}, {0.13f, 0.045f}, {0.04f, 0.07f}, {0.14f, 0.2f}, {-0.03f, 0.28f},
-                      {0, 0.18f}, {-0.07f, 0.14f}, {-0.04f, 0.07f}})
+        return Decal({{-0.12f, 0},
+                      {0.07f, 0},
+                      {0.13f, 0.045f},
+                      {0.04f, 0.07f},
+                      {0.14f, 0.2f},
+                      {-0.03f, 0.28f},
+                      {0, 0.18f},
+                      {-0.07f, 0.14f},
+                      {-0.04f, 0.07f}})
             .Mirrored(Axis::Forward);
     case ThemeRsc::Winter: // A snowflake.
-        return Decal({{0, 0}, {0.1f, -0.025f}, {0.15f, -0.06f}, {0.15f, -0.02f}, {0.22f, 0}, {0.15f, 0.02f},
-                      {0.15f, 0.06f}, {0.1f, 0.025f}})
+        return Decal({{0, 0},
+                      {0.1f, -0.025f},
+                      {0.15f, -0.06f},
+                      {0.15f, -0.02f},
+                      {0.22f, 0},
+                      {0.15f, 0.02f},
+                      {0.15f, 0.06f},
+                      {0.1f, 0.025f}})
             .Around(6);
     default:
         return {};
@@ -46,12 +59,14 @@ Shape BolsterTrimming(const Theme& theme, float bolsterRadius) {
                 Decal(Nature::Rosette(5, 0.11f)).Painted(theme.Playful).At(0, top + 0.04f, 0.03f)};
     }
     case ThemeRsc::FruitVeg:
-        return {Dome(0.15f, 120, 8).Painted(Hex(0xFFA531)).At(0, top - 0.02f, 0.06f),
-                Nature::Leaf(0.22f, 0.13f, 0.05f, Darker(theme.Trim, 0.2f)).Turned(-15, 40, 0).At(0, top + 0.13f, 0.06f)};
+        return {
+            Dome(0.15f, 120, 8).Painted(Hex(0xFFA531)).At(0, top - 0.02f, 0.06f),
+            Nature::Leaf(0.22f, 0.13f, 0.05f, Darker(theme.Trim, 0.2f)).Turned(-15, 40, 0).At(0, top + 0.13f, 0.06f)};
     case ThemeRsc::Oriental:
         return {Strap(top, theme.Stripe, 0.06f).At(0.16f, 0, 0).Mirrored(), Strap(top, theme.Playful, 0.18f)};
     case ThemeRsc::Villain:
-        return {Strap(top, Darker(theme.Track, 0.4f), 0.3f), Dome(0.1f, 90, 6).Painted(theme.Playful).Glowing().At(0, top - 0.02f, 0)};
+        return {Strap(top, Darker(theme.Track, 0.4f), 0.3f),
+                Dome(0.1f, 90, 6).Painted(theme.Playful).Glowing().At(0, top - 0.02f, 0)};
     case ThemeRsc::Winter: {
         const Shape icicle = Cone(0.06f, 0.4f, 4).Pointing(-Axis::Up).Painted(Lighter(theme.Trim, 0.6f));
         return {Nature::Mound({0.55f, 0.13f, 0.17f}, Colors::White, 8).At(0, top - 0.08f, 0.02f),
@@ -63,6 +78,8 @@ Shape BolsterTrimming(const Theme& theme, float bolsterRadius) {
 }
 
 Shape CushionEmblem(const Theme& theme) {
-    const Color tone = theme.Id == ThemeRsc::Animal ? theme.Frame : theme.Id == ThemeRsc::Oriental ? Hex(0xFF7FAE) : theme.Trim;
+    const Color tone = theme.Id == ThemeRsc::Animal     ? theme.Frame
+                       : theme.Id == ThemeRsc::Oriental ? Hex(0xFF7FAE)
+                                                        : theme.Trim;
     return EmblemShape(theme.Id).Painted(Lerp(theme.Track, tone, 0.35f));
 }

@@ -20,7 +20,8 @@ Shape Pad(float radius) {
     Outline outline = ArcOutline(radius, 16, 344, 13);
     outline.emplace_back(radius * 0.12f, 0);
     const Shape leaf = Decal(outline);
-    return {leaf.Painted(Darker(PadGreen, 0.25f)).At(0, 0.03f, 0), leaf.Scaled(0.91f).Painted(PadGreen).At(0, 0.05f, 0)};
+    return {leaf.Painted(Darker(PadGreen, 0.25f)).At(0, 0.03f, 0),
+            leaf.Scaled(0.91f).Painted(PadGreen).At(0, 0.05f, 0)};
 }
 
 Shape Lotus(Color color) {
@@ -35,7 +36,8 @@ Shape Koi(Color skin, Color patch) {
     const Shape fin = Leaf(0.34f, 0.2f, 0, patch);
     const Shape fish{Mound({0.19f, 0.15f, 0.5f}, skin, 8).Striped(patch, {0.5f, 0, 1}, 0.23f).Glossy(),
                      fin.Turned(0, 152, 0).At(0, 0.03f, -0.42f).Mirrored(),
-                     fin.Scaled(0.8f).Turned(0, 115, 0).At(0.13f, 0.03f, 0.18f).Mirrored(), Eyes({0.09f, 0.09f, 0.34f}, 0.035f)};
+                     fin.Scaled(0.8f).Turned(0, 115, 0).At(0.13f, 0.03f, 0.18f).Mirrored(),
+                     Eyes({0.09f, 0.09f, 0.34f}, 0.035f)};
     return fish.Warped([](Vector3 p) { return p - Axis::Right * (0.5f * p.z * p.z); }).At(0.48f, 0, 0);
 }
 
@@ -58,13 +60,16 @@ Shape Roof(float radius, Color color) {
 }
 
 Shape StoneLantern() {
-    return {Rock(0.55f, Stone, Moss).Scaled(1, 0.5f, 1), Lathe({{0.17f, 0.2f}, {0.1f, 0.45f}, {0.27f, 0.58f}, {0, 0.58f}}, 8).Painted(Stone),
-            RoundedBox(Vector3{0.32f}, 0.04f, 1).Painted(Gold).Glowing().At(0, 0.74f, 0), Roof(0.45f, Indigo).At(0, 0.9f, 0)};
+    return {Rock(0.55f, Stone, Moss).Scaled(1, 0.5f, 1),
+            Lathe({{0.17f, 0.2f}, {0.1f, 0.45f}, {0.27f, 0.58f}, {0, 0.58f}}, 8).Painted(Stone),
+            RoundedBox(Vector3{0.32f}, 0.04f, 1).Painted(Gold).Glowing().At(0, 0.74f, 0),
+            Roof(0.45f, Indigo).At(0, 0.9f, 0)};
 }
 
 Shape Bamboo(float height, float lean) {
-    const Shape sprig = Shape{Leaf(0.9f, 0.24f, 0.25f, PadGreen).Turned(-25, 60, 25), Leaf(0.8f, 0.22f, 0.3f, Moss).Turned(-20, -80, -25),
-                              Leaf(0.7f, 0.2f, 0.2f, Cane).Turned(-50, 170, 0)};
+    const Shape sprig =
+        Shape{Leaf(0.9f, 0.24f, 0.25f, PadGreen).Turned(-25, 60, 25),
+              Leaf(0.8f, 0.22f, 0.3f, Moss).Turned(-20, -80, -25), Leaf(0.7f, 0.2f, 0.2f, Cane).Turned(-50, 170, 0)};
     Shape cane{sprig.At(0, height, 0), sprig.Turned(0, 120, 0).At(0, height - 0.8f, 0)};
     const Shape joint = Lathe({{0.11f, 0}, {0.11f, 0.68f}, {0.145f, 0.76f}, {0.11f, 0.8f}}, 6)
                             .Painted(Cane)
@@ -74,7 +79,11 @@ Shape Bamboo(float height, float lean) {
 }
 
 Shape CherryTree() {
-    const Shape puff = Sphere(0.85f, 9).Scaled(1, 0.75f, 1).Painted(Hex(0xFF93B8)).Faded(Hex(0xFFD6E4), {0, -0.3f, 0}, {0, 0.6f, 0}).Glowing(0.3f);
+    const Shape puff = Sphere(0.85f, 9)
+                           .Scaled(1, 0.75f, 1)
+                           .Painted(Hex(0xFF93B8))
+                           .Faded(Hex(0xFFD6E4), {0, -0.3f, 0}, {0, 0.6f, 0})
+                           .Glowing(0.3f);
     return {Tube({{0, 0, 0}, {0.25f, 0.9f, 0}, {-0.1f, 1.7f, 0}, {0, 2.4f, 0}}, 0.3f, 0.16f, 6, 2).Painted(Bark),
             puff.Scaled(1.15f).At(0, 2.9f, 0), puff.At(0, 2.35f, 0.95f).Turned(0, 36, 0).Around(5),
             Lantern(Gold).Scaled(0.75f).At(-0.9f, 1.45f, 0.9f)};
@@ -95,7 +104,8 @@ Shape Pagoda() {
 }
 
 Shape LanternPosts() {
-    return {Capsule({0, 0, 0}, {0, 3, 0}, 0.11f, 6).Painted(Bark), Capsule({-1.1f, 2.7f, 0}, {1.1f, 2.7f, 0}, 0.08f, 6).Painted(Bark),
+    return {Capsule({0, 0, 0}, {0, 3, 0}, 0.11f, 6).Painted(Bark),
+            Capsule({-1.1f, 2.7f, 0}, {1.1f, 2.7f, 0}, 0.08f, 6).Painted(Bark),
             Lantern(Gold).Scaled(1.4f).At(0.9f, 2.15f, 0), Lantern(Hex(0xFF8FA8)).Scaled(1.4f).At(-0.9f, 2.15f, 0),
             Roof(0.6f, Indigo).At(0, 3, 0)};
 }
@@ -105,8 +115,10 @@ Ornament Islet(float radius, const Shape& growth) {
 }
 
 Shape Petals() {
-    const Shape blossom{Decal(Rosette(5, 0.17f)).Painted(Petal).Glowing(0.4f), Decal(CircleOutline(0.05f, 6)).Painted(White).At(0, 0.01f, 0)};
-    return Shape{blossom, blossom.Scaled(0.7f).At(0.35f, 0, 0.3f), blossom.Scaled(0.6f).At(-0.15f, 0, 0.55f)}.At(0, 0.03f, 0);
+    const Shape blossom{Decal(Rosette(5, 0.17f)).Painted(Petal).Glowing(0.4f),
+                        Decal(CircleOutline(0.05f, 6)).Painted(White).At(0, 0.01f, 0)};
+    return Shape{blossom, blossom.Scaled(0.7f).At(0.35f, 0, 0.3f), blossom.Scaled(0.6f).At(-0.15f, 0, 0.55f)}.At(
+        0, 0.03f, 0);
 }
 
 } // namespace

@@ -56,8 +56,10 @@ Shape Crocodile() {
     constexpr Color Hide = Hex(0x3F9E3A);
     const Shape scute = Cone(0.09f, 0.16f, 4).Painted(Grass);
     const Shape tooth = Cone(0.04f, 0.12f, 4).Turned(0, 0, -35).At(0.18f, 0.04f, 0.62f);
-    return Shape{Mound({0.36f, 0.24f, 0.72f}, Hide).At(0, 0, -0.35f), Mound({0.29f, 0.26f, 0.3f}, Hide, 8).At(0, 0, 0.32f),
-                 Mound({0.21f, 0.17f, 0.42f}, Hide, 8).At(0, 0, 0.72f), WideEyes({0.14f, 0.28f, 0.32f}, 0.11f),
+    return Shape{Mound({0.36f, 0.24f, 0.72f}, Hide).At(0, 0, -0.35f),
+                 Mound({0.29f, 0.26f, 0.3f}, Hide, 8).At(0, 0, 0.32f),
+                 Mound({0.21f, 0.17f, 0.42f}, Hide, 8).At(0, 0, 0.72f),
+                 WideEyes({0.14f, 0.28f, 0.32f}, 0.11f),
                  Sphere(0.055f, 5).Painted(Grass).At(0.07f, 0.12f, 1).Mirrored(),
                  scute.At(0.11f, 0.18f, -0.66f).Repeated(4, {0, 0.008f, 0.2f}).Mirrored(),
                  tooth.Repeated(3, {-0.015f, 0, 0.14f}).Mirrored()}
@@ -99,7 +101,8 @@ Shape Shore(float radius, const Shape& growth) {
 }
 
 Shape Blossom(Color color) {
-    return {Decal(Rosette(5, 0.22f)).Painted(color).At(0, 0.06f, 0), Dome(0.07f, 90, 6).Painted(Hex(0xFFD93C)).At(0, 0.06f, 0),
+    return {Decal(Rosette(5, 0.22f)).Painted(color).At(0, 0.06f, 0),
+            Dome(0.07f, 90, 6).Painted(Hex(0xFFD93C)).At(0, 0.06f, 0),
             Leaf(0.55f, 0.3f, 0, Grass).At(0, 0.02f, 0).Around(2)};
 }
 

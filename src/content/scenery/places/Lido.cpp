@@ -41,8 +41,7 @@ Shape Duck() {
 
 Shape Flamingo() {
     const Shape neck = Tube({{0, 0.2f, 0.52f}, {0, 0.55f, 0.45f}, {0, 0.88f, 0.42f}, {0, 1, 0.6f}}, 0.16f, 0.11f, 6, 2);
-    return Shape{Ring(Pink),
-                 Shape{neck, Sphere(0.18f, 8).At(0, 1, 0.62f)}.Painted(Pink),
+    return Shape{Ring(Pink), Shape{neck, Sphere(0.18f, 8).At(0, 1, 0.62f)}.Painted(Pink),
                  Cone(0.1f, 0.3f, 6).Faded(Ink, {0, 0.1f, 0}, {0, 0.25f, 0}).Turned(120, 0, 0).At(0, 0.99f, 0.74f),
                  Eyes({0.12f, 1.08f, 0.71f}, 0.04f),
                  Leaf(0.7f, 0.4f, 0, Lighter(Pink, 0.5f)).Turned(-22, 165, 0).At(0.56f, 0.27f, 0.2f).Mirrored()}
@@ -81,7 +80,8 @@ Shape Parasol(Color color) {
 Shape BeachIsle(Color color) {
     const Shape towel = RoundedBox({0.8f, 0.06f, 1.4f}, 0.02f, 1).Painted(Green).Striped(White, Axis::Forward, 0.2f);
     return {Isle(2.1f, Sand, Hex(0xFFDC8A)), Parasol(color).At(0.3f, 0.3f, -0.4f),
-            towel.Turned(0, 20, 0).At(-0.55f, IsleHeight, 0.4f), BeachBall(Blue, Yellow).Scaled(0.6f).At(0.8f, 0.48f, 0.8f)};
+            towel.Turned(0, 20, 0).At(-0.55f, IsleHeight, 0.4f),
+            BeachBall(Blue, Yellow).Scaled(0.6f).At(0.8f, 0.48f, 0.8f)};
 }
 
 Shape Lighthouse() {
@@ -115,12 +115,12 @@ Shape LaneFloats(Color color) {
 } // namespace
 
 Landscape Places::Lido() {
-    return {.Specks = {Floating(LaneFloats(Yellow), 0), Floating(LaneFloats(Pink), 0),
-                       Standing(Bubbles(Hex(0xD6F6FF)), 0)},
-            .Near = {Floating(SwimRing(Yellow), 0.72f), Floating(SwimRing(Violet), 0.72f),
-                     Floating(BeachBall(Blue, Yellow), 0.34f), Floating(BeachBall(Green, Pink), 0.34f),
-                     Floating(Duck(), 0.48f), Floating(Flamingo(), 0.72f), Floating(Lilo(Pink), 0.62f),
-                     Floating(Buoy(Beak), 0.42f)},
-            .Far = {Standing(BeachIsle(Pink), 2.15f), Standing(Lighthouse(), 1.85f), Floating(Yacht(Violet), 0.85f),
-                    Floating(FlagRaft(), 1.3f), Floating(Duck().Scaled(3), 1.45f), Standing(BeachIsle(Blue), 2.15f)}};
+    return {
+        .Specks = {Floating(LaneFloats(Yellow), 0), Floating(LaneFloats(Pink), 0), Standing(Bubbles(Hex(0xD6F6FF)), 0)},
+        .Near = {Floating(SwimRing(Yellow), 0.72f), Floating(SwimRing(Violet), 0.72f),
+                 Floating(BeachBall(Blue, Yellow), 0.34f), Floating(BeachBall(Green, Pink), 0.34f),
+                 Floating(Duck(), 0.48f), Floating(Flamingo(), 0.72f), Floating(Lilo(Pink), 0.62f),
+                 Floating(Buoy(Beak), 0.42f)},
+        .Far = {Standing(BeachIsle(Pink), 2.15f), Standing(Lighthouse(), 1.85f), Floating(Yacht(Violet), 0.85f),
+                Floating(FlagRaft(), 1.3f), Floating(Duck().Scaled(3), 1.45f), Standing(BeachIsle(Blue), 2.15f)}};
 }

@@ -14,7 +14,8 @@ constexpr Color Greens = Hex(0x24A152);
 constexpr Color Pith = Hex(0xFFFBE6);
 
 Shape Face(Vector3 centre, float size) {
-    const Shape smile = Tube({{-0.3f, -0.25f, 0}, {0, -0.45f, 0.1f}, {0.3f, -0.25f, 0}}, 0.08f, 0.08f, 4, 2).Painted(Ink);
+    const Shape smile =
+        Tube({{-0.3f, -0.25f, 0}, {0, -0.45f, 0.1f}, {0.3f, -0.25f, 0}}, 0.08f, 0.08f, 4, 2).Painted(Ink);
     return Shape{Eyes({0.7f, 0.15f, -0.08f}, 0.2f), smile}.Scaled(size).Turned(-20, 0, 0).At(centre);
 }
 
@@ -31,22 +32,26 @@ Shape IceCubes() {
                            .Faded(Hex(0xA6EAF2), {0, 0.35f, 0}, {0, -0.1f, 0})
                            .Glossy(1)
                            .Glowing(0.35f);
-    return {cube.Turned(12, 20, 8).At(-0.2f, 0.1f, -0.1f), cube.Scaled(0.65f).Turned(-10, 55, 14).At(0.48f, 0.06f, 0.32f)};
+    return {cube.Turned(12, 20, 8).At(-0.2f, 0.1f, -0.1f),
+            cube.Scaled(0.65f).Turned(-10, 55, 14).At(0.48f, 0.06f, 0.32f)};
 }
 
 Shape Strawberry() {
     const Shape seed = Sphere(0.028f, 4).Scaled(1, 1.5f, 1).Painted(Lemon);
     const Shape berry{
         Lathe({{0, -0.62f}, {0.2f, -0.52f}, {0.42f, -0.15f}, {0.5f, 0.15f}, {0.38f, 0.4f}, {0, 0.46f}}).Painted(Berry),
-        seed.At(0.44f, 0.26f, 0).Around(7), seed.At(0.465f, 0, 0).Turned(0, 25, 0).Around(7), seed.At(0.34f, -0.28f, 0).Around(6),
+        seed.At(0.44f, 0.26f, 0).Around(7),
+        seed.At(0.465f, 0, 0).Turned(0, 25, 0).Around(7),
+        seed.At(0.34f, -0.28f, 0).Around(6),
         Leaf(0.48f, 0.24f, 0.14f, Greens).At(0, 0.5f, 0).Around(6),
         Capsule({0, 0.45f, 0}, {0.04f, 0.68f, 0}, 0.04f, 4).Painted(Greens)};
     return berry.Glossy().Turned(-50, 20, 0).At(0, 0.25f, 0);
 }
 
 Shape Cherries() {
-    const Shape cherry{Sphere(0.33f, 10).Painted(Hex(0xC2246B)).Glossy(1).At(0.35f, 0.17f, 0),
-                       Tube({{0.35f, 0.45f, 0}, {0.24f, 0.8f, -0.05f}, {0, 1.05f, -0.2f}}, 0.035f, 0.03f, 4).Painted(Greens)};
+    const Shape cherry{
+        Sphere(0.33f, 10).Painted(Hex(0xC2246B)).Glossy(1).At(0.35f, 0.17f, 0),
+        Tube({{0.35f, 0.45f, 0}, {0.24f, 0.8f, -0.05f}, {0, 1.05f, -0.2f}}, 0.035f, 0.03f, 4).Painted(Greens)};
     return {cherry.Mirrored(), Leaf(0.55f, 0.3f, 0.1f, Greens).Turned(-15, 70, 20).At(0, 1.05f, -0.2f)};
 }
 
@@ -76,7 +81,11 @@ Shape Blueberries() {
 }
 
 Shape Straw(Color color, float height) {
-    return Tube({{0, -0.2f, 0}, {0.3f, height * 0.7f, 0}, {0.45f, height * 0.9f, 0}, {0.8f, height, 0}, {1.6f, height + 0.15f, 0}},
+    return Tube({{0, -0.2f, 0},
+                 {0.3f, height * 0.7f, 0},
+                 {0.45f, height * 0.9f, 0},
+                 {0.8f, height, 0},
+                 {1.6f, height + 0.15f, 0}},
                 0.2f, 0.2f, 8, 2)
         .Striped(color, {0.9f, 1, 0.4f}, 0.3f)
         .Glossy();
@@ -97,17 +106,21 @@ Shape Pineapple() {
 
 Shape Broccoli() {
     const Shape floret = Sphere(0.8f, 8).Painted(Greens).Faded(Hex(0x55C95E), {}, Axis::Up);
-    return {Lathe({{0.75f, -0.1f}, {0.55f, 1}, {0.9f, 2.1f}}, 10).Painted(Hex(0xC8EE8A)), floret.Scaled(1.2f).At(0, 2.9f, 0),
-            floret.At(0, 2.35f, -0.9f).Around(5), Face({0, 1.05f, 0.58f}, 0.36f)};
+    return {Lathe({{0.75f, -0.1f}, {0.55f, 1}, {0.9f, 2.1f}}, 10).Painted(Hex(0xC8EE8A)),
+            floret.Scaled(1.2f).At(0, 2.9f, 0), floret.At(0, 2.35f, -0.9f).Around(5), Face({0, 1.05f, 0.58f}, 0.36f)};
 }
 
 Shape Carrot() {
-    return {Lathe({{0.5f, -0.2f}, {0.78f, 1.7f}, {0.6f, 2.1f}, {0, 2.2f}}, 10).Painted(Orange).Striped(Hex(0xFFAE45), Axis::Up, 0.35f),
+    return {Lathe({{0.5f, -0.2f}, {0.78f, 1.7f}, {0.6f, 2.1f}, {0, 2.2f}}, 10)
+                .Painted(Orange)
+                .Striped(Hex(0xFFAE45), Axis::Up, 0.35f),
             Leaf(1.7f, 0.6f, 0.5f, Greens).Turned(-70, 0, 0).At(0, 2.1f, 0).Around(5), Face({0, 1.3f, 0.72f}, 0.4f)};
 }
 
 Shape Apple() {
-    return {Lathe({{0.95f, -0.1f}, {1.35f, 0.6f}, {1.35f, 1.3f}, {0.95f, 1.9f}, {0.45f, 2}, {0, 1.8f}}, 14).Painted(Berry).Glossy(),
+    return {Lathe({{0.95f, -0.1f}, {1.35f, 0.6f}, {1.35f, 1.3f}, {0.95f, 1.9f}, {0.45f, 2}, {0, 1.8f}}, 14)
+                .Painted(Berry)
+                .Glossy(),
             Capsule({0, 1.8f, 0}, {0.15f, 2.5f, 0}, 0.09f, 5).Painted(Wood),
             Leaf(1.2f, 0.65f, 0.3f, Greens).Turned(-35, 80, 30).At(0.1f, 2.2f, 0), Face({0, 1.15f, 1.36f}, 0.6f)};
 }

@@ -16,8 +16,8 @@ constexpr Color Violet = Hex(0xB45BE8);
 
 Shape Pumpkin() {
     const Shape lobe = Sphere(0.36f, 8).Scaled(0.72f, 1.1f, 0.85f).At(0, 0, 0.22f);
-    const Outline grin{{-0.27f, 0.02f}, {-0.15f, -0.14f}, {0, -0.18f},     {0.15f, -0.14f},
-                       {0.27f, 0.02f},  {0.1f, -0.06f},   {0, 0}, {-0.1f, -0.06f}};
+    const Outline grin{{-0.27f, 0.02f}, {-0.15f, -0.14f}, {0, -0.18f}, {0.15f, -0.14f},
+                       {0.27f, 0.02f},  {0.1f, -0.06f},   {0, 0},      {-0.1f, -0.06f}};
     const Shape face{Extrude({{0.07f, 0.08f}, {0.27f, 0.08f}, {0.19f, 0.25f}}, 0.16f).Mirrored(), Extrude(grin, 0.16f)};
     return Shape{lobe.Around(7).Painted(Hex(0xF59A2E)).Glossy(0.4f).Glowing(0.25f),
                  face.Painted(Candle).Glowing().Turned(-12, 0, 0).At(0, 0, 0.45f),
@@ -38,7 +38,8 @@ Shape Tombstone() {
 Shape Candles() {
     const Shape flame = Sphere(0.06f, 5).Scaled(1, 1.7f, 1).Painted(Candle).Glowing();
     const auto candle = [&](float height) {
-        return Shape{Cylinder(0.06f, height, 0, 6).Painted(Spook).Glowing(0.5f).At(0, height / 2, 0), flame.At(0, height + 0.1f, 0)};
+        return Shape{Cylinder(0.06f, height, 0, 6).Painted(Spook).Glowing(0.5f).At(0, height / 2, 0),
+                     flame.At(0, height + 0.1f, 0)};
     };
     return {candle(0.3f), candle(0.18f).At(0.16f, 0, 0.08f)};
 }
@@ -64,8 +65,12 @@ Shape Eyeball() {
 
 Shape Tentacle() {
     const Shape sucker = Sphere(0.06f, 5).Painted(Hex(0xFFC2E8));
-    return {Tube({{0, -0.1f, 0}, {-0.12f, 0.45f, 0}, {0.05f, 0.95f, 0}, {0.4f, 1.08f, 0}, {0.52f, 0.8f, 0}}, 0.27f, 0.06f, 7).Painted(Violet).Glossy(),
-            sucker.At(0, 0.15f, 0.22f), sucker.At(-0.07f, 0.4f, 0.19f), sucker.At(-0.04f, 0.65f, 0.16f), sucker.At(0.06f, 0.88f, 0.13f)};
+    return {Tube({{0, -0.1f, 0}, {-0.12f, 0.45f, 0}, {0.05f, 0.95f, 0}, {0.4f, 1.08f, 0}, {0.52f, 0.8f, 0}}, 0.27f,
+                 0.06f, 7)
+                .Painted(Violet)
+                .Glossy(),
+            sucker.At(0, 0.15f, 0.22f), sucker.At(-0.07f, 0.4f, 0.19f), sucker.At(-0.04f, 0.65f, 0.16f),
+            sucker.At(0.06f, 0.88f, 0.13f)};
 }
 
 Shape Toadstool(Color color) {
@@ -75,7 +80,8 @@ Shape Toadstool(Color color) {
 }
 
 Shape Toadstools() {
-    return {Toadstool(Hex(0x45D4F0)).Turned(0, 0, 8), Toadstool(Violet).Scaled(0.6f).Turned(0, 0, -18).At(0.36f, 0, 0.3f)};
+    return {Toadstool(Hex(0x45D4F0)).Turned(0, 0, 8),
+            Toadstool(Violet).Scaled(0.6f).Turned(0, 0, -18).At(0.36f, 0, 0.3f)};
 }
 
 Shape BareTree() {
@@ -86,19 +92,22 @@ Shape BareTree() {
                      limb({{-0.85f, 2.3f, 0.1f}, {-1.4f, 2.2f, 0.3f}, {-1.75f, 2.45f, 0.3f}}, 0.1f),
                      limb({{-0.1f, 2.6f, 0}, {0.4f, 2.8f, -0.4f}, {0.75f, 3.3f, -0.6f}}, 0.12f)};
     const Shape eye = Extrude({{0.04f, 0}, {0.2f, 0.02f}, {0.22f, 0.17f}}, 0.14f).Mirrored();
-    return {wood.Painted(Bark).Faded(Heath, {0, 1, 0}, {0, 5, 0}), eye.Painted(Candle).Glowing().At(0.13f, 1.1f, 0.33f)};
+    return {wood.Painted(Bark).Faded(Heath, {0, 1, 0}, {0, 5, 0}),
+            eye.Painted(Candle).Glowing().At(0.13f, 1.1f, 0.33f)};
 }
 
 Shape Tower(float radius, float height) {
     const Shape window = Capsule({0, 0, 0}, {0, 0.22f, 0}, 0.16f, 6).Painted(Candle).Glowing();
-    return {Lathe({{radius, 0}, {radius * 0.85f, height - 0.4f}, {radius * 1.08f, height}}, 10).Painted(Hex(0x6D6399)).Striped(Hex(0x7D74AB), Axis::Up, 0.35f),
+    return {Lathe({{radius, 0}, {radius * 0.85f, height - 0.4f}, {radius * 1.08f, height}}, 10)
+                .Painted(Hex(0x6D6399))
+                .Striped(Hex(0x7D74AB), Axis::Up, 0.35f),
             Cone(radius * 1.35f, radius * 2.6f).Painted(Hex(0x8A3FC4)).At(0, height, 0),
             window.At(0, height * 0.7f, radius * 0.78f), window.At(0, height * 0.3f, radius * 0.85f)};
 }
 
 Shape Castle() {
-    return Shape{Tower(0.8f, 2.9f), Tower(0.5f, 1.8f).At(1.05f, 0, 0.4f), Tower(0.42f, 1.3f).At(-0.95f, 0, 0.5f)}.Warped(
-        [](Vector3 p) { return p + Axis::Right * (0.02f * p.y * p.y); });
+    return Shape{Tower(0.8f, 2.9f), Tower(0.5f, 1.8f).At(1.05f, 0, 0.4f), Tower(0.42f, 1.3f).At(-0.95f, 0, 0.5f)}
+        .Warped([](Vector3 p) { return p + Axis::Right * (0.02f * p.y * p.y); });
 }
 
 Ornament Islet(float radius, const Shape& load) {
@@ -109,7 +118,8 @@ Ornament Islet(float radius, const Shape& load) {
 
 Landscape Places::Swamp() {
     const Shape grave{Tombstone().At(0, 0, -0.15f), Candles().At(0.28f, 0, 0.3f)};
-    const Shape bone{Capsule({-0.22f, 0, 0}, {0.22f, 0, 0}, 0.055f, 5), Sphere(0.08f, 5).At(0.26f, 0, 0.06f).Mirrored().Mirrored(Axis::Forward)};
+    const Shape bone{Capsule({-0.22f, 0, 0}, {0.22f, 0, 0}, 0.055f, 5),
+                     Sphere(0.08f, 5).At(0.26f, 0, 0.06f).Mirrored().Mirrored(Axis::Forward)};
     return {.Specks = {Floating(Bubbles(Hex(0xB6F76A)), 0), Floating(Bubbles(Hex(0xB6F76A)).Scaled(1.4f), 0),
                        Floating(bone.Painted(Spook).At(0, 0.04f, 0), 0)},
             .Near = {Floating(Pumpkin(), 0.46f), Standing(Hummock(grave), 0.75f), Floating(Ghost(), 0.25f),
