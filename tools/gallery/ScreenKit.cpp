@@ -1,6 +1,8 @@
 #include "Studio.h"
 #include "Subject.h"
 #include "content/screens/kit/Dialog.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -37,6 +39,7 @@ void BuildIcons(SceneObject& root) {
 
 void Shoot(Studio& studio) {
     Loc::Init();
+    studio.Save("app-icon", Resources::Load<Texture>("Textures/AppIcon")->Pixels());
     SceneObject::Create("Sky").Add<Camera>();
     SceneObject& canvas = SceneObject::Create("Canvas");
     canvas.Add<Canvas>();

@@ -1,0 +1,6 @@
+# The game finds its assets at ../share/tumblerun and its relay beside itself, so the prefix can be moved.
+
+install(TARGETS tumblerun tumblerun-relay RUNTIME DESTINATION bin)
+install(DIRECTORY assets/ DESTINATION share/tumblerun)
+install(FILES packaging/tumblerun.desktop DESTINATION share/applications)
+install(FILES packaging/tumblerun.png DESTINATION share/icons/hicolor/256x256/apps)
