@@ -12,7 +12,8 @@ TEST_F(RagdollTest, AThrownAvatarStaysInOnePieceAndComesToRest) {
         auto& floor = Spawn<BoxCollider>();
         floor.Centre = {x, -0.5f, 0};
         floor.Size = {40, 1, 40};
-        for (const Vector3 impulse : {Vector3{-250, 0, 0}, {0, 250, 0}, {0, -250, 250}, {-250, 500, 0}}) {
+        for (const Vector3 impulse :
+             {Vector3{-250, 0, 0}, {0, 250, 0}, {0, -250, 250}, {-250, 500, 0}, {-450, 0, 450}}) {
             SceneObject& avatar = Avatars::GetRscModel(0)->Instantiate();
             avatar.Add<RigidBody>();
             avatar.Add<CapsuleCollider>();

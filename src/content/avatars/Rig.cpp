@@ -22,27 +22,33 @@ struct Limb {
     Vector3 MaxAngles{};
 };
 
+/// The head is heavy, so that a blow to the hips sends the toy head over heels.
 constexpr Limb Limbs[] = {
-    {Hips, 11, {0, 0.04f, 0}, 0.15f, 0.31f},
-    {Chest, 10, {0, 0.08f, 0}, 0.16f, 0.33f, {-20, -25, -15}, {30, 25, 15}},
-    {Head, 7, HeadCentre - Bones[Head].Position, 0.26f, 0.53f, {-30, -45, -25}, {25, 45, 25}},
+    {Hips, 8, {0, 0.04f, 0}, 0.15f, 0.31f},
+    {Chest, 7, {0, 0.08f, 0}, 0.16f, 0.33f, {-20, -25, -15}, {18, 25, 15}},
+    {Head, 15, HeadCentre - Bones[Head].Position, 0.26f, 0.53f, {-30, -45, -25}, {25, 45, 25}},
     {ArmL, 2.5f, {-0.05f, -0.05f, 0}, 0.06f, 0.16f, {-110, -40, -85}, {55, 40, 15}},
     {ForearmL, 2.5f, {-0.055f, -0.1f, 0}, 0.075f, 0.2f, {-95, -15, -15}, {5, 15, 15}},
     {ArmR, 2.5f, {0.05f, -0.05f, 0}, 0.06f, 0.16f, {-110, -40, -15}, {55, 40, 85}},
     {ForearmR, 2.5f, {0.055f, -0.1f, 0}, 0.075f, 0.2f, {-95, -15, -15}, {5, 15, 15}},
-    {ThighL, 3, {0, -0.06f, 0}, 0.065f, 0.18f, {-85, -25, -45}, {35, 25, 10}},
-    {ShinL, 3, {0, -0.115f, 0.03f}, 0.09f, 0.2f, {0, -8, -5}, {100, 8, 5}},
-    {ThighR, 3, {0, -0.06f, 0}, 0.065f, 0.18f, {-85, -25, -10}, {35, 25, 45}},
-    {ShinR, 3, {0, -0.115f, 0.03f}, 0.09f, 0.2f, {0, -8, -5}, {100, 8, 5}},
+    {ThighL, 2.5f, {0, -0.06f, 0}, 0.065f, 0.18f, {-50, -25, -45}, {35, 25, 10}},
+    {ShinL, 2.5f, {0, -0.115f, 0.03f}, 0.09f, 0.2f, {0, -8, -5}, {100, 8, 5}},
+    {ThighR, 2.5f, {0, -0.06f, 0}, 0.065f, 0.18f, {-50, -25, -10}, {35, 25, 45}},
+    {ShinR, 2.5f, {0, -0.115f, 0.03f}, 0.09f, 0.2f, {0, -8, -5}, {100, 8, 5}},
 };
 
 void AddBody(SceneObject& bone, const Limb& limb) {
-    bone.Add<RigidBody>().MakeRagdollBone(limb.Mass);
+    auto& body = bone.Add<RigidBody>();
+    body.MakeRagdollBone(limb.Mass);
+    body.AngularDrag = 0.7f;
     auto& capsule = bone.Add<CapsuleCollider>();
     capsule.SetEnabled(false);
     capsule.Centre = limb.Centre;
     capsule.Radius = limb.Radius;
     capsule.Height = limb.Height;
+    // Hard plastic: it skids and bounces, where rubber would stop at once and sit down.
+    capsule.Friction = 0.4f;
+    capsule.Bounciness = 0.55f;
     if (limb.Carrier == Hips)
         return;
     auto& joint = bone.Add<Joint>();

@@ -8,7 +8,7 @@ void RegisterEffects();
 /// Each of these makes an effect of an empty object.
 namespace Effects {
 
-// Blows. Those of a contact spray along their +z.
+// Blows.
 void KnockoutHit(SceneObject& root);
 void BigBallHit(SceneObject& root);
 /// Its spawner shapes and scales the root's emission to fit the obstacle.

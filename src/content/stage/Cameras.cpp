@@ -88,7 +88,8 @@ void AddIntroCamera(SceneObject& scene, const PlayerCamera& runCamera) {
 
 void AddKnockoutCamera(SceneObject& scene) {
     SceneObject& object = AddTagged(scene, Tags::KnockoutCamera);
-    AddLens(object, 62, 10);
+    // Wide, for a portrait screen; and blind to what swings past right in front of it.
+    AddLens(object, 74, 10).Near = 0.6f;
     auto& replay = object.Add<CaptureAnim>();
     replay.Count = 30;
     replay.CapTex = RenderTexture::Make(ReplaySide, ReplaySide);

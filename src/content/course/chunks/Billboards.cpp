@@ -48,7 +48,7 @@ Shape BillboardModel(const Theme& theme) {
 
 /// The gap rests on the track and then slides off: towards +z where `direction` is 1, towards -z where it is -1.
 void BuildBillboard(SceneObject& root, float direction) {
-    Harmful(root, 240);
+    Harmful(root, 340);
     for (const float z : {-BoardZ, BoardZ})
         AddBox(root, {0, BoardHeight, z}, BoardSize);
     // A twitch the wrong way gives warning.

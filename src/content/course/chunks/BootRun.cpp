@@ -37,7 +37,7 @@ Shape BootModel(const Theme& theme) {
 
 /// `facing` is 1 to kick towards +z, and -1 towards -z.
 void BuildBoot(SceneObject& root, float facing) {
-    Harmful(root, 420);
+    Harmful(root, 600);
     const Vector3 heel{0, 0.36f - LegLength, 0};
     AddRod(root, heel, heel + Vector3{0, 0, facing * ToeReach}, 0.36f);
     AddRod(root, heel, heel + Vector3{0, 0.7f, 0}, 0.3f);

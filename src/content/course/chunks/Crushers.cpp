@@ -26,7 +26,7 @@ Shape CrusherModel(const Theme& theme) {
 }
 
 void BuildCrusher(SceneObject& root) {
-    Harmful(root, 220);
+    Harmful(root, 320);
     AddBox(root, {0, (SpikeLength + BlockSize.y) / 2, 0}, BlockSize + Vector3{-0.1f, SpikeLength, 0});
     Sliding(root, {0, -Lift, 0}, {Curves::Slam(), 2.0f, 3.4f, {{0.42f, Sound::WindUp}, {0.5f, Sound::Slam}}});
 }

@@ -107,7 +107,7 @@ void BeltArrows(Course& course, float x) {
 
 void RideBelt(SceneObject& root, Sound sound) {
     root.Add<RigidBody>().SetKinematic(true);
-    Harmful(root, 200);
+    Harmful(root, 300);
     AudioNode& noise = Sounds::AddNode(root, sound);
     auto& mover = root.Add<Mover>();
     mover.AudNode = noise;

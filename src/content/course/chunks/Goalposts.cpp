@@ -39,7 +39,7 @@ void BuildBoulder(SceneObject& root) {
     body.Mass = 120;
     body.AngularDrag = 0;
     body.FreezePosition.x = true;
-    Harmful(root, 300);
+    Harmful(root, 440);
     auto& ball = root.Add<SphereCollider>();
     ball.Radius = BallRadius;
     ball.Bounciness = 0.55f;
@@ -78,7 +78,7 @@ Shape GoalModel(const Theme& theme) {
 }
 
 void BuildGoal(SceneObject& root) {
-    Harmful(root, 200);
+    Harmful(root, 300);
     for (const float side : {-1.f, 1.f})
         AddBox(root, {0.26f, GoalHeight / 2, side * GoalHalfWidth}, {0.76f, GoalHeight, 0.22f});
     Sliding(root, {0, 0, GoalSway}, {Curves::LoopSine(), 2.6f, 3.8f, {{0.25f, Sound::Slide}, {0.75f, Sound::Slide}}});

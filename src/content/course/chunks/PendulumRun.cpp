@@ -46,7 +46,7 @@ Shape ArchModel(const Theme& theme) {
 }
 
 void BuildPendulum(SceneObject& root) {
-    Harmful(root, 320);
+    Harmful(root, 460);
     AddBall(root, {0, -RodLength, 0}, BallRadius + 0.04f);
     Turning(root, {52, 0, 0}, {Curves::Sine(), 2.7f, 3.9f, {{0, Sound::Swing}, {0.5f, Sound::Swing}}});
 }

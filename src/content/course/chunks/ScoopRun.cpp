@@ -35,7 +35,7 @@ Shape ScoopModel(const Theme& theme) {
 }
 
 void BuildScoop(SceneObject& root) {
-    Harmful(root, 340);
+    Harmful(root, 500);
     for (const float side : {-1.f, 1.f})
         AddBall(root, {0, side * ArmLength, 0}, BowlRadius);
     Turning(root, {360, 0, 0}, {Curves::Linear(), 4, 6.6f, {{0.1f, Sound::Scoop}, {0.6f, Sound::Scoop}}});

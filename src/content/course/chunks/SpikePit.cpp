@@ -39,7 +39,7 @@ Shape GrateModel(const Theme& theme) {
 }
 
 void BuildTrap(SceneObject& root) {
-    Harmful(root, 300);
+    Harmful(root, 440);
     // Short of the tips, which peep out as a warning before the strike.
     AddBox(root, {0, -0.42f, 0}, {0.7f, 0.36f, 2});
     const Curve strike{{0.26f, 0}, {0.31f, 0.36f}, {0.46f, 0.3f}, {0.5f, 1}, {0.74f, 1}, {0.84f, 0}};

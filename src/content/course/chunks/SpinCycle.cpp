@@ -62,7 +62,7 @@ Shape OuterModel(const Theme& theme) {
 
 /// `count` capsules round the origin, and a sound each time that one crosses the track.
 void BuildSpinner(SceneObject& root, int count, Vector3 from, Vector3 to, float turn, float fastest, float slowest) {
-    Harmful(root, 280);
+    Harmful(root, 400);
     Rhythm rhythm{Curves::Linear(), fastest, slowest, {}};
     for (int i = 0; i < count; ++i) {
         const float share = float(i) / float(count);

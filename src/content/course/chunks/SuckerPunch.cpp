@@ -56,14 +56,14 @@ Shape PistonModel(const Theme& theme) {
 }
 
 void BuildFist(SceneObject& root) {
-    Harmful(root, 380);
+    Harmful(root, 560);
     AddBall(root, {}, 0.4f);
     const Curve jab{{0.22f, 0}, {0.42f, -0.12f}, {0.5f, 1, 16, 0}, {0.58f, 1}, {0.82f, 0}};
     Sliding(root, {0, 0, -Reach}, {Curves::Make(jab), 1.9f, 3, {{0.42f, Sound::WindUp}, {0.5f, Sound::Punch}}});
 }
 
 void BuildPiston(SceneObject& root) {
-    Harmful(root, 260);
+    Harmful(root, 380);
     AddBox(root, {}, {1.25f, 1, 0.6f});
     const Curve shove{{0.2f, 0}, {0.38f, -0.15f}, {0.5f, 1}, {0.68f, 1}, {0.9f, 0}};
     Sliding(root, {0, 0, -Reach}, {Curves::Make(shove), 2.5f, 3.8f, {{0.48f, Sound::Piston}, {0.72f, Sound::Hiss}}});

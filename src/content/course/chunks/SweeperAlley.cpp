@@ -30,7 +30,7 @@ Shape SweeperModel(const Theme& theme) {
 
 /// `turn` is 1 for clockwise from above, and -1 for the other way.
 void BuildSweeper(SceneObject& root, float turn) {
-    Harmful(root, 260);
+    Harmful(root, 380);
     std::vector<Sounds::Cue> cues;
     for (int arm = 0; arm < Arms; ++arm) {
         const float part = float(arm) / Arms;

@@ -25,7 +25,7 @@ Shape FlipperModel(const Theme& theme) {
 
 /// `turn` is 1 for clockwise from above, and -1 for the other way.
 void BuildFlipper(SceneObject& root, float turn) {
-    Harmful(root, 300);
+    Harmful(root, 440);
     AddRod(root, {}, {ArmLength, 0, 0}, 0.19f);
     // It lies along the edge, draws back, whips over the track and coasts home round the outside.
     const Curve flick{{0.25f, 0}, {0.45f, -0.07f}, {0.72f, 0.55f, 2.4f, 2.4f}, {1, 1}};

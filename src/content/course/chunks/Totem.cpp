@@ -38,6 +38,6 @@ Shape TotemModel(const Theme& theme) {
 }
 
 void AddTotem(SceneObject& root, Vector3 foot) {
-    Harmful(root, 260);
+    Harmful(root, 380);
     AddRod(root, foot + Vector3{0, TotemRadius, 0}, foot + Vector3{0, 0.95f, 0}, TotemRadius);
 }

@@ -42,7 +42,7 @@ Shape WheelModel(const Theme& theme) {
 
 /// `turn` is 1 to roll its top towards +z, and -1 towards -z.
 void BuildWheel(SceneObject& root, float turn) {
-    Harmful(root, 280);
+    Harmful(root, 400);
     for (float spoke = 0; spoke < Spokes; ++spoke) {
         AddRod(root, {}, OnRim(spoke), 0.12f);
         if (spoke > 0)

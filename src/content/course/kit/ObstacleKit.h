@@ -18,6 +18,7 @@ struct Rhythm {
 void RegisterObstacle(ObstacleRsc kind, Template::Builder build, const std::function<Looks()>& looks);
 
 /// Makes the obstacle knock out whoever touches it. Call this before adding its `Obstacle`, whose layer must win.
+/// An impulse of 350 knocks the avatar over, and one of 550 sends it flying.
 void Harmful(SceneObject& root, float impulse);
 
 /// Slides back and forth by `travel`.
