@@ -37,8 +37,8 @@ void RegisterContent() {
     RegisterKnockoutScreens();
     RegisterMatchmakingScreens();
     RegisterMatchScreens();
-    RegisterSocialScreens();
     RegisterCampaignScreens();
+    RegisterServiceScreens();
     RegisterChunks();
     RegisterBackground();
     RegisterPickups();

@@ -46,7 +46,10 @@ void SetTemplates(MainCanvas& host) {
     host.PfbVsResultMenu = LoadScreen("VsResultMenu");
     host.PfbVsTimerMenu = LoadScreen("VsTimerMenu");
 
-    // TODO(ShareMenu): PfbCloudSave, PfbCompete, PfbFeedbackMenu, PfbShareMenu
+    host.PfbCloudSave = LoadScreen("CloudSave");
+    host.PfbCompete = LoadScreen("CompeteMenu");
+    host.PfbFeedbackMenu = LoadScreen("FeedbackMenu");
+    host.PfbShareMenu = LoadScreen("ShareMenu");
 
     // TODO(Debug3dTouchMenu): Pfb3dTouchMenu
 }

@@ -6,6 +6,7 @@
 #include "content/screens/art/Drawings.h"
 #include "content/screens/art/Logos.h"
 #include "content/screens/kit/Dialog.h"
+#include "content/screens/services/ServiceScreens.h"
 #include "engine/core/Application.h"
 #include "game/foundation/Settings.h"
 #include "game/menus/title/CreditsMenu.h"
@@ -78,6 +79,7 @@ void BuildOptionsMenu(SceneObject& root) {
     if (XInput::IsPressure() || Application::IsEditor())
         Tile(grid, "Btn3dTouch", {"OptPressure", Icon::Press}, Palette::Shield).OnClick(menu, &OptionsMenu::Clk3dTouch);
 
+    AddSignInButton(dialog.Body);
     menu.TxtVersion = PlainLabel(dialog.Body, "", Note(34)).High(44);
     dialog.Body->Padding.Bottom = 24;
 }

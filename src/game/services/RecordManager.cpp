@@ -13,5 +13,5 @@ void RecordManager::OnEnable() {
 
 void RecordManager::OnStart() {
     ScreenMin = std::min(Screen::Width(), Screen::Height());
-    // TODO(MainMenu): RefResMin = std::min(int(MainCanvas::RefRes.x), int(MainCanvas::RefRes.y));
+    RefResMin = std::min(int(MainCanvas::RefRes().x), int(MainCanvas::RefRes().y));
 }

@@ -25,8 +25,10 @@ struct Achievement {
 /// An achievement or leaderboard as it is registered with the service.
 struct CatalogueEntry {
     std::string Id;
-    std::string Title;
+    std::string Title; ///< Both are keys of texts, in which {0} is the goal and {1} the tier.
     std::string Description;
+    int Goal = 0;
+    std::string Tier; ///< Tells apart entries that share a title.
 };
 
 /// One player's best on a leaderboard.

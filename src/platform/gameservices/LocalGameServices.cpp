@@ -20,7 +20,8 @@ std::vector<CatalogueEntry> ReadCatalogue(const char* group) {
     Json catalogue = Json::parse(Application::ReadAsset("GameServices.json"));
     std::vector<CatalogueEntry> entries;
     for (const auto& entry : catalogue[group].items())
-        entries.push_back({entry.key(), entry.value()["title"], entry.value()["description"]});
+        entries.push_back({entry.key(), entry.value()["title"], entry.value()["description"],
+                           entry.value().value("goal", 0), entry.value().value("tier", "")});
     return entries;
 }
 

@@ -1,4 +1,17 @@
 #pragma once
 
-/// The cloud save's cover picture and notice, and the competitors panel.
-void RegisterSocialScreens();
+class SceneObject;
+
+/// The competitors panel, the cloud save's notice and cover picture, the share screen and the feedback form.
+void RegisterServiceScreens();
+
+/// The screens that the local services show as their own, over everything else.
+void RegisterAchievementList();
+void RegisterLeaderboardList();
+void RegisterVideoCard();
+
+/// Gives `root` a canvas that lies over the game's, and returns a child that covers it.
+SceneObject& AddServiceCanvas(SceneObject& root);
+
+/// The button for a settings screen. It is only there on a device with game services.
+void AddSignInButton(SceneObject& parent);

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/foundation/Settings.h"
+#include "game/gameplay/Layers.h"
 #include "game/services/social/SocialManager.h"
 
 bool CompeteMenu::IsAvailable() {
@@ -21,7 +22,7 @@ void CompeteMenu::OnStart() {
 }
 
 void CompeteMenu::SetParent() {
-    if (SceneObject* gameOver = Scene::FindWithTag("GameOver")) {
+    if (SceneObject* gameOver = Scene::FindWithTag(Tags::GameOver)) {
         Owner().SetParent(gameOver, SceneObject::Keep::Local);
     } else {
         LogWrap::LogError("Could not find parent menu for Compete Menu");
