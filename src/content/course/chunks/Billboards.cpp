@@ -1,6 +1,7 @@
 #include "content/Curves.h"
 #include "content/course/Chunks.h"
 #include "content/course/kit/Course.h"
+#include "content/course/kit/Moves.h"
 #include "content/course/kit/ObstacleKit.h"
 #include "content/kit/Solids.h"
 #include "content/kit/Tints.h"
@@ -69,6 +70,7 @@ Shape RailModel(const Theme& theme) {
 void BuildBillboards(Course& course) {
     course.Track(0, 27);
     course.RevivePoint(2);
+    WatchBothSides(course, 2, 20);
     for (float side = 1; const float x : {6.f, 9.8f, 13.6f, 17.4f}) {
         const Vector3 middle{x - 0.08f, 0, side * Travel / 2};
         course.Place(side > 0 ? ObstacleRsc::BillboardFwd : ObstacleRsc::BillboardBwd, {x, 0, 0});

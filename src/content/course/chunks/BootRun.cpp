@@ -1,6 +1,7 @@
 #include "content/Curves.h"
 #include "content/course/Chunks.h"
 #include "content/course/kit/Course.h"
+#include "content/course/kit/Moves.h"
 #include "content/course/kit/ObstacleKit.h"
 #include "content/kit/Solids.h"
 #include "content/kit/Tints.h"
@@ -19,7 +20,7 @@ constexpr float PairSpacing = 1.1f;
 Shape BootModel(const Theme& theme) {
     const Shape lace = Capsule({-0.17f, 0, 0}, {0.17f, 0, 0}, 0.04f, 6).Painted(theme.Stripe);
     const Shape boot{
-        RoundedBox({0.8f, 0.18f, 1.5f}, 0.09f, 1).Painted(Darker(theme.Trim, 0.55f)).At(0, 0.09f, 0.32f),
+        Extrude(Rounded(BoxOutline({0.8f, 1.5f}), 0.38f, 3), 0.18f, 0.06f).Turned(90, 0, 0).Painted(Darker(theme.Trim, 0.45f)).At(0, 0.14f, 0.34f),
         Capsule({0, 0.36f, 0}, {0, 0.36f, 0.5f}, 0.33f).Painted(theme.Hazard),
         Hazardous(Sphere(0.39f).Scaled(1, 0.85f, 1), theme, Axis::Forward, 0.13f).At(0, 0.42f, ToeReach - 0.04f),
         Cylinder(0.32f, 0.8f, 0.06f).Painted(theme.Hazard).At(0, 0.7f, -0.04f),
@@ -70,6 +71,7 @@ void OneTwo(Course& course, float x, float side) {
 void BuildBootRun(Course& course) {
     course.Track(0, 27);
     course.RevivePoint(2);
+    WatchBothSides(course, 2, 20);
     OneTwo(course, 6, 1);
     OneTwo(course, 11, -1);
     OneTwo(course, 16, 1);

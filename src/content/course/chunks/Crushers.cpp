@@ -9,20 +9,26 @@ using namespace Kit;
 
 namespace {
 
-constexpr Vector3 BlockSize{1.3f, 0.6f, 2.2f};
+constexpr Vector3 BlockSize{1.3f, 0.44f, 2.2f};
 constexpr float SpikeLength = 0.22f;
 constexpr float Lift = 1.55f; ///< Of the spikes' tips at rest: just over the avatar, so as to hide little of it.
+constexpr float FrameWidth = 0.3f;
 constexpr float PostZ = 1.65f;
 
+/// A grate rather than a slab, so that the avatar shows through it.
 Shape CrusherModel(const Theme& theme) {
-    const float middle = SpikeLength + BlockSize.y / 2;
-    const Shape spike = SpikeModel(0.15f, SpikeLength + 0.04f).Pointing(-Axis::Up);
+    constexpr Vector3 Rim = (BlockSize - FrameWidth) / 2.f;
+    const Shape frame{RoundedBox({FrameWidth, BlockSize.y, BlockSize.z}, 0.13f).At(Rim.x, 0, 0).Mirrored(),
+                      RoundedBox({BlockSize.x, BlockSize.y, FrameWidth}, 0.13f).At(0, 0, Rim.z).Mirrored(Axis::Forward)};
+    const Shape bar = Capsule({-Rim.x, 0, 0}, {Rim.x, 0, 0}, 0.045f, 6).Painted(Darker(theme.Hazard, 0.3f));
+    const Shape spike = SpikeModel(0.14f, SpikeLength + 0.1f).Pointing(-Axis::Up).At(Rim.x, 0.1f - BlockSize.y / 2, -0.84f);
     const Shape sleeve{Cylinder(0.27f, 0.5f, 0.08f, 10).At(0, 0, PostZ), Capsule({0, 0, 1}, {0, 0, PostZ}, 0.15f, 8)};
-    return {
-        Hazardous(RoundedBox(BlockSize, 0.2f), theme, {1, 0.6f, 1}, 0.26f).At(0, middle, 0),
-        spike.At(-0.42f, SpikeLength + 0.04f, -0.84f).Repeated(5, {0, 0, 0.42f}).Mirrored(),
-        sleeve.Painted(Darker(theme.Trim, 0.2f)).Glossy().At(0, middle, 0).Mirrored(Axis::Forward),
-    };
+    return Shape{
+        Hazardous(frame, theme, {1, 0.6f, 1}, 0.2f),
+        bar.At(0, -0.1f, -0.48f).Repeated(4, {0, 0, 0.32f}),
+        spike.Repeated(5, {0, 0, 0.42f}).Mirrored(),
+        sleeve.Painted(Darker(theme.Trim, 0.2f)).Glossy().Mirrored(Axis::Forward),
+    }.At(0, SpikeLength + BlockSize.y / 2, 0);
 }
 
 void BuildCrusher(SceneObject& root) {
@@ -32,17 +38,17 @@ void BuildCrusher(SceneObject& root) {
 }
 
 void BuildCrushers(Course& course) {
-    course.Track(0, 26);
+    course.Track(0, 27);
     course.RevivePoint(2);
-    for (const float x : {6.f, 10.5f, 15.f}) {
+    for (const float x : {6.f, 10.f, 14.f, 18.f}) {
         course.Place(ObstacleRsc::Crusher, {x, Lift, 0});
         for (const float z : {-PostZ, PostZ})
-            course.Pillar({x, Lift + 1.1f, z}, 0.16f);
+            course.Pillar({x, Lift + 0.9f, z}, 0.16f);
         course.Decorate([x](const Theme& theme) {
-            return KnobModel(theme, 0.26f).At(x, Lift + 1.2f, PostZ).Mirrored(Axis::Forward);
+            return KnobModel(theme, 0.26f).At(x, Lift + 1, PostZ).Mirrored(Axis::Forward);
         });
     }
-    course.EndInCelebration(26);
+    course.EndInCelebration(27);
 }
 
 } // namespace

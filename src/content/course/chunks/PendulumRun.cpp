@@ -3,6 +3,7 @@
 #include "content/Curves.h"
 #include "content/course/Chunks.h"
 #include "content/course/kit/Course.h"
+#include "content/course/kit/Moves.h"
 #include "content/course/kit/ObstacleKit.h"
 #include "content/kit/Solids.h"
 #include "content/kit/Tints.h"
@@ -20,7 +21,7 @@ constexpr float ArchZ = 1.9f;
 Shape PendulumModel(const Theme& theme) {
     const Shape spike = SpikeModel(0.13f, 0.24f).At(0, BallRadius - 0.04f, 0);
     const Shape ball{
-        Hazardous(Sphere(BallRadius, 14), theme, Axis::Up, 0.2f),
+        Sphere(BallRadius, 14).Painted(theme.Hazard).Glossy(),
         spike.Turned(90, 0, 0).Around(6),
         spike.Turned(45, 30, 0).Around(3).Mirrored(Axis::Up),
         Cylinder(0.15f, 0.2f, 0.05f, 8).Painted(Darker(theme.Trim, 0.2f)).At(0, BallRadius, 0),
@@ -56,6 +57,7 @@ void BuildPendulumRun(Course& course) {
     course.Track(4, 20, {.Width = 1.3f});
     course.Track(20, 28);
     course.RevivePoint(2);
+    WatchBothSides(course, 2, 21);
     for (const float x : {6.f, 9.8f, 13.6f, 17.4f})
         HangPendulum(course, x);
     course.EndInCelebration(28);

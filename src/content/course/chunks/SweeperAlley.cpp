@@ -1,6 +1,7 @@
 #include "content/Curves.h"
 #include "content/course/Chunks.h"
 #include "content/course/kit/Course.h"
+#include "content/course/kit/Moves.h"
 #include "content/course/kit/ObstacleKit.h"
 #include "content/kit/Solids.h"
 #include "content/kit/Tints.h"
@@ -43,6 +44,7 @@ void BuildSweeper(SceneObject& root, float turn) {
 void BuildSweeperAlley(Course& course) {
     course.Track(0, 31);
     course.RevivePoint(2);
+    WatchBothSides(course, 2, 24);
     // Every arm crosses the track the way the runner goes, so there is always one to follow.
     for (float side = 1; const float x : {7.f, 13.6f, 20.2f}) {
         course.Place(side > 0 ? ObstacleRsc::SweeperBwd : ObstacleRsc::SweeperFwd, {x, ArmHeight, side * HubZ});

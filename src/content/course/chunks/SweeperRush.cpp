@@ -1,6 +1,7 @@
 #include "content/Curves.h"
 #include "content/course/Chunks.h"
 #include "content/course/kit/Course.h"
+#include "content/course/kit/Moves.h"
 #include "content/course/kit/ObstacleKit.h"
 #include "content/kit/Solids.h"
 #include "content/kit/Tints.h"
@@ -14,8 +15,8 @@ constexpr float ArmHeight = 0.42f;
 constexpr float ArmLength = 1.7f;
 
 Shape FlipperModel(const Theme& theme) {
-    Outline blade = ArcOutline(0.36f, 85, 275, 8);
-    std::ranges::copy(ArcOutline(0.17f, -85, 85, 5, {ArmLength, 0}), std::back_inserter(blade));
+    Outline blade = ArcOutline(0.42f, 85, 275, 8);
+    std::ranges::copy(ArcOutline(0.22f, -85, 85, 5, {ArmLength, 0}), std::back_inserter(blade));
     return Shape{
         Hazardous(Extrude(blade, 0.42f, 0.1f).Turned(90, 0, 0), theme, {1, 0, 0.7f}, 0.2f),
         Cylinder(0.25f, 0.14f, 0.05f).Painted(theme.Frame).Glossy().At(0, 0.25f, 0),
@@ -26,7 +27,7 @@ Shape FlipperModel(const Theme& theme) {
 /// `turn` is 1 for clockwise from above, and -1 for the other way.
 void BuildFlipper(SceneObject& root, float turn) {
     Harmful(root, 440);
-    AddRod(root, {}, {ArmLength, 0, 0}, 0.19f);
+    AddRod(root, {}, {ArmLength, 0, 0}, 0.21f);
     // It lies along the edge, draws back, whips over the track and coasts home round the outside.
     const Curve flick{{0.25f, 0}, {0.45f, -0.07f}, {0.72f, 0.55f, 2.4f, 2.4f}, {1, 1}};
     Turning(root, {0, 360 * turn, 0},
@@ -35,15 +36,23 @@ void BuildFlipper(SceneObject& root, float turn) {
 
 /// Shows how far the arm reaches over the track.
 Shape SweepMark(const Theme& theme) {
-    constexpr float HalfAngle = 50;
-    Outline band = ArcOutline(ArmLength + 0.2f, 270 - HalfAngle, 270 + HalfAngle, 10);
-    std::ranges::copy(ArcOutline(ArmLength + 0.1f, 270 + HalfAngle, 270 - HalfAngle, 10), std::back_inserter(band));
-    return Decal(band).Painted(Lerp(theme.Track, theme.Trim, 0.5f));
+    constexpr float Reach = ArmLength + 0.2f;
+    constexpr float HalfAngle = 78;
+    const Color paint = Lerp(theme.Track, theme.Trim, 0.45f);
+    Shape mark;
+    for (const float radius : {Reach, Reach - 0.4f, Reach - 0.8f}) {
+        const float spread = HalfAngle - 25 * (Reach - radius);
+        Outline band = ArcOutline(radius, 270 - spread, 270 + spread, 12);
+        std::ranges::copy(ArcOutline(radius - 0.12f, 270 + spread, 270 - spread, 12), std::back_inserter(band));
+        mark += Decal(band).Painted(Lerp(paint, theme.Track, (Reach - radius) * 0.6f));
+    }
+    return mark;
 }
 
 void BuildSweeperRush(Course& course) {
     course.Track(0, 31);
     course.RevivePoint(2);
+    WatchBothSides(course, 2, 24);
     // The first and the last flick at the runner head-on; the others come from behind.
     for (float side = 1; const float x : {6.f, 9.9f, 13.8f, 17.7f, 21.6f}) {
         const bool headOn = x < 8 || x > 20;

@@ -33,7 +33,7 @@ Shape TotemModel(const Theme& theme) {
         Hazardous(Cylinder(TotemRadius, 0.56f, 0.12f), theme, Axis::Up, 0.14f).At(0, 0.3f, 0),
         Torus(TotemRadius - 0.04f, 0.08f, 12, 5).Painted(theme.Frame).Glossy().At(0, 0.6f, 0),
         Cylinder(TotemRadius + 0.02f, 0.62f, 0.18f).Painted(theme.Hazard).Glossy(0.6f).At(0, 0.94f, 0),
-        Face(theme).At(0, 0.95f, 0),
+        Face(theme).At(0, 0.95f, 0).Around(2),
     };
 }
 

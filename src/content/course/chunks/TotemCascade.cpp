@@ -2,6 +2,7 @@
 #include "content/course/Chunks.h"
 #include "content/course/chunks/Totem.h"
 #include "content/course/kit/Course.h"
+#include "content/course/kit/Moves.h"
 #include "content/course/kit/ObstacleKit.h"
 #include "content/kit/Solids.h"
 #include "content/kit/Tints.h"
@@ -16,16 +17,16 @@ constexpr int WaveLength = 5;
 constexpr float Spacing = 1.1f; ///< Leaves nowhere to stand inside a wave.
 constexpr float Lag = 0.098f;   ///< Makes the wave travel at about a runner's pace.
 
-/// It faces the runner, under a fan of feathers.
-Shape ChiefModel(const Theme& theme) {
-    const Shape feather = Sphere(0.1f, 6).Scaled(1, 2.8f, 0.6f).At(0, 0.42f, 0).Glossy(0.4f);
-    Shape fan;
-    for (int i = -2; i <= 2; ++i)
-        fan += feather.Painted(i % 2 ? theme.Trim : theme.Frame).Turned(0, 0, 27.f * float(i));
-    return Shape{TotemModel(theme), fan.Turned(-25, 0, 0).At(0, 1.02f, -0.08f)}.Turned(0, -90, 0);
+/// It faces the runner, with a crown of spikes and its wings spread.
+Shape GliderModel(const Theme& theme) {
+    const Shape feather = Sphere(0.09f, 6).Scaled(2.6f, 1, 0.7f).At(0.2f, 0, 0);
+    const Shape wing{feather.Painted(theme.Trim).Turned(0, 0, 65), feather.Painted(theme.Frame).Turned(0, 0, 35)};
+    const Shape crown{Cylinder(0.27f, 0.12f, 0.04f, 10).Painted(theme.Frame),
+                      SpikeModel(0.09f, 0.24f).Turned(20, 0, 0).At(0, 0.04f, 0.18f).Around(5)};
+    return Shape{TotemModel(theme), wing.At(0.3f, 0.72f, -0.05f).Mirrored(), crown.Glossy().At(0, 1.27f, 0)}.Turned(0, -90, 0);
 }
 
-void BuildChief(SceneObject& root) {
+void BuildGlider(SceneObject& root) {
     AddTotem(root, {});
     // Before each crossing it backs off a little.
     const Curve sway{{0, 0}, {0.1f, -0.04f}, {0.42f, 1}, {0.5f, 1}, {0.6f, 1.04f}, {0.92f, 0}};
@@ -50,6 +51,7 @@ void Wave(Course& course, float from) {
 void BuildTotemCascade(Course& course) {
     course.Track(0, 5);
     course.RevivePoint(2);
+    WatchBothSides(course, 2, 21);
     course.Track(5, 11, {.Width = FloorWidth});
     Wave(course, 5.8f);
     course.Track(11, 14);
@@ -63,6 +65,6 @@ void BuildTotemCascade(Course& course) {
 } // namespace
 
 void RegisterTotemCascade() {
-    RegisterObstacle(ObstacleRsc::TotemSwy, BuildChief, [] { return Looks(ChiefModel); });
+    RegisterObstacle(ObstacleRsc::TotemSwy, BuildGlider, [] { return Looks(GliderModel); });
     Course::Register(ChunkRsc::TotemCascade, BuildTotemCascade);
 }

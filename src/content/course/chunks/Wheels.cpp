@@ -1,6 +1,7 @@
 #include "content/Curves.h"
 #include "content/course/Chunks.h"
 #include "content/course/kit/Course.h"
+#include "content/course/kit/Moves.h"
 #include "content/course/kit/ObstacleKit.h"
 #include "content/kit/Solids.h"
 #include "content/kit/Tints.h"
@@ -33,7 +34,7 @@ Shape WheelModel(const Theme& theme) {
     for (int spoke = 0; spoke < Spokes; ++spoke) {
         const Vector3 end = rim.emplace_back(OnRim(float(spoke)));
         const bool edge = spoke == 0 || spoke == Spokes - 1;
-        wheel += Hazardous(Capsule({}, end, edge ? 0.15f : 0.085f, 8), theme, end, edge ? 0.25f : Radius / 2);
+        wheel += edge ? Hazardous(Capsule({}, end, 0.15f, 8), theme, end, 0.25f) : Capsule({}, end, 0.085f, 6).Painted(theme.Hazard);
         wheel += SpikeModel(0.14f, 0.28f).At(0, Radius + RimThickness - 0.04f, 0).Pointing(end);
     }
     wheel += Tube(rim, RimThickness, RimThickness).Painted(theme.Hazard).Segmented(theme.Stripe, 19);
@@ -61,6 +62,7 @@ Shape Slot(const Theme& theme) {
 void BuildWheels(Course& course) {
     course.Track(0, 28);
     course.RevivePoint(2);
+    WatchBothSides(course, 2, 21);
     // Each comes down on the track, where it can be watched all the way.
     for (float side = 1; const float x : {6.f, 10.f, 14.f, 18.f}) {
         const Vector3 hub{x, HubHeight, side * HubZ};

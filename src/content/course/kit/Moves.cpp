@@ -93,3 +93,11 @@ void AddCannons(SceneObject& object, Confetti& trigger, Sound sound, const std::
             trigger.TfmVfx.emplace_back(
                 object.AddChild("Cannon", muzzle * Vector3{1, 1, side}, Euler(side * -20, 0, 0)));
 }
+
+void WatchBothSides(Course& course, float from, float to) {
+    course.Gate<ZoomTrigger>("LookAhead", from, [](ZoomTrigger& zoom) {
+        zoom.AddOffset = {-0.8f, 1.1f, 0.25f};
+        zoom.AddLookAt = {-0.4f, 0, -0.85f};
+    });
+    course.Gate<ZoomTrigger>("LookAside", to);
+}

@@ -33,3 +33,6 @@ void Slope(Course& course, Vector2 from, Vector2 to, float width);
 
 /// Gives a trigger its sound and a pair of cannons, one each side of the centre line, for each of `muzzles`.
 void AddCannons(SceneObject& object, Confetti& trigger, Sound sound, const std::vector<Vector3>& muzzles);
+
+/// Turns the run camera straight down the track between the two, for dangers that come from both sides.
+void WatchBothSides(Course& course, float from, float to);
