@@ -10,6 +10,7 @@
 #include "game/gameplay/foe/Foe.h"
 #include "game/gameplay/player/Player.h"
 #include "game/gameplay/player/PlayerCamera.h"
+#include "game/gameplay/triggers/ZoomTrigger.h"
 #include "game/rewards/avatars/Avatars.h"
 
 #include <fmt/format.h>
@@ -18,18 +19,31 @@ namespace {
 
 constexpr int RunViews = 4;
 
+/// As it has settled after the last zoom trigger behind the avatar.
+void AimLikeRunCamera(Studio& studio, const SceneObject& chunk, Vector3 avatar) {
+    PlayerCamera framing;
+    for (float latest = 0; const ZoomTrigger* zoom : chunk.GetAllInChildren<ZoomTrigger>())
+        if (const float x = zoom->Owner().Position().x; x >= latest && x <= avatar.x) {
+            latest = x;
+            framing.AddOffset = zoom->AddOffset;
+            framing.AddLookAt = zoom->AddLookAt;
+        }
+    studio.Aim(avatar + framing.PrimOffset + framing.AddOffset, avatar + framing.PrimLookAt + framing.AddLookAt, 60);
+}
+
 /// The chunk as the player meets it, step by step, and the whole of it from the side.
 void ShootChunk(Studio& studio, const Template& recipe) {
     SceneObject& chunk = recipe.Instantiate();
     studio.RunSeconds(2);
     const float length = chunk.Get<Chunk>()->Endpoint->Position().x;
 
-    const PlayerCamera framing;
+    SceneObject& avatar = Avatars::GetActiveRscModel()->Instantiate(&chunk);
     ContactSheet sheet(RunViews);
     for (int view = 0; view < RunViews; ++view) {
-        const Vector3 avatar{1 + length * 0.2f * float(view), 0, 0};
-        studio.Aim(avatar + framing.PrimOffset, avatar + framing.PrimLookAt, 60);
-        sheet.Add(fmt::format("{} at {:.0f}", recipe.Name(), avatar.x), studio.Photograph(405, 720));
+        const float x = 3 + (length - 8) * float(view) / RunViews;
+        avatar.SetPose({x, 0, 0}, Player::StartRot);
+        AimLikeRunCamera(studio, chunk, avatar.Position());
+        sheet.Add(fmt::format("{} at {:.0f}", recipe.Name(), x), studio.Photograph(405, 720));
     }
     studio.Save(recipe.Name(), sheet.Compose());
 

@@ -8,7 +8,6 @@
 #include "game/challenge/Challenge.h"
 #include "game/foundation/Settings.h"
 #include "game/foundation/events/EventManager.h"
-#include "game/foundation/resources/ResourceNames.h"
 #include "piloting/Pilot.h"
 
 #include <CLI/CLI.hpp>
@@ -55,8 +54,6 @@ bool Fly(const Trials& trials, const std::vector<int>& levels, const std::filesy
     Scene::Load("Main");
     for (int frame = 0; frame < FramesToTitle; ++frame)
         runtime.Frame();
-    // Or every run would model the course for itself.
-    ResourceNames::Preload(ThemeRsc::Default);
 
     Pilot& pilot = Pilot::Board(runtime);
     return levels.empty() ? trials.Run(pilot) : PlayCampaign(pilot, levels.front(), levels.back());
@@ -72,14 +69,16 @@ int main(int argc, char** argv) {
     for (const ChunkRsc kind : Trials::AllKinds())
         names.emplace_back(ToString(kind));
 
-    CLI::App app("Plays the game without a window, by holding and releasing, to show that its course is fair.", "pilot");
+    CLI::App app("Plays the game without a window, by holding and releasing, to show that its course is fair.",
+                 "pilot");
     app.footer("Blind falls are the runs in which simply holding is knocked out. The berth is the least room that any\n"
                "run had to accept between the avatar and an obstacle: 0.30 (a tenth of a second's run), 0.15 or none.");
     app.add_option("kinds", kinds, "The chunks to try (default all)")->check(CLI::IsMember(names))->type_name("KIND");
     app.add_option("--first-seed", trials.FirstSeed, "(default 1)")->check(CLI::Range(0, 1 << 30).description(""));
     app.add_option("--seeds", trials.Seeds, "Runs for each kind and difficulty (default 20)")
         ->check(CLI::Range(1, 100000).description(""));
-    app.add_option("--jobs", trials.Jobs, "Runs at the same time (default one a core)")->check(CLI::Range(1, 1024).description(""));
+    app.add_option("--jobs", trials.Jobs, "Runs at the same time (default one a core)")
+        ->check(CLI::Range(1, 1024).description(""));
     app.add_option("--levels", levels, "Play these levels of the campaign in one run instead")
         ->expected(1, 2)
         ->type_name("FIRST [LAST]")

@@ -80,10 +80,11 @@ private:
 };
 
 Outcome Try(Pilot& pilot, ChunkRsc kind, Diff difficulty, int seed) {
-    Pilot::Course().ChunkDebug = kind;
     pilot.Owner().Add<Handicap>(difficulty, seed);
-    if (!pilot.StartRun())
-        throw FatalError("the run did not start");
+    LevelStream& course = Pilot::Course();
+    course.ChunkDebug = kind;
+    course.Activate();
+    course.ChunkDebug = ChunkRsc::Blank;
     const bool fellBlindly = pilot.WouldFallBlindly();
     const auto passage = pilot.PassChunk();
     return {passage.has_value(), fellBlindly, passage.value_or(Pilot::Passage{})};
@@ -112,6 +113,9 @@ std::vector<ChunkRsc> Trials::AllKinds() {
 bool Trials::Run(Pilot& pilot) const {
     EventManager::FireMode(ModeEventArgs(GameMode::Endless));
     PlayerIntro::Played = true;
+    if (!pilot.StartRun())
+        throw FatalError("the run did not start");
+
     const auto difficulties = EnumValues<Diff>();
     const int runs = int(difficulties.size()) * Seeds;
     const auto outcomes = Forking::Share<Outcome>(runs);

@@ -16,7 +16,7 @@ struct Trials {
     /// Every kind with something to get past.
     static std::vector<ChunkRsc> AllKinds();
 
-    /// Plays each kind at each difficulty on each seed, starting from the title every time, and prints a table.
+    /// Plays each kind at each difficulty on each seed, as the first chunk of a run, and prints a table.
     /// Whether every run got through.
     bool Run(Pilot& pilot) const;
 };

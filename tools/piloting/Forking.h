@@ -22,8 +22,7 @@ std::shared_ptr<void> MapShared(std::size_t bytes);
 
 /// `count` values, all bits zero, that this process shares with the copies made of it from now on.
 template <class T>
-    requires std::is_trivially_copyable_v<T>
-std::shared_ptr<T[]> Share(std::size_t count = 1) {
+requires std::is_trivially_copyable_v<T> std::shared_ptr<T[]> Share(std::size_t count = 1) {
     return std::static_pointer_cast<T[]>(MapShared(count * sizeof(T)));
 }
 

@@ -21,7 +21,7 @@ public:
 
     /// How a chunk was passed.
     struct Passage {
-        float Berth = 0;   ///< The room that it kept between the avatar's body and whatever knocks out.
+        float Berth = 0; ///< The room that it kept between the avatar's body and whatever knocks out.
         float Seconds = 0;
     };
 

@@ -20,7 +20,10 @@ constexpr float PairSpacing = 1.1f;
 Shape BootModel(const Theme& theme) {
     const Shape lace = Capsule({-0.17f, 0, 0}, {0.17f, 0, 0}, 0.04f, 6).Painted(theme.Stripe);
     const Shape boot{
-        Extrude(Rounded(BoxOutline({0.8f, 1.5f}), 0.38f, 3), 0.18f, 0.06f).Turned(90, 0, 0).Painted(Darker(theme.Trim, 0.45f)).At(0, 0.14f, 0.34f),
+        Extrude(Rounded(BoxOutline({0.8f, 1.5f}), 0.38f, 3), 0.18f, 0.06f)
+            .Turned(90, 0, 0)
+            .Painted(Darker(theme.Trim, 0.45f))
+            .At(0, 0.14f, 0.34f),
         Capsule({0, 0.36f, 0}, {0, 0.36f, 0.5f}, 0.33f).Painted(theme.Hazard),
         Hazardous(Sphere(0.39f).Scaled(1, 0.85f, 1), theme, Axis::Forward, 0.13f).At(0, 0.42f, ToeReach - 0.04f),
         Cylinder(0.32f, 0.8f, 0.06f).Painted(theme.Hazard).At(0, 0.7f, -0.04f),

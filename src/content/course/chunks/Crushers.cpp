@@ -18,17 +18,20 @@ constexpr float PostZ = 1.65f;
 /// A grate rather than a slab, so that the avatar shows through it.
 Shape CrusherModel(const Theme& theme) {
     constexpr Vector3 Rim = (BlockSize - FrameWidth) / 2.f;
-    const Shape frame{RoundedBox({FrameWidth, BlockSize.y, BlockSize.z}, 0.13f).At(Rim.x, 0, 0).Mirrored(),
-                      RoundedBox({BlockSize.x, BlockSize.y, FrameWidth}, 0.13f).At(0, 0, Rim.z).Mirrored(Axis::Forward)};
+    const Shape frame{
+        RoundedBox({FrameWidth, BlockSize.y, BlockSize.z}, 0.13f).At(Rim.x, 0, 0).Mirrored(),
+        RoundedBox({BlockSize.x, BlockSize.y, FrameWidth}, 0.13f).At(0, 0, Rim.z).Mirrored(Axis::Forward)};
     const Shape bar = Capsule({-Rim.x, 0, 0}, {Rim.x, 0, 0}, 0.045f, 6).Painted(Darker(theme.Hazard, 0.3f));
-    const Shape spike = SpikeModel(0.14f, SpikeLength + 0.1f).Pointing(-Axis::Up).At(Rim.x, 0.1f - BlockSize.y / 2, -0.84f);
+    const Shape spike =
+        SpikeModel(0.14f, SpikeLength + 0.1f).Pointing(-Axis::Up).At(Rim.x, 0.1f - BlockSize.y / 2, -0.84f);
     const Shape sleeve{Cylinder(0.27f, 0.5f, 0.08f, 10).At(0, 0, PostZ), Capsule({0, 0, 1}, {0, 0, PostZ}, 0.15f, 8)};
     return Shape{
         Hazardous(frame, theme, {1, 0.6f, 1}, 0.2f),
         bar.At(0, -0.1f, -0.48f).Repeated(4, {0, 0, 0.32f}),
         spike.Repeated(5, {0, 0, 0.42f}).Mirrored(),
         sleeve.Painted(Darker(theme.Trim, 0.2f)).Glossy().Mirrored(Axis::Forward),
-    }.At(0, SpikeLength + BlockSize.y / 2, 0);
+    }
+        .At(0, SpikeLength + BlockSize.y / 2, 0);
 }
 
 void BuildCrusher(SceneObject& root) {
@@ -44,9 +47,8 @@ void BuildCrushers(Course& course) {
         course.Place(ObstacleRsc::Crusher, {x, Lift, 0});
         for (const float z : {-PostZ, PostZ})
             course.Pillar({x, Lift + 0.9f, z}, 0.16f);
-        course.Decorate([x](const Theme& theme) {
-            return KnobModel(theme, 0.26f).At(x, Lift + 1, PostZ).Mirrored(Axis::Forward);
-        });
+        course.Decorate(
+            [x](const Theme& theme) { return KnobModel(theme, 0.26f).At(x, Lift + 1, PostZ).Mirrored(Axis::Forward); });
     }
     course.EndInCelebration(27);
 }

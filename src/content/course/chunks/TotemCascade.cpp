@@ -23,7 +23,8 @@ Shape GliderModel(const Theme& theme) {
     const Shape wing{feather.Painted(theme.Trim).Turned(0, 0, 65), feather.Painted(theme.Frame).Turned(0, 0, 35)};
     const Shape crown{Cylinder(0.27f, 0.12f, 0.04f, 10).Painted(theme.Frame),
                       SpikeModel(0.09f, 0.24f).Turned(20, 0, 0).At(0, 0.04f, 0.18f).Around(5)};
-    return Shape{TotemModel(theme), wing.At(0.3f, 0.72f, -0.05f).Mirrored(), crown.Glossy().At(0, 1.27f, 0)}.Turned(0, -90, 0);
+    return Shape{TotemModel(theme), wing.At(0.3f, 0.72f, -0.05f).Mirrored(), crown.Glossy().At(0, 1.27f, 0)}.Turned(
+        0, -90, 0);
 }
 
 void BuildGlider(SceneObject& root) {

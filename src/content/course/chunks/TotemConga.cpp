@@ -24,7 +24,8 @@ Shape DancerModel(const Theme& theme) {
                     Sphere(0.1f, 8).Painted(theme.Stripe).At(0.3f, 0.73f, 0.55f)};
     const Shape hat{Cone(0.24f, 0.42f).Painted(theme.Frame).Striped(theme.Trim, Axis::Up, 0.11f),
                     Sphere(0.08f, 6).Painted(theme.Stripe).At(0, 0.42f, 0)};
-    return Shape{TotemModel(theme).Turned(0, 90, 0), arm.Mirrored(), hat.Turned(-12, 0, 0).At(0, 1.22f, 0)}.At(-RingRadius, 0, 0);
+    return Shape{TotemModel(theme).Turned(0, 90, 0), arm.Mirrored(), hat.Turned(-12, 0, 0).At(0, 1.22f, 0)}.At(
+        -RingRadius, 0, 0);
 }
 
 void BuildDancer(SceneObject& root) {

@@ -34,7 +34,8 @@ Shape WheelModel(const Theme& theme) {
     for (int spoke = 0; spoke < Spokes; ++spoke) {
         const Vector3 end = rim.emplace_back(OnRim(float(spoke)));
         const bool edge = spoke == 0 || spoke == Spokes - 1;
-        wheel += edge ? Hazardous(Capsule({}, end, 0.15f, 8), theme, end, 0.25f) : Capsule({}, end, 0.085f, 6).Painted(theme.Hazard);
+        wheel += edge ? Hazardous(Capsule({}, end, 0.15f, 8), theme, end, 0.25f)
+                      : Capsule({}, end, 0.085f, 6).Painted(theme.Hazard);
         wheel += SpikeModel(0.14f, 0.28f).At(0, Radius + RimThickness - 0.04f, 0).Pointing(end);
     }
     wheel += Tube(rim, RimThickness, RimThickness).Painted(theme.Hazard).Segmented(theme.Stripe, 19);
