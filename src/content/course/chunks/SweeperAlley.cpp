@@ -42,17 +42,17 @@ void BuildSweeper(SceneObject& root, float turn) {
 }
 
 void BuildSweeperAlley(Course& course) {
-    course.Track(0, 31);
+    course.Track(0, 32);
     course.RevivePoint(2);
-    WatchBothSides(course, 2, 24);
+    WatchBothSides(course, 2, 25);
     // Every arm crosses the track the way the runner goes, so there is always one to follow.
-    for (float side = 1; const float x : {7.f, 13.6f, 20.2f}) {
+    for (float side = 1; const float x : {7.f, 14.2f, 21.4f}) {
         course.Place(side > 0 ? ObstacleRsc::SweeperBwd : ObstacleRsc::SweeperFwd, {x, ArmHeight, side * HubZ});
         course.Pillar({x, ArmHeight, side * HubZ}, 0.34f);
         side = -side;
     }
-    course.Coins(13, 14.2f, 2);
-    course.EndInCelebration(31);
+    course.Coins(13.6f, 14.8f, 2);
+    course.EndInCelebration(32);
 }
 
 } // namespace

@@ -50,11 +50,11 @@ Shape SweepMark(const Theme& theme) {
 }
 
 void BuildSweeperRush(Course& course) {
-    course.Track(0, 31);
+    course.Track(0, 30);
     course.RevivePoint(2);
-    WatchBothSides(course, 2, 24);
+    WatchBothSides(course, 2, 23);
     // The first and the last flick at the runner head-on; the others come from behind.
-    for (float side = 1; const float x : {6.f, 9.9f, 13.8f, 17.7f, 21.6f}) {
+    for (float side = 1; const float x : {6.f, 10.8f, 15.6f, 20.4f}) {
         const bool headOn = x < 8 || x > 20;
         const bool clockwise = (side > 0) == headOn;
         course.Place(clockwise ? ObstacleRsc::SweeperRushFwd : ObstacleRsc::SweeperRushBwd,
@@ -63,7 +63,7 @@ void BuildSweeperRush(Course& course) {
         course.Mark([=](const Theme& theme) { return SweepMark(theme).At(x, 0, PostZ).Scaled(1, 1, side); });
         side = -side;
     }
-    course.EndInCelebration(31);
+    course.EndInCelebration(30);
 }
 
 } // namespace
