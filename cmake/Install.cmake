@@ -3,4 +3,4 @@
 install(TARGETS tumblerun tumblerun-relay RUNTIME DESTINATION bin)
 install(DIRECTORY assets/ DESTINATION share/tumblerun)
 install(FILES packaging/tumblerun.desktop DESTINATION share/applications)
-install(FILES packaging/tumblerun.png DESTINATION share/icons/hicolor/256x256/apps)
+install(FILES packaging/tumblerun.png DESTINATION share/icons/hicolor/128x128/apps)

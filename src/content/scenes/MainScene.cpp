@@ -10,8 +10,12 @@
 #include "content/stage/TitleStage.h"
 #include "content/world/World.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/challenge/ChallengeSkip.h"
+#include "game/devtools/DebugAutomation.h"
+#include "game/devtools/DebugInput.h"
 #include "game/foundation/Stats.h"
+#include "game/gameplay/Layers.h"
 #include "game/gameplay/foe/FoeManager.h"
 #include "game/gameplay/knockout/Revive.h"
 #include "game/modes/royale/BotManager.h"
@@ -44,10 +48,20 @@ void AddServices(SceneObject& scene) {
     services.Add<FeedbackManager>();
 }
 
+void AddDeveloper(SceneObject& scene) {
+    SceneObject& developer = scene.AddChild("DebugInput");
+    developer.Tag = Tags::DebugInput;
+    developer.Add<DebugInput>().GrpMainCanvas = scene.Child("MainCanvas")->Add<CanvasGroup>();
+    auto& automation = developer.Add<DebugAutomation>();
+    automation.Platforms = {Device::Android, Device::IPhone};
+    automation.Enabled = Application::Options().Autoplay;
+}
+
 void BuildMain(SceneObject& scene) {
     // First, since its menu host runs the start-up sequence if the boot scene was left out.
     AddInterface(scene);
     AddManagers(scene);
+    AddDeveloper(scene);
     AddServices(scene);
     AddWorld(scene);
     AddStreams(scene);

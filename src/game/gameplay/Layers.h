@@ -48,4 +48,6 @@ inline constexpr const char* MatchingMenu = "MatchingMenu";
 inline constexpr const char* Versus = "Versus";
 inline constexpr const char* WaitMenu = "WaitMenu";
 
+inline constexpr const char* DebugInput = "DebugInput";
+
 } // namespace Tags

@@ -2,6 +2,7 @@
 
 #include "BrambleFramework/util/System.h"
 #include "engine/scene/Scene.h"
+#include "game/devtools/DebugAutomation.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/gameplay/Layers.h"
 
@@ -22,8 +23,7 @@ bool KeepLiveListeners(CallbackList<>& action) {
 } // namespace
 
 bool MainCanvas::IsBackPlatform() {
-    // TODO(DebugAutomation): || DebugAutomation::IsEnabled
-    return Application::Platform() == Device::Android || Util::IsStandaloneEditor();
+    return Application::Platform() == Device::Android || Util::IsStandaloneEditor() || DebugAutomation::IsEnabled;
 }
 
 void MainCanvas::PushBackMenu(const CallbackList<>& action) {

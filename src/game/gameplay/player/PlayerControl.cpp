@@ -2,6 +2,7 @@
 
 #include "BrambleFramework/input/XInput.h"
 #include "engine/scene/SceneObject.h"
+#include "game/devtools/DebugInput.h"
 #include "game/foundation/Settings.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/gameplay/player/TutorialMove.h"
@@ -44,7 +45,8 @@ bool PlayerControl::IsRunScream() {
 }
 
 bool PlayerControl::IsSlow() {
-    // TODO(DebugInput): if (DebugInput::MoveSlow) return true;
+    if (DebugInput::MoveSlow)
+        return true;
     if (Settings::Mode == GameMode::Scream)
         return Scream::IsSlow();
     return XInput::IsPressure() && XInput::GetPressuresMax() < RunPressure;
@@ -53,8 +55,7 @@ bool PlayerControl::IsSlow() {
 void PlayerControl::OnFrame() {
     if (!ControlsEnabled)
         return;
-    // TODO(DebugInput): add `|| DebugInput::IsMove()` to `runs`
-    const bool runs = IsRunTouch() || IsRunScream() || TutorialMove::Autorun;
+    const bool runs = IsRunTouch() || IsRunScream() || TutorialMove::Autorun || DebugInput::IsMove();
     Anim->SetBool(PlayerMovement::HashRunning, runs);
     if (runs)
         PlrMove->RunSpeed =

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneObject.h"
+#include "game/devtools/DebugInput.h"
 #include "game/foundation/Keys.h"
 #include "game/foundation/Settings.h"
 #include "game/foundation/events/EventManager.h"
@@ -58,8 +59,7 @@ void TutorialMove::OnStart() {
 }
 
 void TutorialMove::OnFrame() {
-    // TODO(DebugInput): add `|| (DebugInput::IsMove() && IsMsgDone)`
-    if (PlayerControl::IsRunTouch() || PlayerControl::IsRunScream())
+    if (PlayerControl::IsRunTouch() || PlayerControl::IsRunScream() || (DebugInput::IsMove() && IsMsgDone))
         Deactivate();
 }
 

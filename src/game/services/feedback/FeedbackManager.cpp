@@ -1,11 +1,13 @@
 #include "game/services/feedback/FeedbackManager.h"
 
 #include "engine/scene/Scene.h"
+#include "game/devtools/DebugInput.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/gameplay/Layers.h"
 
 void FeedbackManager::OnCreate() {
     IsEnabled = Enable;
-    // TODO(DebugInput): DbgInput = Scene::FindWithTag<DebugInput>("DebugInput");
+    DbgInput = Scene::FindWithTag<DebugInput>(Tags::DebugInput);
     DbgInputInit = DbgInput && DbgInput->IsEnabled();
 }
 
