@@ -1,5 +1,7 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/rewards/avatars/Avatars.h"
+#include "game/services/social/SocialManager.h"
+#include "tour/ServiceStops.h"
 #include "tour/Tour.h"
 
 std::span<const Tour::Stop> Tour::Stops() {
@@ -38,6 +40,14 @@ std::span<const Tour::Stop> Tour::Stops() {
         {"pause", Run, Bus::FirePause, 0, [] { Bus::FireUnpause({}); }},
         {"revive", Run, Bus::FireReviveOffer},
         {"level-skip", Run, Bus::FireChallengeSkipOffer},
+
+        {"cloud-save", Title, Bus::FireCloudSave},
+        {"feedback", Title, [] { Bus::FireFeedback(FeedbackEventArgs(FeedbackState::Open)); }},
+        {"video", Title, PlayVideo, 3.7f, LeaveServices},
+        {"competitors", GameOver, SignedIn(Bus::FireCompete), 0.7f, LeaveServices},
+        {"achievements", GameOver, SignedIn(SocialManager::ShowAchievementsUI), 0.7f, LeaveServices},
+        {"leaderboards", GameOver, SignedIn(SocialManager::ShowLeaderboardUI), 0.7f, LeaveServices},
+        {"share", GameOver, Bus::FireShare, 2},
     };
     return stops;
 }

@@ -35,12 +35,9 @@ protected:
             ASSERT_TRUE(RunUntil([] { return FindUi("ReviveMenu") || !MainCanvas::IsAction(); }));
             if (FindUi("ReviveMenu"))
                 return;
-            ASSERT_TRUE(RunUntil([this] {
-                PressKey(Key::Escape);
-                return CanTap("BtnRestart") || !FindUi("GameOverMenu");
-            }));
-            if (FindUi("GameOverMenu"))
-                Restart();
+            EventManager::FireRestart();
+            FindUi("GameOverMenu")->Destroy();
+            WaitFor("BtnMode");
         }
         FAIL() << "no revive was offered";
     }
@@ -172,7 +169,7 @@ TEST_F(DeviceServices, OnlyTheFirstReminderIgnoresTheOptionAndSwitchingItOffCanc
     EXPECT_EQ(pending(), 0u);
 }
 
-TEST_F(DeviceServices, ScreamWaitsForTheMicrophonePermission) {
+TEST_F(DeviceServices, ScreamAsksForTheMicrophonePermission) {
     Configure(R"({"permissions": {"refuse": {"CAMERA": true}}})");
     SwitchOn(Device::Android);
     Boot();
@@ -180,10 +177,8 @@ TEST_F(DeviceServices, ScreamWaitsForTheMicrophonePermission) {
     Tap("BtnMode");
     Tap("BtnScream");
     RunFrames(2);
-    EXPECT_NE(Settings::Mode, GameMode::Scream);
     ASSERT_EQ(answers.Count(), 1);
-    EXPECT_TRUE(answers.Last().Granted);
-    Tap("BtnScream");
+    EXPECT_TRUE(answers.Last().Granted && Permit::RecordAudio);
     EXPECT_EQ(Settings::Mode, GameMode::Scream);
 
     Permit::Request(PermitCode::CAMERA);
@@ -201,6 +196,7 @@ TEST_F(DeviceServices, AnOldAndroidIsNotAskedForPermissions) {
     Boot();
     ChooseMode(GameMode::Scream);
     EXPECT_EQ(Settings::Mode, GameMode::Scream);
+    EXPECT_FALSE(Permit::RecordAudio);
 }
 
 TEST_F(DeviceServices, TheRecordingSwitchKeepsTheShareScreenShut) {

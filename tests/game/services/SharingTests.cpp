@@ -25,6 +25,9 @@ protected:
         Configure(R"({"capture": {"headless": true}})");
         SwitchOn(device);
         Boot();
+        if (device == Device::Other) {
+            EXPECT_EQ(TakeErrors(), Texts{"Unhandled operating system version for Other"});
+        }
         Settings::SetHighDetail(false);
         StartRun();
         EndRun();

@@ -229,6 +229,7 @@ TEST_F(Social, TheGameGoesOnWithALockedFileAndReportsAgainLater) {
     EXPECT_THAT(TakeErrors(),
                 testing::UnorderedElementsAre("Failed to set achievement ID achievement_high_score_25 to progress 100%",
                                               Format("Failed to send leaderboard ID {0} the score 27", EndlessBoard)));
+    Faults::Set(Fault::Scores);
     Tap("BtnLeaderboards");
     WaitFor("Leaderboards/BtnClose");
     EXPECT_EQ(TextOf("TxtNotice"), "Something went wrong.");

@@ -2,12 +2,11 @@
 
 #include "content/Curves.h"
 #include "content/kit/Painter.h"
+#include "content/screens/Interface.h"
 #include "content/screens/Screens.h"
 #include "content/screens/kit/Dialog.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "game/services/feedback/FeedbackMenu.h"
 #include "game/services/sharing/ShareMenu.h"
@@ -53,13 +52,13 @@ void BuildCompeteMenu(SceneObject& root) {
     Picture(heading, Icon::Podium, 84, Palette::Orange);
     Label(heading, "Competitors", OnCard(58)).High(84);
     const auto well = Plate(card, Palette::Well, 44).High(400);
-    const auto rows = Label(well, "NoRank", OnCard(50)).Named("TxtCompetitors").Inset(Edges::Sides(40, 24));
+    const auto rows =
+        Label(well, "NoRank", OnCard(52).Aligned(Anchor::Left)).Named("TxtCompetitors").Inset(Edges::Sides(56, 24));
     menu.LocCompetitors = rows;
     menu.TxtCompetitors = rows.Object().Get<Text>();
     menu.TxtCompetitors->LineSpacing = 1.15f;
 }
 
-/// A dark screen in a thick frame, whose round corners hide the picture's square ones.
 void AddReplay(ShareMenu& menu, SceneObject& body) {
     constexpr float Side = 808;
     const auto frame = Plate(body, Palette::Ink, 48).High(Side);
@@ -135,9 +134,7 @@ void BuildFeedbackMenu(SceneObject& root) {
 } // namespace
 
 SceneObject& AddServiceCanvas(SceneObject& root) {
-    root.Add<Canvas>().SortOrder = 100;
-    root.Add<CanvasScaler>();
-    return Panel(root, "Cover");
+    return Panel(AddCanvas(root, "Canvas", 100), "Cover");
 }
 
 void AddSignInButton(SceneObject& parent) {

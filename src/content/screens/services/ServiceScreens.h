@@ -10,7 +10,7 @@ void RegisterAchievementList();
 void RegisterLeaderboardList();
 void RegisterVideoCard();
 
-/// Gives `root` a canvas that lies over the game's, and returns a child that covers it.
+/// Adds a canvas that lies over the game's, and returns an element that covers it.
 SceneObject& AddServiceCanvas(SceneObject& root);
 
 /// The button for a settings screen. It is only there on a device with game services.

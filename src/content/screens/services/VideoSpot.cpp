@@ -92,7 +92,9 @@ void AddSky(VideoSpot& spot, SceneObject& cover) {
     sky.BottomShade = Hex(0xF2FCFF);
     const auto rays = Picture(cover, Sprites::Sunburst(), Hex(0xFFF6C4, 0.8f)).Sized(2300, 2300);
     spot.Poses.push_back([rays](float t) { Tilt(rays, -10 * t); });
+}
 
+void AddClouds(VideoSpot& spot, SceneObject& cover) {
     for (int index = 0; index < 9; ++index) {
         const float size = 200 + 60 * float(index % 3);
         const Vector2 start{-1750 + 470 * float(index), 60 + 130 * float(index * 2 % 3)};
@@ -151,7 +153,7 @@ void AddControls(VideoSpot& spot, VideoCard& card, SceneObject& safe) {
         left->Value = std::to_string(int(std::ceil(VideoCard::Length - t)));
     });
 
-    PillButton(safe, "BtnSkip", {"AdSkip", Icon::Skip}, Palette::Plain, 116)
+    PillButton(safe, "BtnSkip", {"Skip", Icon::Skip}, Palette::Plain, 116)
         .Sized(340, 116)
         .At(Anchor::TopRight, {-210, -100})
         .OnClick(card, &VideoCard::ClkSkip);
@@ -167,8 +169,10 @@ void RegisterVideoCard() {
             auto& spot = root.Add<VideoSpot>();
             SceneObject& cover = AddServiceCanvas(root);
             AddSky(spot, cover);
-            AddRace(spot, cover, wave);
-            AddWords(spot, cover);
+            SceneObject& stage = Spot(cover, Anchor::Centre, {}, {0, 20}, 0.72f);
+            AddClouds(spot, stage);
+            AddRace(spot, stage, wave);
+            AddWords(spot, stage);
             AddControls(spot, card, SafePanel(cover));
         });
     });

@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 #include "game/challenge/Challenge.h"
 #include "game/foundation/Keys.h"
+#include "game/foundation/Settings.h"
 #include "game/foundation/Stats.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/rewards/avatars/Avatars.h"
@@ -36,7 +37,11 @@ void MergeRecord(std::span<const std::uint8_t> record) {
     std::uint32_t levels = 0;
     for (std::size_t byte = 0; byte < SocialManager::ChLength; ++byte)
         levels |= std::uint32_t(record[SocialManager::AvLength + byte]) << 8 * byte;
+    const int wonHere = Challenge::ChallengeId();
     Challenge::Merge(std::int32_t(levels));
+    // Or the next run would lay the old level under the new one's number.
+    if (Challenge::ChallengeId() > wonHere && !Settings::IsAction())
+        Challenge::Reset();
 }
 
 SavedGames::Data MakeRecord() {
