@@ -2,6 +2,7 @@
 
 #include "engine/core/FatalError.h"
 #include "engine/math/Random.h"
+#include "engine/scene/Scene.h"
 #include "game/foundation/Diff.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/gameplay/course/Difficulty.h"
@@ -115,6 +116,10 @@ bool Trials::Run(Pilot& pilot) const {
     PlayerIntro::Played = true;
     if (!pilot.StartRun())
         throw FatalError("the run did not start");
+    // The scenery has no part in the game, and only costs time.
+    for (LevelStream* stream : Scene::FindAll<LevelStream>())
+        if (stream != &Pilot::Course())
+            stream->Deactivate();
 
     const auto difficulties = EnumValues<Diff>();
     const int runs = int(difficulties.size()) * Seeds;

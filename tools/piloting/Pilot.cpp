@@ -60,8 +60,8 @@ struct Pilot::Search {
     bool VisitAnew(int decision, RigidBody& body) {
         constexpr float Grain = 0.05f;
         const Vector3 place = body.Position() / Grain;
-        std::uint64_t key = decision;
-        for (const float measure : {place.x, place.y, place.z, body.Velocity().x, body.Velocity().y})
+        std::uint64_t key = 0;
+        for (const float measure : {float(decision), place.x, place.y, place.z, body.Velocity().x, body.Velocity().y})
             key = (key + std::uint64_t(std::lround(measure))) * 0x9E3779B97F4A7C15;
         auto visited = Visited[(key >> 32) % Visited.size()];
         const bool anew = !visited;
