@@ -1,6 +1,6 @@
 #pragma once
 
-#include <sys/types.h>
+#include "support/ChildProcess.h"
 
 #include <string>
 #include <vector>
@@ -9,8 +9,6 @@
 class RelayProcess {
 public:
     explicit RelayProcess(std::vector<std::string> options = {});
-    RelayProcess(const RelayProcess&) = delete;
-    ~RelayProcess() { Kill(); }
 
     int Port() const { return Listening; }
     /// The configuration that points a game at it.
@@ -19,6 +17,6 @@ public:
     void Kill();
 
 private:
-    pid_t Child = 0;
+    ChildProcess Child;
     int Listening = 0;
 };

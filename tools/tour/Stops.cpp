@@ -1,3 +1,4 @@
+#include "game/foundation/Stats.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/rewards/avatars/Avatars.h"
 #include "game/services/social/SocialManager.h"
@@ -7,12 +8,6 @@
 std::span<const Tour::Stop> Tour::Stops() {
     using enum Place;
     using Bus = EventManager;
-    const auto select = [](int idx) {
-        return [idx] {
-            Avatars::SetIdx(idx);
-            Avatars::FireNewSelection();
-        };
-    };
 
     static const Stop stops[] = {
         {"fan-out", Title, Bus::FireFanout},
@@ -20,10 +15,10 @@ std::span<const Tour::Stop> Tour::Stops() {
         {"options", Title, Bus::FireOptions},
         {"languages", Title, Bus::FireLanguage},
         {"credits", Title, Bus::FireCredits},
-        {"statistics", Title, Bus::FireStats},
+        {"statistics", Title, [] { Stats::TotalRun = Stats::TotalVictory = 1234567, Bus::FireStats(); }},
         {"recording", Title, Bus::FireRecord},
         {"quit", Title, Bus::FireQuitMenu},
-        {"avatar-info", Title, [=] { select(Avatars::SkiffGirlIdx)(), Bus::FireAvatarInfo(); }},
+        {"avatar-info", Title, [] { Avatars::SetIdx(Avatars::SkiffGirlIdx), Bus::FireAvatarInfo(); }},
         {"how-to-play", Title,
          [] {
              Bus::FireModalMsg({true, "TuteMoveTitle", "TuteMove3D", ModalMsgId::None});
@@ -32,6 +27,11 @@ std::span<const Tour::Stop> Tour::Stops() {
          [] {
              Bus::FireChallenge({Chal::End, 0});
          }},
+        {"locked", Title,
+         [] {
+             Bus::FireAvatar({&Avatars::GetDefinition(1), false, 85, 86});
+         },
+         0.4f, Avatars::FireNewSelection},
         {"wait", Title,
          [] {
              Bus::FireWait({true, "Tour", "", 0});

@@ -13,9 +13,9 @@ constexpr float BannerHoldTime = 1.7f;
 
 void BuildBanner(SceneObject& root) {
     auto& menu = root.Add<ChallengeMenu>();
-    const auto banner = Panel(SafePanel(root), "Banner").Sized(720, 250).At(Anchor::Top, {0, -440});
+    const auto banner = Panel(Spot(SafePanel(root), Anchor::Top, {0, -440}, {0, -170}), "Banner").Sized(720, 250);
 
-    const auto lip = Plate(banner, Darker(Palette::Violet, 0.45f), 60).Inset({0, 0, 0, 70});
+    const auto lip = Plate(banner, Darker(Palette::Violet, 0.45f), 60).Inset({0, 70, 0, 0});
     DropShadow(lip);
     Plate(lip, Darker(Palette::Violet, 0.45f), 60);
     const auto face = Plate(lip, Palette::Violet, 60).Inset({0, 14, 0, -6});

@@ -68,7 +68,7 @@ void AddGradient(SceneObject& canvas) {
 
 /// Returns the counter's text and the tweens of its pulse.
 std::pair<SceneObject&, TweenCollection&> Counter(SceneObject& parent, std::string name, Icon icon, float x) {
-    const auto pill = Plate(parent, Palette::Ink.WithAlpha(0.62f), 38).Named(std::move(name));
+    const auto pill = Plate(parent, Palette::Ink.WithAlpha(0.8f), 38).Named(std::move(name));
     pill.Sized(220, 76).At(Anchor::TopRight, {x, -76});
     Picture(pill, Icons::Outlined(icon)).Named("Icon").Sized(108, 108).At(Anchor::Left, {14, 0});
     const auto amount = PlainLabel(pill, "0", {50, Colors::White}).Inset({66, 4, 22, 4});

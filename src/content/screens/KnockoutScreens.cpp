@@ -33,7 +33,7 @@ void BuildKnockoutMenu(SceneObject& root) {
     menu.BtnSkip = SkipButton(safe).OnClick(menu, &KnockoutMenu::ClkSkip);
 
     // It leaves by itself, since in a match this screen stays while the survivor runs on.
-    const auto bang = Picture(Spot(safe, Anchor::Top, {0, -470}, {0, -200}, 0.8f), Bang()).Sized(860, 400);
+    const auto bang = Picture(Spot(safe, Anchor::Top, {0, -440}, {0, -170}, 0.75f), Bang()).Sized(860, 400);
     bang.Object().SetLocalRotation(Euler(0, 0, 5));
     Label(bang, "Knockout", OverWorld(104)).Inset(Edges::Sides(150, 130)).Object().Get<Text>()->Wrap = false;
     TweenCollection& tweens = PopIn(bang);

@@ -26,7 +26,7 @@ Element<Button> ModeButton(SceneObject& parent, GameMode mode, const std::string
     const auto button = BlankButton(parent, Format("Btn{0}", mode), color, {800, 180}, 60);
     SceneObject& face = FaceOf(button);
     Picture(face, Drawings::ModeBadge(mode)).Sized(140, 140).At(Anchor::Left, {94, 0});
-    Label(face, key, OnColor(color, 62).Aligned(Anchor::Left)).Inset({186, 82, 40, 18});
+    Label(face, key, OnColor(color, 62).Aligned(Anchor::Left)).Inset({186, 82, 72, 18});
     Label(face, key + "Info", OnColor(color, 36).Aligned(Anchor::Left)).Inset({188, 20, 40, 102});
     if (mode == Settings::Mode) {
         const auto mark = Plate(face, Colors::White, 42).Sized(84, 84).At(Anchor::TopRight, {-20, -18});
@@ -105,9 +105,11 @@ void BuildLanguageMenu(SceneObject& root) {
 
 void BuildCreditText(SceneObject& root) {
     root.Add<RectTransform>();
-    auto& text = root.Add<Text>();
-    text.Size = 42;
-    text.Tint = Palette::Ink;
+    auto& item = root.Add<ColumnLayout>();
+    item.Spacing = 6;
+    item.Padding.Top = 24;
+    PlainLabel(root, "", {50, Palette::Leave});
+    PlainLabel(root, "", OnCard(42));
 }
 
 void BuildCreditButton(SceneObject& root) {
@@ -132,7 +134,8 @@ void BuildCreditsMenu(SceneObject& root) {
 
 void BuildStatsMenu(SceneObject& root) {
     using enum Icon;
-    constexpr Icon Lines[] = {Skip, Star, Target, Gift, Stats, Clock, Trophy, Heart, Infinity, Microphone, Bolt, Flag};
+    constexpr Icon Lines[] = {Sparkle, Star,  Target,   Gift,       Stats, Clock,
+                              Trophy,  Heart, Infinity, Microphone, Bolt,  Flag};
     constexpr float LineHeight = 84;
 
     auto& menu = root.Add<StatsMenu>();
@@ -147,7 +150,8 @@ void BuildStatsMenu(SceneObject& root) {
         shaded = !shaded;
     }
     // One text lies over all the stripes, so its lines must keep their distance.
-    const auto text = PlainLabel(table, "", OnCard(38).Aligned(Anchor::Left)).Inset({104, -40, 8, -40});
+    const auto text = PlainLabel(table, "", OnCard(39).Aligned(Loc::IsRightToLeft() ? Anchor::Right : Anchor::Left));
+    text.Inset({104, -40, 32, -40});
     text->Wrap = text->ShrinkToFit = false;
     text->Value = "\n";
     const float twoLines = text->PreferredSize().y;

@@ -63,7 +63,7 @@ void AddScorePanel(SceneObject& safe) {
 }
 
 void AddTutorial(SceneObject& safe) {
-    const auto hint = Picture(Spot(safe, Anchor::Bottom, {250, 480}, {560, 400}), nullptr).Named("TutorialMove");
+    const auto hint = Picture(Spot(safe, Anchor::Bottom, {330, 500}, {560, 400}), nullptr).Named("TutorialMove");
     Sounds::AddSource(hint.Sized(320, 320), Sound::Tutorial);
     auto& tutorial = hint.Object().Add<TutorialMove>();
     tutorial.SprFinger = Drawings::Finger(false);
@@ -73,8 +73,8 @@ void AddTutorial(SceneObject& safe) {
 }
 
 void AddScreamPanel(SceneObject& safe, GameMenu& menu) {
-    const auto panel = Plate(safe, Palette::Ink.WithAlpha(0.62f), 64).Named("PnlScream");
-    panel.Sized(860, 190).At(Anchor::Bottom, {0, 150});
+    const auto panel = Plate(Spot(safe, Anchor::Bottom, {0, 140}, {-600, 130}, 0.8f), Palette::Ink.WithAlpha(0.8f), 64);
+    panel.Named("PnlScream").Sized(860, 190);
     Picture(panel, Icon::Microphone, 110).At(Anchor::Left, {92, 0});
     Label(panel, "ScreamSens", {38, Colors::White}).Inset({180, 120, 70, 16});
     const auto slider = SliderBar(panel, "SldScream", Palette::Violet).Inset({190, 10, 70, 64});
@@ -97,7 +97,7 @@ void BuildGameMenu(SceneObject& root) {
     AddTutorial(safe);
     AddScreamPanel(safe, menu);
     menu.PnlPause = RoundButton(safe, "BtnPause", Icon::Pause, Palette::Plain, 140)
-                        .At(Anchor::TopRight, {-102, -218})
+                        .At(Anchor::TopLeft, {108, -262})
                         .OnClick(menu, &GameMenu::ClkPause);
 
     menu.PnlVersus = Panel(safe, "PnlVersus");

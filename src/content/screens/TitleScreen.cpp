@@ -46,27 +46,27 @@ AvatarPanel& AddCarousel(SceneObject& root) {
 }
 
 void AddAvatarLabels(SceneObject& safe) {
-    const auto spot = Spot(safe, Anchor::Bottom, {0, 640}, {0, 376});
+    const auto spot = Spot(safe, Anchor::Bottom, {0, 630}, {0, 384});
     const auto name = Label(spot, "", OverWorld(84)).Named("AvatarName").Sized(940, 110);
     PopIn(name).InInit = TweenInit::Scripted;
     name.Object().Add<AvatarName>();
 
     const auto count = PlainLabel(spot, "", OverWorld(42, Palette::Coin)).Named("AvatarCount");
-    PopIn(count.Sized(300, 56).At(Anchor::Centre, {0, -78})).InInit = TweenInit::Scripted;
+    PopIn(count.Sized(300, 56).At(Anchor::Centre, {0, -82})).InInit = TweenInit::Scripted;
     count.Object().Add<AvatarCount>();
 }
 
 void AddModeButton(SceneObject& safe, MainMenu& menu) {
-    const auto spot = Spot(safe, Anchor::Bottom, {0, 416}, {-390, CornerButton.y});
-    const auto button = BlankButton(spot, "BtnMode", Hex(0xF4F6FF), {780, 160}, 80).OnClick(menu, &MainMenu::ClkMode);
+    const auto spot = Spot(safe, Anchor::Bottom, {0, 416}, {-320, CornerButton.y});
+    const auto button = BlankButton(spot, "BtnMode", Hex(0xF4F6FF), {660, 160}, 80).OnClick(menu, &MainMenu::ClkMode);
     SlideIn(button, {0, -200}, 0.05f);
 
     SceneObject& face = FaceOf(button);
     menu.ImgMode = Picture(face, nullptr).Sized(140, 140).At(Anchor::Left, {82, 0});
-    menu.LocModeName = Label(face, "", OnCard(58)).Inset({160, 68, 240, 16});
-    menu.LocMode = Label(face, "", Note(40)).Named("ModeResult").Inset({160, 18, 240, 90});
-    const auto change = Plate(face, Palette::Plain, 50).Sized(204, 100).At(Anchor::Right, {-130, 0});
-    Label(change, "ModeChange", {38, Colors::White}).Inset(Edges::Sides(18, 20)).Object().Get<Text>()->Wrap = false;
+    menu.LocModeName = Label(face, "", OnCard(58)).Inset({156, 68, 204, 16});
+    menu.LocMode = Label(face, "", Note(40)).Named("ModeResult").Inset({156, 18, 204, 90});
+    const auto change = Plate(face, Palette::Plain, 50).Sized(172, 100).At(Anchor::Right, {-112, 0});
+    Label(change, "ModeChange", {38, Colors::White}).Inset(Edges::Sides(14, 20)).Object().Get<Text>()->Wrap = false;
 
     menu.SprEndless = Drawings::ModeBadge(GameMode::Endless);
     menu.SprChallenge = Drawings::ModeBadge(GameMode::Challenge);
@@ -77,7 +77,7 @@ void AddModeButton(SceneObject& safe, MainMenu& menu) {
 
 void AddPlayButton(SceneObject& safe, MainMenu& menu, AvatarPanel& carousel) {
     constexpr Vector2 Size{590, 220};
-    const auto spot = Spot(safe, Anchor::Bottom, {0, CornerButton.y}, {350, CornerButton.y});
+    const auto spot = Spot(safe, Anchor::Bottom, {0, CornerButton.y}, {355, CornerButton.y});
     const auto button = BlankButton(spot, "BtnPlay", Palette::Go, Size, Size.y / 2);
     button.Object().Tag = Tags::PlayBuy;
     SlideIn(button, {0, -200}, 0.1f);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 float CanvasScaler::ScaleFor(Vector2 screenSize) const {
-    const float height = screenSize.x > screenSize.y ? LandscapeHeight : ReferenceResolution.y;
-    return std::min(screenSize.x / ReferenceResolution.x, screenSize.y / height);
+    const Vector2 least =
+        screenSize.x > screenSize.y ? Vector2{ReferenceResolution.y, LandscapeHeight} : ReferenceResolution;
+    return std::min(screenSize.x / least.x, screenSize.y / least.y);
 }

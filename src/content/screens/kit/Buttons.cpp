@@ -47,7 +47,7 @@ Element<Button> PillButton(SceneObject& parent, std::string name, const Caption&
     const auto content = Row(FaceOf(button), height * 0.12f).Inset(Edges::Sides(height * 0.28f, 0));
     if (caption.Symbol)
         Ensure<LayoutElement>(RaisedIcon(content, *caption.Symbol, height * 0.56f, color)).MinWidth = height * 0.56f;
-    Label(content, caption.Key, OnColor(color, height * 0.38f)).High(height * 0.8f);
+    Label(content, caption.Key, OnColor(color, height * 0.38f)).High(height * 0.64f);
     return button;
 }
 

@@ -48,6 +48,8 @@ void TutorialMove::OnCreate() {
 
 void TutorialMove::OnEnable() {
     Listen(EventManager::OnModalMsgClosed, &TutorialMove::ModalMsgClosed);
+    // The in-run screen outlives the run, and there is nothing left to teach a player who lies on the ground.
+    Listen(EventManager::OnKnockout, &TutorialMove::Deactivate);
 }
 
 void TutorialMove::OnStart() {

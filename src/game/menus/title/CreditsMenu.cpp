@@ -19,17 +19,21 @@ void CreditsMenu::OnCreate() {
     BackMenu::OnCreate();
     AddText(Format("{0}\n{1}", Loc::Get("CredDes"), Credit("design")));
     AddButton(Credit("handle"), Credit("profileLink"), 120);
-    AddText(Format("\n{0}\n{1}", Loc::Get("CredArt"), Credit("art")));
-    AddText(Format("\n{0}\n{1}", Loc::Get("CredAnim"), Credit("animation")));
-    AddText(Format("\n{0}\n{1}", Loc::Get("CredAud"), Credit("audio")));
-    AddText(Format("\n{0}\n{1}", Loc::Get("CredSpc"), Credit("thanks")));
-    AddText(Format("\nTumblerun\n{0}", Credit("maker")));
+    AddText(Format("{0}\n{1}", Loc::Get("CredArt"), Credit("art")));
+    AddText(Format("{0}\n{1}", Loc::Get("CredAnim"), Credit("animation")));
+    AddText(Format("{0}\n{1}", Loc::Get("CredAud"), Credit("audio")));
+    AddText(Format("{0}\n{1}", Loc::Get("CredSpc"), Credit("thanks")));
+    AddText(Format("Tumblerun\n{0}", Credit("maker")));
     AddButton(Credit("site"), Credit("siteLink"), 220);
     AddText("\n");
 }
 
-void CreditsMenu::AddText(std::string text) {
-    PfbTxtCredit->Instantiate(PnlCreditItems.Get()).GetInChildren<Text>()->Value = std::move(text);
+void CreditsMenu::AddText(const std::string& text) {
+    const std::vector<Text*> labels = PfbTxtCredit->Instantiate(PnlCreditItems.Get()).GetAllInChildren<Text>();
+    const std::size_t headingEnd = text.find('\n');
+    labels.front()->Value = text.substr(0, headingEnd);
+    if (headingEnd != text.npos)
+        labels.back()->Value = text.substr(headingEnd + 1);
 }
 
 void CreditsMenu::AddButton(std::string text, const std::string& link, float width) {

@@ -7,11 +7,12 @@
 class CreditsMenu : public BackMenu {
 public:
     Ref<SceneObject> PnlCreditItems;
-    TemplatePtr PfbTxtCredit;
+    TemplatePtr PfbTxtCredit; ///< Two texts: a heading, and the names under it.
     TemplatePtr PfbBtnCredit; ///< A button with a layout element, and its label below it.
     float WidthUnit = 1;      ///< Canvas units to one unit of a button's width.
 
-    void AddText(std::string text);
+    /// Its first line is the heading.
+    void AddText(const std::string& text);
     void AddButton(std::string text, const std::string& link, float width);
     static void OpenLink(const std::string& link);
     void Deactivate() { Owner().Destroy(); }

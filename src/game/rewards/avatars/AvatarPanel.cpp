@@ -142,7 +142,8 @@ void AvatarPanel::OnFrame() {
 void AvatarPanel::FollowPointer() {
     const auto worldZ = [this](Vector2 pixel) { return MainCam->ScreenToWorld({pixel, CamToSpawnDist}).z; };
     const Vector2 pointer = XInput::GetHeldPositionsPxlAvg();
-    const float moved = worldZ(pointer) - worldZ(pointer - GetDeltaPxlAvg());
+    // On a desktop's touch screen the mouse leaps to the finger with the press, which is no drag.
+    const float moved = DragOn ? worldZ(pointer) - worldZ(pointer - GetDeltaPxlAvg()) : 0;
     DragVel = MeanVelocity(DragVels, moved);
     DragTarget = DragMaster->Position() + Axis::Forward * moved;
     DragMaster->SetPosition(DragTarget);

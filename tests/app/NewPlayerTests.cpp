@@ -1,0 +1,198 @@
+#include "BrambleFramework/localisation/Loc.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/window/Display.h"
+#include "engine/window/Window.h"
+#include "game/foundation/Stats.h"
+#include "game/gameplay/score/Score.h"
+#include "game/menus/MainCanvas.h"
+#include "game/rewards/avatars/AvatarPanel.h"
+#include "game/rewards/avatars/Avatars.h"
+#include "support/ChildProcess.h"
+#include "support/GameTest.h"
+
+#include <sys/wait.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+/// The game in a real window that fills a virtual display, worked by that display's own pointer. Frames have a fixed
+/// length and every step waits for what it is to bring about, so a busy machine only makes it slower.
+class NewPlayerTest : public GameTest {
+protected:
+    static constexpr int Width = 270;
+    static constexpr int Height = 480;
+
+    void SetUp() override {
+        ASSERT_FALSE(Server.FirstLine().empty()) << "Xvfb did not start";
+        setenv("DISPLAY", Format(":{0}", Server.FirstLine()).c_str(), true);
+        setenv("SDL_VIDEODRIVER", "x11", true);
+        setenv("SDL_AUDIODRIVER", "dummy", true);
+        Launch.Headless = false;
+        FrameTime = 1.f / 30;
+    }
+
+    /// Starts the game, plays it and quits, in a process of its own since the game starts up only once in each.
+    void InOneLaunch(const std::function<void()>& play) {
+        std::fflush(nullptr);
+        if (const pid_t child = fork(); child != 0) {
+            int status = -1;
+            waitpid(child, &status, 0);
+            ASSERT_EQ(status, 0);
+            return;
+        }
+        const Display display;
+        StartEngine();
+        Frame.emplace("Tumblerun", Width, Height);
+        Scene::Load("Loading");
+        try {
+            play();
+        } catch (const std::runtime_error& error) {
+            ADD_FAILURE() << error.what();
+        }
+        StopEngine();
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+        std::fflush(nullptr);
+        _exit(HasFailure());
+    }
+
+    void Await(std::string_view what, const std::function<bool()>& condition) {
+        constexpr int FramesPerPicture = 12;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error(Format("waited in vain for {0}", what));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Frame->Poll();
+            Engine->SetFocus(Frame->HasFocus());
+            RunFrames();
+            if (++Frames % FramesPerPicture == 0)
+                Frame->Show();
+        }
+    }
+
+    static void XDoTool(const std::string& command) {
+        if (std::system(Format("xdotool {0}", command).c_str()) != 0)
+            throw std::runtime_error(Format("xdotool {0} failed", command));
+    }
+
+    void PointAt(Vector2 position) {
+        XDoTool(Format("mousemove {0} {1}", int(position.x), Height - int(position.y)));
+        Await("the pointer", [=] { return glm::distance(Input::MousePosition(), position) < 3; });
+    }
+
+    void SetButton(bool down) {
+        XDoTool(down ? "mousedown 1" : "mouseup 1");
+        Await("the button", [=] { return Input::MouseHeld(0) == down; });
+    }
+
+    void Click(std::string_view control) {
+        const auto centre = [&] { return FindUi(control)->Get<RectTransform>()->ScreenRect().Centre(); };
+        Await(control, [&] { return CanTap(control); });
+        PointAt(centre());
+        SetButton(true);
+        SetButton(false);
+    }
+
+    void Close(std::string_view screen) {
+        Click(Format("{0}/BtnClose", screen));
+        Await("the screen to close", [&] { return !FindUi(screen); });
+    }
+
+    void PickTheThirdAvatar() {
+        Await("the title screen", [] { return CanTap("BtnPlay"); });
+        Vector2 finger{Width - 10, Height / 2};
+        PointAt(finger);
+        SetButton(true);
+        while (Avatars::Idx < 2 && (finger.x -= 20) > 0)
+            PointAt(finger);
+        // Held still for a moment, so that the row is not flung.
+        Await("a moment", [this, end = Frames + 10] { return Frames > end; });
+        SetButton(false);
+        Await("the row to settle", [] { return !Scene::Find<AvatarPanel>()->IsMoving(); });
+        EXPECT_EQ(Avatars::Idx, 2);
+    }
+
+    void PlayARun() {
+        Click("BtnPlay");
+        Await("the intro", [] { return FindUi("IntroMenu") != nullptr; });
+        Click("ModalMsgMenu/BtnOk");
+        Click("BtnPause");
+        EXPECT_TRUE(MainCanvas::IsPaused());
+        Click("BtnResume");
+
+        PointAt({Width / 2, Height / 2});
+        SetButton(true);
+        Await("a knockout", [] { return !MainCanvas::IsGameplay(); });
+        SetButton(false);
+        Await("the end of the run", [] { return !MainCanvas::IsAction(); });
+        Await("a moment", [this, end = Frames + 120] { return Frames > end; });
+        while (!CanTap("BtnRestart"))
+            Click("BtnClose");
+        Click("BtnRestart");
+    }
+
+    void TryEveryOption() {
+        Click("BtnFanout");
+        Click("BtnOptions");
+        for (const char* toggle : {"TglMusic", "TglSfx", "TglHighDetail", "TglNotify"})
+            Click(toggle);
+        for (const auto& [button, screen] : {std::pair("BtnHowToPlay", "ModalMsgMenu"),
+                                             {"BtnStats", "StatsMenu"},
+                                             {"BtnCredits", "CreditsMenu"},
+                                             {"BtnBug", "FeedbackMenu"}}) {
+            Click(button);
+            Close(screen);
+        }
+        Click("BtnLanguages");
+        Click("BtndeDE");
+        Close("OptionsMenu");
+    }
+
+    void Quit() {
+        XDoTool("search --name Tumblerun windowfocus key Escape");
+        Click("BtnQuit");
+        EXPECT_TRUE(Application::IsQuitting());
+    }
+
+private:
+    ChildProcess Server{{"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0",
+                         Format("{0}x{1}x24", Width, Height)}};
+    std::optional<Window> Frame;
+    int Frames = 0;
+};
+
+TEST_F(NewPlayerTest, PlaysWithTheMouseAndFindsEverythingRememberedNextTime) {
+    ASSERT_NO_FATAL_FAILURE(InOneLaunch([this] {
+        Click("Logo");
+        PickTheThirdAvatar();
+        Click("BtnMode");
+        Click("BtnEndless");
+        PlayARun();
+        TryEveryOption();
+        Quit();
+    }));
+
+    InOneLaunch([this] {
+        Await("the title screen", [] { return CanTap("BtnPlay"); });
+        EXPECT_EQ(Avatars::Idx, 2);
+        EXPECT_EQ(Settings::Mode, GameMode::Endless);
+        EXPECT_GT(Score::GetHighScore(), 0);
+        EXPECT_EQ(Stats::TotalKO, 1);
+        EXPECT_EQ(Loc::GetLanguage(), Language::deDE);
+        EXPECT_TRUE(Settings::GetMuteMusic() && Settings::GetMuteSfx());
+        EXPECT_FALSE(Settings::GetHighDetail() || Settings::GetNotify());
+
+        Click("BtnPlay");
+        Click("IntroMenu/BtnSkip");
+        Await("the run", [] { return CanTap("BtnPause"); });
+        Click("BtnPause");
+        EXPECT_FALSE(FindUi("ModalMsgMenu"));
+    });
+}
+
+} // namespace
