@@ -2,8 +2,9 @@
 #include "ServicesTest.h"
 #include "engine/core/Files.h"
 #include "engine/core/Time.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/controls/TextInput.h"
+#include "game/devtools/DebugInput.h"
 #include "game/foundation/Stats.h"
 #include "game/gameplay/knockout/Revive.h"
 #include "game/gameplay/player/Player.h"
@@ -80,8 +81,8 @@ TEST_F(Videos, ASkippedOrFailedOneDoesNotAndTheNextOfferHasToWait) {
 
 class DeviceServices : public ServicesTest {
 protected:
-    void OpenFeedback() {
-        SwitchOn(Device::Desktop);
+    void OpenFeedback(Device device) {
+        SwitchOn(device);
         StartRun();
         EndRun();
         Tap("BtnOptions");
@@ -98,7 +99,7 @@ protected:
 };
 
 TEST_F(DeviceServices, FeedbackNeedsBothFieldsAndSurvivesAFailedSend) {
-    OpenFeedback();
+    OpenFeedback(Device::Desktop);
     EventSpy waits(EventManager::OnWait);
     Tap("IptDesc");
     Type("It was stuck");
@@ -128,6 +129,16 @@ TEST_F(DeviceServices, FeedbackNeedsBothFieldsAndSurvivesAFailedSend) {
         EXPECT_NE(report.find(part), std::string::npos) << part;
         EXPECT_EQ(report.find(part), report.rfind(part)) << part;
     }
+}
+
+TEST_F(DeviceServices, TheDeveloperKeysAreOffWhileTheFeedbackFormIsOpen) {
+    OpenFeedback(Device::Editor);
+    const DebugInput* keys = Scene::Find<DebugInput>();
+    ASSERT_TRUE(keys);
+    EXPECT_FALSE(keys->IsEnabled());
+    Tap("FeedbackMenu/BtnClose");
+    EXPECT_TRUE(keys->IsEnabled());
+    EXPECT_TRUE(Closes("FeedbackMenu"));
 }
 
 TEST_F(DeviceServices, ARunReachesTheAnalytics) {

@@ -59,8 +59,7 @@ TEST_F(Sharing, TheScreenPreviewsTheKnockoutAndHandsOverItsGif) {
     Tap("ShareMenu/BtnShare");
     RunFrames();
     ASSERT_EQ(Shared.Count(), 1);
-    EXPECT_EQ(Shared.Last().Message(),
-              "Zonk! Look at my tumble! @tumblerungame #tumblerun  https://example.com/tumblerun");
+    EXPECT_EQ(Shared.Last().Message(), "Zonk! Look at my tumble! @tumblerun #tumblerun  https://example.com/tumblerun");
     EXPECT_EQ(Shared.Last().MimeType, "image/gif");
     const std::string gif = ReadFile(Shared.Last().File).value_or("");
     EXPECT_TRUE(gif.starts_with("GIF89a") && gif.ends_with(';'));

@@ -54,6 +54,7 @@ void BuildCompeteMenu(SceneObject& root) {
     const auto well = Plate(card, Palette::Well, 44).High(400);
     const auto rows =
         Label(well, "NoRank", OnCard(52).Aligned(Anchor::Left)).Named("TxtCompetitors").Inset(Edges::Sides(56, 24));
+    rows->UseRightToLeft = false; // The ranks line up on the left in every language.
     menu.LocCompetitors = rows;
     menu.TxtCompetitors = rows.Object().Get<Text>();
     menu.TxtCompetitors->LineSpacing = 1.15f;
