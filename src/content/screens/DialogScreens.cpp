@@ -8,6 +8,9 @@
 #include "game/menus/dialogs/QuitMenu.h"
 #include "game/menus/dialogs/WaitMenu.h"
 #include "game/rewards/avatars/AvatarInfoMenu.h"
+#include "content/sounds/Sounds.h"
+#include "game/menus/audio/AudioBank.h"
+#include "BrambleFramework/localisation/Language.h"
 
 using namespace Kit;
 
@@ -17,6 +20,7 @@ void BuildModalMsgMenu(SceneObject& root) {
     auto& menu = root.Add<ModalMsgMenu>();
     const Dialog dialog(root, "");
     dialog.LeaveThen(menu, &ModalMsgMenu::Deactivate);
+    dialog.Motion.InScale.StartSound(Sounds::Get(Sound::Alert), Sounds::Bank().GrpUI);
 
     // Localised texts keep to their reading side, so each stands in a box that hugs it and is centred.
     const auto heading = Row(*dialog.Title.Hidden().Object().Parent()).Inset(Edges::Sides(36, 0));

@@ -1,7 +1,6 @@
 #include "BrambleFramework/input/XInput.h"
 #include "BrambleFramework/localisation/LocLang.h"
 #include "BrambleFramework/localisation/LocTextStatic.h"
-#include "content/kit/Tints.h"
 #include "content/screens/Screens.h"
 #include "content/screens/art/Drawings.h"
 #include "content/screens/art/Logos.h"
@@ -153,10 +152,7 @@ void BuildStatsMenu(SceneObject& root) {
     const auto text = PlainLabel(table, "", OnCard(39).Aligned(Loc::IsRightToLeft() ? Anchor::Right : Anchor::Left));
     text.Inset({104, -40, 32, -40});
     text->Wrap = text->ShrinkToFit = false;
-    text->Value = "\n";
-    const float twoLines = text->PreferredSize().y;
-    text->Value = "\n\n";
-    text->LineSpacing = LineHeight / (text->PreferredSize().y - twoLines);
+    text->LineSpacing = LineHeight / (text->Size * TextLayout::LineHeight);
     menu.TxtStats = text;
 }
 

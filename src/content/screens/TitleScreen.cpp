@@ -1,11 +1,9 @@
 #include "BrambleFramework/util/Loading.h"
 #include "content/Curves.h"
-#include "content/kit/Tints.h"
 #include "content/screens/Screens.h"
 #include "content/screens/art/Drawings.h"
 #include "content/screens/art/Logos.h"
 #include "content/screens/kit/Dialog.h"
-#include "content/screens/kit/Sprites.h"
 #include "content/sounds/Sounds.h"
 #include "game/gameplay/Layers.h"
 #include "game/menus/audio/AudioBank.h"
@@ -150,6 +148,7 @@ void BuildFanoutMenu(SceneObject& root) {
     tray.Frame().AnchorMin = tray.Frame().AnchorMax = Anchor::BottomLeft;
 
     menu.TwnFanout = SlideIn(tray, {0, -120});
+    menu.TwnFanout->InPos.StartSound(Sounds::Get(Sound::Pop), Sounds::Bank().GrpUI);
     menu.TwnFanout->InInit = TweenInit::Scripted;
     menu.TwnFanout->OutEvent.Add(menu, &FanoutMenu::Deactivate);
     menu.BtnRecord = RoundButton(tray, "BtnRecord", Icon::Record, Palette::Leave).OnClick(menu, &FanoutMenu::ClkRecord);

@@ -8,7 +8,7 @@ namespace Kit {
 namespace {
 
 constexpr float InTime = 0.3f;
-constexpr float OutTime = 0.14f;
+constexpr float OutTime = 0.18f;
 
 TweenCollection& TweensOf(SceneObject& element) {
     if (!element.Get<RectTransform>())
