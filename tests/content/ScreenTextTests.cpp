@@ -8,9 +8,12 @@
 
 namespace {
 
+constexpr float SmallestLegible = 24; ///< In canvas units: a text may shrink to fit, but no further.
+
 void ExpectReadable(const Text& text, const std::string& screen) {
     const std::string where = Format("{0}: \"{1}\" on {2}", screen, text.Value, text.Owner().Path());
     EXPECT_FALSE(text.Overflows()) << where;
+    EXPECT_GE(text.Typeset().Size, std::min(text.Size, SmallestLegible)) << where;
     EXPECT_FALSE(text.LacksGlyph()) << where;
     EXPECT_THAT(text.Value, testing::Not(testing::ContainsRegex("N/A|\\{[0-9]"))) << where;
 }

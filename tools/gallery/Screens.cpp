@@ -2,6 +2,8 @@
 #include "ContactSheet.h"
 #include "Studio.h"
 #include "Subject.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
 #include "game/foundation/Settings.h"
 #include "tour/Tour.h"
 
@@ -30,6 +32,8 @@ void Shoot(Studio& studio) {
         });
     });
 
+    if (studio.Wants("app-icon"))
+        studio.Save("app-icon", Resources::Load<Texture>("Textures/AppIcon")->Pixels());
     for (std::size_t sheet = 0; sheet < upright.size(); ++sheet) {
         studio.Save(Format("portrait-{0}", sheet + 1), upright[sheet].Compose());
         studio.Save(Format("landscape-{0}", sheet + 1), sideways[sheet].Compose());

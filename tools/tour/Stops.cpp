@@ -41,6 +41,10 @@ std::span<const Tour::Stop> Tour::Stops() {
         {"revive", Run, Bus::FireReviveOffer},
         {"level-skip", Run, Bus::FireChallengeSkipOffer},
 
+        {"stakes", Title, Bus::FireAnte},
+        {"countdown", Run, Bus::FireVsTimer},
+        {"match-result", Run, [] { Bus::FireVsResult(VsResultEventArgs(VsResultEventArgs::Disconnected, 0)); }},
+
         {"cloud-save", Title, Bus::FireCloudSave},
         {"feedback", Title, [] { Bus::FireFeedback(FeedbackEventArgs(FeedbackState::Open)); }},
         {"video", Title, PlayVideo, 3.7f, LeaveServices},

@@ -1,16 +1,16 @@
+#include "BrambleFramework/localisation/Language.h"
 #include "content/screens/Screens.h"
 #include "content/screens/kit/Dialog.h"
 #include "content/screens/kit/Sprites.h"
+#include "content/sounds/Sounds.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/controls/Scrollbar.h"
 #include "game/gameplay/Layers.h"
+#include "game/menus/audio/AudioBank.h"
 #include "game/menus/dialogs/ModalMsgMenu.h"
 #include "game/menus/dialogs/QuitMenu.h"
 #include "game/menus/dialogs/WaitMenu.h"
 #include "game/rewards/avatars/AvatarInfoMenu.h"
-#include "content/sounds/Sounds.h"
-#include "game/menus/audio/AudioBank.h"
-#include "BrambleFramework/localisation/Language.h"
 
 using namespace Kit;
 

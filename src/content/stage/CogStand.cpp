@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Template.h"
+#include "game/rewards/avatars/AvatarMagnet.h"
 
 using namespace Kit;
 
@@ -28,6 +29,7 @@ TemplatePtr MakeStand() {
     const MeshPtr outerCog = Mesh::Make(CogModel(12, 0.53f, 0.1f, Brass).Data());
     return Template::Make("Magnet", [=](SceneObject& stand) {
         stand.SetPose(Stage::Spawn - Axis::Up * Top, Euler(0, 90, 0));
+        stand.Add<AvatarMagnet>();
         stand.Add<MeshRenderer>(carriage);
         stand.AddChild("MidCog", {0, 0.18f, -0.3f}).Add<MeshRenderer>(midCog).CastShadows = false;
         stand.AddChild("OuterCog", {0, Top - 0.16f, 0}, Euler(90, 0, 0)).Add<MeshRenderer>(outerCog);
