@@ -18,13 +18,17 @@ constexpr float BallRadius = 0.55f;
 constexpr float PitchStart = 4;
 constexpr float PitchEnd = 20;
 constexpr float PitchLeft = 4.4f; ///< The z of the touchlines.
-constexpr float PitchRight = -2.4f;
+constexpr float PitchRight = -1.7f;
 constexpr float NetDepth = 1.4f;
 constexpr Vector3 Muzzle{0, 1.1f, PitchLeft + 0.9f};
 constexpr float GoalX = 17.5f;
 constexpr float GoalHalfWidth = 1.15f;
 constexpr float GoalHeight = 1.75f;
 constexpr float GoalSway = 1.3f;
+
+Color Grass(const Theme& theme) {
+    return Lerp(Hex(0x3FC850), theme.Track, 0.15f);
+}
 
 /// A football with a spike on every patch.
 Shape BoulderModel(const Theme& theme) {
@@ -89,10 +93,10 @@ void BuildGoal(SceneObject& root) {
 /// Four units of mown turf, from the origin along +x.
 Shape TurfModel(const Theme& theme) {
     constexpr float Width = PitchLeft - PitchRight + 0.6f;
-    const Color grass = Lerp(Hex(0x4CC760), theme.Track, 0.18f);
+    const Color grass = Grass(theme);
     const Shape line = Decal(BoxOutline({4, 0.08f})).At(2, 0.006f, 0);
     return {
-        Shape{Decal(BoxOutline({4, Width})).Painted(grass).Striped(Darker(grass, 0.14f), Axis::Right, 1),
+        Shape{Decal(BoxOutline({4, Width})).Painted(grass).Striped(Lighter(grass, 0.13f), Axis::Right, 1),
               RoundedBox({4.2f, TrackDepth, Width + 0.3f}, 0.12f, 1).Painted(theme.Trim).At(0, -0.31f, 0)}
             .At(2, 0, (PitchLeft + PitchRight) / 2),
         line.At(0, 0, PitchLeft),
@@ -116,8 +120,30 @@ Shape LaneModel(const Theme& theme) {
     return {
         cannon.Glossy().Turned(-72, 0, 0).At(Muzzle),
         net.At(0, 0, PitchRight),
-        ChevronModel(0.6f).Turned(0, 90, 0).At(0, 0.006f, PitchRight + 0.6f).Repeated(6, {0, 0, 1.1f}),
+        Decal(BoxOutline({2 * BallRadius + 0.3f, PitchLeft - PitchRight})).Painted(Darker(Grass(theme), 0.3f)).At(0, 0.004f, (PitchLeft + PitchRight) / 2),
+        ChevronModel(0.9f).Scaled(0.55f, 1, 1).Painted(Lighter(Grass(theme), 0.5f)).Turned(0, 90, 0).At(0, 0.012f, PitchRight + 0.6f).Repeated(6, {0, 0, 1}),
     };
+}
+
+/// The chalk at both ends: half a centre circle, and the box in which the goal slides.
+Shape ChalkModel(const Theme&) {
+    const auto stroke = [](Vector2 from, Vector2 to) {
+        return Decal(BoxOutline(glm::abs(to - from) + 0.08f)).At((from.x + to.x) / 2, 0, (from.y + to.y) / 2);
+    };
+    Outline arc = ArcOutline(1.24f, -90, 90, 12);
+    for (const Vector2 point : ArcOutline(1.16f, 90, -90, 12))
+        arc.push_back(point);
+    constexpr float Near = PitchStart + 0.25f;
+    constexpr float Far = PitchEnd - 0.25f;
+    constexpr float Front = GoalX - 0.5f;
+    constexpr float Left = GoalSway + GoalHalfWidth + 0.3f;
+    constexpr float Right = -GoalHalfWidth - 0.3f;
+    return Shape{
+        stroke({Near, PitchLeft}, {Near, PitchRight}), Decal(arc).At(Near, 0, 0), Decal(CircleOutline(0.16f)).At(Near, 0, 0),
+        stroke({Far, PitchLeft}, {Far, PitchRight}), stroke({Front, Left}, {Front, Right}),
+        stroke({Front, Left}, {Far, Left}), stroke({Front, Right}, {Far, Right}),
+        Decal(CircleOutline(0.16f)).At(GoalX - 1.8f, 0, 0),
+    }.At(0, 0.006f, 0);
 }
 
 void BuildGoalposts(Course& course) {
@@ -139,6 +165,7 @@ void BuildGoalposts(Course& course) {
         course.Decorate([x](const Theme& theme) { return LaneModel(theme).At(x, 0, 0); });
         course.Pillar({x, 0.6f, Muzzle.z + 0.3f}, 0.45f);
     }
+    course.Mark(ChalkModel);
     course.Place(ObstacleRsc::Goal, {GoalX, 0, -0.1f});
     course.EndInCelebration(28);
 }

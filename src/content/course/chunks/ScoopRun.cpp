@@ -10,11 +10,11 @@ using namespace Kit;
 
 namespace {
 
-constexpr Vector3 Hub{0, 1.95f, 1};
-constexpr float ArmLength = 1.45f;
-constexpr float BowlRadius = 0.45f;
+constexpr Vector3 Hub{0, 2, 0.9f};
+constexpr float ArmLength = 1.35f;
+constexpr float BowlRadius = 0.58f;
 constexpr float PostZ = 1.75f;
-constexpr float PostSetBack = 0.85f;
+constexpr float PostSetBack = 1;
 constexpr float PlankLength = 4.2f;
 constexpr float PlankWidth = 1.7f;
 constexpr float Step = 0.5f; ///< What each see-saw lifts the avatar by.
@@ -22,7 +22,7 @@ constexpr float Step = 0.5f; ///< What each see-saw lifts the avatar by.
 /// Two toothed ladles, end to end, that turn about x.
 Shape ScoopModel(const Theme& theme) {
     const Shape bowl{
-        Hazardous(Dome(BowlRadius, 90, 14), theme, Axis::Right, 0.15f),
+        Hazardous(Dome(BowlRadius, 90, 14), theme, Axis::Right, 0.2f),
         Lathe({{0, BowlRadius - 0.08f}, {BowlRadius * 0.6f, BowlRadius * 0.55f}, {BowlRadius - 0.05f, 0}}, 14)
             .Painted(Darker(theme.Hazard, 0.3f)),
         Torus(BowlRadius - 0.02f, 0.06f, 14, 5).Painted(theme.Hazard).Segmented(theme.Stripe, 14).Glossy(),
@@ -37,7 +37,7 @@ Shape ScoopModel(const Theme& theme) {
 void BuildScoop(SceneObject& root) {
     Harmful(root, 500);
     for (const float side : {-1.f, 1.f})
-        AddBall(root, {0, side * ArmLength, 0}, BowlRadius);
+        AddBall(root, {0, side * ArmLength, 0}, BowlRadius - 0.08f);
     Turning(root, {360, 0, 0}, {Curves::Linear(), 4, 6.6f, {{0.1f, Sound::Scoop}, {0.6f, Sound::Scoop}}});
 }
 
@@ -65,7 +65,7 @@ void Scoop(Course& course, float x, float height) {
     course.Place(ObstacleRsc::Scoop, hub);
     course.Pillar(postTop, 0.17f);
     course.Decorate([=](const Theme& theme) {
-        return Shape{Tube({hub, hub + Vector3{0.65f, 0, 0.1f}, postTop}, 0.09f, 0.09f).Painted(theme.Frame).Glossy(),
+        return Shape{Tube({hub, hub + Vector3{0.8f, 0, 0.1f}, postTop}, 0.09f, 0.09f).Painted(theme.Frame).Glossy(),
                      KnobModel(theme, 0.27f).At(postTop)};
     });
 }

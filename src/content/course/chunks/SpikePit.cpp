@@ -26,7 +26,7 @@ Shape AtSpikes(const Shape& piece) {
 
 /// With the tips at the origin.
 Shape SpikesModel(const Theme& theme) {
-    const Shape spike = SpikeModel(0.17f, SpikeLength).Faded(theme.Hazard, {0, 0.1f, 0}, {0, SpikeLength * 0.8f, 0});
+    const Shape spike = Hazardous(Cone(0.2f, SpikeLength, 8), theme, Axis::Up, SpikeLength / 3 + 0.005f);
     return AtSpikes(spike.At(0, -SpikeLength, 0));
 }
 
@@ -34,7 +34,7 @@ Shape GrateModel(const Theme& theme) {
     return {
         Hazardous(RoundedBox({TrapPitch - 0.03f, 0.1f, 2.2f}, 0.04f, 1), theme, {1, 0, 1}, 0.16f).At(0, -0.035f, 0),
         Decal(Rounded(BoxOutline({TrapPitch - 0.16f, 2}), 0.1f)).Painted(Darker(theme.Trim, 0.45f)).At(0, 0.02f, 0),
-        AtSpikes(Decal(CircleOutline(0.18f, 10)).Painted(Darker(theme.Trim, 0.95f)).At(0, 0.026f, 0)),
+        AtSpikes(Decal(CircleOutline(0.2f, 10)).Painted(Darker(theme.Trim, 0.95f)).At(0, 0.026f, 0)),
     };
 }
 
@@ -60,22 +60,23 @@ void Bank(Course& course, float start) {
 
 /// Four units of the pit's padded sides, from the origin along +x.
 Shape SidesModel(const Theme& theme) {
-    const Shape bale = RoundedBox({1, 1.5f, 0.5f}, 0.16f, 1).Glossy(0.4f);
+    const Shape bale = RoundedBox({1, 1.9f, 0.5f}, 0.16f, 1).Glossy(0.4f);
     return Shape{bale.Painted(theme.Frame).At(0.5f, 0, 0), bale.Painted(Lighter(theme.Frame, 0.4f)).At(1.5f, 0, 0)}
         .Repeated(2, {2, 0, 0})
-        .At(0, Floor - 0.1f, TrackWidth / 2 + 0.3f)
+        .At(0, Floor + 0.1f, TrackWidth / 2 + 0.3f)
         .Mirrored(Axis::Forward);
 }
 
-/// The wall under the end of a track, with its face at the origin towards -x, and rungs to climb by.
-Shape EndModel(const Theme& theme) {
+/// The walls under the track at both ends, and a ladder up the far one.
+Shape EndsModel(const Theme& theme) {
+    const Shape wall = RoundedBox({0.6f, 1.6f, TrackWidth + 0.2f}, 0.1f, 1).Painted(theme.Trim).At(0, -0.85f, 0);
     const Shape rung = Capsule({0, 0, -0.45f}, {0, 0, 0.45f}, 0.05f, 6).Painted(theme.Playful).Glossy();
     const Shape rail =
         Tube({{-0.08f, Floor, 0.5f}, {-0.08f, 0.1f, 0.5f}, {0.15f, 0.3f, 0.5f}, {0.4f, 0, 0.5f}}, 0.06f, 0.06f, 6);
     return {
-        RoundedBox({0.6f, 1.6f, TrackWidth + 0.2f}, 0.1f, 1).Painted(theme.Trim).At(0.28f, -0.85f, 0),
-        rung.At(-0.08f, Floor + 0.25f, 0).Repeated(3, {0, 0.3f, 0}),
-        rail.Painted(theme.Playful).Glossy().Mirrored(Axis::Forward),
+        wall.At(PitStart - 0.28f, 0, 0), wall.At(PitEnd + 0.28f, 0, 0),
+ rung.At(PitEnd - 0.08f, Floor + 0.25f, 0).Repeated(3, {0, 0.3f, 0}),
+        rail.Painted(theme.Playful).Glossy().At(PitEnd, 0, 0).Mirrored(Axis::Forward),
     };
 }
 
@@ -86,7 +87,7 @@ void BuildSpikePit(Course& course) {
     course.RevivePoint(2);
     for (float x = PitStart; x < PitEnd; x += 4)
         course.Decorate([x](const Theme& theme) { return SidesModel(theme).At(x, 0, 0); });
-    course.Decorate([](const Theme& theme) { return EndModel(theme).At(PitEnd, 0, 0); });
+    course.Decorate(EndsModel);
     Solid(course, {PitStart - 0.3f, Floor, 0}, {0.6f, 1, TrackWidth});
     Solid(course, {PitEnd + 0.3f, Floor, 0}, {0.6f, 1, TrackWidth});
 

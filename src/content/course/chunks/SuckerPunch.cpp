@@ -103,6 +103,10 @@ void Combination(Course& course, ObstacleRsc kind, std::initializer_list<float> 
     for (const float x : places) {
         blows.push_back({kind, {x, StrikeHeight, RestZ}, 0.14f * float(blows.size())});
         course.Decorate([x](const Theme& theme) { return BarrelModel(theme).At(x, 0, 0); });
+        // Where not to stand.
+        course.Mark([x, length = kind == ObstacleRsc::Piston ? 1.3f : 0.8f](const Theme& theme) {
+            return Decal(Rounded(BoxOutline({length, 0.62f}), 0.2f)).Painted(Lerp(theme.Track, theme.Hazard, 0.55f)).Striped(theme.Track, {1, 0, 1}, 0.11f).At(x, 0.006f, 0);
+        });
     }
     course.PlaceInStep(blows);
 }
