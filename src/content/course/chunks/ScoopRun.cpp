@@ -80,7 +80,9 @@ float SeeSaw(Course& course, float edge, float height) {
         course.Pillar(bearing, 0.24f);
         course.Decorate([=](const Theme& theme) { return KnobModel(theme, 0.33f).At(bearing); });
     }
-    return edge + PlankLength + 2 * Gap;
+    const float end = edge + PlankLength + 2 * Gap;
+ Recentre(course, end, height + Step);
+ return end;
 }
 
 void BuildScoopRun(Course& course) {

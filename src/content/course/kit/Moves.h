@@ -15,7 +15,7 @@ inline constexpr float PadLength = 0.9f;
 void Act(Course& course, float x, PlayerAction action);
 
 /// Draws an avatar that was carried sideways back to the centre line, as it steps onto track that begins at `x`.
-void Recentre(Course& course, float x);
+void Recentre(Course& course, float x, float height = 0);
 
 /// Pulls the camera back over a stretch, to show what is coming from the sides.
 void WideView(Course& course, float from, float to);
