@@ -16,6 +16,8 @@ constexpr float LowestTop = -0.35f;
 constexpr float Bob = 1.4f;
 constexpr float PadJump = 1.25f;
 constexpr float PadToBall = 2.3f; ///< Where a jump from the pad comes down on a ball that is low.
+constexpr float BallToBall = 3.4f;
+constexpr float Lag = 0.7f; ///< Of a second ball: with it, a good start off the pad is good for both.
 constexpr float BallToTrack = 1.55f;
 
 /// Striped where it knocks out, with a friendly cap where it bounces.
@@ -32,6 +34,10 @@ Shape BallModel(const Theme& theme) {
     };
 }
 
+Shape SwimRingModel(const Theme& theme) {
+    return Torus(Radius + 0.15f, 0.24f, 24).Painted(theme.Frame).Segmented(Colors::White, 8).Glossy();
+}
+
 void BuildBall(SceneObject& root) {
     auto& trigger = Bouncy<BigBallTrigger>(root, 1.3f, Sound::BigBall);
     trigger.AnimTime = 0.8f;
@@ -40,31 +46,26 @@ void BuildBall(SceneObject& root) {
     Sliding(root, {0, Bob, 0}, {Curves::LoopSine(), 2.6f, 3.9f, {{0.25f, Sound::Creak, 0.5f}}});
 }
 
-/// A pad at `edge`, a ball, and track from the x that is returned.
-float Hop(Course& course, float edge) {
-    const float x = edge + PadToBall;
+/// A pad that ends at `edge`, and balls to bounce across. Returns where track must begin again.
+float Hop(Course& course, float edge, int count) {
     JumpPad(course, edge, PadJump);
-    course.Place(ObstacleRsc::BigBall, {x, LowestTop - Radius, 0});
-    course.Decorate([x](const Theme& theme) {
-        return Torus(Radius + 0.2f, 0.26f, 24)
-            .Painted(theme.Frame)
-            .Segmented(Colors::White, 8)
-            .Glossy()
-            .At(x, WaterLevel + 0.08f, 0);
-    });
-    course.Dressing().AddFoam({x, WaterLevel, 0}, Radius + 0.45f);
-    return x + BallToTrack;
+    std::vector<Course::Dancer> balls;
+    for (int i = 0; i < count; ++i) {
+        const float x = edge + PadToBall + BallToBall * float(i);
+        balls.push_back({ObstacleRsc::BigBall, {x, LowestTop - Radius, 0}, Lag * float(i)});
+        course.Decorate([x](const Theme& theme) { return SwimRingModel(theme).At(x, WaterLevel + 0.08f, 0); });
+        course.Dressing().AddFoam({x, WaterLevel, 0}, Radius + 0.4f);
+    }
+    course.PlaceInStep(balls);
+    return balls.back().Position.x + BallToTrack;
 }
 
 void BuildBigBalls(Course& course) {
+    course.Track(0, 5);
     course.RevivePoint(2);
-    float reached = 0;
-    for (const float edge : {5.f, 14.5f, 24.f}) {
-        course.Track(reached, edge);
-        reached = Hop(course, edge);
-    }
-    course.Track(reached, 38);
-    course.EndInCelebration(38);
+    course.Track(Hop(course, 5, 1), 15);
+    course.Track(Hop(course, 15, 2), 33);
+    course.EndInCelebration(33);
 }
 
 } // namespace
