@@ -32,6 +32,12 @@ std::set<Kind> EveryKind() {
 }
 
 template <NamedEnum Kind>
+void ExpectAllAmong(const std::set<Kind>& used) {
+    for (const Kind kind : EveryKind<Kind>())
+        EXPECT_TRUE(used.contains(kind)) << ToString(kind);
+}
+
+template <NamedEnum Kind>
 void ExpectInEveryTheme(std::size_t count) {
     EXPECT_EQ(EveryKind<Kind>().size(), count);
     for (const Kind kind : EveryKind<Kind>()) {
@@ -75,8 +81,8 @@ TEST_F(ChunkTest, TheChunksUseEveryObstacleActionAndTrigger) {
             obstacles.insert(point->ObjPool()->GetAll().at(0)->Get<Obstacle>()->RscMesh);
     }
 
-    EXPECT_EQ(obstacles, EveryKind<ObstacleRsc>());
-    EXPECT_EQ(actions, EveryKind<PlayerAction>());
+    ExpectAllAmong(obstacles);
+ ExpectAllAmong(actions);
     for (const std::type_info* kind :
          {&typeid(LoadTrigger), &typeid(RevivePosTrigger), &typeid(DamageTrigger), &typeid(JumpTrigger),
           &typeid(TrampolineTrigger), &typeid(BigBallTrigger), &typeid(GoalTrigger), &typeid(ConfettiTrigger),
@@ -106,12 +112,12 @@ TEST_F(ChunkTest, PoolsDoNotGrowAndRespawnsDrawNothingEvenAfterTwoBursts) {
 
 TEST_F(ChunkTest, DitheringEndsInTheWaterOrOnTheCentreLineButNeverInATrap) {
     using enum ChunkRsc;
-    const std::pair<ChunkRsc, float> starts[]{{PendulumHop, 3}, {PendulumHop, 14}, {BigBalls, 22}, {SpikePit, 2},
+    const std::pair<ChunkRsc, float> starts[]{{PendulumHop, 3}, {PendulumHop, 14}, {BigBalls, 13}, {SpikePit, 2},
                                               {SpinCycle, 7},   {ScoopRun, 6},     {Sliders, 29}};
     Random whim(7);
     for (const auto& [kind, x] : starts) {
         int finishes = 0;
-        for (int seed = 0; seed < 12; ++seed) {
+        for (int seed = 0; seed < 16; ++seed) {
             Lay(kind, {x, 0, 0}, seed);
             for (DamageTrigger* hazard : Laid->GetAllInChildren<DamageTrigger>())
                 hazard->Owner().Destroy();
