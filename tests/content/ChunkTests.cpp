@@ -69,7 +69,7 @@ TEST_F(ChunkTest, TheChunksUseEveryObstacleActionAndTrigger) {
     for (const ChunkRsc kind : EveryKind<ChunkRsc>()) {
         if (kind == ChunkRsc::ChallengeWin)
             continue;
-        const SceneObject& chunk = Resources::Load<Template>(ResourceNames::Get(kind))->Instantiate();
+        SceneObject& chunk = Resources::Load<Template>(ResourceNames::Get(kind))->Instantiate();
         RunSeconds(0.3);
         for (const Trigger* trigger : chunk.GetAllInChildren<Trigger>())
             triggers.insert(typeid(*trigger));
@@ -79,10 +79,12 @@ TEST_F(ChunkTest, TheChunksUseEveryObstacleActionAndTrigger) {
             obstacles.insert(obstacle->RscMesh);
         for (const SpawnObstacle* point : chunk.GetAllInChildren<SpawnObstacle>())
             obstacles.insert(point->ObjPool()->GetAll().at(0)->Get<Obstacle>()->RscMesh);
+        chunk.Destroy();
+        RunFrames();
     }
 
     ExpectAllAmong(obstacles);
- ExpectAllAmong(actions);
+    ExpectAllAmong(actions);
     for (const std::type_info* kind :
          {&typeid(LoadTrigger), &typeid(RevivePosTrigger), &typeid(DamageTrigger), &typeid(JumpTrigger),
           &typeid(TrampolineTrigger), &typeid(BigBallTrigger), &typeid(GoalTrigger), &typeid(ConfettiTrigger),
@@ -122,13 +124,13 @@ TEST_F(ChunkTest, DitheringEndsInTheWaterOrOnTheCentreLineButNeverInATrap) {
             for (DamageTrigger* hazard : Laid->GetAllInChildren<DamageTrigger>())
                 hazard->Owner().Destroy();
             const float end = Laid->Get<Chunk>()->Endpoint->Position().x - 1;
-            for (int spurts = whim.Range(0, 9); spurts > 0 && RunTo(std::min(end, Feet().x + whim.Range(0.2f, 4.f))); --spurts)
+            for (int spurts = whim.Range(0, 9); spurts > 0 && RunTo(std::min(end, Feet().x + whim.Range(0.2f, 4.f)));
+                 --spurts)
                 RunSeconds(whim.Range(0.1f, 1.5f));
 
             const bool finished = !IsKnockedOut() && RunTo(end);
             const bool onLine = std::abs(Feet().z) < 0.02f && Avatar->Forward().x > 0.999f;
-            EXPECT_TRUE(finished ? onLine : IsKnockedOut())
-                << Format("{0}, seed {1}: at {2}", kind, seed, Feet());
+            EXPECT_TRUE(finished ? onLine : IsKnockedOut()) << Format("{0}, seed {1}: at {2}", kind, seed, Feet());
             finishes += finished;
         }
         EXPECT_GT(finishes, 0) << ToString(kind);
@@ -138,7 +140,9 @@ TEST_F(ChunkTest, DitheringEndsInTheWaterOrOnTheCentreLineButNeverInATrap) {
 TEST_F(ChunkTest, ASwayingSliderCarriesItsRiderOutAndBackToTheCentreLine) {
     Lay(ChunkRsc::Sliders, {4, 0, 0});
     const SceneObject& slider = *Laid->GetInChildren<SpawnObstacle>()->ObjPool()->GetAll().at(0);
-    const auto awaitSliderAt = [&](float z) { return RunUntil([&] { return std::abs(slider.Position().z - z) < 0.05f; }); };
+    const auto awaitSliderAt = [&](float z) {
+        return RunUntil([&] { return std::abs(slider.Position().z - z) < 0.05f; });
+    };
     ASSERT_TRUE(awaitSliderAt(-0.3f));
     ASSERT_TRUE(RunTo(slider.Position().x));
 

@@ -36,6 +36,13 @@ constexpr int Patience = 300;
 constexpr int LastPatience = 5000;
 constexpr int BaseDistance = 7; ///< Decisions.
 
+/// Below the edge with only water underneath. Waiting for the splash would have the search try every way of falling.
+bool IsLost(Vector3 feet) {
+    constexpr float PastRecovery = -0.25f;
+    return feet.y < PastRecovery &&
+           !Physics::Raycast({feet + Axis::Up * 0.1f, -Axis::Up}, feet.y - WaterLevel, Layers::Mask(Layers::Ground));
+}
+
 } // namespace
 
 /// What the copies of one search share.
@@ -126,7 +133,7 @@ Pilot::Progress Pilot::Act(bool hold, float goal, float berth) {
     const float from = Avatar->Position().x;
     for (int frame = 0; frame < FramesPerDecision; ++frame) {
         Game.Frame();
-        if (Spoilt || Avatar->Position().y < WaterLevel || IsWithin(berth))
+        if (Spoilt || IsLost(Avatar->Position()) || IsWithin(berth))
             return Progress::Failed;
         if (CampaignOver)
             return Progress::Arrived;

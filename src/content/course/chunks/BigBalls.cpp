@@ -63,7 +63,7 @@ float Hop(Course& course, float edge, int count) {
 void BuildBigBalls(Course& course) {
     course.Track(0, 5);
     course.RevivePoint(2);
- WatchBothSides(course, 3, 24);
+    WatchBothSides(course, 3, 24);
     course.Track(Hop(course, 5, 1), 15);
     course.Track(Hop(course, 15, 2), 33);
     course.EndInCelebration(33);

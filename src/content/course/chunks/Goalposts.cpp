@@ -120,8 +120,15 @@ Shape LaneModel(const Theme& theme) {
     return {
         cannon.Glossy().Turned(-72, 0, 0).At(Muzzle),
         net.At(0, 0, PitchRight),
-        Decal(BoxOutline({2 * BallRadius + 0.3f, PitchLeft - PitchRight})).Painted(Darker(Grass(theme), 0.3f)).At(0, 0.004f, (PitchLeft + PitchRight) / 2),
-        ChevronModel(0.9f).Scaled(0.55f, 1, 1).Painted(Lighter(Grass(theme), 0.5f)).Turned(0, 90, 0).At(0, 0.012f, PitchRight + 0.6f).Repeated(6, {0, 0, 1}),
+        Decal(BoxOutline({2 * BallRadius + 0.3f, PitchLeft - PitchRight}))
+            .Painted(Darker(Grass(theme), 0.3f))
+            .At(0, 0.004f, (PitchLeft + PitchRight) / 2),
+        ChevronModel(0.9f)
+            .Scaled(0.55f, 1, 1)
+            .Painted(Lighter(Grass(theme), 0.5f))
+            .Turned(0, 90, 0)
+            .At(0, 0.012f, PitchRight + 0.6f)
+            .Repeated(6, {0, 0, 1}),
     };
 }
 
@@ -139,11 +146,12 @@ Shape ChalkModel(const Theme&) {
     constexpr float Left = GoalSway + GoalHalfWidth + 0.3f;
     constexpr float Right = -GoalHalfWidth - 0.3f;
     return Shape{
-        stroke({Near, PitchLeft}, {Near, PitchRight}), Decal(arc).At(Near, 0, 0), Decal(CircleOutline(0.16f)).At(Near, 0, 0),
-        stroke({Far, PitchLeft}, {Far, PitchRight}), stroke({Front, Left}, {Front, Right}),
-        stroke({Front, Left}, {Far, Left}), stroke({Front, Right}, {Far, Right}),
-        Decal(CircleOutline(0.16f)).At(GoalX - 1.8f, 0, 0),
-    }.At(0, 0.006f, 0);
+        stroke({Near, PitchLeft}, {Near, PitchRight}), Decal(arc).At(Near, 0, 0),
+        Decal(CircleOutline(0.16f)).At(Near, 0, 0),    stroke({Far, PitchLeft}, {Far, PitchRight}),
+        stroke({Front, Left}, {Front, Right}),         stroke({Front, Left}, {Far, Left}),
+        stroke({Front, Right}, {Far, Right}),          Decal(CircleOutline(0.16f)).At(GoalX - 1.8f, 0, 0),
+    }
+        .At(0, 0.006f, 0);
 }
 
 void BuildGoalposts(Course& course) {

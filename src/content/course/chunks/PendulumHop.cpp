@@ -55,7 +55,7 @@ void RegisterTrampoline(Trampoline size) {
 void BuildPendulumHop(Course& course) {
     course.Track(0, 5);
     course.RevivePoint(2);
- WatchBothSides(course, 3, 30);
+    WatchBothSides(course, 3, 30);
     JumpPad(course, 5, 1);
     course.Place(Large.Kind, {6.7f, 0, 0});
 

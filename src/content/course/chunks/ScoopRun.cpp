@@ -81,8 +81,8 @@ float SeeSaw(Course& course, float edge, float height) {
         course.Decorate([=](const Theme& theme) { return KnobModel(theme, 0.33f).At(bearing); });
     }
     const float end = edge + PlankLength + 2 * Gap;
- Recentre(course, end, height + Step);
- return end;
+    Recentre(course, end, height + Step);
+    return end;
 }
 
 void BuildScoopRun(Course& course) {

@@ -74,8 +74,9 @@ Shape EndsModel(const Theme& theme) {
     const Shape rail =
         Tube({{-0.08f, Floor, 0.5f}, {-0.08f, 0.1f, 0.5f}, {0.15f, 0.3f, 0.5f}, {0.4f, 0, 0.5f}}, 0.06f, 0.06f, 6);
     return {
-        wall.At(PitStart - 0.28f, 0, 0), wall.At(PitEnd + 0.28f, 0, 0),
- rung.At(PitEnd - 0.08f, Floor + 0.25f, 0).Repeated(3, {0, 0.3f, 0}),
+        wall.At(PitStart - 0.28f, 0, 0),
+        wall.At(PitEnd + 0.28f, 0, 0),
+        rung.At(PitEnd - 0.08f, Floor + 0.25f, 0).Repeated(3, {0, 0.3f, 0}),
         rail.Painted(theme.Playful).Glossy().At(PitEnd, 0, 0).Mirrored(Axis::Forward),
     };
 }

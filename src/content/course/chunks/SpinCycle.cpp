@@ -89,9 +89,10 @@ Shape HillModel(const Theme& theme) {
     return {
         Lathe({{HillFoot, 0}, {HillTop, HillHeight}}, 32)
             .Painted(theme.Playful)
-            .Striped(Lighter(theme.Playful, 0.3f), Axis::Up, HillHeight / 4).Faded(Darker(theme.Playful, 0.6f).WithAlpha(0.5f), {0, HillHeight, 0}, {}),
+            .Striped(Lighter(theme.Playful, 0.3f), Axis::Up, HillHeight / 4)
+            .Faded(Darker(theme.Playful, 0.6f).WithAlpha(0.5f), {0, HillHeight, 0}, {}),
         Torus(HillFoot - 0.04f, 0.05f, 32, 4).Painted(Colors::White).At(0, 0.03f, 0),
- Cylinder(HillTop + 0.04f, 0.12f, 0.05f, 24).Painted(Colors::White).At(0, HillHeight - 0.055f, 0),
+        Cylinder(HillTop + 0.04f, 0.12f, 0.05f, 24).Painted(Colors::White).At(0, HillHeight - 0.055f, 0),
         Decal(Rounded(crown, 0.05f, 1)).Painted(Hex(0xFFC93C)).Turned(0, 90, 0).At(0, HillHeight + 0.012f, 0),
         cannon.Glossy().Turned(-20, 0, 0).At(0, 0.45f, 1.2f).Mirrored(Axis::Forward),
     };

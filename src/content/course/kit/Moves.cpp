@@ -34,7 +34,8 @@ void Act(Course& course, float x, PlayerAction action) {
 void Recentre(Course& course, float x, float height) {
     course.Add([=](SceneObject& root) {
         // No wider than the track, or it would pluck back an avatar that is falling past.
-        auto& trigger = AddVolume(root, "Recentre", {x + 0.4f, height + 2, 0}, {0.2f, 4, TrackWidth}).Add<PlayerTrigger>();
+        auto& trigger =
+            AddVolume(root, "Recentre", {x + 0.4f, height + 2, 0}, {0.2f, 4, TrackWidth}).Add<PlayerTrigger>();
         trigger.PlrAction = PlayerAction::Run;
         trigger.Align = true;
         trigger.AlignTarget = root.AddChild("CentreLine", {x + 0.7f, height, 0}, Euler(0, 90, 0));
