@@ -93,9 +93,9 @@ void ShootTheme(Studio& studio, ThemeRsc theme, const std::string& name) {
     follow(17.5f);
     Resources::Load<Template>(ResourceNames::Get(PropRsc::Foe) + ToString(theme))
         ->Instantiate(avatar.Position() + Foe::TargetOffset, NoRotation, &set);
-    wide.Add("Landscape, with the foe", studio.Photograph(1440, 810));
-    studio.Aim({-7, 2.5f, -4}, {10, 0, 8}, 32);
-    wide.Add("Towards the horizon", studio.Photograph(1440, 480));
+    wide.Add("Landscape, with the foe", studio.Photograph(1280, 600));
+    studio.Aim({-7, 2.5f, -4}, {10, 0, 8}, 36);
+    wide.Add("Towards the horizon", studio.Photograph(1280, 600));
     studio.Save(name + "-wide", wide.Compose());
     set.Destroy();
 }

@@ -10,15 +10,16 @@ Shape Mound(Vector3 radii, Color color, int sides) {
 
 Shape Isle(float radius, Color shore, Color top) {
     const float inland = radius * 0.8f;
-    const Shape beach = Lathe({{radius * 1.04f, -0.05f}, {radius * 0.94f, 0.14f}, {inland * 0.9f, 0.24f}}, 14);
+    const Shape beach = Lathe({{radius * 1.04f, -0.05f}, {radius * 0.94f, 0.14f}, {inland * 0.9f, 0.24f}}, 20);
     const Shape land =
-        Lathe({{inland, 0.15f}, {inland * 0.96f, 0.33f}, {inland * 0.8f, IsleHeight}, {0, IsleHeight}}, 14);
+        Lathe({{inland, 0.15f}, {inland * 0.96f, 0.33f}, {inland * 0.8f, IsleHeight}, {0, IsleHeight}}, 20);
     return Lumpy({beach.Painted(shore), land.Painted(top).Faded(Darker(top, 0.2f), {0, 0.4f, 0}, {0, 0.1f, 0})}, 0.06f);
 }
 
 Shape Rock(float radius, Color stone, Color cap) {
-    const Shape boulder = Dome(radius, 115, 8).Painted(stone).Faded(Darker(stone, 0.3f), {0, radius / 2, 0}, {});
-    return Lumpy({boulder, Dome(radius * 1.05f, 42, 8).Painted(cap)}, 0.13f).Scaled(1, 0.8f, 1).At(0, radius / 5, 0);
+    const int sides = radius > 1 ? 14 : 8;
+    const Shape boulder = Dome(radius, 115, sides).Painted(stone).Faded(Darker(stone, 0.3f), {0, radius / 2, 0}, {});
+    return Lumpy({boulder, Dome(radius * 1.05f, 42, sides).Painted(cap)}, 0.13f).Scaled(1, 0.8f, 1).At(0, radius / 5, 0);
 }
 
 Shape Leaf(float length, float width, float droop, Color color) {

@@ -5,6 +5,8 @@
 #include "engine/math/Random.h"
 #include "engine/render/MeshRenderer.h"
 
+#include <algorithm>
+
 namespace {
 
 /// An ornament that is ready to be shown.
@@ -26,18 +28,18 @@ struct Row {
     float Wander;  ///< How far each may stray from the line.
     float Spacing; ///< On average.
     float Scale = 1;
+    float Zigzag = 0; ///< How far they stand to either side of the line, by turns.
 };
 
 // The run camera looks to the left, which is +z, so that side is the fuller. Obstacles reach out to z = -5.7 and 6.5.
 // clang-format off
 constexpr Row Rows[]{
-    {&Stock::Near,     3.3f, 0.3f,  4.5f},
-    {&Stock::Specks,   4.7f, 0.2f,  4},
-    {&Stock::Near,     6.1f, 0.4f,  5.1f, 1.1f},
-    {&Stock::Far,     10.4f, 1,     8},
+    {&Stock::Near,     4.8f, 0.3f,  2.4f, 1.18f, 1.35f},
+    {&Stock::Specks,   4.9f, 0.2f,  4},
+    {&Stock::Far,     10.8f, 1,     8},
     {&Stock::Far,     20,    3,    14.4f, 1.6f},
     {&Stock::Specks,  -2.1f, 0.15f, 4.5f},
-    {&Stock::Near,    -3.9f, 0.7f,  6},
+    {&Stock::Near,    -4.4f, 0.3f,  4,    1.1f,  1.1f},
     {&Stock::Far,    -10,    1,    12},
     {&Stock::Far,    -19,    3,    18,    1.6f},
 };
@@ -73,21 +75,20 @@ void Strew(SceneObject& root, const Stock& stock, const Row& row, float length) 
     const int count = int(length / row.Spacing);
     const float facingRunner = row.Z > 0 ? -112 : -70;
 
-    // Dealt like cards, so that all kinds are seen before one returns.
-    std::vector<const Piece*> deck;
+    // Each is drawn from the half that has waited longest, so that no two alike stand together.
+    std::vector<const Piece*> queue;
+    for (const Piece& piece : pieces)
+        queue.insert(queue.begin() + random.Range(0, int(queue.size()) + 1), &piece);
     for (int i = 0; i < count; ++i) {
-        if (deck.empty())
-            for (const Piece& piece : pieces)
-                deck.push_back(&piece);
-        const auto card = deck.begin() + random.Range(0, int(deck.size()));
+        const auto drawn = queue.begin() + random.Range(0, int(queue.size() + 1) / 2);
+        std::rotate(drawn, drawn + 1, queue.end());
 
         const float x = (float(i) + random.Range(0.32f, 0.68f)) * length / float(count);
-        const float z = row.Z + random.Range(-row.Wander, row.Wander);
+        const float z = row.Z + (i % 2 ? row.Zigzag : -row.Zigzag) + random.Range(-row.Wander, row.Wander);
         const float yaw = facingRunner + random.Range(-30.f, 30.f);
         SceneObject& spot = root.AddChild("Ornament", {x, WaterLevel, z}, Euler(0, yaw, 0));
         spot.SetLocalScale(Vector3{row.Scale * random.Range(0.9f, 1.08f)});
-        Show(spot, **card, stock.Foam);
-        deck.erase(card);
+        Show(spot, *queue.back(), stock.Foam);
     }
 }
 

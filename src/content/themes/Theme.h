@@ -15,6 +15,7 @@ struct Theme {
     Color Stripe;  ///< The stripes on the hazard colour.
     Color Frame;   ///< The harmless parts of machines: posts, gantries, pillars.
     Color Playful; ///< What helps the player: pads, trampolines, platforms.
+    Color Tile;    ///< Every other cushion of the track.
 
     static const Theme& Of(ThemeRsc id);
 };

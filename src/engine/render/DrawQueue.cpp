@@ -1,9 +1,20 @@
 #include "engine/render/DrawQueue.h"
 
+#include "engine/render/Atmosphere.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+
+namespace {
+
+bool IsLostInFog(const DrawItem& item, const View& view) {
+    const Vector3 ahead = view.Forward();
+    const float nearest = dot(item.Box.Centre() - view.Position, ahead) - dot(item.Box.Size(), abs(ahead)) / 2;
+    return item.Model && item.Surface->Fogged && nearest > Atmosphere::Current.FogEnd;
+}
+
+} // namespace
 
 DrawQueue::DrawQueue(const View& view) : Viewpoint(view) {
     Renderer::ForEachLive([&](Renderer& renderer) {
@@ -14,7 +25,7 @@ DrawQueue::DrawQueue(const View& view) : Viewpoint(view) {
     const Frustum frustum(view.WorldToClip());
     for (const DrawItem& item : Items) {
         const bool solid = item.Model && !item.Surface->IsSeeThrough();
-        if (frustum.MaySee(item.Box))
+        if (frustum.MaySee(item.Box) && !IsLostInFog(item, view))
             (solid ? SolidItems : SeeThroughItems).push_back(&item);
         if (solid && item.CastsShadows && item.Surface->Shade != Shading::Water)
             CasterItems.push_back(&item);

@@ -30,7 +30,7 @@ constexpr float CannonLean = 24;
 
 /// An arch of balloons under a chequered board and a star. It is modelled across x, and then turned across the track.
 Shape Arch(const Theme& theme) {
-    const Color colors[]{theme.Trim, Colors::White, theme.Frame, theme.Playful};
+    const Color colors[]{theme.Trim, Colors::White, Palette::Coin, theme.Playful};
     Outline places = ArcOutline(ArchRadius, 0, 180, 12, {0, ArchSpring});
     places.insert(places.begin(), {ArchRadius, ArchSpring - 0.5f});
     places.emplace_back(-ArchRadius, ArchSpring - 0.5f);
@@ -47,17 +47,17 @@ Shape Arch(const Theme& theme) {
                           .Chequered(Palette::Ink, 0.28f, Axis::Right, Axis::Up),
                       star.Painted(Palette::Coin).Glossy().Glowing(0.5f).At(0, 0.12f, -0.16f)};
     // It leans back, to face the camera above.
-    arch += board.Turned(28, 0, 0).At(0, ArchSpring + ArchRadius + 0.12f, -0.36f);
+    arch += board.Scaled(0.85f).Turned(28, 0, 0).At(0, ArchSpring + ArchRadius + 0.12f, -0.36f);
     return arch.Turned(0, 90, 0).At(LineX, 0, 0);
 }
 
 Shape Markings(const Theme& theme) {
     constexpr float Width = TrackWidth - 0.38f;
     const Shape line =
-        Decal(BoxOutline({Width / 2, Width})).Painted(Colors::White).Chequered(Palette::Ink, Width / 4 / 1.5f);
+        Decal(BoxOutline({Width / 3, Width})).Painted(Colors::White).Chequered(Palette::Ink, Width / 6);
     const Shape carpet{Decal(Rounded(BoxOutline({RewardSpan + 2, 1.3f}), 0.5f, 4)).Painted(Palette::Coin),
                        Decal(Rounded(BoxOutline({RewardSpan + 1.8f, 1.1f}), 0.42f, 4))
-                           .Painted(Lerp(theme.Trim, Palette::Violet, 0.6f))
+                           .Painted(Darker(theme.Trim, 0.1f))
                            .At(0, 0.004f, 0)};
     return Shape{line.At(LineX, 0, 0), carpet.At(RewardX, 0, 0)}.At(0, 0.006f, 0);
 }

@@ -22,7 +22,7 @@ Shape Cushions(const Theme& theme, float length, float width) {
     const Color joint = Lerp(theme.Track, theme.Trim, 0.55f);
     Shape cushions;
     for (int i = 0; i < count; ++i)
-        cushions += cushion.Painted(i % 2 ? Lerp(theme.Track, theme.Frame, 0.17f) : theme.Track)
+        cushions += cushion.Painted(i % 2 ? theme.Tile : theme.Track)
                         .Faded(joint, {0, 0.15f, 0}, {0, 0.08f, 0})
                         .At((float(i) + 0.5f) * pitch, -0.15f, 0);
 

@@ -19,7 +19,7 @@ using namespace Kit;
 
 namespace {
 
-constexpr Color Hull = Hex(0xE9EDFB);
+constexpr Color Hull = Hex(0x454A8C);
 constexpr Color Skin = Hex(0x8BE34F);
 constexpr Color Ray = Hex(0xFF3D8B);
 constexpr Vector3 Muzzle{0, -0.52f, 0.82f};
@@ -43,7 +43,7 @@ Shape Saucer(const Theme& theme) {
     const Shape barrel = Capsule({0, -0.3f, 0.15f}, Muzzle, 0.12f, 8);
     return {
         Lathe(hull, 18).Painted(Hull).Glossy(),
-        Torus(0.54f, 0.06f, 16, 5).Painted(Palette::Violet).Glossy().At(0, 0.2f, 0),
+        Torus(0.54f, 0.06f, 16, 5).Painted(Palette::Shield).Glowing(0.7f).At(0, 0.2f, 0),
         Hazardous(barrel, theme, Axis::Forward, 0.12f),
         Sphere(0.17f, 10).Painted(Ray).Glowing().At(Muzzle),
         Pilot().At(0, 0.46f, 0),
@@ -51,8 +51,9 @@ Shape Saucer(const Theme& theme) {
 }
 
 Shape Bumper(const Theme& theme) {
-    return {Torus(0.88f, 0.13f, 20, 6).Painted(theme.Hazard).Segmented(theme.Stripe, 10).Glossy(),
-            Sphere(0.07f, 6).Painted(Palette::Coin).Glowing().At(0.72f, 0.15f, 0).Around(8)};
+    return {Torus(0.86f, 0.1f, 20, 6).Painted(theme.Hazard).Glossy(),
+            SpikeModel(0.11f, 0.3f).Pointing(Axis::Right).At(0.92f, 0, 0).Around(10),
+            Sphere(0.075f, 6).Painted(Palette::Coin).Glowing().At(0.7f, 0.15f, 0).Around(8)};
 }
 
 Template::Builder DroneLooks(const Theme& theme) {

@@ -39,7 +39,7 @@ Shape Gatepost(const Theme& theme) {
         Cylinder(0.12f, 1.3f, 0, 8).Painted(Colors::White).Striped(theme.Trim, {0.5f, 1, 0}, 0.16f).At(0, 0.6f, 0),
         Sphere(0.2f, 10).Painted(theme.Frame).At(0, 1.3f, 0)};
     const std::pair<Vector3, Color> balloons[]{
-        {{0, 2.45f, 0.25f}, theme.Playful}, {{-0.36f, 2.05f, 0.3f}, theme.Frame}, {{0.3f, 2, 0.45f}, theme.Trim}};
+        {{0, 2.45f, 0.25f}, Palette::Coin}, {{-0.36f, 2.05f, 0.3f}, Palette::Violet}, {{0.3f, 2, 0.45f}, Palette::Go}};
     for (const auto& [centre, color] : balloons)
         post += {Sphere(0.3f).Scaled(1, 1.15f, 1).Painted(color).At(centre),
                  Capsule({0, 1.3f, 0}, centre, 0.012f, 3).Painted(Colors::White)};

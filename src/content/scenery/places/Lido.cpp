@@ -119,7 +119,7 @@ Landscape Places::Lido() {
         .Specks = {Floating(LaneFloats(Yellow), 0), Floating(LaneFloats(Pink), 0), Standing(Bubbles(Hex(0xD6F6FF)), 0)},
         .Near = {Floating(SwimRing(Yellow), 0.72f), Floating(SwimRing(Violet), 0.72f),
                  Floating(BeachBall(Blue, Yellow), 0.34f), Floating(BeachBall(Green, Pink), 0.34f),
-                 Floating(Duck(), 0.48f), Floating(Flamingo(), 0.72f), Floating(Lilo(Pink), 0.62f),
+                 Floating(Duck(), 0.48f), Floating(Flamingo(), 0.72f), Floating(Lilo(Green), 0.62f),
                  Floating(Buoy(Beak), 0.42f)},
         .Far = {Standing(BeachIsle(Pink), 2.15f), Standing(Lighthouse(), 1.85f), Floating(Yacht(Violet), 0.85f),
                 Floating(FlagRaft(), 1.3f), Floating(Duck().Scaled(3), 1.45f), Standing(BeachIsle(Blue), 2.15f)}};

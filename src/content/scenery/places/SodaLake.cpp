@@ -57,7 +57,7 @@ Shape Cherries() {
 
 Shape MelonWedge() {
     const auto layer = [](float radius, float depth, Color color) {
-        Outline half = ArcOutline(radius, 180, 360, 8);
+        const Outline half = ArcOutline(radius, 180, 360, 8);
         return Extrude(half, depth, 0.02f).Painted(color).At(0, depth * 0.1f, 0);
     };
     const Shape pip = Sphere(0.05f, 5).Scaled(0.8f, 1.4f, 0.5f).Painted(Ink);
