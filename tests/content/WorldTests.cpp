@@ -1,7 +1,6 @@
 #include "content/course/kit/TrackModels.h"
 #include "engine/math/Random.h"
 #include "engine/render/Atmosphere.h"
-#include "game/foundation/currency/Shields.h"
 #include "game/gameplay/Layers.h"
 #include "game/gameplay/course/Chunk.h"
 #include "game/gameplay/course/LevelStream.h"
@@ -30,13 +29,10 @@ protected:
 
 TEST_F(WorldTest, TheWaterKnocksOutThroughAShieldAnywhereAndInEveryRun) {
     EventSpy knockouts(EventManager::OnKnockoutDetailed);
-    Boot();
     for (int run = 0; const float x : {5000.f, 3.f}) {
         SCOPED_TRACE(x);
-        Shields::Total = 1;
-        Shields::UseShield = true;
         StartOnPlainTrack();
-        ASSERT_TRUE(Avatar().Get<PlayerShield>()->ShieldActive());
+        Avatar().Get<PlayerShield>()->Activate();
         Avatar().SetPosition({x, 0, 3});
         ASSERT_TRUE(RunUntil([] { return Scene::FindNamed("Splash"); }, 2));
         ASSERT_EQ(knockouts.Count(), ++run);
@@ -51,8 +47,8 @@ TEST_F(WorldTest, TheWaterKnocksOutThroughAShieldAnywhereAndInEveryRun) {
 
 TEST_F(WorldTest, ARivalBeyondTheLaidCourseIsKnockedOutAndRemoved) {
     StartOnPlainTrack(GameMode::Royale);
-    const Ref<SceneObject> rival = Scene::FindWithTag(Tags::PlrBot);
-    ASSERT_TRUE(rival);
+    Ref<SceneObject> rival;
+    ASSERT_TRUE(RunUntil([&] { return bool(rival = Scene::FindWithTag(Tags::PlrBot)); }));
     rival->SetPosition({90, 0, 0});
     ASSERT_TRUE(RunUntil([&] { return rival->Get<PlayerRagdollBase>()->IsRagdolled(); }, 2));
     EXPECT_TRUE(RunUntil([&] { return !rival; }, 15));

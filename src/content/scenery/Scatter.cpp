@@ -40,7 +40,7 @@ constexpr Row Rows[]{
     {&Stock::Far,     20,    3,    14.4f, 1.6f},
     {&Stock::Specks,  -2.1f, 0.15f, 4.5f},
     {&Stock::Near,    -4.4f, 0.3f,  4,    1.1f,  1.1f},
-    {&Stock::Far,    -10,    1,    12},
+    {&Stock::Far,    -11.5f, 1,    12},
     {&Stock::Far,    -19,    3,    18,    1.6f},
 };
 // clang-format on

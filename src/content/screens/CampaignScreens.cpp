@@ -15,7 +15,7 @@ void BuildBanner(SceneObject& root) {
     auto& menu = root.Add<ChallengeMenu>();
     const auto banner = Panel(Spot(SafePanel(root), Anchor::Top, {0, -440}, {0, -170}), "Banner").Sized(720, 250);
 
-    const auto lip = Plate(banner, Darker(Palette::Violet, 0.45f), 60).Inset({0, 70, 0, 0});
+    const auto lip = Panel(banner, "Sign").Inset({0, 70, 0, 0});
     DropShadow(lip);
     Plate(lip, Darker(Palette::Violet, 0.45f), 60);
     const auto face = Plate(lip, Palette::Violet, 60).Inset({0, 14, 0, -6});
@@ -25,7 +25,7 @@ void BuildBanner(SceneObject& root) {
     menu.TxtStatus = Label(tag, "ChStart", OnCard(58)).Inset(Edges::Sides(30, 6)).Named("TxtStatus");
 
     const auto badge = Picture(banner, Icons::Outlined(Icon::Crown), Palette::Coin).Named("ImgHard");
-    badge.Sized(190, 190).At(Anchor::TopLeft, {30, 10}).Object().SetLocalRotation(Euler(0, 0, 20));
+    badge.Sized(190, 190).At(Anchor::TopLeft, {24, 0}).Object().SetLocalRotation(Euler(0, 0, 20));
     menu.ImgHard = badge;
 
     TweenCollection& motion = PopIn(banner);
@@ -34,6 +34,17 @@ void BuildBanner(SceneObject& root) {
     motion.OutAlpha.After(BannerHoldTime);
     motion.OutScale.After(BannerHoldTime);
     motion.OutEvent.Add(menu, &ChallengeMenu::Deactivate);
+}
+
+/// From the runner straight to the finish flag.
+void AddShortcutPicture(SceneObject& card) {
+    const auto well = Plate(card, Palette::Well, 56).High(260);
+    const auto station = [&](Icon icon, Color color, float x) {
+        Picture(Plate(well, color, 90).Sized(180, 180).At(Anchor::Centre, {x, 0}), icon, 120);
+    };
+    station(Icon::Person, Palette::Plain, -250);
+    station(Icon::Flag, Palette::Go, 250);
+    Breathe(Picture(well, Icon::Skip, 190, Palette::Violet), 0.12f);
 }
 
 void BuildSkipOffer(SceneObject& root) {
@@ -49,7 +60,7 @@ void BuildSkipOffer(SceneObject& root) {
     dialog.Motion.OutEvent.Add(menu, &ChallengeSkipMenu::Deactivate);
     menu.TwnCol = dialog.Motion;
 
-    Picture(dialog.Body, Icon::Skip, 200, Palette::Violet);
+    AddShortcutPicture(dialog.Body);
     Label(dialog.Body, "ChSkipBody", OnCard(54)).High(160);
 
     const auto pay = BlankButton(dialog.Body, "BtnShield", Palette::Go, {760, MainButtonHeight}, MainButtonHeight / 2);

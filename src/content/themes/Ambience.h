@@ -21,6 +21,7 @@ struct Ambience {
     Color Rim;
     float FogStart;
     Motes Drift;
+    Color WaterLight = Colors::White; ///< The water takes no light, so night dims it by this.
 
     static const Ambience& Of(const Theme& theme);
 };

@@ -73,7 +73,7 @@ void Surroundings::Show(const Theme& theme) {
                            .GroundFill = ambience.GroundFill,
                            .Rim = ambience.Rim,
                            .FogStart = ambience.FogStart};
-    Water->Mat->Tint = theme.Water;
+    Water->Mat->Tint = theme.Water * ambience.WaterLight;
     Sun->Tint = ambience.Key;
     if (Air)
         Air->Destroy();

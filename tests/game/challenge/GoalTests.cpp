@@ -63,8 +63,8 @@ TEST_P(GoalRewardTest, WinsTheLevelPaysItsRewardAndStartsTheNext) {
     RunFrames();
     EXPECT_EQ(TextOf("ChallengeMenu/TxtLevel"), Format("Level {0}", level + 1));
     EXPECT_EQ(LevelLabel()->Value, Format("Level {0}", level + 1));
-    EXPECT_EQ(Coins::Total - coinsBefore, coins);
-    EXPECT_EQ(Shields::Total - shieldsBefore, shields);
+    EXPECT_EQ(Coins::Total - coinsBefore, coins * Coins::Mult());
+    EXPECT_EQ(Shields::Total - shieldsBefore, shields * Shields::Mult());
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, GoalRewardTest, testing::Values(Goal{10, 25, 0}, Goal{50, 0, 5}, Goal{1249, 5, 0}),

@@ -108,7 +108,7 @@ Shape FlagRaft() {
 }
 
 Shape LaneFloats(Color color) {
-    const Shape bead = Mound(Vector3{0.14f}, color, 7).Glossy().At(0, 0.03f, 0);
+    const Shape bead = Mound(Vector3{0.14f}, color, 10).Glossy().At(0, 0.03f, 0);
     return {bead.At(0, 0, 0.28f).Mirrored(Axis::Forward), bead.Painted(White)};
 }
 

@@ -19,8 +19,9 @@ Shape Pumpkin() {
     const Outline grin{{-0.27f, 0.02f}, {-0.15f, -0.14f}, {0, -0.18f}, {0.15f, -0.14f},
                        {0.27f, 0.02f},  {0.1f, -0.06f},   {0, 0},      {-0.1f, -0.06f}};
     const Shape face{Extrude({{0.07f, 0.08f}, {0.27f, 0.08f}, {0.19f, 0.25f}}, 0.16f).Mirrored(), Extrude(grin, 0.16f)};
+    const auto ontoSkin = [](Vector3 p) { return p + Axis::Forward * (0.45f - 0.9f * p.x * p.x - 1.1f * p.y * p.y); };
     return Shape{lobe.Around(7).Painted(Hex(0xF59A2E)).Glossy(0.4f).Glowing(0.25f),
-                 face.Painted(Candle).Glowing().Turned(-12, 0, 0).At(0, 0, 0.45f),
+                 face.Warped(ontoSkin).Painted(Candle).Glowing(),
                  Capsule({0, 0.3f, 0}, {0.07f, 0.52f, -0.03f}, 0.06f, 5).Painted(Hex(0x2F8F4A))}
         .Turned(-22, 0, 0)
         .At(0, 0.3f, 0);
