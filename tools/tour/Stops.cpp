@@ -39,8 +39,14 @@ std::span<const Tour::Stop> Tour::Stops() {
 
         {"pause", Run, Bus::FirePause, 0, [] { Bus::FireUnpause({}); }},
         {"revive", Run, Bus::FireReviveOffer},
-        {"level-start", Run, [] { Bus::FireChallenge({Chal::Start, 7}); }},
-        {"level-won", Run, [] { Bus::FireChallenge({Chal::Complete, 1250}); }},
+        {"level-start", Run,
+         [] {
+             Bus::FireChallenge({Chal::Start, 7});
+         }},
+        {"level-won", Run,
+         [] {
+             Bus::FireChallenge({Chal::Complete, 1250});
+         }},
         {"level-skip", Run, Bus::FireChallengeSkipOffer},
 
         {"stakes", Title, Bus::FireAnte},

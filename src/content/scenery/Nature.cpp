@@ -19,7 +19,9 @@ Shape Isle(float radius, Color shore, Color top) {
 Shape Rock(float radius, Color stone, Color cap) {
     const int sides = radius > 1 ? 14 : 8;
     const Shape boulder = Dome(radius, 115, sides).Painted(stone).Faded(Darker(stone, 0.3f), {0, radius / 2, 0}, {});
-    return Lumpy({boulder, Dome(radius * 1.05f, 42, sides).Painted(cap)}, 0.13f).Scaled(1, 0.8f, 1).At(0, radius / 5, 0);
+    return Lumpy({boulder, Dome(radius * 1.05f, 42, sides).Painted(cap)}, 0.13f)
+        .Scaled(1, 0.8f, 1)
+        .At(0, radius / 5, 0);
 }
 
 Shape Leaf(float length, float width, float droop, Color color) {

@@ -1,11 +1,11 @@
 #include "BrambleFramework/crypto/SecurePrefs.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/challenge/Challenge.h"
+#include "game/challenge/ChallengeProgress.h"
 #include "game/foundation/Keys.h"
 #include "game/foundation/currency/Coins.h"
 #include "game/foundation/currency/Shields.h"
 #include "game/gameplay/course/LevelStream.h"
-#include "game/challenge/ChallengeProgress.h"
 #include "support/EventSpy.h"
 #include "support/GameTest.h"
 

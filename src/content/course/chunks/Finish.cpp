@@ -53,8 +53,7 @@ Shape Arch(const Theme& theme) {
 
 Shape Markings(const Theme& theme) {
     constexpr float Width = TrackWidth - 0.38f;
-    const Shape line =
-        Decal(BoxOutline({Width / 3, Width})).Painted(Colors::White).Chequered(Palette::Ink, Width / 6);
+    const Shape line = Decal(BoxOutline({Width / 3, Width})).Painted(Colors::White).Chequered(Palette::Ink, Width / 6);
     const Shape carpet{Decal(Rounded(BoxOutline({RewardSpan + 2, 1.3f}), 0.5f, 4)).Painted(Palette::Coin),
                        Decal(Rounded(BoxOutline({RewardSpan + 1.8f, 1.1f}), 0.42f, 4))
                            .Painted(Darker(theme.Trim, 0.1f))
