@@ -53,7 +53,6 @@ TEST_F(CourseContentTest, TwoHundredChunksLeaveObjectsAndMemoryFlat) {
     layAtLeast(200);
     EXPECT_EQ(CountObjects(Scene::Roots()), objects);
     EXPECT_LT(BytesInUse(), bytes + 100'000);
-    printf("%d %zu %zu\n", objects, bytes, BytesInUse());
 }
 
 TEST_F(CourseContentTest, AWaveOfTotemsCrossesTheTrackInOrderAtARunnersPace) {

@@ -62,7 +62,9 @@ void Gallows(Course& course, Vector3 hip) {
 /// Marks where a boot crosses the track, with its toe towards +z.
 Shape Footprint(const Theme& theme) {
     const auto pad = [](Vector2 size, float z) { return Decal(Rounded(BoxOutline(size), 0.24f, 3)).At(0, 0, z); };
-    return Shape{pad({0.56f, 0.74f}, 0.22f), pad({0.46f, 0.36f}, -0.41f)}.Painted(Lerp(theme.Track, theme.Trim, 0.4f));
+    return Shape{pad({0.56f, 0.74f}, 0.22f), pad({0.46f, 0.36f}, -0.41f)}
+        .Painted(Lerp(theme.Track, theme.Trim, 0.7f))
+        .Striped(Lerp(theme.Track, theme.Trim, 0.25f), Axis::Forward, 0.08f);
 }
 
 /// One boot from each side, the second a moment after the first.
@@ -72,7 +74,8 @@ void OneTwo(Course& course, float x, float side) {
         const Vector3 hip{x + turn * PairSpacing, HipHeight, side * HipZ};
         boots.push_back({side > 0 ? ObstacleRsc::BootBwd : ObstacleRsc::BootFwd, hip, turn * 0.13f});
         Gallows(course, hip);
-        course.Mark([=](const Theme& theme) { return Footprint(theme).Turned(0, side > 0 ? 180 : 0, 0).At(hip.x, 0, 0); });
+        course.Mark(
+            [=](const Theme& theme) { return Footprint(theme).Turned(0, side > 0 ? 180 : 0, 0).At(hip.x, 0, 0); });
         side = -side;
     }
     course.PlaceInStep(boots);
