@@ -24,6 +24,7 @@ class CourseContentTest : public GameTest {
 protected:
     LevelStream& StartStream(ChunkRsc first) {
         StartUp();
+        Settings::Mode = GameMode::Endless;
         auto& stream = Spawn<LevelStream>("Course");
         stream.ChunkDebug = first;
         stream.Activate();
@@ -70,7 +71,7 @@ TEST_F(CourseContentTest, AWaveOfTotemsCrossesTheTrackInOrderAtARunnersPace) {
         const double before = Time::Now();
         ASSERT_TRUE(awaitCrossing(totem));
         const float distance = totems[totem]->Owner().Position().x - totems[totem - 1]->Owner().Position().x;
-        EXPECT_NEAR(distance / (Time::Now() - before), 3, 0.6);
+        EXPECT_NEAR(distance / (Time::Now() - before), 3, 0.5);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/foundation/Settings.h"
 #include "game/foundation/resources/ResourceNames.h"
 #include "game/gameplay/course/Chunk.h"
+#include "game/gameplay/course/LevelStream.h"
 #include "game/gameplay/foe/Foe.h"
 #include "game/gameplay/player/Player.h"
 #include "game/gameplay/player/PlayerCamera.h"
@@ -102,6 +103,9 @@ void ShootTheme(Studio& studio, ThemeRsc theme, const std::string& name) {
 
 void Shoot(Studio& studio) {
     Settings::Init();
+    // Far into an endless run, where no obstacle is left out.
+    Settings::Mode = GameMode::Endless;
+    LevelStream::ChunkTotal[0] = 100;
     AddWorld(SceneObject::Create("World"));
     for (const ChunkRsc kind : EnumValues<ChunkRsc>())
         if (const auto recipe = Resources::Load<Template>(ResourceNames::Get(kind));

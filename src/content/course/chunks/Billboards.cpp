@@ -67,18 +67,22 @@ Shape RailModel(const Theme& theme) {
     };
 }
 
+void PlaceBillboard(Course& course, float x, float side) {
+    const Vector3 middle{x - 0.08f, 0, side * Travel / 2};
+    course.Place(side > 0 ? ObstacleRsc::BillboardFwd : ObstacleRsc::BillboardBwd, {x, 0, 0});
+    course.Decorate([=](const Theme& theme) { return RailModel(theme).At(middle); });
+    for (const float end : {-1.f, 1.f})
+        course.Pillar(middle + Vector3{0, -0.15f, end * (RailLength / 2 - 0.4f)}, 0.18f);
+}
+
 void BuildBillboards(Course& course) {
     course.Track(0, 27);
     course.RevivePoint(2);
     WatchBothSides(course, 2, 20);
-    for (float side = 1; const float x : {6.f, 9.8f, 13.6f, 17.4f}) {
-        const Vector3 middle{x - 0.08f, 0, side * Travel / 2};
-        course.Place(side > 0 ? ObstacleRsc::BillboardFwd : ObstacleRsc::BillboardBwd, {x, 0, 0});
-        course.Decorate([=](const Theme& theme) { return RailModel(theme).At(middle); });
-        for (const float end : {-1.f, 1.f})
-            course.Pillar(middle + Vector3{0, -0.15f, end * (RailLength / 2 - 0.4f)}, 0.18f);
-        side = -side;
-    }
+    PlaceBillboard(course, 6, 1);
+    course.From(Diff::Med, [](Course& harder) { PlaceBillboard(harder, 9.8f, -1); });
+    PlaceBillboard(course, 13.6f, 1);
+    PlaceBillboard(course, 17.4f, -1);
     course.EndInCelebration(27);
 }
 

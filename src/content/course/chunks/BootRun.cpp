@@ -86,7 +86,7 @@ void BuildBootRun(Course& course) {
     course.RevivePoint(2);
     WatchBothSides(course, 2, 20);
     OneTwo(course, 6, 1);
-    OneTwo(course, 11, -1);
+    course.From(Diff::Med, [](Course& harder) { OneTwo(harder, 11, -1); });
     OneTwo(course, 16, 1);
     course.EndInCelebration(27);
 }

@@ -40,16 +40,21 @@ void BuildCrusher(SceneObject& root) {
     Sliding(root, {0, -Lift, 0}, {Curves::Slam(), 2.0f, 3.4f, {{0.42f, Sound::WindUp}, {0.5f, Sound::Slam}}});
 }
 
+void PlaceCrusher(Course& course, float x) {
+    course.Place(ObstacleRsc::Crusher, {x, Lift, 0});
+    for (const float z : {-PostZ, PostZ})
+        course.Pillar({x, Lift + 0.9f, z}, 0.16f);
+    course.Decorate(
+        [x](const Theme& theme) { return KnobModel(theme, 0.26f).At(x, Lift + 1, PostZ).Mirrored(Axis::Forward); });
+}
+
 void BuildCrushers(Course& course) {
     course.Track(0, 27);
     course.RevivePoint(2);
-    for (const float x : {6.f, 10.f, 14.f, 18.f}) {
-        course.Place(ObstacleRsc::Crusher, {x, Lift, 0});
-        for (const float z : {-PostZ, PostZ})
-            course.Pillar({x, Lift + 0.9f, z}, 0.16f);
-        course.Decorate(
-            [x](const Theme& theme) { return KnobModel(theme, 0.26f).At(x, Lift + 1, PostZ).Mirrored(Axis::Forward); });
-    }
+    PlaceCrusher(course, 6);
+    course.From(Diff::Med, [](Course& harder) { PlaceCrusher(harder, 10); });
+    PlaceCrusher(course, 14);
+    PlaceCrusher(course, 18);
     course.EndInCelebration(27);
 }
 

@@ -58,8 +58,9 @@ void BuildPendulumRun(Course& course) {
     course.Track(20, 28);
     course.RevivePoint(2);
     WatchBothSides(course, 2, 21);
-    for (const float x : {6.f, 9.8f, 13.6f, 17.4f})
+    for (const float x : {6.f, 13.6f, 17.4f})
         HangPendulum(course, x);
+    course.From(Diff::Med, [](Course& harder) { HangPendulum(harder, 9.8f); });
     course.EndInCelebration(28);
 }
 

@@ -41,16 +41,19 @@ void BuildSweeper(SceneObject& root, float turn) {
     Turning(root, {0, 360 * turn, 0}, {Curves::Linear(), 5.4f, 8, cues});
 }
 
+/// Every arm crosses the track the way the runner goes, so there is always one to follow.
+void PlaceSweeper(Course& course, float x, float side) {
+    course.Place(side > 0 ? ObstacleRsc::SweeperBwd : ObstacleRsc::SweeperFwd, {x, ArmHeight, side * HubZ});
+    course.Pillar({x, ArmHeight, side * HubZ}, 0.34f);
+}
+
 void BuildSweeperAlley(Course& course) {
     course.Track(0, 32);
     course.RevivePoint(2);
     WatchBothSides(course, 2, 25);
-    // Every arm crosses the track the way the runner goes, so there is always one to follow.
-    for (float side = 1; const float x : {7.f, 14.2f, 21.4f}) {
-        course.Place(side > 0 ? ObstacleRsc::SweeperBwd : ObstacleRsc::SweeperFwd, {x, ArmHeight, side * HubZ});
-        course.Pillar({x, ArmHeight, side * HubZ}, 0.34f);
-        side = -side;
-    }
+    PlaceSweeper(course, 7, 1);
+    course.From(Diff::Med, [](Course& harder) { PlaceSweeper(harder, 14.2f, -1); });
+    PlaceSweeper(course, 21.4f, 1);
     course.Coins(13.6f, 14.8f, 2);
     course.EndInCelebration(32);
 }

@@ -49,20 +49,25 @@ Shape SweepMark(const Theme& theme) {
     return mark;
 }
 
+enum class Flick { HeadOn, FromBehind };
+
+void PlaceFlipper(Course& course, float x, float side, Flick flick) {
+    const bool headOn = flick == Flick::HeadOn;
+    const bool clockwise = (side > 0) == headOn;
+    course.Place(clockwise ? ObstacleRsc::SweeperRushFwd : ObstacleRsc::SweeperRushBwd, {x, ArmHeight, side * PostZ},
+                 headOn ? 0.f : 180.f);
+    course.Pillar({x, ArmHeight, side * PostZ}, 0.22f);
+    course.Mark([=](const Theme& theme) { return SweepMark(theme).At(x, 0, PostZ).Scaled(1, 1, side); });
+}
+
 void BuildSweeperRush(Course& course) {
     course.Track(0, 30);
     course.RevivePoint(2);
     WatchBothSides(course, 2, 23);
-    // The first and the last flick at the runner head-on; the others come from behind.
-    for (float side = 1; const float x : {6.f, 10.8f, 15.6f, 20.4f}) {
-        const bool headOn = x < 8 || x > 20;
-        const bool clockwise = (side > 0) == headOn;
-        course.Place(clockwise ? ObstacleRsc::SweeperRushFwd : ObstacleRsc::SweeperRushBwd,
-                     {x, ArmHeight, side * PostZ}, headOn ? 0.f : 180.f);
-        course.Pillar({x, ArmHeight, side * PostZ}, 0.22f);
-        course.Mark([=](const Theme& theme) { return SweepMark(theme).At(x, 0, PostZ).Scaled(1, 1, side); });
-        side = -side;
-    }
+    PlaceFlipper(course, 6, 1, Flick::HeadOn);
+    course.From(Diff::Med, [](Course& harder) { PlaceFlipper(harder, 10.8f, -1, Flick::FromBehind); });
+    PlaceFlipper(course, 15.6f, 1, Flick::FromBehind);
+    PlaceFlipper(course, 20.4f, -1, Flick::HeadOn);
     course.EndInCelebration(30);
 }
 

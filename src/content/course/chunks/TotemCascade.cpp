@@ -15,7 +15,7 @@ constexpr float RestZ = 1.45f;
 constexpr float FloorWidth = 4;
 constexpr int WaveLength = 5;
 constexpr float Spacing = 1.1f; ///< Leaves nowhere to stand inside a wave.
-constexpr float Lag = 0.098f;   ///< Makes the wave travel at about a runner's pace.
+constexpr float Lag = 0.088f;   ///< A slow wave travels at a runner's pace, and a fast one draws away.
 
 /// It faces the runner, with a crown of spikes and its wings spread.
 Shape GliderModel(const Theme& theme) {

@@ -60,20 +60,24 @@ Shape Slot(const Theme& theme) {
             strip({0.5f, 1.72f}).Painted(Darker(theme.Trim, 0.8f)).At(0, 0.004f, 0)};
 }
 
+/// Each comes down on the track, where it can be watched all the way.
+void PlaceWheel(Course& course, float x, float side) {
+    const Vector3 hub{x, HubHeight, side * HubZ};
+    const Vector3 bearing = hub + Vector3{0.55f, 0, 0};
+    course.Place(side > 0 ? ObstacleRsc::WheelBwd : ObstacleRsc::WheelFwd, hub);
+    course.Pillar(bearing, 0.24f);
+    course.Decorate([=](const Theme& theme) { return KnobModel(theme, 0.34f).At(bearing); });
+    course.Mark([=](const Theme& theme) { return Slot(theme).Scaled(1, 1, side).At(x, 0, 0); });
+}
+
 void BuildWheels(Course& course) {
     course.Track(0, 28);
     course.RevivePoint(2);
     WatchBothSides(course, 2, 21);
-    // Each comes down on the track, where it can be watched all the way.
-    for (float side = 1; const float x : {6.f, 10.f, 14.f, 18.f}) {
-        const Vector3 hub{x, HubHeight, side * HubZ};
-        const Vector3 bearing = hub + Vector3{0.55f, 0, 0};
-        course.Place(side > 0 ? ObstacleRsc::WheelBwd : ObstacleRsc::WheelFwd, hub);
-        course.Pillar(bearing, 0.24f);
-        course.Decorate([=](const Theme& theme) { return KnobModel(theme, 0.34f).At(bearing); });
-        course.Mark([=](const Theme& theme) { return Slot(theme).Scaled(1, 1, side).At(x, 0, 0); });
-        side = -side;
-    }
+    PlaceWheel(course, 6, 1);
+    course.From(Diff::Med, [](Course& harder) { PlaceWheel(harder, 10, -1); });
+    PlaceWheel(course, 14, 1);
+    PlaceWheel(course, 18, -1);
     course.EndInCelebration(28);
 }
 

@@ -9,6 +9,7 @@
 #include "game/gameplay/Layers.h"
 #include "game/gameplay/course/Celebration.h"
 #include "game/gameplay/course/Chunk.h"
+#include "game/gameplay/course/Difficulty.h"
 #include "game/gameplay/course/LoadTrigger.h"
 #include "game/gameplay/course/spawning/SpawnPickup.h"
 #include "game/gameplay/obstacles/ObstacleLoop.h"
@@ -153,6 +154,22 @@ void Course::Coins(float from, float to, int most) {
         spawn.NumMin = 0;
         spawn.NumMax = most;
         spawn.EvenSpacing = {.X = true};
+    });
+}
+
+void Course::From(Diff least, const std::function<void(Course&)>& plan) {
+    Course extra;
+    plan(extra);
+    Add([least, parts = extra.Parts](SceneObject& root) {
+        if (Difficulty::Curr() >= least)
+            for (const Template::Builder& part : parts)
+                part(root);
+    });
+    Seen.AddCustom([least, seen = extra.Seen](const Theme& theme) {
+        return [least, looks = seen.Make("Extra", theme)](SceneObject& root) {
+            if (Difficulty::Curr() >= least)
+                looks->Instantiate(&root);
+        };
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/course/kit/Looks.h"
 #include "content/course/kit/TrackModels.h"
+#include "game/foundation/Diff.h"
 #include "game/foundation/resources/CourseRsc.h"
 
 /// The plan of one chunk, in the chunk's own space: it begins at the origin and runs along +x. What plays goes into the
@@ -61,6 +62,9 @@ public:
                 setUp(trigger);
         });
     }
+
+    /// What `plan` lays out, with all that is seen of it, is there only on a course at least that hard.
+    void From(Diff least, const std::function<void(Course&)>& plan);
 
     /// Ends the chunk here; the next one is laid on.
     void End(float x) { Length = x; }
