@@ -8,6 +8,7 @@
 #include "content/course/props/Props.h"
 #include "content/effects/Effects.h"
 #include "content/motion/Controllers.h"
+#include "content/rewards/Rewards.h"
 #include "content/scenery/Background.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainScene.h"
@@ -38,6 +39,9 @@ void RegisterContent() {
     RegisterMatchmakingScreens();
     RegisterMatchScreens();
     RegisterCampaignScreens();
+    RegisterShowers();
+    RegisterRewardScreens();
+    RegisterPromoScreens();
     RegisterServiceScreens();
     RegisterChunks();
     RegisterBackground();

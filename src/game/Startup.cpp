@@ -9,8 +9,10 @@
 #include "game/gameplay/Vfx.h"
 #include "game/gameplay/player/PlayerControl.h"
 #include "game/menus/audio/AudioBank.h"
+#include "game/rewards/LoginBonus.h"
 #include "game/rewards/avatars/AvatarPuppet.h"
 #include "game/rewards/avatars/Avatars.h"
+#include "game/rewards/quests/QuestTracker.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/Notify.h"
 #include "game/services/sharing/Giphy.h"
@@ -43,14 +45,14 @@ void Settings::Init() {
     Vfx::Init();
     AvatarPuppet::Init();
     Avatars::Init();
-    // TODO(QuestTracker): QuestTracker::Init();
+    QuestTracker::Init();
     AudioBank::Init();
     Giphy::Init();
     SocialManager::Init();
     PlayerControl::Init();
 
     Input::GyroscopeEnabled = false;
-    // TODO(LoginBonus): LoginBonus::CheckCurrentStartup();
+    LoginBonus::CheckCurrentStartup();
     if (Application::Platform() == Device::IPhone)
         Application::TargetFrameRate = 60;
 }

@@ -2,6 +2,7 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/rewards/avatars/Avatars.h"
 #include "game/services/social/SocialManager.h"
+#include "tour/RewardStops.h"
 #include "tour/ServiceStops.h"
 #include "tour/Tour.h"
 
@@ -52,6 +53,14 @@ std::span<const Tour::Stop> Tour::Stops() {
         {"stakes", Title, Bus::FireAnte},
         {"countdown", Run, Bus::FireVsTimer},
         {"match-result", Run, [] { Bus::FireVsResult(VsResultEventArgs(VsResultEventArgs::Disconnected, 0)); }},
+
+        {"quest-notice", Title, ShowQuestNotice, 1},
+        {"promotions", Title, ListPromotions},
+        {"more-incentives", GameOver, OfferMore, 5, OfferAsBefore},
+        {"coin-shower", GameOver, [] { Bus::FireCoinShower(CoinShowerEventArgs(500, 0, true)); }, 3.1f},
+        {"prize-machine", GameOver, OpenMachine, 0.6f, CloseMachine},
+        {"prize-avatar", GameOver, PlayMachine, 2.5f, CloseMachine},
+        {"prize-shields", GameOver, PlayMachine, 2.5f, CloseMachine},
 
         {"cloud-save", Title, Bus::FireCloudSave},
         {"feedback", Title, [] { Bus::FireFeedback(FeedbackEventArgs(FeedbackState::Open)); }},

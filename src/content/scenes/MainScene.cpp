@@ -2,6 +2,7 @@
 
 #include "content/course/Streams.h"
 #include "content/course/props/Props.h"
+#include "content/rewards/Rewards.h"
 #include "content/scenery/Background.h"
 #include "content/screens/Interface.h"
 #include "content/screens/versus/VersusScreens.h"
@@ -69,6 +70,8 @@ void BuildMain(SceneObject& scene) {
     Sounds::AddMusic(scene);
     AddTitleStage(scene, AddStartingArea(scene));
     AddCameras(scene);
+    AddPrizeMachine(scene);
+    AddPromotions(scene);
 }
 
 } // namespace

@@ -39,7 +39,11 @@ void SetTemplates(MainCanvas& host) {
     host.PfbChallengeMenu = LoadScreen("ChallengeMenu");
     host.PfbChallengeSkipMenu = LoadScreen("ChallengeSkipMenu");
 
-    // TODO(CurrencyShower): PfbCoinShower, PfbShieldShower, PfbPrizeMenu, PfbPromoMenu, PfbQuestMenu
+    host.PfbCoinShower = LoadScreen("CoinShower");
+    host.PfbShieldShower = LoadScreen("ShieldShower");
+    host.PfbPrizeMenu = LoadScreen("PrizeMenu");
+    host.PfbPromoMenu = LoadScreen("PromoMenu");
+    host.PfbQuestMenu = LoadScreen("QuestMenu");
 
     host.PfbAnteMenu = LoadScreen("AnteMenu");
     host.PfbMatchingMenu = LoadScreen("MatchingMenu");
@@ -67,10 +71,10 @@ void AddGradient(SceneObject& canvas) {
 }
 
 /// Returns the counter's text and the tweens of its pulse.
-std::pair<SceneObject&, TweenCollection&> Counter(SceneObject& parent, std::string name, Icon icon, float x) {
-    const auto pill = Plate(parent, Palette::Ink.WithAlpha(0.8f), 38).Named(std::move(name));
+std::pair<SceneObject&, TweenCollection&> Counter(SceneObject& parent, const char* tag, Icon icon, float x) {
+    const auto pill = Plate(parent, Palette::Ink.WithAlpha(0.8f), 38).Named(tag);
     pill.Sized(220, 76).At(Anchor::TopRight, {x, -76});
-    Picture(pill, Icons::Outlined(icon)).Named("Icon").Sized(108, 108).At(Anchor::Left, {14, 0});
+    Picture(pill, Icons::Outlined(icon)).Named("Icon").Sized(108, 108).At(Anchor::Left, {14, 0}).Object().Tag = tag;
     const auto amount = PlainLabel(pill, "0", {50, Colors::White}).Inset({66, 4, 22, 4});
     amount->Wrap = false;
     return {amount.Object(), PulseOnDemand(pill)};
@@ -78,10 +82,10 @@ std::pair<SceneObject&, TweenCollection&> Counter(SceneObject& parent, std::stri
 
 void AddCounters(SceneObject& canvas) {
     const auto safe = SafePanel(Panel(canvas, "Counters"));
-    const auto [coins, coinPulse] = Counter(safe, "CoinCounter", Icon::Coin, -142);
+    const auto [coins, coinPulse] = Counter(safe, Tags::CoinCounter, Icon::Coin, -142);
     coins.Add<Coins>().TwnCoinsLink = coinPulse;
 
-    const auto [shields, shieldPulse] = Counter(safe, "ShieldCounter", Icon::Shield, -416);
+    const auto [shields, shieldPulse] = Counter(safe, Tags::ShieldCounter, Icon::Shield, -416);
     Sounds::AddSource(shields, Sound::ShieldEquip);
     shields.Add<Shields>().TwnShieldsLink = shieldPulse;
 }

@@ -104,7 +104,7 @@ void BuildGameOverMenu(SceneObject& root) {
 
     const auto middle = Column(Spot(safe, Anchor::Centre, {0, -40}, {0, 10}, 0.86f), 40).Named("PnlMiddle");
     menu.PnlMiddle = middle.Sized(920, 800);
-    // TODO(Incentiviser): menu.PfbIncentive = LoadScreen("Incentive");
+    menu.PfbIncentive = LoadScreen("Incentive");
 
     AddGameOverButtons(safe, menu);
 }

@@ -47,6 +47,9 @@ inline constexpr const char* MainMenu = "MainMenu";
 inline constexpr const char* MatchingMenu = "MatchingMenu";
 inline constexpr const char* Versus = "Versus";
 inline constexpr const char* WaitMenu = "WaitMenu";
+inline constexpr const char* CoinCounter = "CoinCounter";
+inline constexpr const char* ShieldCounter = "ShieldCounter";
+inline constexpr const char* PrizeMachine = "PrizeMachine";
 
 inline constexpr const char* DebugInput = "DebugInput";
 

@@ -14,6 +14,10 @@
 #include "game/menus/title/FanoutMenu.h"
 #include "game/modes/versus/MatchingMenu.h"
 #include "game/modes/versus/VsResultMenu.h"
+#include "game/rewards/LoginBonus.h"
+#include "game/rewards/promo/PromoMenu.h"
+#include "game/rewards/quests/QuestTracker.h"
+#include "game/rewards/shower/CurrencyShower.h"
 #include "game/services/AdManager.h"
 #include "game/services/RecordManager.h"
 
@@ -124,12 +128,14 @@ void MainCanvas::InstanceChallengeMenu(const ChallengeEventArgs& e) {
         banner->Set(e.Type, e.LogicalLevelId);
 }
 
-void MainCanvas::InstanceCoinShower(const CoinShowerEventArgs&) {
-    // TODO(CurrencyShower): if (auto* shower = Open<CurrencyShower>(PfbCoinShower)) Play(Amount, IconRep, UseMult)
+void MainCanvas::InstanceCoinShower(const CoinShowerEventArgs& e) {
+    if (auto* shower = Open<CurrencyShower>(PfbCoinShower))
+        shower->Play(e.Amount, e.IconRep, e.UseMult);
 }
 
-void MainCanvas::InstanceShieldShower(const ShieldShowerEventArgs&) {
-    // TODO(CurrencyShower): the same from PfbShieldShower
+void MainCanvas::InstanceShieldShower(const ShieldShowerEventArgs& e) {
+    if (auto* shower = Open<CurrencyShower>(PfbShieldShower))
+        shower->Play(e.Amount, e.IconRep, e.UseMult);
 }
 
 void MainCanvas::InstanceFeedbackMenu(const FeedbackEventArgs& e) {
@@ -158,8 +164,9 @@ void MainCanvas::InstanceModalMsgMenu(const ModalMsgEventArgs& e) {
         box->SetText(e.Title, e.Body);
 }
 
-void MainCanvas::OnModalMsgClosed(const ModalMsgClosedEventArgs&) {
-    // TODO(LoginBonus): if (e.Id == ModalMsgId::WhatsNew) LoginBonus::CheckFireworks();
+void MainCanvas::OnModalMsgClosed(const ModalMsgClosedEventArgs& e) {
+    if (e.Id == ModalMsgId::WhatsNew)
+        LoginBonus::CheckFireworks();
 }
 
 void MainCanvas::InstancePrizeMenu(const PrizeEventArgs& e) {
@@ -167,8 +174,9 @@ void MainCanvas::InstancePrizeMenu(const PrizeEventArgs& e) {
         Open(PfbPrizeMenu);
 }
 
-void MainCanvas::InstancePromoMenu(const PromoEventArgs&) {
-    // TODO(PromoMenu): if (auto* menu = Open<PromoMenu>(PfbPromoMenu)) menu->Populate(e.Items);
+void MainCanvas::InstancePromoMenu(const PromoEventArgs& e) {
+    if (auto* menu = Open<PromoMenu>(PfbPromoMenu))
+        menu->Populate(e.Items);
 }
 
 void MainCanvas::InstanceShareMenu() {
@@ -188,8 +196,8 @@ void MainCanvas::InstanceWaitMenu(const WaitEventArgs& e) {
 }
 
 void MainCanvas::ShowQuestMenu() {
-    // TODO(QuestTracker): if (Settings::IsServerTime() && QuestTracker::IsActive() && !QuestTracker::IsComplete())
-    // Open(PfbQuestMenu);
+    if (Settings::IsServerTime() && QuestTracker::IsActive() && !QuestTracker::IsComplete())
+        Open(PfbQuestMenu);
 }
 
 Routine MainCanvas::TweenFanoutMenu() {

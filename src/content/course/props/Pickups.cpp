@@ -74,6 +74,8 @@ void RegisterPickup(PickupRsc kind, float reach, Looks::Model model, const char*
             pickup.CollectCurve = Curves::EaseOut();
             pickup.CollectTime = 0.4f;
             pickup.CollectVfx = sparkle;
+            if (kind == PickupRsc::MegaCoin)
+                pickup.CollectText = Resources::Load<Template>("Pickups/MegaCoinText");
         });
     });
     Looks::Register(ResourceNames::Get(kind), [=] { return Looks(model); });

@@ -4,6 +4,7 @@
 #include "game/foundation/Keys.h"
 #include "game/foundation/Settings.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/rewards/LoginBonus.h"
 
 bool WhatsNewMenu::IsDue() {
     return Settings::Version == NewsVersion && GetPlayedVersion() < NewsVersion;
@@ -19,5 +20,5 @@ void WhatsNewMenu::SetPlayedVersion(int version) {
 
 void WhatsNewMenu::OnStart() {
     EventManager::FireModalMsg(ModalMsgEventArgs(true, "WhatsNewTitle", "WhatsNew", ModalMsgId::WhatsNew));
-    // TODO(LoginBonus): LoginBonus::CheckCurrentWhatsNew();
+    LoginBonus::CheckCurrentWhatsNew();
 }

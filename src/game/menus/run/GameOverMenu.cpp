@@ -5,6 +5,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/rewards/incentives/Incentiviser.h"
 #include "game/services/social/SocialManager.h"
 
 void GameOverMenu::OnCreate() {
@@ -25,7 +26,7 @@ void GameOverMenu::OnEnable() {
 }
 
 void GameOverMenu::OnStart() {
-    // TODO(Incentiviser): StartRoutine(Incentiviser::Spawn(PnlMiddle, PfbIncentive));
+    StartRoutine(Incentiviser::Spawn(PnlMiddle, PfbIncentive));
 }
 
 void GameOverMenu::ClkRestart() {

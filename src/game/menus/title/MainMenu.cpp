@@ -13,6 +13,7 @@
 #include "game/gameplay/Layers.h"
 #include "game/gameplay/score/Score.h"
 #include "game/rewards/avatars/Avatars.h"
+#include "game/rewards/promo/Promo.h"
 
 void MainMenu::OnCreate() {
     CamMain = Scene::FindWithTag<Camera>(Tags::MainCamera);
@@ -58,7 +59,7 @@ void MainMenu::OnMode(const ModeEventArgs& e) {
 }
 
 void MainMenu::OnReward(const RewardEventArgs& e) {
-    if (e.Source == "promo")
+    if (e.Source == Promo::RewardKey)
         RefreshPromoCount();
 }
 
@@ -89,8 +90,7 @@ void MainMenu::ShowMode(GameMode mode, const SpritePtr& icon, const char* nameKe
 
 void MainMenu::RefreshContextButtons(const AvatarDef& definition) {
     BtnInfo->Owner().SetActive(!definition.Info.empty());
-    // TODO(Promo): SetActive(definition.Info.empty() && Promo::IsReady())
-    BtnPromo->Owner().SetActive(false);
+    BtnPromo->Owner().SetActive(definition.Info.empty() && Promo::IsReady());
     // The count may have changed while the button was hidden.
     RefreshPromoCount();
 }
@@ -98,7 +98,7 @@ void MainMenu::RefreshContextButtons(const AvatarDef& definition) {
 void MainMenu::RefreshPromoCount() {
     if (!BtnPromo->Owner().IsActive())
         return;
-    const int count = 0; // TODO(Promo): Promo::GetUnrewardedCount()
+    const int count = Promo::GetUnrewardedCount();
     TxtPromo->Value = count > 0 ? std::to_string(count) : "";
 }
 

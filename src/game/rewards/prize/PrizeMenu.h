@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+class Button;
+class PrizeMachine;
+
+/// The screen over the prize machine: it starts the turn, and afterwards leads back.
+class PrizeMenu : public Component {
+public:
+    Ref<Button> BtnPrize;
+    Ref<Button> BtnPrizeBg; ///< Lets a tap anywhere start the turn.
+    Ref<Button> BtnDone;    ///< Hidden until the turn is over.
+
+    void ClkPrize();
+    void ClkDone();
+    void Deactivate() { Owner().Destroy(); }
+
+protected:
+    void OnCreate() override;
+
+private:
+    void OnPrizeRewarded();
+
+    Ref<PrizeMachine> Machine;
+};

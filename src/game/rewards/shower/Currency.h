@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/NamedEnum.h"
+
+/// The stores that a reward can fill.
+NAMED_ENUM(Currency, Coin, Shield);
