@@ -17,6 +17,7 @@
 #include "game/gameplay/triggers/cheering/ConfettiTrigger.h"
 #include "game/gameplay/triggers/cheering/GoalTrigger.h"
 #include "game/gameplay/triggers/cheering/SpinCycleTrigger.h"
+#include "support/EventSpy.h"
 
 #include <set>
 #include <typeindex>
@@ -153,4 +154,15 @@ TEST_F(ChunkTest, ASwayingSliderCarriesItsRiderOutAndBackToTheCentreLine) {
     ASSERT_TRUE(awaitSliderAt(2.1f) && awaitSliderAt(0.6f));
     ASSERT_TRUE(RunTo(slider.Position().x + 2.2f));
     EXPECT_NEAR(Feet().z, 0, 0.02f);
+}
+
+TEST_F(ChunkTest, ThePlayerClimbsOutOfThePitAndARivalJumpsOut) {
+    for (const auto& [tag, jumps] : {std::pair{Tags::Player, 0}, {Tags::PlrBot, 1}}) {
+        Lay(ChunkRsc::SpikePit, {18.5f, -1, 0});
+        Avatar->Tag = tag;
+        const EventSpy jumped(EventManager::OnJump);
+        EXPECT_TRUE(RunTo(24)) << tag;
+        EXPECT_NEAR(Feet().y, 0, 0.02f) << tag;
+        EXPECT_EQ(jumped.Count(), jumps) << tag;
+    }
 }

@@ -16,9 +16,10 @@ namespace {
 
 constexpr float BeltSpeed = 2;
 constexpr float BeltWidth = 1.3f;
-constexpr float Outlet = 4.4f; ///< The z at which the belts come out of their hoods, and that at which they go in.
+constexpr float Outlet = 4; ///< The z at which the belts come out of their hoods, and that at which they go in.
 constexpr float Inlet = -3;
-constexpr float HoodLength = 2.6f;
+constexpr float OutletLength = 3.6f; ///< Of the hoods.
+constexpr float InletLength = 2.4f;
 constexpr float LogRadius = 0.3f;
 constexpr float LogLength = 2;
 constexpr float LogHeight = 0.48f;
@@ -59,18 +60,18 @@ Shape LogModel(const Theme& theme) {
 }
 
 /// With its mouth at the origin, facing -z.
-Shape HoodModel(const Theme& theme) {
+Shape HoodModel(const Theme& theme, float length) {
     const auto arch = [](float radius) {
         Outline outline = ArcOutline(radius, 0, 180, 8, {0, 0.75f});
         outline.insert(outline.end(), {{-radius, -0.5f}, {radius, -0.5f}});
         return outline;
     };
     return {
-        Extrude(arch(0.85f), HoodLength, 0.1f)
+        Extrude(arch(0.85f), length, 0.1f)
             .Painted(theme.Frame)
             .Striped(Lighter(theme.Frame, 0.3f), Axis::Forward, 0.43f)
             .Glossy()
-            .At(0, 0, HoodLength / 2),
+            .At(0, 0, length / 2),
         Extrude(arch(0.95f), 0.3f, 0.1f).Painted(theme.Trim).Glossy().At(0, 0, 0.14f),
         Extrude(arch(0.68f), 0.04f).Painted(Darker(theme.Trim, 0.9f)).At(0, 0, -0.02f),
     };
@@ -84,10 +85,10 @@ Shape BeltModel(const Theme& theme) {
     return {
         RoundedBox({BeltWidth + 0.3f, 0.6f, Length}, 0.1f, 1).Painted(theme.Trim).At(0, -0.3f, Middle),
         Decal(BoxOutline({BeltWidth, Length})).Painted(Darker(theme.Trim, 0.75f)).At(0, 0.005f, Middle),
-        roller.At(0, -0.3f, 1.8f).Repeated(4, {0, 0, 0.7f}),
+        roller.At(0, -0.3f, 1.8f).Repeated(3, {0, 0, 0.7f}),
         roller.At(0, -0.3f, -1.8f).Repeated(2, {0, 0, -0.7f}),
-        HoodModel(theme).At(0, 0, Outlet),
-        HoodModel(theme).Turned(0, 180, 0).At(0, 0, Inlet),
+        HoodModel(theme, OutletLength).At(0, 0, Outlet),
+        HoodModel(theme, InletLength).Turned(0, 180, 0).At(0, 0, Inlet),
     };
 }
 
@@ -128,13 +129,14 @@ void BuildLog(SceneObject& root) {
 void Belt(Course& course, float x, ObstacleRsc load) {
     const bool logs = load == ObstacleRsc::SpikedLog;
     const float halfLength = logs ? LogLength / 2 : 0.5f;
-    const Vector3 source{x, logs ? LogHeight : 0, Outlet + halfLength + 0.1f};
+    const Vector3 source{x, logs ? LogHeight : 0, Outlet + OutletLength / 2};
     const float sink = Inlet - 2 * halfLength - 0.1f;
-    AddFeed(course, {load, source, sink, logs ? 2.6f : 1.7f, logs ? 3.8f : 2.8f, (source.z - sink) / BeltSpeed});
+    AddFeed(course, {load, source, sink, logs ? 2.6f : 1.7f, logs ? 3.8f : 2.8f,
+                     (Outlet + OutletLength - sink) / BeltSpeed, OutletLength / 2 - halfLength - 0.05f});
     Solid(course, {x, -TrackDepth / 2, (Outlet + Inlet) / 2}, {BeltWidth + 0.3f, TrackDepth, Outlet - Inlet});
     course.Decorate([x](const Theme& theme) { return BeltModel(theme).At(x, 0, 0); });
     BeltArrows(course, x);
-    for (const float z : {Outlet + 1, Inlet - 1})
+    for (const float z : {Outlet + OutletLength / 2, Inlet - InletLength / 2})
         course.Pillar({x, -0.3f, z}, 0.5f);
 }
 

@@ -21,6 +21,7 @@ SpawnObstacle& AddSpawnPoint(SceneObject& root, ObstacleRsc kind, Vector3 positi
 void AddFeed(Course& course, const Feed& feed) {
     course.Add([feed](SceneObject& root) {
         SpawnObstacle& point = AddSpawnPoint(root, feed.Kind, feed.Source);
+        point.VaryPos.z = feed.Stagger;
         point.RespawnMin = feed.Shortest;
         point.RespawnMax = feed.Longest;
         point.PoolSize = int(std::ceil(feed.TravelTime / feed.Shortest)) + Spares;

@@ -9,7 +9,8 @@ struct Feed {
     float SinkZ;    ///< They go when they touch this line.
     float Shortest; ///< Seconds from one to the next, at the hardest.
     float Longest;
-    float TravelTime; ///< Seconds from source to sink, at the most.
+    float TravelTime;  ///< Seconds from source to sink, at the most.
+    float Stagger = 0; ///< How far along z the source may be moved either way, so that feeds start out of step.
 };
 
 void AddFeed(Course& course, const Feed& feed);
