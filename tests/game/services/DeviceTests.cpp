@@ -38,9 +38,16 @@ protected:
                 return;
             EventManager::FireRestart();
             FindUi("GameOverMenu")->Destroy();
-            WaitFor("BtnMode");
+            // The game-over screen may have offered a video for coins.
+            WaitOutTheCooldown();
         }
         FAIL() << "no revive was offered";
+    }
+
+    void WaitOutTheCooldown() {
+        FrameTime = 0.1f;
+        EXPECT_TRUE(RunUntil(AdManager::IsCooldownComplete, 200));
+        FrameTime = Runtime::HeadlessFrameTime;
     }
 };
 
@@ -74,8 +81,7 @@ TEST_F(Videos, ASkippedOrFailedOneDoesNotAndTheNextOfferHasToWait) {
     EXPECT_TRUE(RunUntil([] { return !MainCanvas::IsAction(); }));
     EXPECT_EQ(Revive::Claims, 0);
 
-    FrameTime = 0.1f;
-    ASSERT_TRUE(RunUntil(AdManager::IsCooldownComplete, 200));
+    WaitOutTheCooldown();
     EXPECT_NEAR(Time::Now() - offered, 120, 0.2);
 }
 
