@@ -34,9 +34,13 @@ ChildProcess::~ChildProcess() {
     End(SIGTERM);
 }
 
+void ChildProcess::Signal(int signal) const {
+    if (Child != 0)
+        kill(Child, signal);
+}
+
 void ChildProcess::End(int signal) {
-    if (const pid_t child = std::exchange(Child, 0)) {
-        kill(child, signal);
+    Signal(signal);
+    if (const pid_t child = std::exchange(Child, 0))
         waitpid(child, nullptr, 0);
-    }
 }

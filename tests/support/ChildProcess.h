@@ -13,6 +13,7 @@ public:
 
     /// Empty if it ended without a word.
     const std::string& FirstLine() const { return Greeting; }
+    void Signal(int signal) const;
     /// Sends it the signal, and waits for it to end.
     void End(int signal);
 

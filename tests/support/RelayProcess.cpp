@@ -26,6 +26,10 @@ std::string RelayProcess::Settings() const {
     return fmt::format(R"({{"multiplayer": {{"regions": {{"us": {{"port": {}}}}}, "timeoutSeconds": 5}}}})", Listening);
 }
 
+void RelayProcess::Freeze(bool frozen) const {
+    Child.Signal(frozen ? SIGSTOP : SIGCONT);
+}
+
 void RelayProcess::Kill() {
     Child.End(SIGKILL);
 }

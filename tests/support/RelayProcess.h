@@ -15,6 +15,8 @@ public:
     std::string Settings() const;
     /// Ends it without a word to its clients.
     void Kill();
+    /// While it is frozen, what its clients send waits for it.
+    void Freeze(bool frozen) const;
 
 private:
     ChildProcess Child;

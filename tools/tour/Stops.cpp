@@ -5,10 +5,24 @@
 #include "tour/RewardStops.h"
 #include "tour/ServiceStops.h"
 #include "tour/Tour.h"
+#include "BrambleFramework/util/Loading.h"
+#include "engine/scene/Scene.h"
+#include "game/gameplay/Layers.h"
+#include "game/menus/run/GameMenu.h"
+#include "game/modes/versus/Versus.h"
+#include "platform/multiplayer/Multiplayer.h"
 
 std::span<const Tour::Stop> Tour::Stops() {
     using enum Place;
     using Bus = EventManager;
+    const auto open = [](std::string_view path) {
+        Util::LoadResourceGO(path)->Instantiate(Scene::FindWithTag(Tags::MainCanvas));
+    };
+    const auto showRival = [](bool shown) {
+        Scene::Find<GameMenu>()->PnlVersus->SetActive(shown);
+        Scene::Find<GameMenu>()->PnlPause->SetActive(!shown);
+    };
+    const auto result = [](int winnerId) { return [winnerId] { Bus::FireVsResult({winnerId, 0}); }; };
 
     static const Stop stops[] = {
         {"fan-out", Title, Bus::FireFanout},
@@ -37,6 +51,16 @@ std::span<const Tour::Stop> Tour::Stops() {
          [] {
              Bus::FireWait({true, "Tour", "", 0});
          }},
+
+        {"versus-stake", Title, Bus::FireAnte},
+        {"versus-searching", Title, [=] { open("Screens/MatchingMenu"); }, 5.3f},
+        {"versus-matched", Title, [=] { Versus::CurrAnte = 150, open(Versus::RscMatchedMenu); }, 1.9f,
+         [] { Versus::CurrAnte = 0; }},
+        {"versus-full", Title, [] { Bus::FireModalMsg({true, "Err", "VsFull", ModalMsgId::None}); }},
+        {"versus-countdown", Run, [=] { showRival(true), Bus::FireVsTimer(); }, 0.7f, [=] { showRival(false); }},
+        {"versus-win", Run, result(Multiplayer::ActorId()), 0.4f},
+        {"versus-draw", Run, result(VsResult::DrawId), 0.4f},
+        {"versus-loss", Run, result(VsResult::DisconId), 0.4f},
 
         {"pause", Run, Bus::FirePause, 0, [] { Bus::FireUnpause({}); }},
         {"revive", Run, Bus::FireReviveOffer},

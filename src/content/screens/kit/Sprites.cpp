@@ -38,9 +38,9 @@ SpritePtr Sprites::SoftRect() {
 SpritePtr Sprites::Sunburst() {
     return Painted("Sunburst", {256, 256}, 1, [](Painter& painter) {
         const Figure rays = Polygon({{0, 0}, Polar(140, -8), Polar(140, 8)}).Around(12);
-        constexpr int Rings = 6;
+        constexpr int Rings = 20;
         for (int ring = 0; ring < Rings; ++ring)
-            painter.Blur(rays & Disc(125 - 14 * float(ring)), Colors::White.WithAlpha(0.16f), 3);
+            painter.Blur(rays & Disc(125 - 3.7f * float(ring)), Colors::White.WithAlpha(0.05f), 3);
         painter.Blur(Disc(50), Colors::White.WithAlpha(0.8f), 100);
     });
 }

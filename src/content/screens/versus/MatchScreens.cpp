@@ -23,21 +23,21 @@ using VersusArt::Rival;
 
 namespace {
 
-/// The survivor is still running, so it keeps to the top and takes no input.
+/// The survivor is still running, so it takes no input and keeps clear of the course ahead.
 void BuildVsTimerMenu(SceneObject& root) {
     auto& menu = root.Add<VsTimerMenu>();
     menu.AudTimeout = Sounds::AddSource(root, Sound::VersusTimeout);
 
-    const auto clock = Panel(Spot(SafePanel(root), Anchor::Top, {0, -420}, {0, -170}, 0.9f), "Clock").Sized(250, 250);
-    PopIn(clock);
-    const auto face = Plate(clock, Palette::Ink, 125);
-    Plate(Plate(face, Colors::White, 117).Inset(Edges::All(8)), Palette::Orange, 103)
-        .Inset(Edges::All(14))
-        ->BottomShade = Hex(0xFFB8C8);
-    menu.TxtTimer = PlainLabel(face, "", OverWorld(160)).Named("TimeLeft");
-    menu.TwnTimer = PulseOnDemand(face);
+    const auto banner = Plate(Spot(SafePanel(root), Anchor::Bottom, {50, 200}, {-640, 180}), Palette::Ink.WithAlpha(0.85f), 64);
+    SlideIn(banner.Sized(680, 128), {0, -300});
+    Label(banner, "VsHurry", {58, Colors::White}).Inset({150, 8, 40, 8});
+
+    const auto clock = Plate(banner, Palette::Ink, 120).Sized(240, 240).At(Anchor::Left, {10, 0});
+    const auto rim = Plate(clock, Colors::White, 112).Inset(Edges::All(8));
+    Plate(rim, Palette::Orange, 98).Inset(Edges::All(14))->BottomShade = Hex(0xFFB8C8);
+    menu.TxtTimer = PlainLabel(clock, "", OverWorld(156)).Named("TimeLeft");
+    menu.TwnTimer = PulseOnDemand(clock);
     menu.TwnTimer->LoopScale.StartSound(Sounds::Get(Sound::VersusCount), Sounds::Bank().GrpUI);
-    Label(clock, "VsHurry", OverWorld(64)).Sized(900, 90).At(Anchor::Bottom, {0, -64});
 }
 
 /// What stands behind and above the words for one kind of result.
@@ -46,18 +46,15 @@ void AddResultDress(SceneObject& parent, VsResultMenu& menu, std::string_view ke
     menu.EvtResult.Add(dress.Object(),
                        [key](SceneObject& shown, std::string_view result) { shown.SetActive(result == key); });
 
-    const auto top = Panel(dress, "Top").Sized(400, 400).At(Anchor::Centre, {0, 250});
+    const auto top = Panel(dress, "Top").Sized(400, 400).At(Anchor::Centre, {0, 300});
     if (mood == Mood::Happy)
         Spin(Picture(top, Sprites::Sunburst(), Palette::Coin).Sized(1300, 1300), 14);
     if (mood == Mood::Level) {
-        Picture(top, VersusArt::Portrait(Own, mood)).Sized(340, 340).At(Anchor::Centre, {-160, -30});
-        Picture(top, VersusArt::Portrait(Rival, mood)).Sized(340, 340).At(Anchor::Centre, {160, -30});
+        Picture(top, VersusArt::Portrait(Own, mood)).Sized(340, 340).At(Anchor::Centre, {-175, -30});
+        Picture(top, VersusArt::Portrait(Rival, mood)).Sized(340, 340).At(Anchor::Centre, {175, -30});
     } else {
         const auto self = Picture(top, VersusArt::Portrait(Own, mood));
         self.Object().Add<TweenCollection>().LoopRot.Set(0, 6).Over(mood == Mood::Happy ? 0.8f : 2.4f, Curves::Sine());
-        if (mood == Mood::Happy)
-            PopIn(Picture(self, Icons::Outlined(Icon::Crown), Palette::Coin).Sized(230, 230).At(Anchor::Top, {0, 30}),
-                  0.2f);
     }
     const auto ribbon = Plate(dress, Darker(color, 0.42f), 72).Sized(860, 220).At(Anchor::Centre, {0, -12});
     Plate(ribbon, color, 72).Inset({0, 18, 0, -6})->BottomShade = Hex(0xE8E4F4);
@@ -72,17 +69,18 @@ void BuildVsResultMenu(SceneObject& root) {
     AfterShowing(root, 0.9f).Add(menu, &VsResultMenu::DisplayReward);
 
     Dimmer(root, 0.4f);
-    const auto safe = SafePanel(root);
-    AddResultDress(safe, menu, VsResultMenu::VsWin, Mood::Happy, Palette::Go);
-    AddResultDress(safe, menu, VsResultMenu::VsDraw, Mood::Level, Palette::Violet);
-    AddResultDress(safe, menu, VsResultMenu::VsLose, Mood::Sad, Palette::Leave);
-    menu.LocResult = Label(safe, "", OverWorld(120)).Named("Result").Sized(780, 180);
+    // Low enough to clear the knockout's banner.
+    const auto stage = Spot(SafePanel(root), Anchor::Centre, {0, -200}, {0, -330}, 0.85f);
+    AddResultDress(stage, menu, VsResultMenu::VsWin, Mood::Happy, Palette::Go);
+    AddResultDress(stage, menu, VsResultMenu::VsDraw, Mood::Level, Palette::Violet);
+    AddResultDress(stage, menu, VsResultMenu::VsLose, Mood::Sad, Palette::Leave);
+    menu.LocResult = Label(stage, "", OverWorld(120)).Named("Result").Sized(780, 180);
 }
 
 void BuildPlayerNet(SceneObject& root) {
     root.Add<NetworkView>();
-    SceneObject& tag = root.AddChild("NameTag", {0, 1.62f, 0});
-    tag.SetLocalScale(Vector3{0.01f});
+    SceneObject& tag = root.AddChild("NameTag", {0, 1.55f, 0});
+    tag.SetLocalScale(Vector3{0.0075f});
     tag.Add<RectTransform>().SizeDelta = {150, 30};
     auto& canvas = tag.Add<Canvas>();
     canvas.Mode = Canvas::Space::World;
@@ -101,8 +99,8 @@ void BuildPlayerNet(SceneObject& root) {
 } // namespace
 
 void AddOpponentScore(SceneObject& panel) {
-    const auto pill = Plate(panel, Darker(Rival, 0.1f), 52).Sized(250, 104).At(Anchor::TopRight, {-157, -212});
-    SlideIn(pill, {300, 0}, 0.2f);
+    const auto pill = Plate(panel, Darker(Rival, 0.1f), 52).Sized(250, 104).At(Anchor::TopLeft, {215, -335});
+    SlideIn(pill, {-300, 0}, 0.2f);
     Picture(pill, VersusArt::Portrait(Rival, Mood::Keen)).Sized(136, 136).At(Anchor::Left, {14, 0});
     const auto distance = PlainLabel(pill, "", OnColor(Rival, 72)).Named("OpponentScore").Inset({84, 4, 22, 4});
     distance->Wrap = false;

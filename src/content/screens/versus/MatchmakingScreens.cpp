@@ -92,6 +92,7 @@ void BuildMatchingMenu(SceneObject& root) {
     const Dialog dialog(root, "VsSearching", Rival);
     dialog.Motion.OutEvent.Add(dialog.Motion, &TweenCollection::Deactivate);
     menu.TwnCol = dialog.Motion;
+    menu.EvtBack.Add(menu, &MatchingMenu::ClkBack);
     Sounds::AddNode(root, Sound::VersusSearchLoop);
 
     AddSearchPicture(dialog.Body);
@@ -108,7 +109,7 @@ void BuildMatchingMenu(SceneObject& root) {
 /// The two sides' colours meet on a slant, and hide the title.
 void AddSplitBackdrop(SceneObject& root) {
     constexpr float Reach = 4000;
-    Dimmer(root);
+    Dimmer(root, 0.8f);
     const auto split = Panel(root, "Split").Sized(0, 0).At(Anchor::Centre, {0, 220});
     split.Object().SetLocalRotation(Euler(0, 0, -7));
     for (const auto& [color, side] : {std::pair{Own, -1.f}, std::pair{Rival, 1.f}})
@@ -138,17 +139,20 @@ void AddCoinStreams(SceneObject& parent, float start) {
         const float delay = start + float(coin) / (2 * Coins) * (MatchedMenu::AnimAnteTime - Flight / 2);
         const auto picture = Picture(parent, Icons::Outlined(Icon::Coin)).Sized(84, 84).At(Anchor::Centre, {0, -300});
         auto& flight = picture.Object().Add<TweenCollection>();
-        flight.InPos.Set({side * 290, 170}, {side * 40, 0}).Over(Flight, Curves::EaseIn()).After(delay);
+        flight.InPos.Set({side * 290, 120}, {side * 40, -10}).Over(Flight, Curves::EaseIn()).After(delay);
         flight.InScale.Set(0, 1).Over(Flight, Curves::Hop()).After(delay);
     }
 }
 
 void BuildMatchedMenu(SceneObject& root) {
     constexpr float Entrance = 0.7f;
+    root.Add<RectTransform>().Stretch();
     root.Add<NetworkView>();
     auto& menu = root.Add<MatchedMenu>();
     menu.ClpCoin = Sounds::Takes(Sound::CoinCollect);
-    TweenCollection& tweens = FadeIn(root);
+    // It does not fade in, or the title would flash up between the search and this.
+    auto& tweens = root.Add<TweenCollection>();
+    tweens.OutAlpha.Set(1, 0).Over(0.15f);
     tweens.OutEvent.Add(tweens, &TweenCollection::Deactivate);
     Sounds::AddNode(root, Sound::VersusFound);
     AfterShowing(root, Entrance).Add(menu, &MatchedMenu::AnimateAnte);
@@ -159,12 +163,12 @@ void BuildMatchedMenu(SceneObject& root) {
     std::tie(menu.TxtNameP1, menu.TxtAnteP1) = AddContender(safe, Own, -1);
     std::tie(menu.TxtNameP2, menu.TxtAnteP2) = AddContender(safe, Rival, 1);
     const auto versus =
-        Label(safe, "VsBadge", OverWorld(150, Palette::Coin)).Sized(250, 220).At(Anchor::Centre, {0, 230});
+        Label(safe, "VsBadge", OverWorld(132, Palette::Coin)).Sized(250, 220).At(Anchor::Centre, {0, 230});
     FadeIn(versus).InScale.Set(3, 1).Over(0.45f, Curves::Bounce());
 
     if (Versus::CurrAnte > 0)
         AddCoinStreams(safe, Entrance + 0.5f);
-    const auto pot = Picture(safe, VersusArt::Pot()).Sized(440, 400).At(Anchor::Centre, {0, -400});
+    const auto pot = Picture(safe, VersusArt::Pot(Versus::CurrAnte > 0)).Sized(440, 400).At(Anchor::Centre, {0, -400});
     PopIn(pot, 0.25f);
     menu.TxtPot = PlainLabel(pot, "", OverWorld(110, Palette::Coin)).Named("Pot").Inset({60, 60, 60, 190});
 }

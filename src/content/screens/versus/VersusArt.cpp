@@ -17,14 +17,16 @@ void PaintDisc(Painter& painter, Color color) {
         .Fill(Disc(DiscRadius), {Lighter(color, 0.25f), Darker(color, 0.12f), DiscRadius, -DiscRadius});
 }
 
-void PaintHead(Painter& painter, Color side) {
+void PaintHead(Painter& painter, Color side, bool crowned) {
     const Figure key = Stroke({{0, 40}, {0, 76}}, 13) | (Disc(19) - Disc(7)).At(20, 82).Mirrored();
+    const Figure crown = Polygon({{-44, 40}, {44, 40}, {54, 88}, {25, 68}, {0, 98}, {-25, 68}, {-54, 88}}).Grown(4);
+    const Figure top = crowned ? crown : key;
     const Figure head = Slab(152, 128, 58).At(0, -14) | Disc(17).At(78, -18).Mirrored();
     const Figure body = Slab(124, 90, 44).At(0, -112) & Disc(DiscRadius);
     const Color edge = Darker(side, 0.55f);
     painter.Fill(body, Darker(side, 0.35f))
-        .Fill((key | head).Grown(5), edge)
-        .Fill(key, {Hex(0xFFE27A), Hex(0xFFB52E), 100, 50})
+        .Fill((top | head).Grown(5), edge)
+        .Fill(top, {Hex(0xFFE27A), Hex(0xFFB52E), 100, 50})
         .Fill(head, {Colors::White, Lighter(side, 0.72f), 10, -80})
         .Fill(Oval(26, 16).At(50, -36).Mirrored(), Palette::Leave.WithAlpha(0.4f));
 }
@@ -70,7 +72,7 @@ SpritePtr VersusArt::Portrait(Color side, Mood mood) {
     const bool isRival = side == Rival;
     return Sprites::Painted(Format("Versus/{0}{1}", mood, int(isRival)), DiscSize, 1.4f, [=](Painter& painter) {
         PaintDisc(painter, side);
-        PaintHead(painter, side);
+        PaintHead(painter, side, mood == Mood::Happy);
         PaintFace(painter, mood, mood != Mood::Keen ? 0.f : isRival ? -8.f : 8.f);
     });
 }
@@ -96,13 +98,14 @@ SpritePtr VersusArt::Heap(int rows) {
     });
 }
 
-SpritePtr VersusArt::Pot() {
-    return Sprites::Painted("Versus/Pot", {440, 400}, 1, [](Painter& painter) {
+SpritePtr VersusArt::Pot(bool heaped) {
+    return Sprites::Painted(Format("Versus/Pot{0}", int(heaped)), {440, 400}, 1, [heaped](Painter& painter) {
         const Color iron = Hex(0x5A4FC4);
         const Figure belly = Oval(380, 270).At(0, -46) & Slab(440, 260, 0).At(0, -80);
         const Figure feet = Disc(30).At(104, -162).Mirrored();
         const Figure rim = Slab(372, 54, 27).At(0, 56);
-        PaintHeap(painter, 5, 31, 48);
+        if (heaped)
+            PaintHeap(painter, 6, 29, 36);
         painter.Fill((belly | feet | rim).Grown(7), Palette::Ink)
             .Fill(feet, Darker(iron, 0.35f))
             .Fill(belly, {iron, Darker(iron, 0.4f), 20, -180})

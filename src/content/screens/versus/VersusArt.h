@@ -12,7 +12,7 @@ namespace VersusArt {
 inline constexpr Color Own = Palette::Plain;
 inline constexpr Color Rival = Palette::Leave;
 
-/// A wind-up toy's head on a disc. A keen one looks to the right, or if it is the rival's, to the left.
+/// A wind-up toy's head on a disc. A happy one is crowned, and a keen one looks towards the other side.
 SpritePtr Portrait(Color side, Mood mood);
 /// The disc alone, with a question mark.
 SpritePtr Stranger();
@@ -20,7 +20,7 @@ SpritePtr Stranger();
 SpritePtr Ring();
 /// A heap with that many coins in its lowest row.
 SpritePtr Heap(int rows);
-/// A pot of gold, with room for a number on its belly.
-SpritePtr Pot();
+/// The pot, heaped with gold or bare, with room for a number on its belly.
+SpritePtr Pot(bool heaped);
 
 } // namespace VersusArt

@@ -51,5 +51,5 @@ void ObstacleLoop::OnPhysicsStep() {
 }
 
 float ObstacleLoop::Travel() const {
-    return Curve ? Curve->Curve.Evaluate(float(std::fmod(TimeCounter, CycleTime) / CycleTime)) : 0;
+    return Curve ? Curve->Curve.Evaluate(GetPhase()) : 0;
 }

@@ -14,6 +14,8 @@ public:
     float Lag = 0;            ///< The part of a cycle, 0 to 1, by which it trails its leader.
 
     float GetCycleTime() const { return CycleTime; }
+    /// How far it is through its cycle, 0 to 1.
+    float GetPhase() const { return float(std::fmod(TimeCounter, CycleTime) / CycleTime); }
 
 protected:
     void OnCreate() override;

@@ -15,8 +15,8 @@
 
 void MatchedMenu::OnCreate() {
     Vs = Scene::FindWithTag<Versus>(Tags::Versus);
-    // At any other time it would never close.
-    if (!Vs || !Vs->IsMatched())
+    // One that the master shares out of turn would never close.
+    if (Versus::Active() && !Vs->IsMatched())
         return Owner().Destroy();
 
     // Its place and turn came from the other game, and mean nothing on a canvas.
@@ -56,6 +56,7 @@ void MatchedMenu::ShowStakes(float moved) {
 }
 
 void MatchedMenu::Deactivate() {
+    SetEnabled(false);
     if (TwnCol)
         TwnCol->RunTweenOuts();
 }

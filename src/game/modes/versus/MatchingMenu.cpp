@@ -70,6 +70,13 @@ void MatchingMenu::ClkCancel() {
     Versus::LeaveRoom();
 }
 
+void MatchingMenu::ClkBack() {
+    if (BtnCancel->Interactable)
+        ClkCancel();
+    else
+        PushBackMenu();
+}
+
 void MatchingMenu::Fail(std::string reasonKey) {
     if (Owner().IsDoomed())
         return;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/scene/CallbackList.h"
-#include "engine/scene/Component.h"
+#include "game/menus/BackMenu.h"
 #include "platform/multiplayer/Session.h"
 #include "platform/multiplayer/wire/DisconnectCause.h"
 
@@ -9,7 +8,7 @@ class Button;
 class TweenCollection;
 
 /// Looks for an opponent: it joins a room at the chosen stake or a lower one, or else makes one and waits in it.
-class MatchingMenu : public Component {
+class MatchingMenu : public BackMenu {
 public:
     static constexpr float CancelDelay = 5; ///< Seconds before the search can be given up.
 
@@ -19,6 +18,8 @@ public:
 
     void StartMatchmaking(int anteId);
     void ClkCancel();
+    /// The back key cancels too, once the button does.
+    void ClkBack();
     /// Closes the screen with the error message of that key, unless it has just done so.
     void Fail(std::string reasonKey = "ErrOcc");
 

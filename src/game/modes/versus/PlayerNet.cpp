@@ -18,12 +18,6 @@ namespace {
 constexpr float CatchUpRate = 3 * 0.9f; ///< The share of the gap to the streamed position that is closed in a second.
 constexpr float RunningGap = 0.1f;
 
-/// No honest position or push comes near this, and the simulation cannot take just any number.
-Vector3 Tamed(Vector3 told) {
-    constexpr float Limit = 100'000;
-    return glm::clamp(told, -Limit, Limit);
-}
-
 } // namespace
 
 void PlayerNet::OnCreate() {
@@ -45,8 +39,7 @@ void PlayerNet::BecomeCopy(NetworkView& view) {
     view.Bind("AnimSetTrigger", From::Owner, *this, &PlayerNet::AnimSetTrigger);
     view.Bind("AnimSetTriggerRoot", From::Owner, *this, &PlayerNet::AnimSetTriggerRoot);
 
-    PosTargetRemote = Tamed(Owner().Position());
-    Owner().SetPosition(PosTargetRemote);
+    PosTargetRemote = Owner().Position();
     LoadModel(Avatars::ValidateIdx(view.Data<int>(0)));
     SetRagdoll(false);
     SetShield(view.Data<bool>(1));
@@ -84,7 +77,7 @@ NetValues PlayerNet::WritePosition() const {
 }
 
 void PlayerNet::ReadPosition(float x, float y, float z) {
-    PosTargetRemote = Tamed({x, y, z});
+    PosTargetRemote = {x, y, z};
 }
 
 void PlayerNet::OnFrame() {
@@ -121,7 +114,7 @@ void PlayerNet::SetShield(bool enable) {
 
 void PlayerNet::AddForce(Vector3 force) {
     if (RbdRootRemote)
-        RbdRootRemote->AddImpulse(Tamed(force));
+        RbdRootRemote->AddImpulse(force);
 }
 
 void PlayerNet::AnimSetInteger(int id, int value) {

@@ -184,7 +184,9 @@ void Versus::OnScore(const ScoreEventArgs& e) {
 void Versus::SaveScore(const NetPlayer& sender, int playerId, float scoreReal) {
     if (!Multiplayer::IsMasterClient() || !HasStarted() || playerId != sender.ActorId)
         return;
-    if (KOs == std::ssize(VsResults) || (KOs == 1 && VsResults[0].PlayerId == playerId))
+    if (KOs == std::ssize(VsResults))
+        return LogWrap::LogErrorFormat("Invalid KOs value in Versus Mode: {0}", KOs);
+    if (KOs == 1 && VsResults[0].PlayerId == playerId)
         return;
     VsResults[KOs++] = {playerId, scoreReal};
     if (KOs == 1)

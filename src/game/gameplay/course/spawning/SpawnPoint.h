@@ -33,6 +33,7 @@ public:
     static bool IsPlacing() { return Placing; }
     /// Whether the first set has been placed.
     bool IsComplete() const { return Complete; }
+    float GetRespawnTime() const { return RespawnTime; }
     /// None before the first activation.
     const Pool* ObjPool() const { return Pools.empty() ? nullptr : &Pools.back(); }
 
