@@ -1,16 +1,16 @@
-#include "game/foundation/Stats.h"
-#include "game/foundation/events/EventManager.h"
-#include "game/rewards/avatars/Avatars.h"
-#include "game/services/social/SocialManager.h"
-#include "tour/RewardStops.h"
-#include "tour/ServiceStops.h"
-#include "tour/Tour.h"
 #include "BrambleFramework/util/Loading.h"
 #include "engine/scene/Scene.h"
+#include "game/foundation/Stats.h"
+#include "game/foundation/events/EventManager.h"
 #include "game/gameplay/Layers.h"
 #include "game/menus/run/GameMenu.h"
 #include "game/modes/versus/Versus.h"
+#include "game/rewards/avatars/Avatars.h"
+#include "game/services/social/SocialManager.h"
 #include "platform/multiplayer/Multiplayer.h"
+#include "tour/RewardStops.h"
+#include "tour/ServiceStops.h"
+#include "tour/Tour.h"
 
 std::span<const Tour::Stop> Tour::Stops() {
     using enum Place;
@@ -56,7 +56,10 @@ std::span<const Tour::Stop> Tour::Stops() {
         {"versus-searching", Title, [=] { open("Screens/MatchingMenu"); }, 5.3f},
         {"versus-matched", Title, [=] { Versus::CurrAnte = 150, open(Versus::RscMatchedMenu); }, 1.9f,
          [] { Versus::CurrAnte = 0; }},
-        {"versus-full", Title, [] { Bus::FireModalMsg({true, "Err", "VsFull", ModalMsgId::None}); }},
+        {"versus-full", Title,
+         [] {
+             Bus::FireModalMsg({true, "Err", "VsFull", ModalMsgId::None});
+         }},
         {"versus-countdown", Run, [=] { showRival(true), Bus::FireVsTimer(); }, 0.7f, [=] { showRival(false); }},
         {"versus-win", Run, result(Multiplayer::ActorId()), 0.4f},
         {"versus-draw", Run, result(VsResult::DrawId), 0.4f},

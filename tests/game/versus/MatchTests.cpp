@@ -1,12 +1,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "game/gameplay/player/PlayerMovement.h"
 #include "game/gameplay/player/PlayerShield.h"
 #include "game/gameplay/score/Score3d.h"
 #include "game/gameplay/triggers/DamageTrigger.h"
+#include "game/modes/versus/ObstaclesVs.h"
 #include "game/services/social/SocialManager.h"
 #include "game/versus/TwoGamesTest.h"
-#include "game/gameplay/player/PlayerMovement.h"
-#include "game/modes/versus/ObstaclesVs.h"
 
 namespace {
 
@@ -136,9 +136,8 @@ TEST_F(MatchTest, TheOpponentsCopyStandsRunsAndClimbsWithItsOwner) {
         EXPECT_TRUE(copy.GetBool(PlayerMovement::HashRunning));
         EXPECT_TRUE(copy.IsInState(PlayerMovement::HashClimb));
         EXPECT_FALSE(copy.GetBool(PlayerMovement::HashGrounded));
-        EXPECT_TRUE(RunUntil([&] {
-            return copy.GetBool(PlayerMovement::HashGrounded) && !copy.GetBool(PlayerMovement::HashRunning);
-        }));
+        EXPECT_TRUE(RunUntil(
+            [&] { return copy.GetBool(PlayerMovement::HashGrounded) && !copy.GetBool(PlayerMovement::HashRunning); }));
         EXPECT_NEAR(Opponent()->Position().x, -2, 0.6f);
     }
     Meet();

@@ -75,7 +75,8 @@ TEST_F(MatchmakingTest, TheSearchTakesTheHighestStakeUpToTheChosenOne) {
         Search(1);
         EXPECT_EQ(Multiplayer::Room()->IntProperty("a"), expected);
         EXPECT_EQ(Multiplayer::Room()->PlayerCount(), 2);
-        Remotes.remove_if([](const RemotePlayer& remote) { return remote.State.Room()->Name == Multiplayer::Room()->Name; });
+        Remotes.remove_if(
+            [](const RemotePlayer& remote) { return remote.State.Room()->Name == Multiplayer::Room()->Name; });
         ASSERT_TRUE(Await([] { return !Versus::Active(); }));
         Tap("ModalMsgMenu/BtnOk");
     }

@@ -24,7 +24,8 @@ public:
         for (const SpawnPoint* point : Newest()->GetAllInChildren<SpawnObstacle>())
             if (point->ObjPool())
                 for (const Ref<SceneObject>& pooled : point->ObjPool()->GetAll())
-                    if (const auto* damage = pooled ? pooled->Get<DamageTrigger>() : nullptr; damage && damage->NetId >= 0)
+                    if (const auto* damage = pooled ? pooled->Get<DamageTrigger>() : nullptr;
+                        damage && damage->NetId >= 0)
                         Notes.back() += Format("pooled {0} id {1}\n", *pooled, damage->NetId);
     }
 

@@ -48,7 +48,9 @@ protected:
     std::string Meet(const std::string& said = "here") {
         send(Line, said.data(), said.size(), MSG_NOSIGNAL);
         ssize_t size = -1;
-        const auto hasSpoken = [&] { return size >= 0 || (size = recv(Line, nullptr, 0, MSG_DONTWAIT | MSG_PEEK | MSG_TRUNC)) >= 0; };
+        const auto hasSpoken = [&] {
+            return size >= 0 || (size = recv(Line, nullptr, 0, MSG_DONTWAIT | MSG_PEEK | MSG_TRUNC)) >= 0;
+        };
         if (!Await(hasSpoken) || size == 0)
             throw std::runtime_error("the other game has given up");
         std::string heard(std::size_t(size), '\0');

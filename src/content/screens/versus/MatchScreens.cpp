@@ -28,7 +28,8 @@ void BuildVsTimerMenu(SceneObject& root) {
     auto& menu = root.Add<VsTimerMenu>();
     menu.AudTimeout = Sounds::AddSource(root, Sound::VersusTimeout);
 
-    const auto banner = Plate(Spot(SafePanel(root), Anchor::Bottom, {50, 200}, {-640, 180}), Palette::Ink.WithAlpha(0.85f), 64);
+    const auto banner =
+        Plate(Spot(SafePanel(root), Anchor::Bottom, {50, 200}, {-640, 180}), Palette::Ink.WithAlpha(0.85f), 64);
     SlideIn(banner.Sized(680, 128), {0, -300});
     Label(banner, "VsHurry", {58, Colors::White}).Inset({150, 8, 40, 8});
 
