@@ -3,6 +3,7 @@
 #include "BrambleFramework/tween/TweenCollection.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/controls/Button.h"
+#include "game/foundation/Settings.h"
 #include "game/foundation/currency/Coins.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/menus/MainCanvas.h"
@@ -13,6 +14,7 @@
 #include "game/rewards/quests/QuestTracker.h"
 
 void Tour::OfferMore() {
+    Settings::SetServerTime(DateTime::UtcNow());
     const GameOverMenu& menu = *Scene::Find<GameOverMenu>();
     for (SceneObject* offer : menu.PnlMiddle->Children())
         offer->SetActive(false);
@@ -33,6 +35,7 @@ void Tour::OfferAsBefore() {
             offer->SetActive(true);
     }
     QuestTracker::Clear();
+    Settings::SetServerTime(DateTime::Min());
 }
 
 void Tour::ShowQuestNotice() {

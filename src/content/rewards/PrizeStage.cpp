@@ -105,14 +105,14 @@ void AddGears(SceneObject& stage, PrizeMachine& machine) {
         Color Paint;
         float Turns;
     };
-    const TweenCurvePtr whirl = Curves::Make(Curve::Smooth({{0, 0}, {0.22f, -0.06f}, {0.5f, 0.72f}, {1, 1}}));
+    const TweenCurvePtr whirl = Curves::Make(Curve::Smooth({{0, 0}, {0.33f, -0.06f}, {0.62f, 0.75f}, {1, 1}}));
     for (const Gear& gear :
          {Gear{{-1.5f, 3, 0.3f}, 12, Hex(0x3DD1A0), 1}, Gear{{-1.72f, 1.88f, -0.3f}, 8, Hex(0xFF9340), -1.5f},
           Gear{{-1.62f, 0.9f, -0.3f}, 9, Hex(0x45D4F0), 4.f / 3},
           Gear{{1.62f, 1.6f, -0.3f}, 10, Hex(0xFF9340), -1.2f}}) {
         const Shape cog = CogModel(gear.Teeth, 0.065f * float(gear.Teeth), 0.24f, gear.Paint).Glowing(0.25f);
         auto& turn = AddPart(stage, "Gear", cog, CabinetPlace + gear.Place).Add<PropRotateCurve>();
-        turn.Set(whirl, 3, false, {0, 0, 360 * gear.Turns});
+        turn.Set(whirl, SwingTime, false, {0, 0, 360 * gear.Turns});
         machine.Gears.emplace_back(turn);
     }
 }

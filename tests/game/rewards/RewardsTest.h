@@ -1,0 +1,83 @@
+#pragma once
+
+#include "BrambleFramework/time/ServerTime.h"
+#include "engine/ui/graphics/Text.h"
+#include "support/GameTest.h"
+#include "support/LocalPort.h"
+
+#include <sys/wait.h>
+
+/// The real game over several launches on one data folder, with a time server whose clock the test sets.
+class RewardsTest : public GameTest {
+protected:
+    static constexpr double Hour = 3600;
+
+    void SetUp() override {}
+
+    /// Boots, plays and quits in a process of its own, as the managers start once a process. With `serverTime`, in
+    /// seconds after a fixed noon, the clock is trusted.
+    void Session(std::optional<double> serverTime, const std::function<void()>& play) {
+        std::fflush(nullptr);
+        const pid_t game = fork();
+        if (game == 0) {
+            const LocalPort server(SOCK_DGRAM);
+            if (serverTime)
+                Configure(Format(R"({{"time": {{"host": "127.0.0.1", "port": {0}}} }})", server.Number));
+            StartEngine();
+            StartUp();
+            if (serverTime) {
+                server.AnswerDatagram(NtpReply(ClockBytes(*serverTime)));
+                EXPECT_TRUE(RunUntilReally(Settings::IsServerTime));
+            }
+            Boot();
+            play();
+            StopEngine();
+            EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+            std::fflush(nullptr);
+            _exit(HasFailure());
+        }
+        int status = -1;
+        waitpid(game, &status, 0);
+        ASSERT_EQ(status, 0);
+    }
+
+    /// Ends the run, and waits until the offers and whatever follows them have come.
+    void EndRunAndLook() {
+        EndRun();
+        RunSeconds(1.4);
+    }
+
+    void PlayARun() {
+        StartRun();
+        EndRunAndLook();
+    }
+
+    /// Closes whatever followed the offers.
+    void Dismiss() {
+        PressKey(Key::Escape);
+        WaitFor("BtnRestart");
+    }
+
+    void AwaitShowers() {
+        ASSERT_TRUE(RunUntil([] { return !FindUi("CoinShower") && !FindUi("ShieldShower"); }));
+    }
+
+    /// Goes to the background and comes back, as when a link is followed.
+    void LeaveAndReturn() {
+        Engine->SetFocus(false);
+        Engine->SetFocus(true);
+    }
+
+    static std::string TextOf(std::string_view element) {
+        const SceneObject* object = FindUi(element);
+        const Text* text = object ? object->GetInChildren<Text>() : nullptr;
+        return text ? text->Value : "(no such text)";
+    }
+
+private:
+    static std::string ClockBytes(double seconds) {
+        const DateTime time = DateTime::From({.Year = 2030, .Month = 1, .Day = 15, .Hour = 12})->AddSeconds(seconds);
+        const std::uint32_t count = htonl(std::uint32_t((time - ServerTime::NtpBase()).TotalSeconds()));
+        return std::string(reinterpret_cast<const char*>(&count), sizeof count) + std::string(4, '\0');
+    }
+};
