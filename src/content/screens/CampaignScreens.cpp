@@ -48,7 +48,7 @@ void AddShortcutPicture(SceneObject& card) {
 }
 
 void BuildSkipOffer(SceneObject& root) {
-    root.Add<AudioSource>();
+    root.Add<AudioSource>().Group = Sounds::Bank().GrpUI;
     auto& menu = root.Add<ChallengeSkipMenu>();
     menu.ClpShield = Sounds::Get(Sound::ShieldPay);
 

@@ -26,10 +26,10 @@ void BuildPlayLoad(SceneObject& root) {
     menu.TwnLoad = root.Add<TweenCollection>();
     menu.TwnLoad->OutAlpha.Set(1, 0).Over(0.35f, Curves::EaseIn());
     menu.TwnLoad->OutAlpha.StartSound(Sounds::Get(Sound::Play), Sounds::Bank().GrpUI);
-    // Its sound would be cut off with it, so it lingers unseen, and lets the pointer through.
+    // Its sound would be cut off with it, so it lingers unseen.
     menu.TwnLoad->OutScale.Set(1, 1.1f).Over(std::max(0.35f, Sounds::Get(Sound::Play)->Length()));
     menu.TwnLoad->OutEvent.Add(menu, &PlayLoad::Deactivate);
-    Backdrop(root);
+    Backdrop(root)->RaycastTarget = true;
     Label(root, "Loading", OverWorld(80)).Sized(900, 140);
 }
 

@@ -98,6 +98,9 @@ void MainCanvas::InstanceGameMenu() {
 
 void MainCanvas::InstanceKnockoutMenu() {
     Gameplay = false;
+    // The frame in which the pause came still runs to its end, and may hold a hit. The slow motion starts after this.
+    if (IsPaused())
+        EventManager::FireUnpause(UnpauseEventArgs());
     Open(PfbKnockoutMenu);
 }
 

@@ -6,6 +6,8 @@
 
 class CanvasScaler;
 class FanoutMenu;
+class PauseMenu;
+class WaitMenu;
 
 /// The menu host: opens the screens that events call for, and keeps the run flags and the back key's stack.
 /// A screen is created below the host's canvas, runs and closes itself, and talks back only by firing events.
@@ -94,11 +96,11 @@ private:
 
     Ref<FanoutMenu> MnuFanout;
     bool IsFanoutTweening = false;
-    Ref<Component> MnuWait;
+    Ref<WaitMenu> MnuWait;
 
     static inline bool Action = false;
     static inline bool Gameplay = false;
-    static inline Ref<Component> MnuPause;
+    static inline Ref<PauseMenu> MnuPause;
     static inline Ref<CanvasScaler> Scaler;
     static inline std::vector<CallbackList<>> BackStack;
 };

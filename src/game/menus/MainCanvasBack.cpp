@@ -42,6 +42,7 @@ void MainCanvas::PopBackMenu() {
             return;
         }
     }
-    if (Scene::FindWithTag(Tags::MainMenu))
+    // The title screen outlives the press of Play by a few frames.
+    if (!IsAction() && Scene::FindWithTag(Tags::MainMenu))
         EventManager::FireQuitMenu();
 }

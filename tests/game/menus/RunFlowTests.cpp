@@ -1,10 +1,13 @@
 #include "engine/core/Time.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/gameplay/Layers.h"
+#include "game/gameplay/player/Player.h"
 #include "game/gameplay/score/Score.h"
 #include "game/menus/MainCanvas.h"
 #include "game/menus/boot/LogosMenu.h"
@@ -90,6 +93,16 @@ TEST_F(RunFlowTest, ButtonBackKeyAndBackgroundAllPauseUntilTheKnockout) {
     EXPECT_FALSE(MainCanvas::IsPaused());
 }
 
+TEST_F(RunFlowTest, AKnockoutInTheFrameOfAPauseLiftsThePause) {
+    StartRun();
+    EventManager::FirePause();
+    Player::ForceKnockout("Test");
+    EXPECT_FALSE(MainCanvas::IsPaused());
+    EXPECT_EQ(Time::Scale, 0.5f);
+    WaitFor("BtnRestart");
+    EXPECT_FALSE(FindUi("PauseMenu"));
+}
+
 TEST_F(RunFlowTest, PlayLeadsToTheStakesInVersusAndOtherwiseStartsOneRun) {
     Boot();
     const EventSpy start(EventManager::OnPrePlay);
@@ -106,6 +119,20 @@ TEST_F(RunFlowTest, PlayLeadsToTheStakesInVersusAndOtherwiseStartsOneRun) {
     RunSeconds(0.5);
     EXPECT_EQ(start.Count(), 1);
     EXPECT_EQ(Scene::FindAllWithTag(Tags::Player).size(), 1u);
+}
+
+TEST_F(RunFlowTest, NoMenuOpensOverARunThatIsLoading) {
+    Boot();
+    ChooseMode(GameMode::Endless);
+    Tap("BtnPlay");
+    EXPECT_FALSE(CanTap("BtnMode"));
+    PressKey(Key::Escape);
+    EXPECT_FALSE(FindUi("QuitMenu"));
+
+    RunFrames();
+    EXPECT_TRUE(FindUi("PlayLoad"));
+    EXPECT_TRUE(CanTap("IntroMenu/BtnSkip"));
+    EXPECT_FALSE(Ui::IsOver(Screen::Size() / 2.f));
 }
 
 TEST_F(RunFlowTest, OnlyScreamHasTheSliderAndItKeepsItsValue) {

@@ -28,7 +28,7 @@ constexpr float BlastRadius = 1;
 constexpr float BlastImpulse = 250;
 
 AudioSource* AddFoeSource(SceneObject& object) {
-    return AudioWrap::AddSource(object, AudioBank::Get ? AudioBank::Get->GrpSfx : nullptr, 1, 50, 1);
+    return AudioWrap::AddSource(object, AudioBank::Get->GrpSfx, 1, 50, 1);
 }
 
 void SetCharge(const Ref<SceneObject>& charge, float fraction) {

@@ -4,7 +4,7 @@
 
 class TweenCollection;
 
-/// Covers the screen while a run is being built.
+/// Covers the title screen, and keeps the pointer off it, while a run is being built.
 class PlayLoad : public Component {
 public:
     Ref<TweenCollection> TwnLoad;

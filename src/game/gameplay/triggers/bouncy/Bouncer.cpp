@@ -6,7 +6,7 @@
 #include "game/menus/audio/AudioBank.h"
 
 void Bouncer::AddSound(SceneObject& owner) {
-    AudioSrc = AudioWrap::AddSource(owner, AudioBank::Get ? AudioBank::Get->GrpObstacle : nullptr, 2, 5, 1);
+    AudioSrc = AudioWrap::AddSource(owner, AudioBank::Get->GrpObstacle, 2, 5, 1);
 }
 
 SceneObject* Bouncer::AddSquash(const SceneObject& owner) {
