@@ -6,6 +6,7 @@
 #include "content/avatars/Models.h"
 #include "content/course/Chunks.h"
 #include "content/course/props/Props.h"
+#include "content/devscenes/DevScenes.h"
 #include "content/effects/Effects.h"
 #include "content/motion/Controllers.h"
 #include "content/rewards/Rewards.h"
@@ -34,6 +35,7 @@ void RegisterContent() {
     RegisterTitleScreen();
     RegisterMenuScreens();
     RegisterDialogScreens();
+    RegisterPressureScreen();
     RegisterRunScreens();
     RegisterKnockoutScreens();
     RegisterMatchmakingScreens();
@@ -51,4 +53,5 @@ void RegisterContent() {
     RegisterScoreMarker();
     RegisterMainScene();
     RegisterLoadingScene();
+    RegisterDevScenes();
 }

@@ -13,7 +13,7 @@ namespace {
 
 /// Keeps every test's traffic on this machine.
 constexpr std::string_view Offline = R"({
-    "time": {"host": "", "daytimeHost": ""},
+    "time": {"host": "", "daytimeHost": "", "connectionTest": ""},
     "multiplayer": {"regions": {"us": {"port": 9}}, "timeoutSeconds": 0.3, "localRelay": {"start": false}}
 })";
 

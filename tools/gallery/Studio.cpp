@@ -27,7 +27,7 @@ void Write(const std::filesystem::path& file, std::string_view content) {
 LaunchOptions LaunchFor(const Brief& brief, const std::filesystem::path& scratch) {
     const std::filesystem::path config = scratch / "config.json";
     // Pictures must not depend on the network, and some show what the knockout camera recorded.
-    Write(config, R"({"time": {"host": "", "daytimeHost": ""}, "capture": {"headless": true}})");
+    Write(config, R"({"time": {"host": "", "daytimeHost": "", "connectionTest": ""}, "capture": {"headless": true}})");
     return {.DataDir = scratch,
             .ConfigFile = config,
             .Width = brief.Width,

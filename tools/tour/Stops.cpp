@@ -32,6 +32,7 @@ std::span<const Tour::Stop> Tour::Stops() {
         {"credits", Title, Bus::FireCredits},
         {"statistics", Title, [] { Stats::TotalRun = Stats::TotalVictory = 1234567, Bus::FireStats(); }},
         {"recording", Title, Bus::FireRecord},
+        {"pressure", Title, Bus::Fire3dTouch},
         {"quit", Title, Bus::FireQuitMenu},
         {"avatar-info", Title, [] { Avatars::SetIdx(Avatars::SkiffGirlIdx), Bus::FireAvatarInfo(); }},
         {"how-to-play", Title,

@@ -55,7 +55,7 @@ void SetTemplates(MainCanvas& host) {
     host.PfbFeedbackMenu = LoadScreen("FeedbackMenu");
     host.PfbShareMenu = LoadScreen("ShareMenu");
 
-    // TODO(Debug3dTouchMenu): Pfb3dTouchMenu
+    host.Pfb3dTouchMenu = LoadScreen("Debug3dTouchMenu");
 }
 
 /// Deepens the foot of the title screen, so that its names and buttons stand out from the world.

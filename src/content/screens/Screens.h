@@ -12,5 +12,6 @@ void RegisterCampaignScreens();
 void RegisterTitleScreen();
 void RegisterMenuScreens();
 void RegisterDialogScreens();
+void RegisterPressureScreen();
 void RegisterRunScreens();
 void RegisterKnockoutScreens();

@@ -1,0 +1,10 @@
+#include "content/devscenes/DevScenes.h"
+
+void RegisterDevScenes() {
+    RegisterAnimationRigs();
+    RegisterCourseRigs();
+    RegisterDemos();
+    RegisterPhysicsRigs();
+    RegisterPrefsScene();
+    RegisterRewardRigs();
+}
