@@ -18,7 +18,7 @@ namespace {
 
 std::vector<std::string> Noted;
 
-class DeviceServices : public EngineTest, public VideoAdsListener {
+class LocalDeviceServices : public EngineTest, public VideoAdsListener {
 protected:
     void SetUp() override {
         Launch.Platform = Device::Android;
@@ -36,7 +36,7 @@ protected:
     std::vector<VideoOutcome> Outcomes;
 };
 
-TEST_F(DeviceServices, AVideoStopsTheGameAndEndsExactlyOnce) {
+TEST_F(LocalDeviceServices, AVideoStopsTheGameAndEndsExactlyOnce) {
     if (!Resources::Load<Template>(VideoCard::Path))
         Resources::Register(std::string(VideoCard::Path),
                             [] { return Template::Make("Card", [](SceneObject& root) { root.Add<VideoCard>(); }); });
@@ -70,7 +70,7 @@ TEST_F(DeviceServices, AVideoStopsTheGameAndEndsExactlyOnce) {
     ads.RemoveListener(*this);
 }
 
-TEST_F(DeviceServices, AnalyticsKeepsTheNewestLinesWithinItsLimit) {
+TEST_F(LocalDeviceServices, AnalyticsKeepsTheNewestLinesWithinItsLimit) {
     for (int run = 0; run < 50; ++run)
         ASSERT_EQ(Analytics::Get().Send("zq.gameover", {{"run", run}, {"reason", "a\"\n\xff"}, {"shield", true}}),
                   AnalyticsResult::Ok);
@@ -81,7 +81,7 @@ TEST_F(DeviceServices, AnalyticsKeepsTheNewestLinesWithinItsLimit) {
     EXPECT_EQ(Analytics::Get().Send(std::string(600, 'x'), {}), AnalyticsResult::SizeLimitReached);
 }
 
-TEST_F(DeviceServices, AReportIsWrittenOrSaidToHaveFailed) {
+TEST_F(LocalDeviceServices, AReportIsWrittenOrSaidToHaveFailed) {
     ReportClient& client = ReportClient::Get();
     client.Configure();
     UserReport report;
@@ -103,7 +103,7 @@ TEST_F(DeviceServices, AReportIsWrittenOrSaidToHaveFailed) {
                 testing::AllOf(HasSubstr("through the floor"), HasSubstr("Android"), HasSubstr(InstallIdentifier())));
 }
 
-TEST_F(DeviceServices, NotificationsOutliveARestartButNotACancel) {
+TEST_F(LocalDeviceServices, NotificationsOutliveARestartButNotACancel) {
     Notifications::OnDelivered.Subscribe(+[](const Notification& shown) { Noted.push_back(shown.Message); });
     ASSERT_FALSE(WriteFile(Launch.DataDir / "notifications.json", R"([3, {"due": "soon"}])"));
     Notifications::Get().Schedule({0, "Tumblerun", "cancelled"});
@@ -121,7 +121,7 @@ TEST_F(DeviceServices, NotificationsOutliveARestartButNotACancel) {
     EXPECT_THAT(Stored("notifications.json"), HasSubstr("much later"));
 }
 
-TEST_F(DeviceServices, PermissionsAreGrantedAFrameLaterUnlessRefused) {
+TEST_F(LocalDeviceServices, PermissionsAreGrantedAFrameLaterUnlessRefused) {
     const std::string microphone = "android.permission.RECORD_AUDIO";
     std::vector<bool> answers;
     for (const std::string& permission : {microphone, std::string("android.permission.CAMERA")})
@@ -133,7 +133,7 @@ TEST_F(DeviceServices, PermissionsAreGrantedAFrameLaterUnlessRefused) {
     EXPECT_TRUE(Permissions::Get().IsGranted(microphone));
 }
 
-TEST_F(DeviceServices, SharingOpensTheFileOrElseAWebLink) {
+TEST_F(LocalDeviceServices, SharingOpensTheFileOrElseAWebLink) {
     Application::OnOpenLink.Subscribe(+[](const std::string& link) { Noted.push_back(link); });
     const std::filesystem::path gif = Temp.Path() / "a $(b);é.gif";
     ASSERT_FALSE(WriteFile(gif, "GIF89a"));
