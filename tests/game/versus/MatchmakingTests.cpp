@@ -132,12 +132,15 @@ TEST_F(FullRelayTest, ThePlayerIsToldThatTheRelayIsFull) {
 TEST_F(MatchmakingTest, AGameThatCannotPressPlayLeavesTheRoom) {
     Open();
     RemotePlayer& master = JoinRemoteMaster();
-    Avatars::SetIdx(Avatars::ZonkGirlIdx);
+    Drag({500, 480}, {40, 480});
+    EXPECT_EQ(Avatars::Idx, Avatars::ZonkBoyIdx) << "the carousel turned behind the matched screen";
+
+    Avatars::Unlocks[Avatars::Idx] = false;
     Avatars::FireNewSelection();
     Call(master, "StartGame", {7});
     ASSERT_TRUE(Await([&] { return !master.Heard<Wire::PlayerLeft>().empty(); }));
 
-    Avatars::SetIdx(Avatars::ZonkBoyIdx);
+    Avatars::Unlocks[Avatars::Idx] = true;
     Avatars::FireNewSelection();
     ExpectError();
 }

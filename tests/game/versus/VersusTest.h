@@ -31,7 +31,7 @@ protected:
     /// Starts the game as a player who has been told how to run, and waits on the title screen.
     void Open(int coins = Purse, int shields = 0, AvatarRsc avatar = AvatarRsc::A000_ZonkBoy) {
         Configure(Relay.Settings());
-        Configure(R"({"multiplayer": {"headlessSpeed": 0}})");
+        Configure(R"({"multiplayer": {"headlessSpeed": 0, "timeoutSeconds": 3}})");
         StartEngine();
         Prefs::SetInt(Keys::TuteMoveTouch, 1);
         SecurePrefs::SetInt(Keys::Coins, coins);

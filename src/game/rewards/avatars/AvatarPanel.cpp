@@ -14,6 +14,7 @@
 #include "game/gameplay/player/Player.h"
 #include "game/gameplay/player/PlayerShield.h"
 #include "game/menus/audio/AudioBank.h"
+#include "game/modes/versus/Versus.h"
 #include "game/rewards/avatars/Avatars.h"
 #include "game/rewards/avatars/PlayerDrag.h"
 
@@ -128,7 +129,8 @@ void AvatarPanel::OnFrame() {
     XInputMono::OnFrame();
     if (Locked)
         return;
-    if (!XInput::IsGuiSelected() && XInput::HeldCount() == 1 && MainCam) {
+    // A finger that waits for a match to start must not swap the avatar, unseen, for one that cannot be played.
+    if (!XInput::IsGuiSelected() && XInput::HeldCount() == 1 && MainCam && !Versus::Active()) {
         FollowPointer();
     } else if (DragOn && XInput::HeldCount() == 0) {
         DragOn = false;
