@@ -14,6 +14,7 @@ endif()
 
 if(TUMBLERUN_SANITIZE)
     add_compile_options(-O1 -g1 -fsanitize=${TUMBLERUN_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${TUMBLERUN_SANITIZE})
 elseif(NOT CMAKE_BUILD_TYPE)
     add_compile_options(-O2 -g1)
