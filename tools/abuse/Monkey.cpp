@@ -4,7 +4,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "game/devtools/DebugInput.h"
 #include "game/foundation/Settings.h"
@@ -49,7 +48,7 @@ void Monkey::DoSomething() {
         {25, &Monkey::SwitchAway},
         {10, &Monkey::Resize},
         {10, &Monkey::ChangeFrameRate},
-        {5, &Monkey::Draw},
+        {3, &Monkey::Draw},
         {BreaksServices ? 30 : 0, &Monkey::SwitchFault},
         {150, &Monkey::Wait},
     };
@@ -167,7 +166,7 @@ void Monkey::ChangeFrameRate() {
 
 void Monkey::Draw() {
     Announce("draw");
-    Graphics::CaptureScreen(0.25f);
+    Graphics::CaptureScreen();
 }
 
 void Monkey::SwitchFault() {

@@ -57,7 +57,7 @@ void CheckTitle() {
         {count(Tags::GameOver) + count(Tags::ReviveMenu) + count(Tags::Skip) == 0, "a screen of the run is left"},
         {count(Tags::PlrBot) + count(Tags::PlrNetLocal) + count(Tags::PlrNetRemote) == 0, "a rival is left"},
         {!Multiplayer::InRoom(), "the player is still in a room"},
-        {Coins::Total() >= 0 && Shields::Total() >= 0, "the player is in debt"},
+        {Coins::Total >= 0 && Shields::Total >= 0, "the player is in debt"},
     };
     for (const auto& [holds, complaint] : rules)
         if (!holds)

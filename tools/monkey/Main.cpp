@@ -1,5 +1,6 @@
 #include "BrambleFramework/crypto/SecurePrefs.h"
 #include "abuse/Monkey.h"
+#include "abuse/ToolOptions.h"
 #include "abuse/Trial.h"
 #include "abuse/WayOut.h"
 #include "game/foundation/Keys.h"
@@ -7,13 +8,8 @@
 #include "piloting/Forking.h"
 #include "support/RelayProcess.h"
 
-#include <CLI/CLI.hpp>
-
-#include <thread>
-
 namespace {
 
-constexpr int BadUsageExitCode = 2;
 /// The game is so much later each time it is started again, which brings gifts and quests round.
 constexpr double HoursBetweenLaunches = 9;
 
@@ -26,9 +22,8 @@ const std::vector<std::pair<std::string, Device>> Devices{{"desktop", Device::De
 struct Plan {
     int FirstSeed = 1;
     int Seeds = 10;
-    double Seconds = 3600;
+    int Seconds = 3600;
     std::string DeviceName; ///< Empty takes each in turn.
-    int Jobs = int(std::max(1u, std::thread::hardware_concurrency()));
     bool Faults = false;
     bool Trace = false;
 };
@@ -95,29 +90,21 @@ bool PlaySeed(const Plan& plan, int seed, int relayPort) {
 
 int main(int argc, char** argv) {
     Plan plan;
-    CLI::App app("Plays the game without a window by random taps, holds, drags, keys, focus changes and resizes.",
-                 "monkey");
+    ToolOptions app("monkey", "Plays the game without a window by random taps, drags, keys, focus changes and resizes.");
     app.footer("A seed fails on a crash, a hang, an error entry, or a screen from which a finger cannot get back to the\n"
                "title. When the monkey quits, the game is started again on the same store. Seeds that run at the same\n"
                "time share a relay and may meet in Versus, which is the one thing that a seed does not repeat.");
-    app.add_option("--first-seed", plan.FirstSeed, "(default 1)")->check(CLI::Range(0, 1 << 20).description(""));
-    app.add_option("--seeds", plan.Seeds, "(default 10)")->check(CLI::Range(1, 100000).description(""));
-    app.add_option("--seconds", plan.Seconds, "Of frames, for each seed (default 3600)")
-        ->check(CLI::Range(1.0, 1e9).description(""));
+    app.AddNumber("--first-seed", plan.FirstSeed, 0, "Decides the course, the deeds, and what the player starts with");
+    app.AddNumber("--seeds", plan.Seeds, 1, "How many to play");
+    app.AddNumber("--seconds", plan.Seconds, 1, "Of frames, for each seed");
     app.add_option("--device", plan.DeviceName, "(default each in turn)")->check(CLI::IsMember(Devices));
-    app.add_option("--jobs", plan.Jobs, "Seeds at the same time (default one a core)")
-        ->check(CLI::Range(1, 1024).description(""));
     app.add_flag("--faults", plan.Faults, "Make the services fail at random too, and so allow error entries");
     app.add_flag("--trace", plan.Trace, "Print everything that it does");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        return app.exit(error) == 0 ? EXIT_SUCCESS : BadUsageExitCode;
-    }
+    app.Read(argc, argv);
 
     const RelayProcess relay;
     const int failures = Trial::CountFailures(
-        plan.Seeds, plan.Jobs, [&](int index) { return PlaySeed(plan, plan.FirstSeed + index, relay.Port()); });
+        plan.Seeds, app.Jobs, [&](int index) { return PlaySeed(plan, plan.FirstSeed + index, relay.Port()); });
     fmt::print("{} of {} seeds passed\n", plan.Seeds - failures, plan.Seeds);
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

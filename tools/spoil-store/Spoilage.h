@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+/// A value that no key should hold, or only just.
+struct BadValue {
+    std::string Name;
+    std::string Json;
+};
+
+/// Values of the wrong kind, texts that do not decrypt, and well-encrypted extremes of every stored form.
+std::vector<BadValue> BadValues();
+
+/// Every key that the game stores.
+std::vector<std::string> StoredKeys();
+
+/// Writes preferences in which each key holds the JSON that `valueOf` gives, or is absent if that is empty.
+void WritePrefs(const std::filesystem::path& dataDir, const std::function<std::string()>& valueOf);
+
+/// Gives every file of the data folder, the preferences too, that content.
+void SpoilFiles(const std::filesystem::path& dataDir, std::string_view content);
