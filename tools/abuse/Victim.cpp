@@ -53,7 +53,9 @@ Victim::~Victim() {
 }
 
 void Victim::NoteError(std::string_view text) {
-    const bool isExpected = !HasRelay && text.find("Could not connect to the relay") != text.npos;
+    const bool isExpected =
+        (!HasRelay && text.starts_with("Could not connect to the relay")) ||
+        (Application::Platform() == Device::Other && text.starts_with("Unhandled operating system version"));
     const std::scoped_lock lock(ErrorLock);
     if (!isExpected && !FirstError)
         FirstError = text;
@@ -92,15 +94,20 @@ std::vector<Victim::Control> Victim::Controls() {
     return controls;
 }
 
-std::string Victim::Describe() {
-    std::vector<std::string> screens, controls;
+std::string Victim::Screens() {
+    std::vector<std::string> screens;
     if (const SceneObject* host = Scene::FindWithTag(Tags::MainCanvas))
         for (const SceneObject* screen : host->Children())
             if (screen->IsActive())
                 screens.push_back(screen->Name);
+    return fmt::to_string(fmt::join(screens, " "));
+}
+
+std::string Victim::Describe() {
+    std::vector<std::string> controls;
     for (const Control& control : Controls())
         controls.push_back(control.Name);
     return fmt::format("{} mode at {}x{}, time scale {}, in a run: {}, in control: {}\n  screens: {}\n  controls: {}",
                        ToString(Settings::Mode), Screen::Width(), Screen::Height(), Time::Scale, Settings::IsAction(),
-                       Settings::IsGameplay(), fmt::join(screens, " "), fmt::join(controls, " "));
+                       Settings::IsGameplay(), Screens(), fmt::join(controls, " "));
 }

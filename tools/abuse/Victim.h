@@ -32,6 +32,8 @@ public:
     double Played() const { return Seconds; }
 
     static std::vector<Control> Controls();
+    /// The names of the open screens, from back to front.
+    static std::string Screens();
     /// What is on the screen, for the report of a failure.
     static std::string Describe();
 

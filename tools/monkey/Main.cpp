@@ -58,7 +58,7 @@ void PlayOneLaunch(Victim& game, const Plan& plan, int seed) {
         ++Counted->Deeds;
         Counted->Seconds = before + game.Played();
         if (plan.Trace)
-            fmt::print("seed {} at {:.2f} s: {}\n", seed, game.Played(), deed);
+            fmt::print("seed {} at {:.2f} s: {}  [{}]\n", seed, game.Played(), deed, Victim::Screens());
     };
     while (Counted->Seconds < plan.Seconds) {
         monkey.Play(std::min<double>(dice.Range(5.f, 120.f), plan.Seconds - Counted->Seconds));
