@@ -15,7 +15,8 @@ constexpr std::array FavouriteKeys{Key::Escape, Key::Escape, Key::Escape, Key::N
 constexpr std::array FrameTimes{1.f / 60, 1.f / 60, 1.f / 60, 1.f / 30, 1.f / 144, 0.25f};
 constexpr std::array<glm::ivec2, 8> Sizes{
     {{540, 960}, {540, 960}, {960, 540}, {360, 800}, {768, 1024}, {120, 120}, {1600, 200}, {130, 1200}}};
-constexpr std::array Texts{"a", "Hello there", "me@example.com", "{0} {", "%s%n", "<b>", "مرحبا", "你好", "😀", "\xff\xc3"};
+constexpr std::array Texts{"a",   "Hello there", "me@example.com", "{0} {", "%s%n",
+                           "<b>", "مرحبا",       "你好",           "😀",     "\xff\xc3"};
 
 } // namespace
 

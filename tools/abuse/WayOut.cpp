@@ -5,6 +5,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/controls/Selectable.h"
 #include "game/foundation/Settings.h"
 #include "game/foundation/currency/Coins.h"
 #include "game/foundation/currency/Shields.h"
@@ -48,6 +49,14 @@ void TrySomething(Victim& game, Random& dice) {
     }
 }
 
+/// Whether a screen with controls is still open behind the title screen.
+bool HasBuriedScreen() {
+    const SceneObject& title = *Scene::FindWithTag(Tags::MainMenu);
+    const auto screens = title.Parent()->Children();
+    return std::any_of(screens.begin(), screens.begin() + title.SiblingIndex(),
+                       [](const SceneObject* screen) { return screen->GetInChildren<Selectable>(); });
+}
+
 void CheckTitle() {
     const auto count = [](const char* tag) { return Scene::FindAllWithTag(tag).size(); };
     const std::pair<bool, const char*> rules[]{
@@ -55,6 +64,7 @@ void CheckTitle() {
         {!Settings::IsAction() && !Settings::IsGameplay() && !Settings::IsPaused(), "a run is still going on"},
         {count(Tags::MainMenu) == 1, "it is there twice"},
         {count(Tags::GameOver) + count(Tags::ReviveMenu) + count(Tags::Skip) == 0, "a screen of the run is left"},
+        {!HasBuriedScreen(), "another screen is buried"},
         {count(Tags::PlrBot) + count(Tags::PlrNetLocal) + count(Tags::PlrNetRemote) == 0, "a rival is left"},
         {!Multiplayer::InRoom(), "the player is still in a room"},
         {Coins::Total >= 0 && Shields::Total >= 0, "the player is in debt"},

@@ -97,7 +97,8 @@ bool KillRepeatedly(int folder, int kills, Tally& tally) {
 
 int main(int argc, char** argv) {
     int kills = 200;
-    ToolOptions app("kill-game", "Kills the game at random moments, and checks that it starts again with all it saved.");
+    ToolOptions app("kill-game",
+                    "Kills the game at random moments, and checks that it starts again with all it saved.");
     app.AddNumber("--kills", kills, 1, "In all; each job keeps one data folder through its share");
     app.Read(argc, argv);
 

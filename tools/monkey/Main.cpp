@@ -90,10 +90,12 @@ bool PlaySeed(const Plan& plan, int seed, int relayPort) {
 
 int main(int argc, char** argv) {
     Plan plan;
-    ToolOptions app("monkey", "Plays the game without a window by random taps, drags, keys, focus changes and resizes.");
-    app.footer("A seed fails on a crash, a hang, an error entry, or a screen from which a finger cannot get back to the\n"
-               "title. When the monkey quits, the game is started again on the same store. Seeds that run at the same\n"
-               "time share a relay and may meet in Versus, which is the one thing that a seed does not repeat.");
+    ToolOptions app("monkey",
+                    "Plays the game without a window by random taps, drags, keys, focus changes and resizes.");
+    app.footer(
+        "A seed fails on a crash, a hang, an error entry, or a screen from which a finger cannot get back to the\n"
+        "title. When the monkey quits, the game is started again on the same store. Seeds that run at the same\n"
+        "time share a relay and may meet in Versus, which is the one thing that a seed does not repeat.");
     app.AddNumber("--first-seed", plan.FirstSeed, 0, "Decides the course, the deeds, and what the player starts with");
     app.AddNumber("--seeds", plan.Seeds, 1, "How many to play");
     app.AddNumber("--seconds", plan.Seconds, 1, "Of frames, for each seed");

@@ -24,7 +24,8 @@ std::vector<Case> Cases(int mixtures) {
     const std::vector<BadValue> values = BadValues();
     std::vector<Case> cases;
     for (const BadValue& value : values)
-        cases.push_back({"every key " + value.Name, [=](const auto& dir) { WritePrefs(dir, [&] { return value.Json; }); }});
+        cases.push_back(
+            {"every key " + value.Name, [=](const auto& dir) { WritePrefs(dir, [&] { return value.Json; }); }});
     for (int index = 0; index < std::ssize(FileContents); ++index)
         cases.push_back({fmt::format("every file spoilt, kind {}", index),
                          [=](const auto& dir) { SpoilFiles(dir, FileContents[index]); }});

@@ -34,7 +34,8 @@ std::vector<BadValue> BadValues() {
     const auto addEncrypted = [&](const auto& name, const std::string& text) {
         values.push_back({fmt::format("encrypted {}", name), fmt::format("\"{}\"", text)});
     };
-    for (const int number : {Int::min(), -1, 0, 1, 3, 85, 86, 511, 512, 1249, 1250, 999'999, Int::max() - 1, Int::max()})
+    for (const int number :
+         {Int::min(), -1, 0, 1, 3, 85, 86, 511, 512, 1249, 1250, 999'999, Int::max() - 1, Int::max()})
         addEncrypted(number, Crypto::EncryptInt32(number));
     for (const float number : {Float::quiet_NaN(), Float::infinity(), Float::max(), Float::lowest()})
         addEncrypted(number, Crypto::EncryptFloat(number));

@@ -7,8 +7,10 @@
 #include "BrambleFramework/time/TimeScale.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/controls/Button.h"
 #include "game/devtools/DebugAutomation.h"
 #include "game/foundation/Settings.h"
@@ -34,10 +36,20 @@ std::optional<T> Following(const std::vector<T>& values, T current, std::string_
     return found + 1 == values.end() ? values.front() : *(found + 1);
 }
 
+/// Whether a screen that was opened over the object's own would take a press meant for it.
+bool IsCovered(const SceneObject& object) {
+    const auto place = [](const SceneObject* inside) {
+        while (inside && !(inside->Parent() && inside->Parent()->Tag == Tags::MainCanvas))
+            inside = inside->Parent();
+        return inside ? inside->SiblingIndex() : -1;
+    };
+    return place(Ui::HitTest(Screen::Size() / 2.f)) > place(&object);
+}
+
 template <class T, class Click>
 std::optional<std::string> ClickTagged(std::string_view tag, Click click) {
     T* target = Scene::FindWithTag<T>(tag);
-    if (!target)
+    if (!target || IsCovered(target->Owner()))
         return std::nullopt;
     std::invoke(click, *target);
     return target->Owner().Name;

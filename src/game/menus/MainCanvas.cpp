@@ -7,6 +7,7 @@
 #include "game/challenge/ChallengeMenu.h"
 #include "game/foundation/Settings.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/menus/BackMenu.h"
 #include "game/menus/dialogs/ModalMsgMenu.h"
 #include "game/menus/dialogs/WaitMenu.h"
 #include "game/menus/dialogs/WhatsNewMenu.h"
@@ -88,6 +89,10 @@ void MainCanvas::OnAppQuit() {
 
 void MainCanvas::InstanceLoadingText() {
     Action = true;
+    // A match starts whatever is open, and a second finger can open a dialog in the frame in which Play is pressed.
+    for (SceneObject* screen : Owner().Children())
+        if (screen->Get<BackMenu>())
+            screen->Destroy();
     Open(PfbLoading);
 }
 

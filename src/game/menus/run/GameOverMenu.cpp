@@ -30,7 +30,7 @@ void GameOverMenu::OnStart() {
 }
 
 void GameOverMenu::ClkRestart() {
-    if (Owner().IsDoomed())
+    if (Owner().IsDoomed() || IsPrizeOpen)
         return;
     EventManager::FireRestart();
     Deactivate();
@@ -55,6 +55,7 @@ void GameOverMenu::ClkLeaderboards() {
 }
 
 void GameOverMenu::OnPrize(const PrizeEventArgs& e) {
+    IsPrizeOpen = e.Open;
     CanvasGrp->Interactable = CanvasGrp->BlocksRaycasts = !e.Open;
     CanvasGrp->Alpha = e.Open ? 0 : 1;
 }

@@ -36,4 +36,5 @@ private:
     static Routine Lockout(Ref<Button> button);
 
     Ref<CanvasGroup> CanvasGrp;
+    bool IsPrizeOpen = false;
 };
