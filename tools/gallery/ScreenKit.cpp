@@ -6,6 +6,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "game/menus/audio/AudioBank.h"
 
 using namespace Kit;
 
@@ -39,6 +40,7 @@ void BuildIcons(SceneObject& root) {
 
 void Shoot(Studio& studio) {
     Loc::Init();
+    AudioBank::Init();
     studio.Save("app-icon", Resources::Load<Texture>("Textures/AppIcon")->Pixels());
     SceneObject::Create("Sky").Add<Camera>();
     SceneObject& canvas = SceneObject::Create("Canvas");

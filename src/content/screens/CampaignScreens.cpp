@@ -51,6 +51,7 @@ void BuildSkipOffer(SceneObject& root) {
     root.Add<AudioSource>().Group = Sounds::Bank().GrpUI;
     auto& menu = root.Add<ChallengeSkipMenu>();
     menu.ClpShield = Sounds::Get(Sound::ShieldPay);
+    menu.ClpRefuse = Sounds::Get(Sound::Refuse);
 
     const Dialog dialog(root, "ChSkipTitle", Palette::Violet);
     dialog.CloseBy(menu, &ChallengeSkipMenu::Deactivate);

@@ -22,8 +22,10 @@ void ChallengeSkipMenu::OnCreate() {
 }
 
 void ChallengeSkipMenu::PayShield() {
-    if (DoSkip || Mutex || !Shields::CanSubtract(ShieldCost))
+    if (DoSkip || Mutex)
         return;
+    if (!Shields::CanSubtract(ShieldCost))
+        return AudioWrap::Play(AudCat::Sfx, AudSrc, ClpRefuse);
     Shields::Subtract(ShieldCost);
     AudioWrap::Play(AudCat::Sfx, AudSrc, ClpShield);
     DoSkip = true;

@@ -19,6 +19,7 @@ public:
     Ref<Text> TxtShieldCost;
     Ref<TweenCollection> TwnCol;
     AudioClipPtr ClpShield; ///< The sound of paying.
+    AudioClipPtr ClpRefuse; ///< The sound of having too few shields.
 
     void PayShield();
     /// Closes the screen into the skip if the player has paid, and otherwise into the end of the run.

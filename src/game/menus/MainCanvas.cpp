@@ -118,8 +118,7 @@ void MainCanvas::InstancePauseMenu() {
     if (IsPaused())
         return;
     MnuPause = Open<PauseMenu>(PfbPauseMenu);
-    if (IsPaused())
-        TimeScale::Set(0);
+    TimeScale::Set(0);
 }
 
 void MainCanvas::ClosePauseMenu(const UnpauseEventArgs&) {
@@ -132,18 +131,15 @@ void MainCanvas::ClosePauseMenu(const UnpauseEventArgs&) {
 void MainCanvas::InstanceChallengeMenu(const ChallengeEventArgs& e) {
     if (e.Type == Chal::End)
         return EventManager::FireModalMsg(ModalMsgEventArgs(true, "ChWin", "ChEnd", ModalMsgId::None));
-    if (auto* banner = Open<ChallengeMenu>(PfbChallengeMenu))
-        banner->Set(e.Type, e.LogicalLevelId);
+    Open<ChallengeMenu>(PfbChallengeMenu).Set(e.Type, e.LogicalLevelId);
 }
 
 void MainCanvas::InstanceCoinShower(const CoinShowerEventArgs& e) {
-    if (auto* shower = Open<CurrencyShower>(PfbCoinShower))
-        shower->Play(e.Amount, e.IconRep, e.UseMult);
+    Open<CurrencyShower>(PfbCoinShower).Play(e.Amount, e.IconRep, e.UseMult);
 }
 
 void MainCanvas::InstanceShieldShower(const ShieldShowerEventArgs& e) {
-    if (auto* shower = Open<CurrencyShower>(PfbShieldShower))
-        shower->Play(e.Amount, e.IconRep, e.UseMult);
+    Open<CurrencyShower>(PfbShieldShower).Play(e.Amount, e.IconRep, e.UseMult);
 }
 
 void MainCanvas::InstanceFeedbackMenu(const FeedbackEventArgs& e) {
@@ -152,24 +148,20 @@ void MainCanvas::InstanceFeedbackMenu(const FeedbackEventArgs& e) {
 }
 
 void MainCanvas::InstanceMatchMenu(const MatchmakeEventArgs& e) {
-    if (auto* menu = Open<MatchingMenu>(PfbMatchingMenu))
-        menu->StartMatchmaking(e.AnteId);
+    Open<MatchingMenu>(PfbMatchingMenu).StartMatchmaking(e.AnteId);
 }
 
 void MainCanvas::InstanceVsResultMenu(const VsResultEventArgs& e) {
-    if (auto* menu = Open<VsResultMenu>(PfbVsResultMenu))
-        menu->DisplayResult(e.WinnerId, e.Pot);
+    Open<VsResultMenu>(PfbVsResultMenu).DisplayResult(e.WinnerId, e.Pot);
 }
 
 void MainCanvas::InstanceModalMsgMenu(const ModalMsgEventArgs& e) {
-    auto* box = Open<ModalMsgMenu>(PfbModalMsgMenu);
-    if (!box)
-        return;
-    box->SetId(e.Id);
+    auto& box = Open<ModalMsgMenu>(PfbModalMsgMenu);
+    box.SetId(e.Id);
     if (e.Localised)
-        box->SetKeys(e.Title, e.Body);
+        box.SetKeys(e.Title, e.Body);
     else
-        box->SetText(e.Title, e.Body);
+        box.SetText(e.Title, e.Body);
 }
 
 void MainCanvas::OnModalMsgClosed(const ModalMsgClosedEventArgs& e) {
@@ -183,8 +175,7 @@ void MainCanvas::InstancePrizeMenu(const PrizeEventArgs& e) {
 }
 
 void MainCanvas::InstancePromoMenu(const PromoEventArgs& e) {
-    if (auto* menu = Open<PromoMenu>(PfbPromoMenu))
-        menu->Populate(e.Items);
+    Open<PromoMenu>(PfbPromoMenu).Populate(e.Items);
 }
 
 void MainCanvas::InstanceShareMenu() {
@@ -197,10 +188,8 @@ void MainCanvas::InstanceShareMenu() {
 void MainCanvas::InstanceWaitMenu(const WaitEventArgs& e) {
     if (!e.Enable || MnuWait)
         return;
-    if (auto* wait = Open<WaitMenu>(PfbWaitMenu)) {
-        MnuWait = wait;
-        wait->Set(e.Id, e.LocKey);
-    }
+    MnuWait = Open<WaitMenu>(PfbWaitMenu);
+    MnuWait->Set(e.Id, e.LocKey);
 }
 
 void MainCanvas::ShowQuestMenu() {
@@ -215,7 +204,8 @@ Routine MainCanvas::TweenFanoutMenu() {
         MnuFanout->TweenOut();
         co_await Seconds(MnuFanout->TwnFanout->GetMaxOutTime());
         MnuFanout = nullptr;
-    } else if (MnuFanout = Open<FanoutMenu>(PfbFanoutMenu); MnuFanout) {
+    } else {
+        MnuFanout = Open<FanoutMenu>(PfbFanoutMenu);
         MnuFanout->TweenIn();
         co_await Seconds(MnuFanout->TwnFanout->GetMaxInTime());
     }

@@ -13,6 +13,7 @@ class WaitMenu;
 /// A screen is created below the host's canvas, runs and closes itself, and talks back only by firing events.
 class MainCanvas : public Component {
 public:
+    /// Every one must be set.
     TemplatePtr Pfb3dTouchMenu, PfbAnteMenu, PfbAvatarInfoMenu, PfbChallengeMenu, PfbChallengeSkipMenu, PfbCloudSave,
         PfbCoinShower, PfbCompete, PfbCreditsMenu, PfbFanoutMenu, PfbFeedbackMenu, PfbGameMenu, PfbGameOverMenu,
         PfbIntroMenu, PfbKnockoutMenu, PfbLanguageMenu, PfbLoading, PfbMainMenu, PfbMatchingMenu, PfbModalMsgMenu,
@@ -42,13 +43,11 @@ protected:
     void OnAppQuit() override;
 
 private:
-    /// Returns nothing for a template that is not set.
-    SceneObject* Open(const TemplatePtr& screen) const { return screen ? &screen->Instantiate(&Owner()) : nullptr; }
+    void Open(const TemplatePtr& screen) const { screen->Instantiate(&Owner()); }
 
     template <class Menu>
-    Menu* Open(const TemplatePtr& screen) const {
-        const SceneObject* root = Open(screen);
-        return root ? root->Get<Menu>() : nullptr;
+    Menu& Open(const TemplatePtr& screen) const {
+        return screen->InstantiateAs<Menu>(&Owner());
     }
 
     void Instance3dTouchMenu() { Open(Pfb3dTouchMenu); }

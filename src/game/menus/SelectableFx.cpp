@@ -14,8 +14,7 @@ constexpr float Travel = 0.05f; ///< Of the icon's height.
 
 void SelectableFx::OnCreate() {
     Selector = Owner().Get<Selectable>();
-    if (AudioBank::Get)
-        AudSrc = AudioWrap::AddSource(Owner(), AudioBank::Get->GrpUI);
+    AudSrc = AudioWrap::AddSource(Owner(), AudioBank::Get->GrpUI);
 }
 
 void SelectableFx::OnPointerDown(const PointerEvent&) {
@@ -27,7 +26,7 @@ void SelectableFx::OnPointerUp(const PointerEvent& pointer) {
     // The face comes back up even when the control was locked in mid-press.
     IsDown = false;
     MoveIcon(false);
-    if (Selector->IsInteractable() && pointer.IsOver && AudSrc)
+    if (Selector->IsInteractable() && pointer.IsOver)
         AudioWrap::Play(AudCat::Sfx, AudSrc, AudioBank::Get->ButtonUp);
 }
 

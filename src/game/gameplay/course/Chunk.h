@@ -10,5 +10,5 @@ public:
     Ref<SceneObject> Endpoint; ///< A child that marks where the next chunk attaches.
 
 protected:
-    void OnCreate() override;
+    void OnCreate() override { LoadMesh(RscMesh); }
 };

@@ -1,14 +1,11 @@
 #include "game/gameplay/obstacles/Obstacle.h"
 
 #include "BrambleFramework/util/Hierarchy.h"
-#include "game/foundation/resources/ResourceNames.h"
 #include "game/gameplay/triggers/DamageTrigger.h"
 #include "game/menus/audio/AudioNode.h"
 
 void Obstacle::OnCreate() {
-    if (ResourceNames::IsValid(RscMesh, &Owner()))
-        RscBase = ResourceNames::Get(RscMesh);
-    ThemedAsset::OnCreate();
+    LoadMesh(RscMesh);
     Rbody = Owner().Get<RigidBody>();
     Platform = !Owner().Get<DamageTrigger>();
     Owner().Tag = Platform ? SceneObject::Untagged : Tags::Obstacle;

@@ -9,5 +9,5 @@ public:
     PropRsc RscMesh = PropRsc::ErrorNotSet;
 
 protected:
-    void OnCreate() override;
+    void OnCreate() override { LoadMesh(RscMesh); }
 };

@@ -6,15 +6,12 @@
 #include "engine/physics/Collider.h"
 #include "game/foundation/currency/Coins.h"
 #include "game/foundation/currency/Shields.h"
-#include "game/foundation/resources/ResourceNames.h"
 #include "game/gameplay/Layers.h"
 #include "game/gameplay/Vfx.h"
 #include "game/services/social/SocialManager.h"
 
 void Pickup::OnCreate() {
-    if (ResourceNames::IsValid(RscMesh, &Owner()))
-        RscBase = ResourceNames::Get(RscMesh);
-    ThemedAsset::OnCreate();
+    LoadMesh(RscMesh);
     Col = Owner().Get<Collider>();
     if (ThemedMesh) {
         PropRot = ThemedMesh->Add<PropRotate>();

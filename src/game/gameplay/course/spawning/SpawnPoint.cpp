@@ -1,6 +1,7 @@
 #include "game/gameplay/course/spawning/SpawnPoint.h"
 
 #include "BrambleFramework/logging/LogWrap.h"
+#include "BrambleFramework/spawning/SpawnPoint.h"
 #include "BrambleFramework/util/Loading.h"
 #include "engine/core/Time.h"
 #include "engine/math/SharedRandomSwap.h"
@@ -46,7 +47,7 @@ void SpawnPoint::Activate() {
         positions = RandomPos(box->WorldBounds(), count);
         box->SetEnabled(false);
     }
-    VaryPositions(positions);
+    Bramble::SpawnPoint::VaryPositions(positions, VaryPos);
 
     Draws = Random::Shared().Fork();
     StopRoutine(CrtSpawning);
@@ -59,17 +60,9 @@ std::vector<Vector3> SpawnPoint::RandomPos(const Bounds& bounds, int count) cons
     for (int i = 0; i < count; ++i) {
         Vector3& position = positions.emplace_back();
         for (int axis = 0; axis < 3; ++axis)
-            position[axis] = count > 1 && even[axis]
-                                 ? Lerp(bounds.Min[axis], bounds.Max[axis], float(i) / float(count - 1))
-                                 : Random::Shared().Range(bounds.Min[axis], bounds.Max[axis]);
+            position[axis] = Bramble::SpawnPoint::GetPos(bounds.Min[axis], bounds.Max[axis], even[axis], i, count);
     }
     return positions;
-}
-
-void SpawnPoint::VaryPositions(std::vector<Vector3>& positions) const {
-    for (Vector3& position : positions)
-        for (int axis = 0; axis < 3; ++axis)
-            position[axis] += Random::Shared().Range(-VaryPos[axis], VaryPos[axis]);
 }
 
 Routine SpawnPoint::RunSpawning(std::vector<Vector3> positions, Quaternion rotation) {

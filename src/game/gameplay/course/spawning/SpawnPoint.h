@@ -49,7 +49,6 @@ protected:
 
 private:
     std::vector<Vector3> RandomPos(const Bounds& bounds, int count) const;
-    void VaryPositions(std::vector<Vector3>& positions) const;
     Routine RunSpawning(std::vector<Vector3> positions, Quaternion rotation);
     void SetTfm(const std::vector<Vector3>& positions, Quaternion rotation);
 
