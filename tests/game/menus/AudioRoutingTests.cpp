@@ -12,7 +12,7 @@ protected:
     /// A looping sound at volume 0.6 that is already playing.
     AudioSource& Hum(AudCat cat = AudCat::Sfx) {
         const Template hum("Hum", [cat](SceneObject& root) {
-            Sounds::AddNode(root, Sound::WhirrLoop).Cat = cat;
+            Sounds::AddNode(root, Sound::BeltLoop).Cat = cat;
             root.Get<AudioSource>()->Volume = 0.6f;
         });
         auto& source = hum.InstantiateAs<AudioSource>();
@@ -48,7 +48,7 @@ TEST_F(AudioRoutingTest, AMuteHoldsBackStartingAndResumingOfItsOwnCategory) {
 
 TEST_F(AudioRoutingTest, FadesFollowGameTime) {
     auto& source = Spawn<AudioSource>();
-    source.StartRoutine(AudioWrap::FadeIn(AudCat::Sfx, source, Sounds::Get(Sound::WhirrLoop), true, 1, 0.8f, 2));
+    source.StartRoutine(AudioWrap::FadeIn(AudCat::Sfx, source, Sounds::Get(Sound::BeltLoop), true, 1, 0.8f, 2));
     RunSeconds(0.5);
     EXPECT_NEAR(source.Volume, 0.2f, 0.01f);
     RunSeconds(0.6);

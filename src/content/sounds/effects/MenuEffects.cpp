@@ -16,7 +16,6 @@ std::vector<Effect> MenuEffects() {
              return Whoosh({2200, 1100, 450}, 0.19f);
          }},
         {Sound::Pop, 0.1f, -17, [](int take) { return Pop(620 * Vary(2 * take)); }, 3},
-        {Sound::Tick, 0.08f, -21, [](int) { return Knock(1320); }},
         {Sound::Alert, 0.5f, -15, [](int) { return Play(Marimba, 0.09f, "D5 A5").Room(0.15f); }},
         {Sound::Refuse, 0.32f, -16, [](int) { return Play(Organ, 0.07f, "Bb3 . G3 -").LowPass(1200); }},
         {Sound::Pause, 0.5f, -14, [](int) { return Play(Marimba, 0.06f, "D6 B5 G5") + Knock(700) * 0.4f; }},
@@ -40,8 +39,6 @@ std::vector<Effect> MenuEffects() {
                  .Room(0.25f);
          }},
         {Sound::Tutorial, 0.35f, -13, [](int) { return Pop(520) + Marimba(Hertz("G5"), 0).After(0.03f) * 0.7f; }},
-        {Sound::Shutter, 0.2f, -19,
-         [](int) { return Knock(1700) + Noise(0.06f).BandPass(4000, 1).Decay(3) * 0.6f + Knock(1200).After(0.08f); }},
         {Sound::CarouselLoop, 0.6f, -22,
          [](int) {
              Signal cogs = Motor(60, 0.6f + LoopOverlap).Fade(LoopOverlap, LoopOverlap) * 0.08f;

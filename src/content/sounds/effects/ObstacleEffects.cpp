@@ -96,10 +96,5 @@ std::vector<Effect> ObstacleEffects() {
                  belt.Add(slat / 8.f, Knock(slat % 2 ? 330 : 390), 0.5f);
              return belt;
          }},
-        {Sound::WhirrLoop, 1, -24,
-         [](int) {
-             return Steady(Motor(98, SteadyLength) * 0.4f +
-                           Noise(SteadyLength).BandPass(Contour(700).Wobble(2, 0.3f)) * 2);
-         }},
     };
 }

@@ -89,10 +89,6 @@ std::vector<Effect> RunEffects() {
          [](int) {
              return Thump(70, 0.25f) * 0.7f + Boing(135, 0.55f) + Tone(Sine, 0.3f, {520, 470}).Decay() * 0.3f;
          }},
-        {Sound::JumpPad, 0.35f, -16,
-         [](int) {
-             return Knock(400) * 0.5f + Tone(Triangle, 0.3f, Contour{300, 950}.Wobble(26, 0.05f)).Decay(2.5f);
-         }},
         {Sound::Confetti, 0.9f, -13,
          [](int) {
              const Signal paper =
@@ -111,11 +107,6 @@ std::vector<Effect> RunEffects() {
          }},
         {Sound::FireworkRise, 0.7f, -21, [](int) { return Rocket(0.7f); }},
         {Sound::FireworkBang, 1, -13, [](int) { return (Firework(4) + Sparkle(6, 0.5f, 9) * 0.15f).Room(0.25f); }},
-        {Sound::FireLoop, 1.5f, -26,
-         [](int) {
-             return Noise(1.5f + LoopOverlap).LowPass(Contour(520).Wobble(4, 0.3f)).Fade(LoopOverlap, LoopOverlap) +
-                    Crackle(12, 1.5f, 5) * 0.3f;
-         }},
         {Sound::FoeHumLoop, 1, -20,
          [](int) {
              constexpr float Length = 1 + LoopOverlap;
