@@ -1,6 +1,5 @@
 #include "engine/core/Files.h"
 #include "engine/core/Time.h"
-#include "engine/resources/Resources.h"
 #include "platform/Faults.h"
 #include "platform/ads/VideoCard.h"
 #include "platform/analytics/Analytics.h"
@@ -37,9 +36,6 @@ protected:
 };
 
 TEST_F(LocalDeviceServices, AVideoStopsTheGameAndEndsExactlyOnce) {
-    if (!Resources::Load<Template>(VideoCard::Path))
-        Resources::Register(std::string(VideoCard::Path),
-                            [] { return Template::Make("Card", [](SceneObject& root) { root.Add<VideoCard>(); }); });
     VideoAds& ads = VideoAds::Get();
     ads.AddListener(*this);
     ads.Initialise("game", false);

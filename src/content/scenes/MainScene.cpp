@@ -52,7 +52,9 @@ void AddServices(SceneObject& scene) {
 void AddDeveloper(SceneObject& scene) {
     SceneObject& developer = scene.AddChild("DebugInput");
     developer.Tag = Tags::DebugInput;
-    developer.Add<DebugInput>().GrpMainCanvas = scene.Child("MainCanvas")->Add<CanvasGroup>();
+    auto& keys = developer.Add<DebugInput>();
+    keys.GrpMainCanvas = scene.Child("MainCanvas")->Add<CanvasGroup>();
+    keys.GrpCounters = scene.Child("CounterCanvas")->Add<CanvasGroup>();
     auto& automation = developer.Add<DebugAutomation>();
     automation.Platforms = {Device::Android, Device::IPhone};
     automation.Enabled = Application::Options().Autoplay;

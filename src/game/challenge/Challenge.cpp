@@ -32,7 +32,8 @@ std::string Challenge::GetProgress() {
 }
 
 int Challenge::Validate(int cid) {
-    return std::clamp(cid, 0, LevelCount());
+    // Not by the table, since a cloud save may be merged, and written back, before that is built.
+    return std::clamp(cid, 0, LevelSets * LevelSetSize);
 }
 
 void Challenge::Merge(int cid) {

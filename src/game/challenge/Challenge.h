@@ -45,6 +45,7 @@ public:
     static void LevelEnd();
 
 private:
+    static constexpr int LevelSets = 5;
     static constexpr int LevelSetSize = 250;
     static constexpr int ChunkInit = -1;
     static constexpr std::string_view KoReason = "ChallengeEnd";

@@ -5,14 +5,9 @@
 #include "engine/ui/graphics/Text.h"
 #include "game/foundation/currency/Shields.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/services/AnalyticsManager.h"
 
 #include <utility>
-
-namespace {
-
-constexpr const char* Source = "skiplvl";
-
-} // namespace
 
 void ChallengeSkipMenu::OnCreate() {
     BackMenu::OnCreate();
@@ -44,9 +39,9 @@ void ChallengeSkipMenu::Deactivate() {
 }
 
 void ChallengeSkipMenu::FireOffer() {
-    EventManager::FireOffer(OfferEventArgs(Source));
+    EventManager::FireOffer(OfferEventArgs(AnalyticsManager::RewSkipLvl));
 }
 
 void ChallengeSkipMenu::FireReward() {
-    EventManager::FireReward(RewardEventArgs(Source));
+    EventManager::FireReward(RewardEventArgs(AnalyticsManager::RewSkipLvl));
 }

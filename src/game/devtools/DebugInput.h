@@ -17,6 +17,7 @@ public:
     static inline bool MoveSlow = false;
 
     Ref<CanvasGroup> GrpMainCanvas;
+    Ref<CanvasGroup> GrpCounters; ///< They stand on a canvas of their own.
     Key KeyLang = Key::L;
     Key KeyMoveNorm = Key::Space;
     Key KeyMoveSlow = Key::LeftShift;

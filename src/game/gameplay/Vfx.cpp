@@ -28,3 +28,13 @@ SceneObject* SpawnEffectWithSound(const TemplatePtr& effect, Vector3 position, Q
         sound->Play();
     return copy;
 }
+
+void ShowShieldBubble(Ref<SceneObject>& bubble, SceneObject& wearer, bool show) {
+    if (show && !bubble) {
+        bubble = SpawnEffect(Vfx::PfbShield(), wearer.Position(), wearer.Rotation(), &wearer);
+    } else if (!show && bubble) {
+        bubble->Destroy();
+        // It lingers until the end of the frame, but must not take a second hit.
+        bubble = nullptr;
+    }
+}

@@ -32,3 +32,5 @@ SceneObject* SpawnEffect(const TemplatePtr& effect, Vector3 position, Quaternion
 /// The same, and plays the effect's sound node if it has one.
 SceneObject* SpawnEffectWithSound(const TemplatePtr& effect, Vector3 position, Quaternion rotation = NoRotation,
                                   SceneObject* parent = nullptr);
+/// Puts a shield's bubble round `wearer`, or takes it away. `bubble` is empty as soon as there is none.
+void ShowShieldBubble(Ref<SceneObject>& bubble, SceneObject& wearer, bool show);

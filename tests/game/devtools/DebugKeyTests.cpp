@@ -3,6 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/devtools/DebugInput.h"
 #include "game/foundation/Keys.h"
 #include "game/gameplay/Layers.h"
@@ -70,6 +72,27 @@ TEST_F(DebugKeyTest, TogglesGoThereAndBack) {
         shown.insert(Loc::GetLanguage());
     }
     EXPECT_EQ(shown.size(), 13u);
+}
+
+TEST_F(DebugKeyTest, HidingTheInterfaceHidesEveryCanvas) {
+    StartEngine();
+    Boot();
+    PressKey(Key::U);
+    for (const char* element : {"BtnPlay", "CoinCounter"}) {
+        const auto* group = FindUi(element)->GetInParents<Canvas>()->Owner().Get<CanvasGroup>();
+        EXPECT_TRUE(group && group->Alpha == 0) << element;
+    }
+}
+
+TEST_F(DebugKeyTest, NextDoesNotRestartBehindThePrizeMachine) {
+    StartEngine();
+    StartRun();
+    EndRun();
+    EventManager::FirePrize(PrizeEventArgs(true));
+    const EventSpy restarts(EventManager::OnRestart);
+    for (int press = 0; press < 4; ++press)
+        PressKey(Key::N);
+    EXPECT_EQ(restarts.Count(), 0);
 }
 
 TEST_F(DebugKeyTest, APhoneHasNoDeveloperObject) {

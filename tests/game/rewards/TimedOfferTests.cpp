@@ -182,6 +182,16 @@ TEST_F(TimedOffers, ACooldownNeedsAClaimAndATrustedClock) {
     EXPECT_FALSE(IncentiveTimed::IsCooldownComplete(key, 0));
 }
 
+TEST_F(TimedOffers, TheLastRunBeforeQuittingCountsForTheQuest) {
+    StartEngine();
+    Boot();
+    QuestTracker::Refresh();
+    QuestTracker::Progress = 2;
+    StopEngine();
+    StartEngine();
+    EXPECT_EQ(SecurePrefs::GetInt(Keys::QuestProgress), 2);
+}
+
 TEST_F(TimedOffers, DamagedRecordsAreMended) {
     StartEngine();
     for (const Keys::Key key : {Keys::QuestGoal, Keys::QuestProgress, Keys::QuestTarget, Keys::QuestReward})

@@ -117,6 +117,20 @@ TEST_F(Social, ASecondPhoneGainsTheAvatarsAndTheLevelOfTheFirst) {
     EXPECT_EQ(SavedGames::Data(record.begin() + 64, record.end()), (SavedGames::Data{44, 1, 0, 0}));
 }
 
+TEST_F(Social, ASignInBeforeTheCampaignIsLoadedKeepsTheLevelInTheCloud) {
+    OnAnotherPhone("Ann", [this] {
+        SecurePrefs::SetInt(Keys::Challenge, 40);
+        StartUp();
+        Settle();
+    });
+
+    SwitchOn(Device::Android);
+    const EventSpy saves(EventManager::OnCloudSave);
+    Scene::Load("DebugPrefs");
+    ASSERT_TRUE(RunUntil([&] { return saves.Count() > 0; }));
+    EXPECT_EQ(Store().Read(Ann(), "Tumblerun001").at(64), 40);
+}
+
 TEST_F(Social, ASecondAccountAppearsAmongTheCompetitors) {
     OnAnotherPhone("Bob", [this] { RunTo(14); });
     SwitchOn(Device::Android);

@@ -103,6 +103,38 @@ TEST_F(MatchmakingTest, CancelWorksAfterFiveSecondsAndAlsoStopsAJoinOnItsWay) {
     EXPECT_EQ(Messages.Count(), 0);
 }
 
+TEST_F(MatchmakingTest, ACancelThatCrossesTheNewsOfAMatchLeavesNothingBehind) {
+    Open();
+    RemotePlayer& master = Host(1);
+    Search(1);
+    Call(master, "ShowMatched", {1});
+    Settle(master);
+    Tap("BtnCancel", 6);
+    master.Send(Wire::LeaveRoom{});
+    ExpectUsableTitle(Purse);
+}
+
+TEST_F(MatchmakingTest, TheNextKeyDoesNotStartTheRunAheadOfTheMaster) {
+    Open();
+    JoinRemoteMaster();
+    for (int press = 0; press < 6; ++press) {
+        PressKey(Key::N);
+        RunSeconds(0.5);
+    }
+    EXPECT_FALSE(Settings::IsAction());
+}
+
+TEST_F(MatchmakingTest, AWinnerWhoQuitsAtOnceKeepsThePot) {
+    Open();
+    RemotePlayer& master = JoinRemoteMaster();
+    Call(master, "StartGame", {7});
+    master.Send(Wire::LeaveRoom{});
+    ASSERT_TRUE(Await([] { return FindUi("VsResultMenu") != nullptr; }));
+    StopEngine();
+    StartEngine();
+    EXPECT_EQ(Coins::Get(), Purse + 150);
+}
+
 TEST_F(MatchmakingTest, WhoeverWaitsInVainIsLedToTheOtherModes) {
     Open();
     Search(0);

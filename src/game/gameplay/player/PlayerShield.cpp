@@ -22,15 +22,11 @@ void PlayerShield::OnShield(const ShieldEventArgs& e) {
 }
 
 void PlayerShield::Activate() {
-    if (!Shield)
-        Shield = SpawnEffect(Vfx::PfbShield(), Owner().Position(), Owner().Rotation(), &Owner());
+    ShowShieldBubble(Shield, Owner(), true);
 }
 
 void PlayerShield::Deactivate() {
-    if (Shield)
-        Shield->Destroy();
-    // The bubble lingers until the end of the frame, but must not take a second hit.
-    Shield = nullptr;
+    ShowShieldBubble(Shield, Owner(), false);
 }
 
 void PlayerShield::Consume(bool playerSurvived) {

@@ -31,10 +31,5 @@ void PlayerBot::Init(int avatarIdx, Player& plr) {
 }
 
 void PlayerBot::SetShield(bool enable) {
-    if (enable && !ShieldObj) {
-        ShieldObj = SpawnEffect(Vfx::PfbShield(), Owner().Position(), Owner().Rotation(), &Owner());
-    } else if (!enable && ShieldObj) {
-        ShieldObj->Destroy();
-        ShieldObj = nullptr;
-    }
+    ShowShieldBubble(ShieldObj, Owner(), enable);
 }

@@ -9,6 +9,7 @@ class Player;
 class PlayerBot : public Component {
 public:
     const AvatarDef* Definition = nullptr;
+    bool IsKO = false; ///< Nothing sets it: the ragdoll knows whether the rival has fallen.
 
     /// Puts the rival a little behind the player, and sets it running.
     void Init(int avatarIdx, Player& plr);

@@ -106,10 +106,7 @@ void PlayerNet::SetRagdoll(bool enable) {
 }
 
 void PlayerNet::SetShield(bool enable) {
-    if (enable && !ShieldRemote)
-        ShieldRemote = SpawnEffect(Vfx::PfbShield(), Owner().Position(), Owner().Rotation(), &Owner());
-    else if (!enable && ShieldRemote)
-        std::exchange(ShieldRemote, nullptr)->Destroy();
+    ShowShieldBubble(ShieldRemote, Owner(), enable);
 }
 
 void PlayerNet::AddForce(Vector3 force) {

@@ -67,6 +67,7 @@ void Versus::OnEnable() {
     Listen(EventManager::OnSignIn, &Versus::SetPlayerName);
     Listen(EventManager::OnSignOut, &Versus::SetPlayerName);
     Listen(Multiplayer::OnPlayerLeft, &Versus::OnPlayerLeft);
+    Listen(Multiplayer::OnLeftRoom, &Versus::OnLeftRoom);
     Listen(Multiplayer::OnDisconnected, &Versus::OnDisconnected);
 }
 
@@ -249,6 +250,12 @@ void Versus::OnPlayerLeft(const int&) {
         return CallOff();
     DisconWin = true;
     Forfeit();
+}
+
+void Versus::OnLeftRoom() {
+    // A guest can still cancel between the news of the match and its screen.
+    if (IsMatched())
+        Reset();
 }
 
 void Versus::OnDisconnected() {

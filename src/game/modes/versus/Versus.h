@@ -81,6 +81,7 @@ private:
     void OnScore(const ScoreEventArgs& e);
     void OnMode(const ModeEventArgs&) { Reset(); }
     void OnPlayerLeft(const int&);
+    void OnLeftRoom();
     void OnDisconnected();
     void SetPlayerName();
 

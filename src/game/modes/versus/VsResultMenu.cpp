@@ -2,9 +2,12 @@
 
 #include "BrambleFramework/audio/AudioWrap.h"
 #include "BrambleFramework/localisation/LocText.h"
+#include "game/foundation/currency/Coins.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/modes/versus/VsResult.h"
 #include "platform/multiplayer/Multiplayer.h"
+
+#include <utility>
 
 bool VsResultMenu::IsWin() const {
     return WinnerId == Multiplayer::ActorId();
@@ -17,6 +20,7 @@ bool VsResultMenu::IsDraw() const {
 void VsResultMenu::DisplayResult(int winnerId, int pot) {
     WinnerId = winnerId;
     Pot = pot;
+    Owed = IsWin() ? Pot : IsDraw() ? Pot / 2 : 0;
     LocResult->SetKey(IsWin() ? VsWin : IsDraw() ? VsDraw : VsLose);
     EvtResult.Invoke(LocResult->GetKey());
     AudioWrap::Play(AudCat::Sfx, AudResult, IsWin() ? ClpWin : ClpLose);
@@ -25,10 +29,15 @@ void VsResultMenu::DisplayResult(int winnerId, int pot) {
 Routine VsResultMenu::PayAndEnd() {
     const bool pays = IsWin() || IsDraw();
     if (pays)
-        EventManager::FireCoinShower(CoinShowerEventArgs(IsWin() ? Pot : Pot / 2, Pot / (Pot >= 500 ? 16 : 8), false));
+        EventManager::FireCoinShower(CoinShowerEventArgs(std::exchange(Owed, 0), Pot / (Pot >= 500 ? 16 : 8), false));
     co_await Seconds(pays ? 4 : 1);
     EventManager::FireGameOver();
     Deactivate();
+}
+
+void VsResultMenu::OnAppQuit() {
+    if (Owed > 0)
+        Coins::Add(std::exchange(Owed, 0));
 }
 
 void VsResultMenu::Deactivate() {

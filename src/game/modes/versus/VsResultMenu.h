@@ -23,6 +23,9 @@ public:
     void DisplayReward() { StartRoutine(PayAndEnd()); }
     void Deactivate();
 
+protected:
+    void OnAppQuit() override;
+
 private:
     bool IsWin() const;
     bool IsDraw() const;
@@ -30,4 +33,5 @@ private:
 
     int WinnerId = 0;
     int Pot = 0;
+    int Owed = 0; ///< Coins that are won, but not yet handed to a shower.
 };

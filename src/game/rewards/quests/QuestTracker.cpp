@@ -36,6 +36,7 @@ constexpr std::array StoredKeys{Keys::QuestGoal, Keys::QuestProgress, Keys::Ques
 void QuestTracker::Init() {
     GetFromDisk();
     EventManager::OnRestart.Subscribe(&StoreToDisk);
+    EventManager::OnQuit.Subscribe(&StoreToDisk);
 }
 
 void QuestTracker::GetFromDisk() {

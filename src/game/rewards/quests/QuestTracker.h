@@ -8,7 +8,7 @@ class ScoreEventArgs;
 
 NAMED_ENUM(QuestGoal, Jump, KO, Run, Victory);
 
-/// The one standing quest, which counts over any number of runs. It is stored on each return to the title screen.
+/// The one standing quest, which counts over any number of runs. It is stored on each restart, and on quitting.
 class QuestTracker {
 public:
     static inline QuestGoal Goal = QuestGoal::Jump;

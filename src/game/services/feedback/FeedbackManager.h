@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 
+class DebugInput;
 class FeedbackEventArgs;
 
 /// Switches the developer keys off while the feedback form is open. One stands in the main scene, after those keys.
@@ -18,6 +19,6 @@ protected:
 private:
     void OnFeedback(const FeedbackEventArgs& e);
 
-    Ref<Component> DbgInput;
+    Ref<DebugInput> DbgInput;
     bool DbgInputInit = false; ///< Whether the keys were on when the scene started.
 };
