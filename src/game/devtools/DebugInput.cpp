@@ -20,9 +20,7 @@
 #include "game/menus/MainCanvas.h"
 #include "game/menus/run/GameOverMenu.h"
 #include "game/menus/run/PauseMenu.h"
-#include "game/modes/versus/MatchedMenu.h"
 #include "game/rewards/avatars/PlayBuy.h"
-#include "game/rewards/prize/PrizeMenu.h"
 #include "game/services/AdManager.h"
 
 namespace {
@@ -136,9 +134,6 @@ std::optional<std::string> DebugInput::ClickFirstTarget() {
         MainCanvas::PopBackMenu();
         return "BackStack";
     }
-    // These cover a screen whose button is still there, but must not be pressed.
-    if (Scene::Find<MatchedMenu>() || Scene::Find<PrizeMenu>())
-        return std::nullopt;
     if (auto name = ClickTagged<PlayBuy>(Tags::PlayBuy, &PlayBuy::ClkPlayBuy))
         return name;
     if (auto name = ClickTagged<Button>(Tags::Skip, [](Button& skip) { skip.OnClick.Invoke(); }))
