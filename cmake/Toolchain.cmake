@@ -12,7 +12,9 @@ if(TUMBLERUN_DEVELOPER)
     add_compile_options(-Werror)
 endif()
 
+set(TEST_TIMEOUT 600) # Seconds. It is there to end a hang, so it leaves room for a slow or busy machine.
 if(TUMBLERUN_SANITIZE)
+    set(TEST_TIMEOUT 1200)
     add_compile_options(-O1 -g1 -fsanitize=${TUMBLERUN_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${TUMBLERUN_SANITIZE})

@@ -158,7 +158,7 @@ TEST_F(UiTest, SelectionLastsUntilAPressElsewhereOrTheControlGoes) {
     }
 }
 
-TEST_F(UiTest, ASecondFingerCanPressAButtonAndACancelledOneDoesNot) {
+TEST_F(UiTest, ASecondFingerClicksUnlessCancelledOrAtOnceWithAnother) {
     StopEngine();
     Launch.Platform = Device::IPhone;
     SetUp();
@@ -170,6 +170,13 @@ TEST_F(UiTest, ASecondFingerCanPressAButtonAndACancelledOneDoesNot) {
         RunFrames(2);
         EXPECT_EQ(Clicks, 1);
     }
+
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+        for (const int finger : {1, 2})
+            Input::FeedTouch(finger, phase, {50, 50});
+        RunFrames();
+    }
+    EXPECT_EQ(Clicks, 2);
 }
 
 TEST_F(UiTest, TogglesAndSlidersReportOnlyThePlayersChanges) {

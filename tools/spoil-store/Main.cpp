@@ -5,6 +5,7 @@
 #include "abuse/WayOut.h"
 #include "engine/core/FatalError.h"
 #include "engine/core/Format.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "game/foundation/Settings.h"
 #include "game/gameplay/Layers.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr std::array Platforms{Device::Desktop, Device::Android, Device::IPhone};
 constexpr std::array FileContents{"", "\xff\x01 rubbish", "[[[[", "[1, {\"a\": null}]", R"({"CAMERA": [], "1": 2})"};
+constexpr int MostFlings = 100;
 constexpr float ProofOfRunning = 2; ///< Along the course.
 
 struct Case {
@@ -48,6 +50,11 @@ void Press(Victim& game, std::string_view control) {
 void PlayFromTitle(Victim& game, GameMode mode) {
     Press(game, "BtnMode");
     Press(game, Format("ModeMenu/Btn{0}", mode));
+    // The stored avatar may be a locked one, and the first of the row never is.
+    for (int flings = 0; flings < MostFlings && !Victim::CanTap("BtnPlay"); ++flings) {
+        game.Drag(Screen::Size() * Vector2{0.1f, 0.5f}, Screen::Size() * Vector2{0.9f, 0.5f});
+        game.RunSeconds(2);
+    }
     Press(game, "BtnPlay");
 }
 

@@ -49,14 +49,15 @@ void PointerTracker::Press() {
     Send(Pressed, &PointerHandler::OnPointerDown);
 }
 
-void PointerTracker::Release(bool cancelled) {
+bool PointerTracker::Release(bool cancelled) {
     const Ref<SceneObject> pressed = std::exchange(Pressed, {}), dragged = std::exchange(Dragged, {});
-    const bool clicked = !cancelled && pressed == Nearest<PointerHandler>();
+    const bool clicked = !cancelled && pressed && pressed == Nearest<PointerHandler>();
     Send(pressed, &PointerHandler::OnPointerUp);
     if (clicked)
         Send(pressed, &PointerHandler::OnPointerClick);
     if (std::exchange(Dragging, false))
         Send(dragged, &DragHandler::OnEndDrag);
+    return clicked;
 }
 
 void PointerTracker::TurnWheel(float notches) {

@@ -9,7 +9,8 @@ public:
     void MoveTo(Vector2 position);
     void Press();
     /// A release that is cancelled makes no click.
-    void Release(bool cancelled = false);
+    /// Returns whether that was a click on something.
+    bool Release(bool cancelled = false);
     void TurnWheel(float notches);
     /// The finger is gone from the screen.
     void Leave() { Hover(nullptr); }

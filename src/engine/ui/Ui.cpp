@@ -36,15 +36,19 @@ SceneObject* TopmostAt(SceneObject& object, const Element& element, const Rect& 
     return element.Picture && element.Picture->RaycastTarget && Covers(object, rect, position) ? &object : nullptr;
 }
 
-void DispatchFinger(const Touch& touch) {
-    PointerTracker& finger = Fingers[touch.Finger];
-    finger.MoveTo(touch.Position);
-    if (touch.Phase == TouchPhase::Began)
-        finger.Press();
-    if (touch.IsEnding()) {
-        finger.Release(touch.Phase == TouchPhase::Cancelled);
-        finger.Leave();
-        Fingers.erase(touch.Finger);
+void DispatchFingers() {
+    // One click a frame: the screen that it opens does not cover the other fingers until it has been laid out.
+    bool clicked = false;
+    for (const Touch& touch : Input::Touches()) {
+        PointerTracker& finger = Fingers[touch.Finger];
+        finger.MoveTo(touch.Position);
+        if (touch.Phase == TouchPhase::Began)
+            finger.Press();
+        if (touch.IsEnding()) {
+            clicked |= finger.Release(clicked || touch.Phase == TouchPhase::Cancelled);
+            finger.Leave();
+            Fingers.erase(touch.Finger);
+        }
     }
 }
 
@@ -96,8 +100,7 @@ void Ui::DispatchInput() {
         DispatchMouse();
         return;
     }
-    for (const Touch& touch : Input::Touches())
-        DispatchFinger(touch);
+    DispatchFingers();
     if (Input::Wheel() != 0) {
         DispatchMouse();
         Mouse.Leave();

@@ -19,6 +19,8 @@ namespace {
 constexpr std::uint32_t TimeMask = 0x5A17C3E9;
 std::uint32_t MaskedTime = TimeMask;
 
+constexpr float MostSeconds = 1e10f; ///< Three centuries.
+
 void SetLastTime(float seconds) {
     MaskedTime = std::bit_cast<std::uint32_t>(seconds) ^ TimeMask;
 }
@@ -50,11 +52,16 @@ void Stats::OnLaunch() {
     CountAndStore(TotalLaunch, Keys::StatLaunch);
 }
 
+float Stats::StoredTime() {
+    const float seconds = SecurePrefs::GetFloat(Keys::StatTime);
+    return seconds >= 0 && seconds <= MostSeconds ? seconds : 0;
+}
+
 void Stats::GetFromDisk() {
     TotalJump = SecurePrefs::GetInt(Keys::StatJump);
     TotalKO = SecurePrefs::GetInt(Keys::StatKO);
     TotalRun = SecurePrefs::GetInt(Keys::StatRun);
-    TotalTime = SecurePrefs::GetFloat(Keys::StatTime);
+    TotalTime = StoredTime();
     TotalVictory = SecurePrefs::GetInt(Keys::StatVictory);
     TotalVsWin = SecurePrefs::GetInt(Keys::StatVsWin);
     TotalDailyGift = SecurePrefs::GetInt(Keys::StatDailyGift);

@@ -38,6 +38,8 @@ public:
     static float LastTime();
     /// Rewards of every kind but revives.
     static int TotalReward();
+    /// `TotalTime` as the preferences have it; 0 if that is no possible time.
+    static float StoredTime();
 
     static void OnLaunch();
     /// Loads every total but the launches.

@@ -89,7 +89,7 @@ void MainCanvas::OnAppQuit() {
 
 void MainCanvas::InstanceLoadingText() {
     Action = true;
-    // A match starts whatever is open, and a second finger can open a dialog in the frame in which Play is pressed.
+    // A match starts whatever is open, and a dialog left behind the run's screens could change its mode.
     for (SceneObject* screen : Owner().Children())
         if (screen->Get<BackMenu>())
             screen->Destroy();

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/devtools/DebugInput.h"
 #include "game/foundation/Keys.h"
+#include "game/foundation/currency/Coins.h"
 #include "game/gameplay/Layers.h"
 #include "game/gameplay/player/Player.h"
 #include "support/EventSpy.h"
@@ -51,6 +52,27 @@ TEST_F(DebugKeyTest, NextAndTheRunKeysPlayAWholeRun) {
         RunSeconds(1.5);
     }
     EXPECT_TRUE(Scene::FindWithTag(Tags::MainMenu));
+}
+
+TEST_F(DebugKeyTest, NextLeavesCoveredScreensAlone) {
+    StartEngine();
+    Boot();
+    const EventSpy stakes(EventManager::OnAnte);
+    EventManager::FireMatchmake(MatchmakeEventArgs(0));
+    RunFrames();
+    PressKey(Key::N);
+    EXPECT_EQ(stakes.Count(), 0);
+    ASSERT_TRUE(RunUntilReally([] { return FindUi("ModalMsgMenu"); }));
+    TakeErrors();
+    Tap("BtnOk");
+
+    StartRun();
+    EndRun();
+    Coins::Add(1000);
+    EventManager::FirePrize(PrizeEventArgs(true));
+    Tap("BtnPrize");
+    PressKey(Key::N);
+    EXPECT_FALSE(Scene::FindWithTag(Tags::MainMenu));
 }
 
 TEST_F(DebugKeyTest, TogglesGoThereAndBack) {

@@ -26,6 +26,9 @@ TEST_F(CurrencyTest, CoinsAreShownStoredCappedAndNeverOverdrawn) {
     RunFrames();
     Coins::Subtract(Coins::MaxCoins - 1);
     EXPECT_EQ(Coins::Get(), 1);
+
+    SecurePrefs::SetInt(Keys::Coins, -1);
+    EXPECT_EQ(Coins::Get(), 0);
 }
 
 TEST_F(CurrencyTest, EquippedShieldsAreUsedUpOneARun) {

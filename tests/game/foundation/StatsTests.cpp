@@ -40,6 +40,14 @@ TEST_F(StatsTest, RunIsAddedToTheStoredTotals) {
     EXPECT_EQ(total.Count(), 1);
 }
 
+TEST_F(StatsTest, AnImpossibleStoredTimeStartsAgain) {
+    for (const float seconds : {NAN, INFINITY, -1.f, 1e30f}) {
+        SecurePrefs::SetFloat(Keys::StatTime, seconds);
+        Stats::GetFromDisk();
+        EXPECT_EQ(Stats::TotalTime, 0) << seconds;
+    }
+}
+
 TEST_F(StatsTest, RewardsCountByTheirSource) {
     SecurePrefs::SetInt(Keys::StatFreeGift, 4);
     Spawn<Stats>();

@@ -121,6 +121,15 @@ TEST_F(RunFlowTest, PlayLeadsToTheStakesInVersusAndOtherwiseStartsOneRun) {
     EXPECT_EQ(Scene::FindAllWithTag(Tags::Player).size(), 1u);
 }
 
+TEST_F(RunFlowTest, ARunThatStartsUnderADialogClosesIt) {
+    Boot();
+    ChooseMode(GameMode::Endless);
+    Tap("BtnMode");
+    Scene::FindWithTag<PlayBuy>(Tags::PlayBuy)->ClkPlayBuy();
+    RunFrames();
+    EXPECT_FALSE(FindUi("ModeMenu"));
+}
+
 TEST_F(RunFlowTest, NoMenuOpensOverARunThatIsLoading) {
     Boot();
     ChooseMode(GameMode::Endless);

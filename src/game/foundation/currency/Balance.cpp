@@ -7,7 +7,8 @@
 #include "game/foundation/SaturatingAdd.h"
 
 int Balance::Stored() const {
-    return SecurePrefs::GetInt(Key);
+    // A debt would bar the player even from what is free.
+    return std::max(SecurePrefs::GetInt(Key), 0);
 }
 
 void Balance::Store() const {

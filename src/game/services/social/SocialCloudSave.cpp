@@ -1,5 +1,4 @@
 #include "BrambleFramework/crypto/Bits.h"
-#include "BrambleFramework/crypto/SecurePrefs.h"
 #include "BrambleFramework/logging/LogWrap.h"
 #include "BrambleFramework/util/Loading.h"
 #include "engine/render/ImageFile.h"
@@ -53,7 +52,7 @@ SavedGames::Data MakeRecord() {
 
 /// The first write of a launch can come before the main scene has loaded the totals.
 std::int64_t PlayedSeconds() {
-    return std::int64_t(std::max(Stats::TotalTime, SecurePrefs::GetFloat(Keys::StatTime)));
+    return std::int64_t(std::max(Stats::TotalTime, Stats::StoredTime()));
 }
 
 } // namespace
