@@ -1,6 +1,7 @@
 #include "BrambleFramework/crypto/Bits.h"
 #include "BrambleFramework/logging/LogWrap.h"
 #include "BrambleFramework/util/Loading.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Texture.h"
 #include "game/challenge/Challenge.h"
