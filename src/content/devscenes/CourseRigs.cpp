@@ -4,6 +4,7 @@
 #include "content/devscenes/DevPanel.h"
 #include "content/devscenes/DevScenes.h"
 #include "content/devscenes/DevStage.h"
+#include "content/sounds/Sounds.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
@@ -11,8 +12,11 @@
 #include "game/devtools/rigs/DebugAudio.h"
 #include "game/devtools/rigs/DebugChunk.h"
 #include "game/devtools/rigs/DebugScream.h"
+#include "game/foundation/events/EventManager.h"
 #include "game/gameplay/course/Difficulty.h"
 #include "game/gameplay/course/LevelStream.h"
+#include "game/menus/audio/ZQMusicQueue.h"
+#include "game/menus/audio/ZQMusicState.h"
 
 using namespace Kit;
 using namespace DevStage;
@@ -82,13 +86,19 @@ void BuildAudio(SceneObject& scene) {
 
     DevPanel panel = DevPanel::Dock(scene, "Sound", "An obstacle with its sounds, and what the microphone hears.");
     panel.Watch("TxtObstacle", [&showcase] { return ToString(showcase.Current().Kind); });
-    panel.Buttons(3);
+    panel.Buttons(2);
     panel.Action("BtnPrevious", "Previous").OnClick(showcase, [&showcase] { showcase.Step(-1); });
     panel.Action("BtnNext", "Next").OnClick(showcase, [&showcase] { showcase.Step(1); });
     panel.Action("BtnScream", "Microphone", Palette::Violet).OnClick(scream, SwitchMicrophone);
 
     const auto state = PlainLabel(panel.Ground(), "", OverWorld(40).Aligned(Anchor::TopLeft)).Named("TxtScream");
     state.Inset(Edges::All(40)).Object().Add<DebugScream>();
+
+    Sounds::AddMusic(scene);
+    const auto tune = PlainLabel(panel.Ground(), "", OverWorld(40).Aligned(Anchor::TopRight)).Named("TxtMusic");
+    auto& music = *scene.GetInChildren<ZQMusicQueue>(SceneObject::Search::All);
+    tune.Inset(Edges::All(40)).Object().Add<ZQMusicState>().Music = music;
+    panel.Action("BtnMusic", "Music", Palette::Violet).OnClick(music, EventManager::FireGame);
 }
 
 /// A line for each count of chunks after which new kinds come up.

@@ -8,12 +8,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/devtools/rigs/DebugLaser.h"
 #include "game/devtools/rigs/DebugRagdoll.h"
 #include "game/foundation/resources/ResourceNames.h"
 #include "game/gameplay/Layers.h"
+#include "game/gameplay/obstacles/LightFlicker.h"
 #include "game/gameplay/player/Player.h"
 
 using namespace Kit;
@@ -105,6 +107,11 @@ void BuildLaser(SceneObject& scene) {
     AddBody(toy, Target, 140);
     DebugLaser& laser = AddLaser(scene, {0.9f, 2.4f, 0.9f});
     laser.TfmPlayer = toy;
+
+    auto& glow = laser.Owner().AddChild("Glow").Add<Light>();
+    glow.Type = LightType::Point;
+    glow.Tint = Palette::Leave;
+    glow.Owner().Add<LightFlicker>();
 
     DevPanel panel = DevPanel::Dock(scene, "Laser", "A beam that lands near the player throws them up.");
     panel.Buttons(2);

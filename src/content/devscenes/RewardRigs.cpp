@@ -40,7 +40,7 @@ void AddFaceFrame(SceneObject& parent) {
 void BuildRewards(SceneObject& scene) {
     // The menu host opens the showers and the machine's screen, and here has no title to show.
     AddInterface(scene);
-    scene.Child("MainCanvas")->Get<MainCanvas>()->PfbMainMenu = nullptr;
+    scene.Child("MainCanvas")->Get<MainCanvas>()->PfbMainMenu = Template::Make("NoTitle", [](SceneObject&) {});
     scene.Descendant("MainGradient")->SetActive(false);
     scene.AddChild("RecordManager").Add<RecordManager>();
     AddView(scene, {}, 10);

@@ -80,6 +80,10 @@ TEST_F(RigTest, EveryExhibitRunsAloneAndIsHeard) {
     Tap("BtnPrevious");
     EXPECT_NE(TextOf("TxtObstacle").Value, first);
 
+    Tap("BtnMusic");
+    RunFrames(2);
+    EXPECT_TRUE(TextOf("TxtMusic").Value.starts_with("Music playing = True"));
+
     Tap("BtnScream");
     RunFrames();
     EXPECT_TRUE(TextOf("TxtScream").Value.starts_with("IsRec="));
