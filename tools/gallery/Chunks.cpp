@@ -20,6 +20,11 @@ namespace {
 
 constexpr int RunViews = 4;
 
+template <class Rsc>
+SceneObject& Place(SceneObject& set, Rsc kind, Vector3 position) {
+    return Resources::Load<Template>(ResourceNames::Get(kind))->Instantiate(position, NoRotation, &set);
+}
+
 /// As it has settled after the last zoom trigger behind the avatar.
 void AimLikeRunCamera(Studio& studio, const SceneObject& chunk, Vector3 avatar) {
     PlayerCamera framing;
@@ -35,6 +40,7 @@ void AimLikeRunCamera(Studio& studio, const SceneObject& chunk, Vector3 avatar) 
 /// The chunk as the player meets it, step by step, and the whole of it from the side.
 void ShootChunk(Studio& studio, const Template& recipe) {
     SceneObject& chunk = recipe.Instantiate();
+    Place(chunk, ChunkRsc::Background, {-9, 0, 0});
     studio.RunSeconds(2);
     const float length = chunk.Get<Chunk>()->Endpoint->Position().x;
 
@@ -57,11 +63,6 @@ void SelectAvatarOf(ThemeRsc theme) {
     for (int idx = 0; idx < Avatars::GetTotal(); ++idx)
         if (Avatars::GetDefinition(idx).Theme == theme)
             return Avatars::SetIdx(idx);
-}
-
-template <class Rsc>
-SceneObject& Place(SceneObject& set, Rsc kind, Vector3 position) {
-    return Resources::Load<Template>(ResourceNames::Get(kind))->Instantiate(position, NoRotation, &set);
 }
 
 /// A short level in one theme: from the start, among obstacles, at the goal, and from further off.
@@ -107,6 +108,7 @@ void Shoot(Studio& studio) {
     Settings::Mode = GameMode::Endless;
     LevelStream::ChunkTotal[0] = 100;
     AddWorld(SceneObject::Create("World"));
+    SelectAvatarOf(studio.Asked().Theme);
     for (const ChunkRsc kind : EnumValues<ChunkRsc>())
         if (const auto recipe = Resources::Load<Template>(ResourceNames::Get(kind));
             recipe && kind != ChunkRsc::Background && studio.Wants(recipe->Name()))

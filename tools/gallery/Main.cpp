@@ -52,9 +52,15 @@ int main(int argc, char** argv) {
     std::string language = ToString(brief.Lang);
     app.add_option("--language", language, "The language of the screens (default enUS)")
         ->check(CLI::IsMember(languages));
+    std::map<std::string, ThemeRsc> themes;
+    for (const ThemeRsc known : EnumValues<ThemeRsc>())
+        themes.emplace(ToString(known), known);
+    std::string theme(ToString(brief.Theme));
+    app.add_option("--theme", theme, "The theme of the chunks (default Default)")->check(CLI::IsMember(themes));
     app.add_flag("--low", brief.LowDetail, "Draw at low detail");
     CLI11_PARSE(app, argc, argv);
     brief.Lang = languages.at(language);
+    brief.Theme = themes.at(theme);
     std::tie(brief.Width, brief.Height) = size;
 
     const auto scratch = std::filesystem::temp_directory_path() / fmt::format("tumblerun-gallery-{}", getpid());

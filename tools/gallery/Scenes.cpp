@@ -64,9 +64,9 @@ void Shoot(Studio& studio) {
         }
         RunIntoTrouble(studio);
         ContactSheet knockout(Columns);
-        Film(studio, knockout, ToString(kind), Columns, 0.3f);
+        Film(studio, knockout, ToString(kind), Columns - 1, 0.4f);
+        Film(studio, knockout, "Later by", 1, 3);
         studio.Save(fmt::format("knockout-{}", ToString(kind)), knockout.Compose());
-        studio.RunSeconds(3);
         Scene::Find<GameOverMenu>()->ClkRestart();
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/scene/SceneObject.h"
+#include "game/foundation/resources/CourseRsc.h"
 
 /// What the command line asks of a subject.
 struct Brief {
@@ -14,6 +15,7 @@ struct Brief {
     int Height = 960;
     int Seed = 1;
     Language Lang = Language::enUS;
+    ThemeRsc Theme = ThemeRsc::Default;
     bool LowDetail = false;
 };
 

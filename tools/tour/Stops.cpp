@@ -2,6 +2,7 @@
 #include "engine/scene/Scene.h"
 #include "game/foundation/Stats.h"
 #include "game/foundation/events/EventManager.h"
+#include "game/foundation/resources/ResourceNames.h"
 #include "game/gameplay/Layers.h"
 #include "game/menus/run/GameMenu.h"
 #include "game/modes/versus/Versus.h"
@@ -11,6 +12,15 @@
 #include "tour/RewardStops.h"
 #include "tour/ServiceStops.h"
 #include "tour/Tour.h"
+
+namespace {
+
+void PutAtFeet(PickupRsc kind) {
+    const Vector3 place = Scene::FindWithTag(Tags::Player)->Position() + Axis::Up * 0.5f;
+    Util::LoadResourceGO(ResourceNames::Get(kind))->Instantiate(place, NoRotation);
+}
+
+} // namespace
 
 std::span<const Tour::Stop> Tour::Stops() {
     using enum Place;
@@ -67,6 +77,7 @@ std::span<const Tour::Stop> Tour::Stops() {
         {"versus-loss", Run, result(VsResult::DisconId), 0.4f},
 
         {"pause", Run, Bus::FirePause, 0, [] { Bus::FireUnpause({}); }},
+        {"mega-coin", Run, [] { PutAtFeet(PickupRsc::MegaCoin); }, 0.4f},
         {"revive", Run, Bus::FireReviveOffer},
         {"level-start", Run,
          [] {
@@ -77,10 +88,6 @@ std::span<const Tour::Stop> Tour::Stops() {
              Bus::FireChallenge({Chal::Complete, 1250});
          }},
         {"level-skip", Run, Bus::FireChallengeSkipOffer},
-
-        {"stakes", Title, Bus::FireAnte},
-        {"countdown", Run, Bus::FireVsTimer},
-        {"match-result", Run, [] { Bus::FireVsResult(VsResultEventArgs(VsResultEventArgs::Disconnected, 0)); }},
 
         {"quest-notice", Title, ShowQuestNotice, 1},
         {"promotions", Title, ListPromotions},

@@ -5,6 +5,7 @@
 #include "content/sounds/Sounds.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/resources/Resources.h"
 
 using namespace Fx;
@@ -26,6 +27,18 @@ void AddStar(SceneObject& object) {
     star.SizeOverLife = Curve::Constant(1);
 }
 
+/// Lifts the halo, along its -z, over whatever the avatar wears on its head.
+class HatClearance : public Component {
+    void OnStart() override {
+        constexpr float BareHeight = 1.3f;
+        for (const SceneObject* above = Owner().Parent(); above; above = above->Parent())
+            if (const SceneObject* skin = above->Child("Skin")) {
+                const float height = skin->Get<SkinnedMeshRenderer>()->Model->LocalBounds().Max.y;
+                return Owner().SetLocalPosition({0, 0, -std::max(0.f, height - BareHeight)});
+            }
+    }
+};
+
 /// The bubble breathes.
 AnimationClipPtr MakeBubbleWobble() {
     const AnimationClipPtr clip = AnimationClip::Loop(1.6f);
@@ -42,6 +55,7 @@ void Effects::Dizzy(SceneObject& root) {
     constexpr int Stars = 4;
     // Spinning a tilted halo makes it wobble.
     SceneObject& spinner = root.AddChild("Spinner");
+    spinner.Add<HatClearance>();
     spinner.Add<PropRotate>().Speed = {0, 0, 380};
     SceneObject& halo = spinner.AddChild("Halo", {}, Euler(10, 0, 0));
     const auto hoop = Resources::Shared<Mesh>(

@@ -55,24 +55,50 @@ SpritePtr Television() {
     });
 }
 
+/// Makes a button that cannot be pressed look like the plain notice that it then is.
+class NoticeWhenLocked : public Component {
+public:
+    std::vector<Ref<UiImage>> Relief;
+    Ref<UiImage> Notice;
+
+private:
+    void OnLateFrame() override {
+        const bool pressable = Owner().Get<Button>()->Interactable;
+        for (const Ref<UiImage>& plate : Relief)
+            plate->SetEnabled(pressable);
+        Notice->SetEnabled(!pressable);
+    }
+};
+
+SceneObject& IncentiveFace(SceneObject& root, Vector2 size) {
+    const auto button = BlankButton(root, "BtnIncentive", Darker(Palette::Violet, 0.12f), size, size.y / 2);
+    button->GreyWhenOff = false;
+    auto& look = button.Object().Add<NoticeWhenLocked>();
+    for (UiImage* plate : button.Object().GetAllInChildren<UiImage>())
+        look.Relief.emplace_back(plate);
+    look.Notice = Plate(FaceOf(button), Palette::Ink.WithAlpha(0.85f), size.y / 2);
+    look.Notice->RaycastTarget = true;
+    return FaceOf(button);
+}
+
 void BuildIncentive(SceneObject& root) {
-    constexpr Vector2 Size{880, 190};
+    constexpr Vector2 Size{820, 140};
     Element(root.Add<RectTransform>()).High(Size.y + 10);
     TweenCollection& entrance = PopIn(root);
     entrance.InInit = TweenInit::Scripted;
     entrance.InScale.StartSound(Sounds::Get(Sound::Pop), Sounds::Bank().GrpUI);
 
-    SceneObject& face = FaceOf(BlankButton(root, "BtnIncentive", Palette::Violet, Size, Size.y / 2));
-    const auto disc = Plate(face, Hex(0xFFF3C9), 76).Sized(152, 152).At(Anchor::Left, {Size.y / 2 + 2, -3});
-    Spin(Picture(disc, Sprites::Sunburst(), Palette::Coin).Sized(160, 160), 10);
-    const auto picture = Picture(disc, Present()).Sized(ArtSize.x, ArtSize.y);
+    SceneObject& face = IncentiveFace(root, Size);
+    const auto disc = Plate(face, Hex(0xFFF3C9), 58).Sized(116, 116).At(Anchor::Left, {Size.y / 2 + 2, -1});
+    Spin(Picture(disc, Sprites::Sunburst(), Palette::Coin).Sized(122, 122), 10);
+    const auto picture = Picture(disc, Present()).Sized(112, 112);
     auto& icon = picture.Object().Add<IncentiveImg>();
     icon.Img = picture;
     icon.SprCoin = CoinHeap();
     icon.SprGift = Present();
     icon.SprVideo = Television();
 
-    const auto label = Label(face, "", {66, Colors::White, Darker(Palette::Violet, 0.7f)}).Inset({200, 16, 60, 22});
+    const auto label = Label(face, "", OverWorld(56)).Inset({156, 12, 48, 16});
     TweenCollection& highlight = Breathe(label, 0.04f);
     highlight.LoopInit = TweenInit::Scripted;
     highlight.LoopColor.Set({Colors::White, Hex(0xFFE45C)}).Over(highlight.LoopScale.Length);

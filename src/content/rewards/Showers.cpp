@@ -82,13 +82,15 @@ void BuildShieldShower(SceneObject& root) {
     shower.ClpCollect = Sounds::Takes(Sound::ShieldCollect);
 }
 
-/// It leans back to face the run camera, and drifts ahead of the runner.
+/// It leans back to face the run camera, and drifts beside the track, where it hides nothing.
 void BuildMegaCoinText(SceneObject& root) {
     auto& text = root.Add<MegaCoinText>();
-    SceneObject& board = root.AddChild("Board", {1.2f, 1, 0}, Euler(45, 78, 0));
-    board.SetLocalScale(Vector3{0.01f});
+    SceneObject& board = root.AddChild("Board", {1.6f, 0.6f, 1.5f}, Euler(45, 78, 0));
+    board.SetLocalScale(Vector3{0.008f});
     board.Add<RectTransform>();
-    board.Add<Canvas>().Mode = Canvas::Space::World;
+    auto& canvas = board.Add<Canvas>();
+    canvas.Mode = Canvas::Space::World;
+    canvas.OnTop = true;
 
     const auto label = PlainLabel(board, "", OverWorld(84, Palette::Coin)).Sized(260, 120);
     text.TxtBody = label;

@@ -13,7 +13,8 @@ constexpr float BannerHoldTime = 1.7f;
 
 void BuildBanner(SceneObject& root) {
     auto& menu = root.Add<ChallengeMenu>();
-    const auto banner = Panel(Spot(SafePanel(root), Anchor::Top, {0, -440}, {0, -170}), "Banner").Sized(720, 250);
+    // Behind the runner, where it hides nothing of what is coming.
+    const auto banner = Panel(Spot(SafePanel(root), Anchor::Bottom, {0, 170}, {-640, 480}), "Banner").Sized(720, 250);
 
     const auto lip = Panel(banner, "Sign").Inset({0, 70, 0, 0});
     DropShadow(lip);
@@ -25,7 +26,7 @@ void BuildBanner(SceneObject& root) {
     menu.TxtStatus = Label(tag, "ChStart", OnCard(58)).Inset(Edges::Sides(30, 6)).Named("TxtStatus");
 
     const auto badge = Picture(banner, Icons::Outlined(Icon::Crown), Palette::Coin).Named("ImgHard");
-    badge.Sized(190, 190).At(Anchor::TopLeft, {24, 0}).Object().SetLocalRotation(Euler(0, 0, 20));
+    badge.Sized(170, 170).At(Anchor::TopLeft, {6, 16}).Object().SetLocalRotation(Euler(0, 0, 20));
     menu.ImgHard = badge;
 
     TweenCollection& motion = PopIn(banner);

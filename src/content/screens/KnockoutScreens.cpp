@@ -33,9 +33,9 @@ void BuildKnockoutMenu(SceneObject& root) {
     menu.BtnSkip = SkipButton(safe).OnClick(menu, &KnockoutMenu::ClkSkip);
 
     // It leaves by itself, since in a match this screen stays while the survivor runs on.
-    const auto bang = Picture(Spot(safe, Anchor::Top, {0, -440}, {0, -170}, 0.75f), Bang()).Sized(860, 400);
+    const auto bang = Picture(Spot(safe, Anchor::Top, {0, -400}, {0, -170}, 0.85f), Bang()).Sized(740, 344);
     bang.Object().SetLocalRotation(Euler(0, 0, 5));
-    Label(bang, "Knockout", OverWorld(104)).Inset(Edges::Sides(150, 130)).Object().Get<Text>()->Wrap = false;
+    Label(bang, "Knockout", OverWorld(92)).Inset(Edges::Sides(128, 110)).Object().Get<Text>()->Wrap = false;
     TweenCollection& tweens = PopIn(bang);
     tweens.InScale.Set(0.2f, 1).Over(0.35f, Curves::Elastic());
     tweens.OutInit = TweenInit::OnStart;
@@ -73,9 +73,10 @@ std::pair<Element<Button>, Element<UiImage>> ServiceButton(SceneObject& row, std
     return {button, Picture(FaceOf(button), icon, ButtonHeight * 0.6f)};
 }
 
-void AddGameOverButtons(SceneObject& safe, GameOverMenu& menu) {
-    const auto row = Row(Spot(safe, Anchor::Bottom, {0, 416}, {-430, 168}), 36).Sized(740, ButtonHeight);
-    SlideIn(row, {0, -200}, 0.05f);
+/// Below the counters.
+void AddServiceButtons(SceneObject& safe, GameOverMenu& menu) {
+    const auto row = Row(safe, 28).Sized(330, ButtonHeight).At(Anchor::TopRight, {-210, -230});
+    SlideIn(row, {400, 0}, 0.05f);
     const auto [achievements, medal] = ServiceButton(row, "BtnAchievements", Icon::Medal);
     const auto [leaderboards, podium] = ServiceButton(row, "BtnLeaderboards", Icon::Podium);
     menu.BtnAchievements = achievements.OnClick(menu, &GameOverMenu::ClkAchievements);
@@ -84,13 +85,15 @@ void AddGameOverButtons(SceneObject& safe, GameOverMenu& menu) {
     menu.ImgLeaderboards = podium;
     menu.SprAchievementsAos = Icons::Flat(Icon::Trophy);
     menu.SprLeaderboardsAos = Icons::Flat(Icon::Crown);
-    menu.TfmShare = RoundButton(row, "BtnShare", Icon::Share).OnClick(menu, &GameOverMenu::ClkShare);
-    RoundButton(row, "BtnOptions", Icon::Cog, Palette::Violet).OnClick(menu, &GameOverMenu::ClkOptions);
+}
 
-    const auto restart = PillButton(Spot(safe, Anchor::Bottom, {0, 168}, {400, 168}), "BtnRestart",
-                                    {"Restart", Icon::Restart}, Palette::Go, 220);
-    SlideIn(restart.OnClick(menu, &GameOverMenu::ClkRestart), {0, -200}, 0.1f);
-    Breathe(restart, 0.03f);
+void AddGameOverButtons(SceneObject& safe, GameOverMenu& menu) {
+    const auto row = Row(safe, 44).Sized(1000, 220).At(Anchor::Bottom, {0, 168});
+    SlideIn(row, {0, -200}, 0.1f);
+    menu.TfmShare = RoundButton(row, "BtnShare", Icon::Share).OnClick(menu, &GameOverMenu::ClkShare);
+    const auto restart = PillButton(row, "BtnRestart", {"Restart", Icon::Restart}, Palette::Go, MainButtonHeight);
+    Breathe(restart.Sized(610, MainButtonHeight).OnClick(menu, &GameOverMenu::ClkRestart), 0.03f);
+    RoundButton(row, "BtnOptions", Icon::Cog, Palette::Violet).OnClick(menu, &GameOverMenu::ClkOptions);
 }
 
 void BuildGameOverMenu(SceneObject& root) {
@@ -99,13 +102,16 @@ void BuildGameOverMenu(SceneObject& root) {
     auto& menu = root.Add<GameOverMenu>();
     const auto safe = SafePanel(root);
 
-    const auto headline = Label(Spot(safe, Anchor::Top, {0, -400}, {0, -170}), "GameOver", OverWorld(132));
+    const auto headline = Label(Spot(safe, Anchor::Top, {0, -405}, {0, -170}), "GameOver", OverWorld(132));
     PopIn(headline.Sized(960, 180)).InScale.StartSound(Sounds::Get(Sound::GameOver), Sounds::Bank().GrpUI);
 
-    const auto middle = Column(Spot(safe, Anchor::Centre, {0, -40}, {0, 10}, 0.86f), 40).Named("PnlMiddle");
-    menu.PnlMiddle = middle.Sized(920, 800);
+    // The offers pile up from below, or stand aside, since the ragdoll lies in the middle of the picture.
+    const auto middle = Column(Spot(safe, Anchor::Bottom, {0, 320}, {660, 380}, 0.86f), 26).Named("PnlMiddle");
+    middle->Alignment = Anchor::Bottom;
+    menu.PnlMiddle = middle.Sized(920, 800).At(Anchor::Centre, {0, 400});
     menu.PfbIncentive = LoadScreen("Incentive");
 
+    AddServiceButtons(safe, menu);
     AddGameOverButtons(safe, menu);
 }
 

@@ -6,6 +6,7 @@
 #include "content/screens/kit/Dialog.h"
 #include "content/screens/versus/VersusScreens.h"
 #include "content/sounds/Sounds.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/challenge/ChallengeProgress.h"
 #include "game/gameplay/Layers.h"
 #include "game/gameplay/player/TutorialMove.h"
@@ -85,6 +86,7 @@ void AddScreamPanel(SceneObject& safe, GameMenu& menu) {
 }
 
 void BuildGameMenu(SceneObject& root) {
+    root.Add<CanvasGroup>();
     auto& menu = root.Add<GameMenu>();
     menu.EvtBack.Add(menu, &GameMenu::ClkPause);
     menu.AudPause = Sounds::AddSource(root, Sound::Pause);

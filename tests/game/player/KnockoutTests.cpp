@@ -7,6 +7,7 @@
 #include "game/gameplay/knockout/KnockoutCamera.h"
 #include "game/gameplay/knockout/Revive.h"
 #include "game/gameplay/knockout/ReviveMenu.h"
+#include "game/gameplay/knockout/Sightline.h"
 #include "game/gameplay/player/Player.h"
 #include "game/gameplay/player/PlayerShield.h"
 #include "game/player/PlayerTest.h"
@@ -176,4 +177,26 @@ TEST_F(KnockoutTest, TheReviveScreenTakesOnePaymentAndEndsOnceHoweverItIsPressed
         EXPECT_EQ(teleports.Count(), test.Revives);
         EXPECT_EQ(gameOvers.Count(), 1 - test.Revives);
     }
+}
+
+TEST_F(KnockoutTest, TheCameraKeepsItsOffsetUnlessSomethingHidesTheRagdoll) {
+    auto& camera = Spawn<Camera>().Owner().Add<KnockoutCamera>();
+    const auto hips = [] { return Scene::FindWithTag(Tags::RagdollRoot)->Position(); };
+    const auto away = [&] { return camera.Owner().Position() - hips(); };
+    const auto hide = [&] {
+        SceneObject& screen = SceneObject::Create("Screen");
+        screen.SetPosition(hips() + away() * 0.6f);
+        screen.Add<SphereCollider>().Radius = 0.7f;
+        RunFrames(2);
+    };
+    StartRun();
+    EventManager::FireKnockout();
+    EXPECT_LT(distance(away(), camera.Offset), 0.001f);
+
+    RunSeconds(4);
+    hide();
+    EXPECT_FALSE(Sightline::IsClear(hips(), away())) << "It swings round, and does not jump.";
+    RunSeconds(1);
+    EXPECT_TRUE(Sightline::IsClear(hips(), away()));
+    EXPECT_GT(away().y, 0);
 }

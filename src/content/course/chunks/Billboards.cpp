@@ -24,11 +24,11 @@ Shape BoardModel(const Theme& theme) {
     const Shape board{
         Hazardous(RoundedBox(BoardSize, 0.11f), theme, {0, 1, 1}, 0.16f),
         RoundedBox({0.08f, BoardSize.y - 0.32f, BoardSize.z - 0.32f}, 0.04f, 1)
-            .Painted(theme.Trim)
+            .Painted(Darker(theme.Trim, 0.5f))
             .Glowing(0.3f)
             .At(-0.12f, 0, 0),
         Extrude(Rounded(arrow, 0.05f), 0.06f)
-            .Painted(Lighter(theme.Frame, 0.3f))
+            .Painted(Lighter(theme.Frame, 0.8f))
             .Glowing(0.6f)
             .Turned(0, 90, 0)
             .At(-0.17f, 0, 0),
@@ -43,8 +43,12 @@ Shape BoardModel(const Theme& theme) {
     return {board.Turned(0, 0, -14).At(0, BoardHeight, 0), castor.At(-0.08f, 0.17f, 0.45f).Mirrored(Axis::Forward)};
 }
 
-Shape BillboardModel(const Theme& theme) {
-    return BoardModel(theme).At(0, 0, BoardZ).Mirrored(Axis::Forward);
+/// Two meshes, so that the gap shows between their blob shadows too.
+Looks BillboardLooks() {
+    Looks looks;
+    for (const float side : {-1.f, 1.f})
+        looks.Add([side](const Theme& theme) { return BoardModel(theme).At(0, 0, BoardZ).Scaled(1, 1, side); });
+    return looks;
 }
 
 /// The gap rests on the track and then slides off: towards +z where `direction` is 1, towards -z where it is -1.
@@ -89,10 +93,9 @@ void BuildBillboards(Course& course) {
 } // namespace
 
 void RegisterBillboards() {
-    const auto looks = [] { return Looks(BillboardModel); };
     RegisterObstacle(
-        ObstacleRsc::BillboardFwd, [](SceneObject& root) { BuildBillboard(root, 1); }, looks);
+        ObstacleRsc::BillboardFwd, [](SceneObject& root) { BuildBillboard(root, 1); }, BillboardLooks);
     RegisterObstacle(
-        ObstacleRsc::BillboardBwd, [](SceneObject& root) { BuildBillboard(root, -1); }, looks);
+        ObstacleRsc::BillboardBwd, [](SceneObject& root) { BuildBillboard(root, -1); }, BillboardLooks);
     Course::Register(ChunkRsc::Billboards, BuildBillboards);
 }

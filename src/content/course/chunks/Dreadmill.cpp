@@ -98,7 +98,7 @@ void BeltArrows(Course& course, float x) {
     course.Dressing().AddMoving(
         [x](const Theme& theme) {
             const Shape arrow = ChevronModel(0.9f).Scaled(0.5f, 1, 1).Turned(0, 90, 0);
-            return arrow.Painted(Darker(theme.Trim, 0.3f)).At(x, 0.012f, Inlet + 0.2f).Repeated(11, {0, 0, Spacing});
+            return arrow.Painted(Lighter(theme.Trim, 0.2f)).At(x, 0.012f, Inlet + 0.2f).Repeated(11, {0, 0, Spacing});
         },
         [](SceneObject& part) {
             part.Add<PropTranslate>().Set(Curves::Linear(), Spacing / BeltSpeed, true, {0, 0, -Spacing});

@@ -18,7 +18,7 @@ constexpr float BallRadius = 0.48f;
 constexpr float ArchSetBack = 0.8f;
 constexpr float ArchZ = 1.9f;
 
-Shape PendulumModel(const Theme& theme) {
+Shape BallModel(const Theme& theme) {
     const Shape spike = SpikeModel(0.13f, 0.24f).At(0, BallRadius - 0.04f, 0);
     const Shape ball{
         Sphere(BallRadius, 14).Painted(theme.Hazard).Glossy(),
@@ -26,8 +26,11 @@ Shape PendulumModel(const Theme& theme) {
         spike.Turned(45, 30, 0).Around(3).Mirrored(Axis::Up),
         Cylinder(0.15f, 0.2f, 0.05f, 8).Painted(Darker(theme.Trim, 0.2f)).At(0, BallRadius, 0),
     };
+    return ball.At(0, -RodLength, 0);
+}
+
+Shape RodModel(const Theme& theme) {
     return {
-        ball.At(0, -RodLength, 0),
         Capsule({}, {0, BallRadius - RodLength, 0}, 0.05f, 6).Painted(Darker(theme.Trim, 0.35f)),
         Sphere(0.13f, 10).Painted(theme.Trim).Glossy(),
     };
@@ -68,12 +71,14 @@ void BuildPendulumRun(Course& course) {
 
 void HangPendulum(Course& course, float x, float height) {
     course.Place(ObstacleRsc::Pendulum, {x, height + PivotHeight, 0});
-    course.Decorate([=](const Theme& theme) { return ArchModel(theme).At(x, height, 0); });
+    // The only shadow here is the ball's, by which the player times the run.
+    course.Dressing().Add([=](const Theme& theme) { return ArchModel(theme).At(x, height, 0); }, Looks::Shadow::None);
     for (const float z : {-ArchZ, ArchZ})
         course.Pillar({x + ArchSetBack, height, z}, 0.17f);
 }
 
 void RegisterPendulumRun() {
-    RegisterObstacle(ObstacleRsc::Pendulum, BuildPendulum, [] { return Looks(PendulumModel); });
+    RegisterObstacle(ObstacleRsc::Pendulum, BuildPendulum,
+                     [] { return Looks(BallModel).Add(RodModel, Looks::Shadow::None); });
     Course::Register(ChunkRsc::PendulumRun, BuildPendulumRun);
 }

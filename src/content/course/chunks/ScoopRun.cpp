@@ -19,8 +19,8 @@ constexpr float PlankLength = 4.2f;
 constexpr float PlankWidth = 1.7f;
 constexpr float Step = 0.5f; ///< What each see-saw lifts the avatar by.
 
-/// Two toothed ladles, end to end, that turn about x.
-Shape ScoopModel(const Theme& theme) {
+/// One of two toothed ladles, end to end, that turn about x.
+Shape LadleModel(const Theme& theme) {
     const Shape bowl{
         Hazardous(Dome(BowlRadius, 90, 14), theme, Axis::Right, 0.2f),
         Lathe({{0, BowlRadius - 0.08f}, {BowlRadius * 0.6f, BowlRadius * 0.55f}, {BowlRadius - 0.05f, 0}}, 14)
@@ -28,10 +28,12 @@ Shape ScoopModel(const Theme& theme) {
         Torus(BowlRadius - 0.02f, 0.06f, 14, 5).Painted(theme.Hazard).Segmented(theme.Stripe, 14).Glossy(),
         SpikeModel(0.08f, 0.2f).Pointing(-Axis::Up).At(BowlRadius - 0.03f, 0, 0).Around(7),
     };
-    const Shape ladle{bowl.Pointing(Axis::Forward).At(0, -ArmLength, -0.15f),
-                      Capsule({}, {0, BowlRadius - ArmLength, 0}, 0.08f, 8).Painted(Darker(theme.Trim, 0.2f)).Glossy()};
-    return {ladle.Around(2, Axis::Right),
-            Cylinder(0.24f, 0.3f, 0.08f).Pointing(Axis::Right).Painted(theme.Trim).Glossy()};
+    return {bowl.Pointing(Axis::Forward).At(0, -ArmLength, -0.15f),
+            Capsule({}, {0, BowlRadius - ArmLength, 0}, 0.08f, 8).Painted(Darker(theme.Trim, 0.2f)).Glossy()};
+}
+
+Shape HubModel(const Theme& theme) {
+    return Cylinder(0.24f, 0.3f, 0.08f).Pointing(Axis::Right).Painted(theme.Trim).Glossy();
 }
 
 void BuildScoop(SceneObject& root) {
@@ -101,7 +103,8 @@ void BuildScoopRun(Course& course) {
 } // namespace
 
 void RegisterScoopRun() {
-    RegisterObstacle(ObstacleRsc::Scoop, BuildScoop, [] { return Looks(ScoopModel); });
+    RegisterObstacle(ObstacleRsc::Scoop, BuildScoop,
+                     [] { return Looks(HubModel).AddAround(LadleModel, 2, Axis::Right); });
     RegisterObstacle(ObstacleRsc::TeeterTotters, BuildPlank, [] { return Looks(PlankModel); });
     Course::Register(ChunkRsc::ScoopRun, BuildScoopRun);
 }

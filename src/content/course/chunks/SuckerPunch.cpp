@@ -105,9 +105,7 @@ void Combination(Course& course, ObstacleRsc kind, std::initializer_list<float> 
         course.Decorate([x](const Theme& theme) { return BarrelModel(theme).At(x, 0, 0); });
         // Where not to stand.
         course.Mark([x, length = kind == ObstacleRsc::Piston ? 1.3f : 0.8f](const Theme& theme) {
-            return Decal(Rounded(BoxOutline({length, 0.62f}), 0.2f))
-                .Painted(Darker(theme.Trim, 0.55f))
-                .At(x, 0.006f, 0);
+            return Decal(Rounded(BoxOutline({length, 0.62f}), 0.2f)).Painted(Darker(theme.Trim, 0.2f)).At(x, 0.006f, 0);
         });
     }
     course.PlaceInStep(blows);

@@ -16,17 +16,23 @@ constexpr float ArmHeight = 0.55f;
 constexpr float ArmLength = 2.75f;
 constexpr float ArmRadius = 0.22f;
 
-Shape SweeperModel(const Theme& theme) {
-    const Shape arm{
+Shape ArmModel(const Theme& theme) {
+    return {
         Hazardous(Capsule({0.7f, 0, 0}, {ArmLength, 0, 0}, ArmRadius), theme, {1, 0.5f, 0.5f}, 0.3f),
         Capsule({}, {0.7f, 0, 0}, 0.11f, 8).Painted(Darker(theme.Trim, 0.2f)),
     };
+}
+
+Shape DrumModel(const Theme& theme) {
     const Outline drum{{0.3f, -0.3f}, {0.46f, -0.2f}, {0.46f, 0.2f}, {0.36f, 0.38f}, {0.15f, 0.5f}, {0, 0.52f}};
     return {
-        arm.Around(Arms),
         Lathe(drum).Painted(theme.Trim).Segmented(Lighter(theme.Trim, 0.85f), 6).Glossy(),
         KnobModel(theme, 0.16f).At(0, 0.6f, 0),
     };
+}
+
+Looks SweeperLooks() {
+    return Looks(DrumModel).AddAround(ArmModel, Arms);
 }
 
 /// `turn` is 1 for clockwise from above, and -1 for the other way.
@@ -61,10 +67,9 @@ void BuildSweeperAlley(Course& course) {
 } // namespace
 
 void RegisterSweeperAlley() {
-    const auto looks = [] { return Looks(SweeperModel); };
     RegisterObstacle(
-        ObstacleRsc::SweeperFwd, [](SceneObject& root) { BuildSweeper(root, 1); }, looks);
+        ObstacleRsc::SweeperFwd, [](SceneObject& root) { BuildSweeper(root, 1); }, SweeperLooks);
     RegisterObstacle(
-        ObstacleRsc::SweeperBwd, [](SceneObject& root) { BuildSweeper(root, -1); }, looks);
+        ObstacleRsc::SweeperBwd, [](SceneObject& root) { BuildSweeper(root, -1); }, SweeperLooks);
     Course::Register(ChunkRsc::SweeperAlley, BuildSweeperAlley);
 }

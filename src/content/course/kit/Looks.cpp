@@ -30,6 +30,15 @@ Looks& Looks::AddMoving(Model model, Template::Builder animate, Shadow shadow) {
     });
 }
 
+Looks& Looks::AddAround(Model model, int count, Vector3 axis) {
+    return AddCustom([=](const Theme& theme) {
+        return [count, axis, show = Show(model(theme), Shadow::Cast)](SceneObject& root) {
+            for (int copy = 0; copy < count; ++copy)
+                show(root.AddChild("Arm", {}, glm::angleAxis(2 * Pi * float(copy) / float(count), axis)));
+        };
+    });
+}
+
 Looks& Looks::AddFoam(Vector3 centre, float radius) {
     Foam += FoamModel(radius).At(centre);
     return *this;

@@ -17,6 +17,9 @@ public:
     Looks& Add(Model model, Shadow shadow = Shadow::Cast);
     /// A model on a child of its own, to which `animate` adds what moves it.
     Looks& AddMoving(Model model, Template::Builder animate, Shadow shadow = Shadow::Cast);
+    /// Copies of a model, evenly turned about `axis`. Each has a blob shadow of its own, where one mesh would have a
+    /// smudge that says nothing of where its arms are.
+    Looks& AddAround(Model model, int count, Vector3 axis = Axis::Up);
     /// Rings on the water round something of that radius.
     Looks& AddFoam(Vector3 centre, float radius);
     /// Anything else: moving parts, lights, other materials. `make` runs once a theme, and what it returns once a copy.

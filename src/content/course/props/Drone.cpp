@@ -22,6 +22,8 @@ namespace {
 constexpr Color Hull = Hex(0x454A8C);
 constexpr Color Skin = Hex(0x8BE34F);
 constexpr Color Ray = Hex(0xFF3D8B);
+/// Of the craft from the foe's own place, which in portrait lies under the score and the pause button.
+constexpr Vector3 Perch{-0.6f, -0.9f, -0.9f};
 constexpr Vector3 Muzzle{0, -0.52f, 0.82f};
 
 /// A one-eyed grump who has no patience with dawdlers. He faces +z.
@@ -59,8 +61,9 @@ Shape Bumper(const Theme& theme) {
 Template::Builder DroneLooks(const Theme& theme) {
     return [saucer = Mesh::Make(Saucer(theme).Data()), bumper = Mesh::Make(Bumper(theme).Data())](SceneObject& root) {
         root.SetLayer(Layers::Foe);
-        const Vector3 towardsPlayer = -Foe::TargetOffset * Vector3{1, 0, 1};
-        SceneObject& craft = root.AddChild("Craft", {}, LookRotation(towardsPlayer));
+        const Vector3 towardsPlayer = -(Foe::TargetOffset + Perch) * Vector3{1, 0, 1};
+        SceneObject& craft = root.AddChild("Craft", Perch, LookRotation(towardsPlayer));
+        craft.SetLocalScale(Vector3{0.8f});
         craft.Add<MeshRenderer>(saucer);
         auto& hover = craft.Add<Bobbing>();
         hover.Tilt = 7;

@@ -60,7 +60,7 @@ Element<Button> RoundButton(SceneObject& parent, std::string name, Icon icon, Co
 Element<Button> SkipButton(SceneObject& parent) {
     const auto button = PillButton(parent, "BtnSkip", {"Skip", Icon::Skip}, Palette::Plain, 140);
     button.Object().Tag = Tags::Skip;
-    return button.Sized(440, 140).At(Anchor::BottomRight, {-270, 140});
+    return button.Sized(500, 140).At(Anchor::BottomRight, {-300, 140});
 }
 
 } // namespace Kit

@@ -1,9 +1,11 @@
+#include "BrambleFramework/audio/AudioWrap.h"
 #include "content/Curves.h"
 #include "content/kit/Painter.h"
 #include "content/kit/Tints.h"
 #include "content/screens/kit/Dialog.h"
 #include "content/screens/kit/Sprites.h"
 #include "content/screens/services/ServiceScreens.h"
+#include "content/sounds/Sounds.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Template.h"
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace Kit;
 
@@ -45,7 +48,17 @@ void Tilt(SceneObject& part, float degrees) {
     part.SetLocalRotation(Euler(0, 0, degrees));
 }
 
-void PopAt(VideoSpot& spot, SceneObject& part, float start) {
+void SoundAt(VideoSpot& spot, Sound sound, float start) {
+    AudioSource& source = spot.Owner().Add<AudioSource>();
+    source.Group = Sounds::Bank().GrpUI;
+    spot.Poses.push_back([&source, sound, start, played = false](float t) mutable {
+        if (t > start && !std::exchange(played, true))
+            AudioWrap::Play(AudCat::Sfx, &source, Sounds::Get(sound));
+    });
+}
+
+void PopAt(VideoSpot& spot, SceneObject& part, float start, Sound sound) {
+    SoundAt(spot, sound, start);
     spot.Poses.push_back([&part, start](float t) { part.SetLocalScale(Vector3(Arrival(t, start))); });
 }
 
@@ -125,6 +138,8 @@ void AddRace(VideoSpot& spot, SceneObject& cover, const TexturePtr& wave) {
         skiff.Frame().AnchoredPosition = {-1300 * (1 - Arrival(t, 0, 0.9f)) - 20, -70 + 24 * std::sin(5 * t)};
         Tilt(skiff, 3 + 5 * std::cos(5 * t));
     });
+    SoundAt(spot, Sound::Splash, 0.1f);
+    SoundAt(spot, Sound::Applause, 3.3f);
     AddWaves(spot, cover, wave, Hex(0x1FB6E8), -375, 1.1f);
     AddWaves(spot, cover, wave, Hex(0x2B8BE6), -510, 1.7f);
 }
@@ -133,12 +148,12 @@ void AddWords(VideoSpot& spot, SceneObject& cover) {
     const auto name = PlainLabel(cover, "Skiffrush", OverWorld(180, Palette::Coin)).Sized(1000, 240);
     name.At(Anchor::Centre, {0, 580});
     Tilt(name, 4);
-    PopAt(spot, name, 0.5f);
-    PopAt(spot, Label(cover, "AdSlogan", OverWorld(68)).Sized(940, 110).At(Anchor::Centre, {0, 410}), 1.2f);
+    PopAt(spot, name, 0.5f, Sound::TitleLogo);
+    PopAt(spot, Label(cover, "AdSlogan", OverWorld(68)).Sized(940, 110).At(Anchor::Centre, {0, 410}), 1.2f, Sound::Pop);
     for (int index = 0; index < 3; ++index) {
         const auto coin = Picture(cover, Icons::Outlined(Icon::Coin)).Sized(160, 160);
         coin.At(Anchor::Centre, {170 * float(index - 1), index == 1 ? -640 : -665});
-        PopAt(spot, coin, 2.2f + 0.45f * float(index));
+        PopAt(spot, coin, 2.2f + 0.45f * float(index), Sound::Coin);
     }
 }
 
@@ -154,8 +169,8 @@ void AddControls(VideoSpot& spot, VideoCard& card, SceneObject& safe) {
     });
 
     PillButton(safe, "BtnSkip", {"Skip", Icon::Skip}, Palette::Plain, 116)
-        .Sized(340, 116)
-        .At(Anchor::TopRight, {-210, -100})
+        .Sized(420, 116)
+        .At(Anchor::TopRight, {-250, -100})
         .OnClick(card, &VideoCard::ClkSkip);
     Label(safe, "AdNote", {40, Colors::White}).Sized(980, 90).At(Anchor::Bottom, {0, 90});
 }

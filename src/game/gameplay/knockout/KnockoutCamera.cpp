@@ -10,11 +10,13 @@
 #include "game/foundation/events/EventManager.h"
 #include "game/gameplay/Layers.h"
 #include "game/gameplay/knockout/Revive.h"
+#include "game/gameplay/knockout/Sightline.h"
 #include "game/services/RecordManager.h"
 
 namespace {
 
 constexpr float DecisionDelay = 0.5f;
+constexpr float DetourSpeed = 7; ///< The share of the way round that the camera covers in a second.
 constexpr int FineGif = 50;
 constexpr int CoarseGif = 100;
 
@@ -53,8 +55,11 @@ void KnockoutCamera::OnEnable() {
 void KnockoutCamera::Activate() {
     GenericCamera::Activate();
     FindTarget();
-    if (PlayerTfm)
-        Owner().SetPose(PlayerTfm->Position() + Offset, LookRotation(-Offset));
+    Detour.reset();
+    if (PlayerTfm) {
+        const Vector3 away = Sightline::NearestClear(PlayerTfm->Position(), Offset);
+        Owner().SetPose(PlayerTfm->Position() + away, LookRotation(-away));
+    }
     StartRecording();
     StartRoutine(SlowMotion());
 }
@@ -99,7 +104,22 @@ void KnockoutCamera::OnLateFrame() {
     const Vector3 target = PlayerTfm->Position();
     if (const Vector3 away = Owner().Position() - target; length(away) > FollowThreshold)
         Owner().SetPosition(target + Lerp(away, normalize(away) * FollowThreshold, Time::Delta() * FollowSpeed));
+    KeepInSight(target);
     Owner().LookAt(target);
+}
+
+void KnockoutCamera::KeepInSight(Vector3 target) {
+    constexpr float Arrived = 0.995f; // The cosine of the angle that is left.
+    const Vector3 away = Owner().Position() - target;
+    // It keeps to a way round once chosen, or a swinging obstacle would have it dither.
+    if (Detour && (dot(*Detour, normalize(away)) > Arrived || !Sightline::IsClear(target, *Detour * length(away))))
+        Detour.reset();
+    if (!Detour)
+        if (const Vector3 clear = Sightline::NearestClear(target, away); clear != away)
+            Detour = normalize(clear);
+    if (Detour)
+        Owner().SetPosition(target +
+                            normalize(Lerp(normalize(away), *Detour, Time::Delta() * DetourSpeed)) * length(away));
 }
 
 Routine KnockoutCamera::SlowMotion() {

@@ -3,6 +3,8 @@
 #include "engine/physics/RigidBody.h"
 #include "game/menus/cameras/GenericCamera.h"
 
+#include <optional>
+
 class CaptureAnim;
 class PrizeEventArgs;
 
@@ -29,6 +31,8 @@ protected:
 private:
     void OnPrize(const PrizeEventArgs& e);
     void FindTarget();
+    /// Swings round whatever comes between the camera and the ragdoll.
+    void KeepInSight(Vector3 target);
     void StartRecording();
     void DiscardRecording();
     Routine SlowMotion();
@@ -36,6 +40,7 @@ private:
 
     Ref<SceneObject> PlayerTfm;
     Ref<RigidBody> PlayerRbody;
+    std::optional<Vector3> Detour; ///< The direction from the ragdoll that it is swinging to.
     bool Skipped = false;
     Ref<CaptureAnim> CapAnim;
 };

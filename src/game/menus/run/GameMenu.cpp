@@ -1,6 +1,7 @@
 #include "game/menus/run/GameMenu.h"
 
 #include "BrambleFramework/audio/AudioWrap.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/foundation/Settings.h"
 #include "game/foundation/events/EventManager.h"
@@ -23,6 +24,7 @@ void GameMenu::OnCreate() {
 
 void GameMenu::OnEnable() {
     Listen(EventManager::OnKnockout, &GameMenu::TransitionToGameOver);
+    Listen(EventManager::OnPrize, &GameMenu::OnPrize);
     Listen(EventManager::OnRestart, &GameMenu::Deactivate);
     Listen(EventManager::OnRevive, &GameMenu::OnRevive);
     Listen(EventManager::OnUnpause, &GameMenu::OnUnpause);
@@ -63,6 +65,11 @@ void GameMenu::TransitionToGameOver() {
 void GameMenu::OnRevive() {
     ShowControls();
     PushBackMenu();
+}
+
+void GameMenu::OnPrize(const PrizeEventArgs& e) {
+    if (auto* group = Owner().Get<CanvasGroup>())
+        group->Alpha = e.Open ? 0 : 1;
 }
 
 void GameMenu::Deactivate() {

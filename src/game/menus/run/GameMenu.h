@@ -3,6 +3,7 @@
 #include "game/menus/BackMenu.h"
 
 class AudioSource;
+class PrizeEventArgs;
 class Slider;
 class UnpauseEventArgs;
 
@@ -32,4 +33,5 @@ private:
     void OnUnpause(const UnpauseEventArgs& e);
     void TransitionToGameOver();
     void OnRevive();
+    void OnPrize(const PrizeEventArgs& e);
 };
