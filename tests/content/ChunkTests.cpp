@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "game/gameplay/course/Chunk.h"
+#include "game/gameplay/course/LevelStream.h"
 #include "game/gameplay/course/LoadTrigger.h"
 #include "game/gameplay/course/spawning/SpawnObstacle.h"
 #include "game/gameplay/obstacles/Obstacle.h"
@@ -67,6 +68,8 @@ TEST_F(ChunkTest, TheChunksUseEveryObstacleActionAndTrigger) {
     std::set<ObstacleRsc> obstacles;
     std::set<PlayerAction> actions;
     std::set<std::type_index> triggers;
+    // Far into a run, where no obstacle is held back.
+    LevelStream::ChunkTotal[0] = 7;
     for (const ChunkRsc kind : EveryKind<ChunkRsc>()) {
         if (kind == ChunkRsc::ChallengeWin)
             continue;

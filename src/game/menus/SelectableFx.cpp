@@ -14,7 +14,9 @@ constexpr float Travel = 0.05f; ///< Of the icon's height.
 
 void SelectableFx::OnCreate() {
     Selector = Owner().Get<Selectable>();
-    AudSrc = AudioWrap::AddSource(Owner(), AudioBank::Get->GrpUI);
+    // Some of the developer's scenes show buttons without having started the game.
+    if (AudioBank::Get)
+        AudSrc = AudioWrap::AddSource(Owner(), AudioBank::Get->GrpUI);
 }
 
 void SelectableFx::OnPointerDown(const PointerEvent&) {
@@ -26,7 +28,7 @@ void SelectableFx::OnPointerUp(const PointerEvent& pointer) {
     // The face comes back up even when the control was locked in mid-press.
     IsDown = false;
     MoveIcon(false);
-    if (Selector->IsInteractable() && pointer.IsOver)
+    if (Selector->IsInteractable() && pointer.IsOver && AudSrc)
         AudioWrap::Play(AudCat::Sfx, AudSrc, AudioBank::Get->ButtonUp);
 }
 

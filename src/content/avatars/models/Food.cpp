@@ -90,7 +90,8 @@ Shape Fries() {
             .Grin(-0.11f, 0.055f);
     Shape chips;
     for (int i = 0; i < 13; ++i) {
-        const float x = float(i % 5 - 2) * 0.095f + float(i / 5 % 2) * 0.03f, z = float(1 - i / 5) * 0.1f;
+        const int row = i / 5;
+        const float x = float(i % 5 - 2) * 0.095f + float(row % 2) * 0.03f, z = float(1 - row) * 0.1f;
         const float length = 0.3f + 0.045f * float(i * 3 % 4);
         chips += Block({0.075f, length, 0.07f}, 0.012f, i % 2 ? Yellow : Gold, 1)
                      .Turned(z * 70, float(i) * 20, 0)
