@@ -72,6 +72,7 @@ TEST(Event, ThreadsSubscribeWhileItFires) {
 TEST(Format, FillsNumberedPlaceholders) {
     EXPECT_EQ(Format("{1}/{0} {2}", 3, "a", 0.1f), "a/3 0.1");
     EXPECT_EQ(Format("{0:F2} {1:00}:{2:D3} {3:N0} {0:0.0}", 1.256, 7, -4, 1234567), "1.26 07:-004 1,234,567 1.3");
+    EXPECT_EQ(Format("{0} {1:F3}", Vector2{1, -2.26f}, Vector3{0.5f, 0, -1}), "(1.0, -2.3) (0.500, 0.000, -1.000)");
     EXPECT_EQ(Format("{{0}} {5} {x} {", 1), "{0} {5} {x} {");
 }
 

@@ -10,6 +10,5 @@ void PropScroll::OnFrame() {
         material->Offset = Offset;
 
     if (LogWrap::CategoryEnabled(LogCat::PropAnim))
-        LogWrap::LogFormat(LogCat::PropAnim, "PropOffset: Offset {0}, Time {1}",
-                           Format("({0:F3}, {1:F3})", Offset.x, Offset.y), Time::Now());
+        LogWrap::LogFormat(LogCat::PropAnim, "PropOffset: Offset {0:F3}, Time {1}", Offset, Time::Now());
 }

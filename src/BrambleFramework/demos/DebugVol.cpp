@@ -5,22 +5,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 
-namespace {
-
-std::string Precisely(Vector3 v) {
-    return Format("({0:F3}, {1:F3}, {2:F3})", v.x, v.y, v.z);
-}
-
-} // namespace
-
 void DebugVol::OnStart() {
     LogWrap log(LogCat::Bramble);
     log.AppendLineFormat("TestVol () on {0}:", Owner());
     for (const BoxCollider* box : Owner().GetAllInChildren<BoxCollider>())
-        log.AppendLineFormat(" Box collider size = {0}, lossy scale = {1}, vol = {2:F3}", Precisely(box->Size),
-                             Precisely(box->Owner().WorldScale()), Util::Vol(*box));
+        log.AppendLineFormat(" Box collider size = {0:F3}, lossy scale = {1:F3}, vol = {2:F3}", box->Size,
+                             box->Owner().WorldScale(), Util::Vol(*box));
     for (const SphereCollider* sphere : Owner().GetAllInChildren<SphereCollider>())
-        log.AppendLineFormat(" Sphere collider radius = {0:F3}, lossy scale = {1}, vol = {2:F3}", sphere->Radius,
-                             Precisely(sphere->Owner().WorldScale()), Util::Vol(*sphere));
+        log.AppendLineFormat(" Sphere collider radius = {0:F3}, lossy scale = {1:F3}, vol = {2:F3}", sphere->Radius,
+                             sphere->Owner().WorldScale(), Util::Vol(*sphere));
     log.Output();
 }

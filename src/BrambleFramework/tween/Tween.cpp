@@ -117,7 +117,7 @@ float Tween::Blend(float time) const {
 }
 
 std::string Tween::Show(Vector3 value) {
-    return Format("({0:F3}, {1:F3}, {2:F3})", value.x, value.y, value.z);
+    return Format("{0:F3}", value);
 }
 
 void Tween::LogStarting() const {

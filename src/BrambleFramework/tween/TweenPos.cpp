@@ -24,6 +24,6 @@ void TweenPos::Apply(float time) {
 }
 
 Tween::Readout TweenPos::Read() const {
-    const auto show = [](Vector2 position) { return Format("({0:F3}, {1:F3})", position.x, position.y); };
+    const auto show = [](Vector2 position) { return Format("{0:F3}", position); };
     return {show(FromPos), show(ToPos), show(RectTfm->AnchoredPosition)};
 }

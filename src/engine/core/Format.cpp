@@ -50,19 +50,25 @@ std::string Styled(double value, std::string_view style) {
     }
 }
 
+template <class Vector>
+std::string StyledVector(Vector vector, std::string_view style) {
+    std::string text = "(";
+    for (int axis = 0; axis < vector.length(); ++axis)
+        text += Styled(vector[axis], style) + (axis + 1 < vector.length() ? ", " : ")");
+    return text;
+}
+
 } // namespace
-
-FormatArg::FormatArg(Vector2 value) : Value(fmt::format("({:.1f}, {:.1f})", value.x, value.y)) {}
-
-FormatArg::FormatArg(Vector3 value) : Value(fmt::format("({:.1f}, {:.1f}, {:.1f})", value.x, value.y, value.z)) {}
 
 std::string FormatArg::Render(std::string_view style) const {
     return std::visit(
         [&]<class T>(const T& value) -> std::string {
             if constexpr (std::same_as<T, std::string>)
                 return value;
-            else
+            else if constexpr (std::is_arithmetic_v<T>)
                 return style.empty() ? fmt::to_string(value) : Styled(double(value), style);
+            else
+                return StyledVector(value, style.empty() ? "F1" : style);
         },
         Value);
 }

@@ -50,7 +50,7 @@ FT_Face OpenFace(FT_Library library, const FaceRecipe& recipe) {
             FT_New_Face(library, reinterpret_cast<const char*>(file), index, &face) == 0)
             return face;
     }
-    throw FatalError(fmt::format("A font is missing; install the package {}", recipe.Package));
+    throw FatalError(fmt::format("a font is missing; install the package {}", recipe.Package));
 }
 
 /// The open fonts, and the glyphs found in them so far.
@@ -61,7 +61,7 @@ struct FontSet {
 
     FontSet() {
         if (FT_Init_FreeType(&Library) != 0)
-            throw FatalError("The font library could not start; reinstall the package libfreetype6");
+            throw FatalError("the font library could not start; reinstall the package libfreetype6");
         for (std::size_t i = 0; i < Recipes.size(); ++i)
             Faces[i] = OpenFace(Library, Recipes[i]);
     }
