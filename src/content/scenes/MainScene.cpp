@@ -4,6 +4,7 @@
 #include "content/course/props/Props.h"
 #include "content/rewards/Rewards.h"
 #include "content/scenery/Background.h"
+#include "content/scenes/WarmUp.h"
 #include "content/screens/Interface.h"
 #include "content/screens/versus/VersusScreens.h"
 #include "content/sounds/Sounds.h"
@@ -74,6 +75,8 @@ void BuildMain(SceneObject& scene) {
     AddCameras(scene);
     AddPrizeMachine(scene);
     AddPromotions(scene);
+    if (!Application::IsHeadless())
+        scene.AddChild("WarmUp").Add<WarmUp>();
 }
 
 } // namespace

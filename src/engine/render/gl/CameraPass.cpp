@@ -72,8 +72,8 @@ void DrawScene(const Camera& camera, const Region& region, std::optional<Color> 
         DrawSky(camera, queue.Eye());
     for (const DrawItem* item : queue.SeeThrough())
         DrawInWorld(*item, queue.Eye(), shadows.Macro);
-    if (!Application::IsHeadless() && !camera.Target && !queue.Solid().empty())
-        RehearseNextSurface(queue.Eye(), shadows.Macro);
+    if (!Application::IsHeadless() && !shadows.Macro.empty())
+        RehearseSurfaces(queue.Eye(), shadows.Macro, region.Buffer == 0);
 }
 
 } // namespace

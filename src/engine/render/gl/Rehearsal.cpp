@@ -3,6 +3,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/gl/Triangles.h"
 
+#include <set>
+
 namespace {
 
 constexpr std::array<std::pair<Shading, Blend>, 6> MeshKinds{{{Shading::Lit, Blend::Alpha},
@@ -21,18 +23,21 @@ std::array<DrawStyle, 4> ListKinds() {
 
 } // namespace
 
-void RehearseNextSurface(const View& view, std::string_view shadowMacro) {
-    static std::map<std::string_view, std::size_t> turns;
-    const std::size_t turn = turns[shadowMacro]++;
-    if (turn < MeshKinds.size()) {
-        const MaterialPtr material = Material::Make(MeshKinds[turn].first, {}, MeshKinds[turn].second);
-        const Mesh point({.Vertices = {Vertex{}}, .Indices = {0, 0, 0}});
+void RehearseSurfaces(const View& view, std::string_view shadowMacro, bool inWindow) {
+    static std::set<std::pair<std::string_view, bool>> rehearsed;
+    if (!rehearsed.emplace(shadowMacro, inWindow).second)
+        return;
+
+    const Mesh point({.Vertices = {Vertex{}}, .Indices = {0, 0, 0}});
+    for (const auto& [shade, mix] : MeshKinds) {
+        const MaterialPtr material = Material::Make(shade, {}, mix);
         DrawInWorld({.Surface = material.get(), .Model = &point}, view, shadowMacro);
-    } else if (const std::size_t kind = turn - MeshKinds.size(); kind < std::tuple_size_v<decltype(ListKinds())>) {
+    }
+    for (const DrawStyle& style : ListKinds()) {
         const Material material;
-        DrawList point;
-        point.SetStyle(ListKinds()[kind]);
-        point.AddRect({}, {});
-        DrawInWorld({.Surface = &material, .List = &point}, view, shadowMacro);
+        DrawList dot;
+        dot.SetStyle(style);
+        dot.AddRect({}, {});
+        DrawInWorld({.Surface = &material, .List = &dot}, view, shadowMacro);
     }
 }

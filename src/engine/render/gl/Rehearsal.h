@@ -4,6 +4,6 @@
 
 #include <string_view>
 
-/// Draws nothing visible, each time with the next kind of surface until all have had their turn. A driver compiles for
-/// a kind when it first meets it, which takes several frames' time: better on the title than at the first explosion.
-void RehearseNextSurface(const View& view, std::string_view shadowMacro);
+/// Draws nothing visible with every kind of surface, once for each kind of shadows and of target. A driver compiles for
+/// a kind when it first meets it, which takes several frames' time: better while loading than at the first explosion.
+void RehearseSurfaces(const View& view, std::string_view shadowMacro, bool inWindow);

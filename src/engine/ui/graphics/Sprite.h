@@ -19,8 +19,12 @@ public:
     Vector2 Size() const;
     /// The picture without its colours, for a control that is off.
     const std::shared_ptr<Texture>& GreyPicture() const;
+    /// For a sliced plate that is plain white from its middle out to near its four sides: how many texture pixels at
+    /// those sides are not. Zero for any other picture.
+    float Rim() const;
 
 private:
+    mutable float MeasuredRim = -1;
     mutable std::shared_ptr<Texture> Grey;
 };
 

@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr float SmallestPlate = 200 * 200; ///< The area below which an extra batch costs more than it saves.
+
 /// The lines that cut an image into nine patches, from its lower left corner to its upper right.
 struct Slices {
     std::array<Vector2, 4> Positions;
@@ -43,6 +45,31 @@ void PaintPatches(UiPainter& painter, const Slices& slices, float amount, Color 
     }
 }
 
+/// Paints nine patches too, but leaves the picture out of the plain cross in a plate's middle, which is most of it:
+/// without a graphics card, reading a texture more than doubles the cost of a pixel.
+void PaintPlate(UiPainter& painter, const Slices& slices, float rimShare, Color bottom, Color top) {
+    const auto cut = [rimShare](const std::array<Vector2, 4>& lines) {
+        return std::array{lines[0], glm::mix(lines[0], lines[1], rimShare), lines[1],
+                          lines[2], glm::mix(lines[3], lines[2], rimShare), lines[3]};
+    };
+    const std::array at = cut(slices.Positions), uv = cut(slices.Uvs);
+    const auto paint = [&](int left, int low, int right, int high) {
+        const auto shade = [&](int y) { return Lerp(bottom, top, InverseLerp(at[0].y, at[5].y, at[y].y)); };
+        painter.Quad({{at[left].x, at[low].y}, {at[right].x, at[high].y}},
+                     {{uv[left].x, uv[low].y}, {uv[right].x, uv[high].y}}, shade(low), shade(high));
+    };
+    for (const int side : {0, 1}) {
+        paint(3 * side, 0, 3 * side + 2, 2);
+        paint(3 * side, 3, 3 * side + 2, 5);
+        paint(2, 4 * side, 3, 4 * side + 1);
+        paint(4 * side, 2, 4 * side + 1, 3);
+    }
+    painter.UsePicture(nullptr);
+    paint(2, 1, 3, 4);
+    paint(1, 2, 2, 3);
+    paint(3, 2, 4, 3);
+}
+
 /// A fan of wedges that end at the rectangle's corners and at the middles of its sides.
 void PaintWedges(UiPainter& painter, const Rect& rect, float amount, Color bottom, Color top) {
     constexpr int Wedges = 8;
@@ -65,6 +92,9 @@ void UiImage::Paint(UiPainter& painter, const Rect& rect) const {
     const Color bottom = Tint * BottomShade, top = Tint * TopShade;
     if (FillMethod == Fill::Radial && FillAmount < 1)
         PaintWedges(painter, area, FillAmount, bottom, top);
+    else if (Source && Mode == Fit::Sliced && FillAmount >= 1 && Source->Rim() > 0 && !painter.IsGrey() &&
+             area.Size().x * area.Size().y > SmallestPlate)
+        PaintPlate(painter, Sliced(area, *Source, BorderScale), Source->Rim() / Source->Border.Left, bottom, top);
     else
         PaintPatches(painter, Source && Mode == Fit::Sliced ? Sliced(area, *Source, BorderScale) : Unsliced(area),
                      FillAmount, bottom, top);
