@@ -12,8 +12,7 @@
 #include "game/rewards/avatars/Avatars.h"
 #include "support/ChildProcess.h"
 #include "support/GameTest.h"
-
-#include <sys/wait.h>
+#include "support/OwnProcess.h"
 
 #include <chrono>
 #include <thread>
@@ -36,28 +35,17 @@ protected:
         FrameTime = 1.f / 30;
     }
 
-    /// Starts the game, plays it and quits, in a process of its own since the game starts up only once in each.
+    /// Starts the game, plays it and quits.
     void InOneLaunch(const std::function<void()>& play) {
-        std::fflush(nullptr);
-        if (const pid_t child = fork(); child != 0) {
-            int status = -1;
-            waitpid(child, &status, 0);
-            ASSERT_EQ(status, 0);
-            return;
-        }
-        const Display display;
-        StartEngine();
-        Frame.emplace("Tumblerun", Width, Height);
-        Scene::Load("Loading");
-        try {
+        InOwnProcess([&] {
+            const Display display;
+            StartEngine();
+            Frame.emplace("Tumblerun", Width, Height);
+            Scene::Load("Loading");
             play();
-        } catch (const std::runtime_error& error) {
-            ADD_FAILURE() << error.what();
-        }
-        StopEngine();
-        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
-        std::fflush(nullptr);
-        _exit(HasFailure());
+            StopEngine();
+            EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+        });
     }
 
     void Await(std::string_view what, const std::function<bool()>& condition) {

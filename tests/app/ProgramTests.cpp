@@ -1,8 +1,12 @@
 #include "engine/core/Files.h"
+#include "support/ChildProcess.h"
 #include "support/EngineTest.h"
 
 #include <fmt/format.h>
 #include <sys/wait.h>
+
+#include <algorithm>
+#include <csignal>
 
 using testing::HasSubstr;
 
@@ -11,11 +15,11 @@ namespace {
 /// Runs the real program, with no display unless `prefix` brings one.
 class RealProgram : public EngineTest {
 protected:
-    int Run(std::string_view prefix, std::string_view options) {
+    int Run(std::string_view prefix, std::string_view options, std::string_view dataDir = "own") {
         const std::string command = fmt::format(
             "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy {} '{}/tumblerun' "
-            "--data-dir own --config config.json --seconds 0.1 {} >said 2>&1",
-            Temp.Path().string(), prefix, Application::ProgramDir().string(), options);
+            "--data-dir {} --config config.json --seconds 0.1 {} >said 2>&1",
+            Temp.Path().string(), prefix, Application::ProgramDir().string(), dataDir, options);
         const int status = std::system(command.c_str());
         Said = ReadFile(Temp.Path() / "said").value_or("");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -49,6 +53,47 @@ TEST_F(RealProgram, SaysWhatToDoWhenItCannotShowOrSaveItsPicture) {
     for (const auto& [prefix, options, line] : cases) {
         EXPECT_EQ(Run(prefix, options), 1) << line;
         EXPECT_THAT(Said, HasSubstr(line));
+    }
+}
+
+TEST_F(RealProgram, RefusesABadStartWithOneLine) {
+    const auto refuses = [&](int actual, int exitCode, std::string_view line) {
+        EXPECT_EQ(actual, exitCode) << line;
+        EXPECT_THAT(Said, HasSubstr(line));
+        EXPECT_EQ(std::ranges::count(Said, '\n'), 1) << Said;
+    };
+    refuses(Run("", "--headless --fly"), 2, "see --help");
+    refuses(Run("", "--headless --size 9x9"), 2, "give WIDTHxHEIGHT");
+    refuses(Run("", "--headless --scene Moon"), 2, "choose one of");
+    refuses(Run("", "--headless", "config.json/below"), 1, "cannot write to the data folder");
+    refuses(Run("", "--headless", Launch.DataDir.string()), 1, "another game is using");
+
+    ASSERT_FALSE(WriteFile(Temp.Path() / "fonts.conf", "<fontconfig><cachedir>/nowhere</cachedir></fontconfig>"));
+    refuses(Run("FONTCONFIG_FILE=$PWD/fonts.conf", "--headless"), 1, "install the package fonts-");
+
+    ASSERT_FALSE(WriteFile(Launch.ConfigFile, R"({"time": {"host": 7}})"));
+    refuses(Run("", "--headless"), 1, "time.host must be a JSON string");
+    ASSERT_FALSE(WriteFile(Launch.ConfigFile, "{"));
+    refuses(Run("", "--headless"), 1, "check its syntax");
+}
+
+bool Catches(const std::string& pid, int signal) {
+    constexpr std::string_view Field = "SigCgt:";
+    const std::string status = ReadFile("/proc/" + pid + "/status").value();
+    return std::stoull(status.substr(status.find(Field) + Field.size()), nullptr, 16) >> (signal - 1) & 1;
+}
+
+TEST_F(RealProgram, ASignalEndsItInGoodOrder) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        const std::filesystem::path data = Temp.Path() / std::to_string(signal);
+        ChildProcess game({"sh", "-c", R"(echo $$; exec "$@")", "sh", Application::ProgramDir() / "tumblerun",
+                           "--headless", "--config", Launch.ConfigFile, "--data-dir", data, "--size", "120x120",
+                           "--screenshot", data / "last.png"});
+        // The shell catches SIGINT by itself, so only SIGTERM tells that the game has taken over.
+        ASSERT_TRUE(RunUntilReally([&] { return Catches(game.FirstLine(), SIGTERM); }));
+        game.End(signal);
+        EXPECT_TRUE(exists(data / "last.png")) << signal;
+        EXPECT_TRUE(exists(data / "prefs.json")) << signal;
     }
 }
 

@@ -117,6 +117,28 @@ TEST_F(AudioTest, AFinishedClipIsNotRevivedByLooping) {
     EXPECT_EQ(Level().x, 0);
 }
 
+TEST_F(AudioTest, OnlyAShortPlainSoundOutlastsItsDestroyedSource) {
+    const auto playing = [](float seconds = 0.2f) -> AudioSource& {
+        AudioSource& source = Source(Steady(0.25f, int(seconds * Audio::Rate)));
+        source.Play();
+        return source;
+    };
+    const std::size_t objects = Object::LiveCount();
+    playing().Owner().Destroy();
+    EXPECT_NEAR(Level().x, 0.25f, 1e-3f);
+    RunSeconds(1);
+    EXPECT_EQ(Object::LiveCount(), objects);
+
+    AudioSource &looping = playing(), &positional = playing();
+    looping.Loop = true;
+    positional.SpatialBlend = 1;
+    for (AudioSource* source : {&looping, &positional, &playing(2)})
+        source->Owner().Destroy();
+    playing().Owner().SetActive(false);
+    playing().SetEnabled(false);
+    EXPECT_EQ(Level().x, 0);
+}
+
 TEST_F(AudioTest, NoChangeToAPlayingSourceClicks) {
     AudioSource& source = Source(Steady(0.8f, 1000, 32000));
     source.Loop = true;

@@ -91,6 +91,23 @@ TEST_F(SceneTest, DestructionWaitsForTheEndOfTheFrameAndEmptiesHandles) {
     EXPECT_FALSE(probe) << "a reused slot must not revive an old handle";
 }
 
+TEST_F(SceneTest, ATreeHungOnADestroyedObjectAtTheLastMomentGoesWithIt) {
+    struct Hanger : Component {
+        Ref<SceneObject> Branch, Onto;
+        void OnDestroy() override { Branch->SetParent(Onto.Get()); }
+    };
+    // Older than its parent, so that no single pass in the order of creation reaches it.
+    const Ref<SceneObject> leaf = SceneObject::Create("Leaf");
+    auto& hanger = SceneObject::Create("Hanger").Add<Hanger>();
+    hanger.Branch = SceneObject::Create("Branch");
+    hanger.Onto = SceneObject::Create("Trunk");
+    leaf->SetParent(hanger.Branch.Get());
+    hanger.Onto->Destroy();
+    hanger.Owner().Destroy();
+    RunFrames();
+    ASSERT_FALSE(leaf);
+}
+
 TEST_F(SceneTest, SubscriptionsLastWhileEnabled) {
     Probe& probe = StartedProbe(*Engine);
     probe.SetEnabled(false);

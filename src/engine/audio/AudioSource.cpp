@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/VoiceOrder.h"
+#include "engine/core/Application.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@ constexpr double OutputLag = 0.25;
 constexpr float SpeedOfSound = 340;
 constexpr float JumpSpeed = 30; ///< Anything faster is a cut or a teleport, which bends no pitch.
 constexpr float PanWidth = 0.6f;
+constexpr float LongestRingOut = 0.5f; ///< Seconds. A longer clip stops with its source.
 
 Routine DestroyAfterSound(Ref<AudioSource> source) {
     while (source->IsPlaying())
@@ -32,6 +34,22 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::OnDisable() {
+    // The click of a button outlasts the screen that it closes: a stand-in takes over the voices, ids and all.
+    const bool isDestroyed = IsEnabled() && Owner().IsActiveInScene() && !Application::IsQuitting();
+    std::erase_if(Voices, [this](const Voice& voice) {
+        return Loops(voice) || voice.IsScheduled || voice.Clip->Length() > LongestRingOut;
+    });
+    if (isDestroyed && SpatialBlend == 0 && Pitch > 0 && IsPlaying()) {
+        auto& heir = SceneObject::Create("RingingOut").Add<AudioSource>();
+        heir.Owner().KeepAcrossScenes();
+        heir.Group = Group;
+        heir.Volume = Volume;
+        heir.Pitch = Pitch;
+        heir.Priority = Priority;
+        heir.Voices = std::move(Voices);
+        Sounding.push_back(&heir);
+        heir.StartRoutine(DestroyAfterSound(heir));
+    }
     Stop();
 }
 

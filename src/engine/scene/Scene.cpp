@@ -152,6 +152,9 @@ void Scene::DestroyDoomed() {
     for (const auto& object : objects)
         for (Component* component : object->ComponentsInTree(SceneObject::Search::All))
             component->Dismantle();
+    for (std::size_t i = 0; i < Objects.size(); ++i)
+        if (SceneObject& late = *Objects[i]; !late.Dismantled && late.ParentObject && late.ParentObject->Dismantled)
+            Dismantle(late);
 
     Scheduler::Sweep();
     std::erase_if(Created, [](const Component* component) { return component->Life == Component::Stage::Destroyed; });
@@ -159,8 +162,6 @@ void Scene::DestroyDoomed() {
         if (const Component* gone = component.Get())
             std::erase_if(gone->Host->Parts, [&](const auto& part) { return part.get() == gone; });
 
-    for (const auto& object : Objects)
-        object->Dismantled = object->Dismantled || (object->ParentObject && object->ParentObject->Dismantled);
     for (const auto& object : Objects)
         if (object->Dismantled && object->ParentObject && !object->ParentObject->Dismantled)
             object->Link(nullptr);

@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
@@ -67,6 +68,26 @@ TEST_F(RunFlowTest, TapsSkipTheLogosOneByOne) {
     }
     RunFrames();
     EXPECT_EQ(Scene::CurrentName(), "Main");
+}
+
+TEST_F(RunFlowTest, TheClickOfAButtonThatClosesItsScreenRingsOut) {
+    const auto clickThrough = [this](std::string_view button) {
+        WaitFor(button);
+        RunSeconds(0.5);
+        ASSERT_FALSE(Scene::FindNamed("RingingOut")) << button;
+        const Ref<AudioSource> own = FindUi(button)->Get<AudioSource>();
+        Tap(button);
+        RunFrames(2);
+        const SceneObject* heir = Scene::FindNamed("RingingOut");
+        const AudioSource* source = heir ? heir->Get<AudioSource>() : own.Get();
+        EXPECT_TRUE(source && source->IsPlaying()) << button;
+    };
+    StartRun();
+    Tap("BtnPause");
+    clickThrough("BtnResume");
+    Player::ForceKnockout("Test");
+    clickThrough("KnockoutMenu/BtnSkip");
+    clickThrough("BtnRestart");
 }
 
 TEST_F(RunFlowTest, ButtonBackKeyAndBackgroundAllPauseUntilTheKnockout) {

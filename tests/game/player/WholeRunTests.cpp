@@ -15,9 +15,7 @@
 #include "game/rewards/avatars/AvatarPanel.h"
 #include "support/EventSpy.h"
 #include "support/GameTest.h"
-
-#include <sys/wait.h>
-#include <unistd.h>
+#include "support/OwnProcess.h"
 
 namespace {
 
@@ -231,16 +229,11 @@ protected:
 };
 
 TEST_F(RelaunchTest, TheBestScoreIsMarkedOnTheCourseAtTheNextLaunch) {
-    const pid_t firstLaunch = fork();
-    if (firstLaunch == 0) {
+    InOwnProcess([this] {
         PlayUntil(14.1f);
         EndRun();
         StopEngine();
-        _exit(HasFailure());
-    }
-    int status = -1;
-    waitpid(firstLaunch, &status, 0);
-    ASSERT_EQ(status, 0);
+    });
 
     PlayUntil(1);
     const std::vector<Score3d*> markers = Scene::FindAll<Score3d>();

@@ -4,8 +4,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "support/GameTest.h"
 #include "support/LocalPort.h"
-
-#include <sys/wait.h>
+#include "support/OwnProcess.h"
 
 /// The real game over several launches on one data folder, with a time server whose clock the test sets.
 class RewardsTest : public GameTest {
@@ -17,9 +16,7 @@ protected:
     /// Boots, plays and quits in a process of its own, as the managers start once a process. With `serverTime`, in
     /// seconds after a fixed noon, the clock is trusted.
     void Session(std::optional<double> serverTime, const std::function<void()>& play) {
-        std::fflush(nullptr);
-        const pid_t game = fork();
-        if (game == 0) {
+        InOwnProcess([&] {
             const LocalPort server(SOCK_DGRAM);
             if (serverTime)
                 Configure(Format(R"({{"time": {{"host": "127.0.0.1", "port": {0}}} }})", server.Number));
@@ -33,12 +30,7 @@ protected:
             play();
             StopEngine();
             EXPECT_THAT(TakeErrors(), testing::IsEmpty());
-            std::fflush(nullptr);
-            _exit(HasFailure());
-        }
-        int status = -1;
-        waitpid(game, &status, 0);
-        ASSERT_EQ(status, 0);
+        });
     }
 
     /// Ends the run, and waits until the offers and whatever follows them have come.

@@ -3,8 +3,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/gameplay/Layers.h"
+#include "support/OwnProcess.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 void ServicesTest::SwitchOn(Device device, std::string_view account) {
@@ -14,19 +14,13 @@ void ServicesTest::SwitchOn(Device device, std::string_view account) {
 }
 
 void ServicesTest::OnAnotherPhone(std::string_view account, const std::function<void()>& play) {
-    std::fflush(nullptr);
-    const pid_t phone = fork();
-    if (phone == 0) {
+    SCOPED_TRACE(account);
+    InOwnProcess([&] {
         Launch.DataDir = Temp.Path() / Format("phone{0}", getpid());
         SwitchOn(Device::Android, account);
         play();
         EXPECT_THAT(TakeErrors(), testing::IsEmpty());
-        std::fflush(nullptr);
-        _exit(HasFailure());
-    }
-    int status = -1;
-    waitpid(phone, &status, 0);
-    ASSERT_EQ(status, 0) << "on the phone of " << account;
+    });
 }
 
 void ServicesTest::Advance(float distance) {
