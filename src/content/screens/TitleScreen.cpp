@@ -44,14 +44,14 @@ AvatarPanel& AddCarousel(SceneObject& root) {
 }
 
 void AddAvatarLabels(SceneObject& safe) {
-    const auto plate = Plate(Spot(safe, Anchor::Bottom, {0, 584}, {0, 350}, 0.86f), Palette::Coin, 56).Sized(800, 112);
+    const auto plate = Plate(Spot(safe, Anchor::Bottom, {0, 584}, {0, 350}, 0.86f), Palette::Coin, 56).Sized(660, 112);
     Plate(plate, Palette::Ink, 50).Inset(Edges::All(6));
-    const auto name = Label(plate, "", {68, Colors::White}).Named("AvatarName").Sized(500, 88);
+    const auto name = Label(plate, "", {68, Colors::White}).Named("AvatarName").Sized(420, 88);
     PopIn(name).InInit = TweenInit::Scripted;
     name.Object().Add<AvatarName>();
 
-    const auto count = PlainLabel(plate, "", {38, Palette::Coin}).Named("AvatarCount");
-    PopIn(count.Sized(120, 56).At(Anchor::Right, {-86, 0})).InInit = TweenInit::Scripted;
+    const auto count = PlainLabel(plate, "", {34, Palette::Coin}).Named("AvatarCount");
+    PopIn(count.Sized(96, 56).At(Anchor::Right, {-68, 0})).InInit = TweenInit::Scripted;
     count.Object().Add<AvatarCount>();
 }
 

@@ -16,7 +16,8 @@
 namespace {
 
 constexpr float DecisionDelay = 0.5f;
-constexpr float DetourSpeed = 7; ///< The share of the way round that the camera covers in a second.
+constexpr float DetourSpeed = 7;      ///< The share of the way round that the camera covers in a second.
+constexpr float LookInterval = 0.12f; ///< Seconds between looks for what hides the ragdoll.
 constexpr int FineGif = 50;
 constexpr int CoarseGif = 100;
 
@@ -108,15 +109,21 @@ void KnockoutCamera::OnLateFrame() {
     Owner().LookAt(target);
 }
 
-void KnockoutCamera::KeepInSight(Vector3 target) {
+void KnockoutCamera::ChooseDetour(Vector3 target, Vector3 away) {
     constexpr float Arrived = 0.995f; // The cosine of the angle that is left.
-    const Vector3 away = Owner().Position() - target;
     // It keeps to a way round once chosen, or a swinging obstacle would have it dither.
-    if (Detour && (dot(*Detour, normalize(away)) > Arrived || !Sightline::IsClear(target, *Detour * length(away))))
-        Detour.reset();
-    if (!Detour)
-        if (const Vector3 clear = Sightline::NearestClear(target, away); clear != away)
-            Detour = normalize(clear);
+    if (Detour && dot(*Detour, normalize(away)) < Arrived && Sightline::IsClear(target, *Detour * length(away)))
+        return;
+    const Vector3 clear = Sightline::NearestClear(target, away);
+    Detour = clear == away ? std::nullopt : std::optional(normalize(clear));
+}
+
+void KnockoutCamera::KeepInSight(Vector3 target) {
+    const Vector3 away = Owner().Position() - target;
+    if (Time::Now() >= NextLook) {
+        NextLook = Time::Now() + LookInterval;
+        ChooseDetour(target, away);
+    }
     if (Detour)
         Owner().SetPosition(target +
                             normalize(Lerp(normalize(away), *Detour, Time::Delta() * DetourSpeed)) * length(away));

@@ -33,6 +33,7 @@ private:
     void FindTarget();
     /// Swings round whatever comes between the camera and the ragdoll.
     void KeepInSight(Vector3 target);
+    void ChooseDetour(Vector3 target, Vector3 away);
     void StartRecording();
     void DiscardRecording();
     Routine SlowMotion();
@@ -41,6 +42,7 @@ private:
     Ref<SceneObject> PlayerTfm;
     Ref<RigidBody> PlayerRbody;
     std::optional<Vector3> Detour; ///< The direction from the ragdoll that it is swinging to.
+    double NextLook = 0;
     bool Skipped = false;
     Ref<CaptureAnim> CapAnim;
 };
