@@ -3,13 +3,10 @@
 #include "content/Content.h"
 #include "engine/core/FatalError.h"
 #include "engine/core/Files.h"
-#include "engine/render/Frustum.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SkinnedMeshRenderer.h"
 
 #include <fmt/format.h>
 
@@ -76,12 +73,6 @@ void Studio::Aim(Vector3 from, Vector3 at, float fieldOfView) {
     camera.Owner().Child("KeyLight")->SetRotation(Euler(55, ToEuler(camera.Owner().Rotation()).y + 40, 0));
 }
 
-void Studio::AimAt(const Bounds& box, float pitch, float yaw) {
-    constexpr float FieldOfView = 24;
-    const float distance = 0.46f * glm::length(box.Size()) / std::sin(glm::radians(FieldOfView) / 2);
-    Aim(box.Centre() - Euler(pitch, yaw, 0) * Axis::Forward * distance, box.Centre(), FieldOfView);
-}
-
 void Studio::ApplyDetail() const {
     Screen::SetQualityLevel(Wishes.LowDetail ? 0 : 1);
 }
@@ -100,15 +91,4 @@ void Studio::Save(std::string_view name, const Image& image) const {
     const std::filesystem::path file = Wishes.Folder / fmt::format("{}.png", name);
     Write(file, EncodePng(image));
     fmt::print("{}\n", file.string());
-}
-
-Bounds VisibleBounds(const SceneObject& object) {
-    std::optional<Bounds> all;
-    const auto include = [&](const auto& renderers) {
-        for (const auto* renderer : renderers)
-            all = Union(all.value_or(renderer->WorldBounds()), renderer->WorldBounds());
-    };
-    include(object.GetAllInChildren<MeshRenderer>());
-    include(object.GetAllInChildren<SkinnedMeshRenderer>());
-    return all.value_or(Bounds{object.Position() - 0.5f, object.Position() + 0.5f});
 }

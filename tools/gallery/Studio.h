@@ -35,8 +35,6 @@ public:
     /// The studio's own camera, set up with a key light at the first call. It draws only when it is asked to.
     Camera& Lens();
     void Aim(Vector3 from, Vector3 at, float fieldOfView = 30);
-    /// Aims so that `box` fills a square picture, looking along the rotation of those Euler angles.
-    void AimAt(const Bounds& box, float pitch = 15, float yaw = 200);
 
     /// What the studio's camera sees.
     Image Photograph(int width, int height);
@@ -52,6 +50,3 @@ private:
     Runtime Engine;
     Ref<Camera> OwnCamera;
 };
-
-/// The box round all the meshes on and below an object.
-Bounds VisibleBounds(const SceneObject& object);
