@@ -173,7 +173,8 @@ Shape Cape(Color outside, Color lining) {
     constexpr std::uint32_t Columns = 9;
     MeshData cloth;
     for (std::uint32_t i = 0; i < 3 * Columns; ++i) {
-        cloth.Vertices.push_back({{float(i % Columns) / 4 - 1, float(i / Columns) / 2, 0}, Axis::Forward});
+        const std::uint32_t row = i / Columns;
+        cloth.Vertices.push_back({{float(i % Columns) / 4 - 1, float(row) / 2, 0}, Axis::Forward});
         if (i > Columns && i % Columns > 0)
             cloth.Indices.insert(cloth.Indices.end(), {i - Columns - 1, i - Columns, i, i - Columns - 1, i, i - 1});
     }

@@ -60,7 +60,7 @@ std::vector<Effect> RunEffects() {
          [](int) {
              Signal birds;
              for (int chirp = 0; chirp < 8; ++chirp)
-                 birds.Add(0.13f * chirp + 0.06f * (chirp / 2),
+                 birds.Add(0.13f * chirp + 0.06f * std::floor(chirp / 2.f),
                            Tone(Sine, 0.09f, Contour{2000, 2900, 2300} * (chirp % 2 ? 0.85f : 1)).Swell({0, 1, 0}),
                            1 - 0.09f * chirp);
              return std::move(birds).Room(0.2f);
