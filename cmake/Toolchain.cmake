@@ -8,7 +8,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Runs must repeat bit for bit, so no -march=native, no fast-math and no fused multiply-add.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
-if(TUMBLERUN_DEVELOPER)
+# The sanitizers' instrumentation makes g++ warn of things that are not there.
+if(TUMBLERUN_DEVELOPER AND NOT TUMBLERUN_SANITIZE)
     add_compile_options(-Werror)
 endif()
 
