@@ -105,7 +105,7 @@ Routine CaptureAnim::SaveToGifCor() {
     GifOrder order{GetSavePath() + ".gif", Quality, Milliseconds(FirstInterval), Milliseconds(Interval)};
     for (const TexturePtr& frame : Frames)
         if (frame)
-            order.Frames.push_back(frame->Pixels());
+            order.Frames.push_back(frame);
     if (!order.Frames.empty())
         RenderThread = std::make_unique<GifWorker>(std::move(order));
 }

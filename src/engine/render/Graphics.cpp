@@ -51,6 +51,7 @@ void DrawScreen(const Region& screen) {
 
 void Graphics::DrawToWindow() {
     DrawScreen({.Size = Screen::Size()});
+    Program::ReleaseCompiler();
 }
 
 Image Graphics::CaptureScreen(int scale) {

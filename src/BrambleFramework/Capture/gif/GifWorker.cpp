@@ -20,7 +20,7 @@ std::optional<std::string> GifWorker::FilePath() const {
 
 void GifWorker::SaveToGifThr(std::stop_token stopThread) {
     const auto start = std::chrono::steady_clock::now();
-    const std::vector<Image> frames = std::move(Order.Frames);
+    const std::vector<TexturePtr>& frames = Order.Frames;
     std::error_code ignored;
     std::filesystem::remove(Order.Path, ignored);
 
@@ -32,7 +32,7 @@ void GifWorker::SaveToGifThr(std::stop_token stopThread) {
 
     GifEncoder encoder(0, Order.Quality);
     for (std::size_t i = 0; i < frames.size() && !stopThread.stop_requested(); ++i) {
-        encoder.AddFrame(frames[i], i == 0 ? Order.FirstDelay : Order.Delay);
+        encoder.AddFrame(frames[i]->Pixels(), i == 0 ? Order.FirstDelay : Order.Delay);
         Fraction = float(i) / float(frames.size());
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 
 #include <atomic>
 #include <optional>
@@ -13,7 +13,8 @@ struct GifOrder {
     int Quality = 50;
     int FirstDelay = 0; ///< Milliseconds that the first frame shows.
     int Delay = 0;      ///< And each later one.
-    std::vector<Image> Frames;
+    /// Shared, so they must not change. The worker keeps them, since only the main thread may free a texture.
+    std::vector<TexturePtr> Frames;
 };
 
 /// Writes one GIF on a thread of its own. Destroying it stops the write after the present frame, and waits for that.

@@ -7,8 +7,13 @@
 #include <fmt/format.h>
 
 #include <ranges>
+#include <utility>
+
+#include <malloc.h>
 
 namespace {
+
+bool CompilerIsLoaded = false;
 
 /// The text of a file, with the files that it includes put in.
 std::string ReadShader(std::string_view file) {
@@ -42,6 +47,14 @@ std::string Attach(GLuint program, GLenum stage, const std::string& body) {
     return complaint;
 }
 
+/// A linked program has no more use for them, and they are far larger than it is.
+void DetachShaders(GLuint program) {
+    std::array<GLuint, 2> shaders{};
+    glGetAttachedShaders(program, GLsizei(shaders.size()), nullptr, shaders.data());
+    for (const GLuint shader : shaders)
+        glDetachShader(program, shader);
+}
+
 } // namespace
 
 Program::Program(std::string_view file, std::string_view macros) : Name(glCreateProgram()) {
@@ -60,6 +73,9 @@ Program::Program(std::string_view file, std::string_view macros) : Name(glCreate
         throw FatalError(fmt::format("the graphics driver refuses the {} shader ({}); try a newer driver", file,
                                      complaint.empty() ? FirstLogLine(Name, glGetProgramInfoLog) : complaint));
 
+    DetachShaders(Name);
+    CompilerIsLoaded = true;
+
     glUseProgram(Name);
     glUniform1i(Locate("Picture"), int(Unit::Picture));
     glUniform1i(Locate("Shadows"), int(Unit::Shadows));
@@ -74,6 +90,15 @@ Program& Program::Use(std::string_view file, std::string_view macros) {
         found = programs.emplace(key, Program(file, macros)).first;
     glUseProgram(found->second.Name);
     return found->second;
+}
+
+void Program::ReleaseCompiler() {
+    if (!std::exchange(CompilerIsLoaded, false))
+        return;
+    glReleaseShaderCompiler();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 int Program::Locate(const char* name) {

@@ -23,6 +23,9 @@ public:
     /// One that the driver refuses is a `FatalError`.
     static Program& Use(std::string_view file, std::string_view macros = {});
 
+    /// Gives back the memory that compiling took, if anything was compiled since the last call.
+    static void ReleaseCompiler();
+
     void Set(const char* name, float value);
     void Set(const char* name, Vector2 value);
     void Set(const char* name, Vector4 value);
