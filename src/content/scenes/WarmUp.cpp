@@ -30,11 +30,12 @@ void WarmUp::OnLateFrame() {
         Plan(theme);
 
     if (loading) {
-        while (!Jobs.empty())
-            RunNextJob();
         // The driver compiles anew for a picture that is not the window's, such as the replay of a knockout.
         if (Camera* camera = Camera::Main())
             Graphics::Capture(*camera, RehearsalSide, RehearsalSide);
+        // Afterwards, so that they can have the memory that compiling took.
+        while (!Jobs.empty())
+            RunNextJob();
     } else if (!Jobs.empty() && Time::UnscaledNow() > PlannedAt + SettlingTime) {
         RunNextJob();
     }

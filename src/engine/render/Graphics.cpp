@@ -69,5 +69,6 @@ Image Graphics::Capture(Camera& camera, int width, int height) {
     const RenderTexturePtr target = std::exchange(camera.Target, picture);
     camera.Render();
     camera.Target = target;
+    Program::ReleaseCompiler();
     return picture->ReadPixels();
 }
