@@ -1,4 +1,5 @@
 #include "BrambleFramework/localisation/LocLang.h"
+#include "BrambleFramework/localisation/LocMirror.h"
 #include "BrambleFramework/localisation/LocTable.h"
 #include "BrambleFramework/localisation/LocTextStatic.h"
 #include "BrambleFramework/localisation/Placeholders.h"
@@ -106,6 +107,7 @@ TEST_F(LocalisationTest, TheStoredLanguageWinsOverTheSystems) {
 TEST_F(LocalisationTest, TextsFollowTheLanguageButton) {
     UseSmallTable();
     Ref<Text> greeting, french;
+    Ref<RectTransform> icon, mark;
     Template("Screen", [&](SceneObject& root) {
         root.Add<Canvas>();
         greeting = root.AddChild("Greeting").Add<Text>();
@@ -121,8 +123,19 @@ TEST_F(LocalisationTest, TextsFollowTheLanguageButton) {
         button.Add<UiImage>();
         button.Add<Button>();
         button.Add<LocLang>().Lang = Language::arSA;
+
+        SceneObject& row = root.AddChild("Row");
+        row.Add<RectTransform>();
+        row.Add<LocMirror>();
+        icon = row.AddChild("Icon").Add<RectTransform>();
+        icon->Place(Anchor::Left, {72, 0}, {76, 76});
+        mark = icon->Owner().AddChild("Mark").Add<RectTransform>();
+        mark->Stretch(Anchor::BottomLeft, Anchor::Top, {10, 0, 30, 0});
+        mark->Owner().SetActive(false);
     }).Instantiate();
     RunFrames();
+    const float markX = mark->AnchoredPosition.x;
+    EXPECT_NE(markX, 0);
     EXPECT_EQ(greeting->Value, "Hi");
     EXPECT_EQ(greeting->Alignment, Anchor::TopLeft);
 
@@ -130,4 +143,18 @@ TEST_F(LocalisationTest, TextsFollowTheLanguageButton) {
     EXPECT_EQ(greeting->Value, Loc::Get("Hi", Language::arSA));
     EXPECT_EQ(greeting->Alignment, Anchor::TopRight);
     EXPECT_EQ(french->Value, "4 sur 9");
+
+    // Mirrored across its parent, hidden parts too, and back again.
+    EXPECT_EQ(icon->AnchorMin, Anchor::Right);
+    EXPECT_EQ(icon->AnchorMax, Anchor::Right);
+    EXPECT_EQ(icon->Pivot, Anchor::Right);
+    EXPECT_EQ(icon->AnchoredPosition, Vector2(-72, 0));
+    EXPECT_EQ(mark->AnchorMin, Anchor::Bottom);
+    EXPECT_EQ(mark->AnchorMax, Anchor::TopRight);
+    EXPECT_EQ(mark->AnchoredPosition.x, -markX);
+    Loc::SetLanguage(Language::enUS);
+    EXPECT_EQ(icon->AnchorMin, Anchor::Left);
+    EXPECT_EQ(icon->AnchoredPosition, Vector2(72, 0));
+    EXPECT_EQ(mark->AnchorMax, Anchor::Top);
+    EXPECT_EQ(mark->AnchoredPosition.x, markX);
 }

@@ -1,5 +1,6 @@
 #include "BrambleFramework/input/XInput.h"
 #include "BrambleFramework/localisation/LocLang.h"
+#include "BrambleFramework/localisation/LocMirror.h"
 #include "BrambleFramework/localisation/LocTextStatic.h"
 #include "content/screens/Screens.h"
 #include "content/screens/art/Drawings.h"
@@ -142,6 +143,7 @@ void BuildStatsMenu(SceneObject& root) {
     dialog.LeaveThen(menu, &StatsMenu::Deactivate);
 
     const auto table = Panel(dialog.Body, "Table").High(LineHeight * std::size(Lines));
+    table.Object().Add<LocMirror>();
     const auto stripes = Column(table, 0);
     for (bool shaded = true; const Icon icon : Lines) {
         const auto stripe = Plate(stripes, shaded ? Palette::Well : Palette::Paper, 28).High(LineHeight);

@@ -1,5 +1,6 @@
 #include "content/screens/kit/Controls.h"
 
+#include "BrambleFramework/localisation/LocMirror.h"
 #include "content/kit/Tints.h"
 #include "engine/ui/RectClip.h"
 #include "engine/ui/controls/Scrollbar.h"
@@ -43,6 +44,7 @@ Element<Toggle> OffSwitch(SceneObject& parent, std::string name, const Caption& 
     row->RaycastTarget = true;
     auto& toggle = row.Object().Add<Toggle>();
     const auto content = Panel(row, "Content");
+    content.Object().Add<LocMirror>();
     if (caption.Symbol)
         Picture(content, *caption.Symbol, 76, Palette::Plain).At(Anchor::Left, {72, 0});
     Label(content, caption.Key, OnCard(48).Aligned(Anchor::Left)).Inset({caption.Symbol ? 136.f : 40.f, 8, 220, 8});
