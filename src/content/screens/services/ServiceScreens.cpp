@@ -44,7 +44,7 @@ void BuildCloudSave(SceneObject& root) {
 
 void BuildCompeteMenu(SceneObject& root) {
     auto& menu = root.Add<CompeteMenu>();
-    const auto card = Card(Spot(SafePanel(root), Anchor::Bottom, {0, 630}, {660, 640}, 0.86f), 780);
+    const auto card = Card(Spot(SafePanel(root), Anchor::Bottom, {0, 630}, {660, 640}, 0.86f));
     card->Spacing = 20;
     PopIn(*card.Object().Parent());
 
