@@ -1,3 +1,4 @@
+#include "BrambleFramework/localisation/LocMirror.h"
 #include "content/kit/Tints.h"
 #include "content/rewards/Rewards.h"
 #include "content/screens/Screens.h"
@@ -48,6 +49,7 @@ StoreLinks StorePages(std::string_view game) {
 
 void BuildItem(SceneObject& root) {
     auto& item = root.Add<PromoItemMenu>();
+    root.Add<LocMirror>();
     Element(root.Add<RectTransform>()).High(200);
     Plate(root, Palette::Well, 52);
     item.ImgIcon = Picture(root, nullptr).Sized(140, 140).At(Anchor::Left, {98, 0});

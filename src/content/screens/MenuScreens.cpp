@@ -25,6 +25,7 @@ Element<Button> ModeButton(SceneObject& parent, GameMode mode, const std::string
     const Color color = Drawings::ModeColor(mode);
     const auto button = BlankButton(parent, Format("Btn{0}", mode), color, {800, 180}, 60);
     SceneObject& face = FaceOf(button);
+    face.Add<LocMirror>();
     Picture(face, Drawings::ModeBadge(mode)).Sized(140, 140).At(Anchor::Left, {94, 0});
     Label(face, key, OnColor(color, 62).Aligned(Anchor::Left)).Inset({186, 82, 72, 18});
     Label(face, key + "Info", OnColor(color, 36).Aligned(Anchor::Left)).Inset({188, 20, 40, 102});
