@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 #include "support/ChildProcess.h"
 #include "support/EngineTest.h"
+#include "support/LocalPort.h"
 
 #include <fmt/format.h>
 #include <sys/wait.h>
@@ -18,14 +19,15 @@ protected:
     int Run(std::string_view prefix, std::string_view options, std::string_view dataDir = "own") {
         const std::string command = fmt::format(
             "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy {} '{}/tumblerun' "
-            "--data-dir {} --config config.json --seconds 0.1 {} >said 2>&1",
-            Temp.Path().string(), prefix, Application::ProgramDir().string(), dataDir, options);
+            "--data-dir {} --config config.json --seconds {} {} >said 2>&1",
+            Temp.Path().string(), prefix, Application::ProgramDir().string(), dataDir, Seconds, options);
         const int status = std::system(command.c_str());
         Said = ReadFile(Temp.Path() / "said").value_or("");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
     std::string Said;
+    double Seconds = 0.1; ///< Of frames before it quits.
 };
 
 constexpr std::string_view NoDriver = "__EGL_VENDOR_LIBRARY_FILENAMES=/nowhere";
@@ -77,6 +79,18 @@ TEST_F(RealProgram, RefusesABadStartWithOneLine) {
     refuses(Run("", "--headless"), 1, "time.host must be a JSON string");
     ASSERT_FALSE(WriteFile(Launch.ConfigFile, "{"));
     refuses(Run("", "--headless"), 1, "check its syntax");
+}
+
+TEST_F(RealProgram, QuitsWithoutWaitingForATimeFetchThatSleeps) {
+    // A port that refuses, so that the first attempt fails at once and the fetch sleeps for a minute.
+    const int closed = LocalPort(SOCK_DGRAM).Number;
+    ASSERT_FALSE(
+        WriteFile(Launch.ConfigFile, fmt::format(R"({{"time": {{"host": "127.0.0.1", "port": {}}}}})", closed)));
+    Seconds = 20;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(Run("", "--headless"), 0) << Said;
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 30);
+    EXPECT_THAT(Said, HasSubstr("Could not retrieve server time on attempt 1."));
 }
 
 bool Catches(const std::string& pid, int signal) {

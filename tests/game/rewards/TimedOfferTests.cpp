@@ -205,6 +205,19 @@ TEST_F(TimedOffers, DamagedRecordsAreMended) {
     EXPECT_TRUE(SecurePrefs::GetBits(Keys::PromoRewards, Promo::RewardSize)[1]);
 }
 
+TEST_F(TimedOffers, StoredProgressAtTheLimitStaysThere) {
+    StartEngine();
+    SecurePrefs::SetInt(Keys::QuestGoal, int(QuestGoal::Run));
+    SecurePrefs::SetInt(Keys::QuestProgress, INT_MAX - 5);
+    SecurePrefs::SetInt(Keys::QuestTarget, INT_MAX);
+    SecurePrefs::SetInt(Keys::QuestReward, 100);
+    Boot();
+    ASSERT_TRUE(QuestTracker::IsActive());
+    EventManager::FireScore({120, 120});
+    EXPECT_EQ(QuestTracker::Progress, INT_MAX);
+    EXPECT_TRUE(QuestTracker::IsComplete());
+}
+
 TEST_F(TimedOffers, EachGoalHasItsRewardsAndCountsOnlyItsOwnEvent) {
     StartEngine();
     std::map<QuestGoal, std::set<int>> rewards;
