@@ -14,14 +14,14 @@ constexpr Database::Sql SetUp[] = {
     "PRAGMA journal_mode = WAL",
     "PRAGMA synchronous = NORMAL",
     "CREATE TABLE IF NOT EXISTS users (id TEXT PRIMARY KEY, name TEXT NOT NULL UNIQUE)",
-    "CREATE TABLE IF NOT EXISTS achievements (user TEXT, id TEXT, percent REAL NOT NULL, reported TEXT,"
-    " PRIMARY KEY (user, id))",
-    "CREATE TABLE IF NOT EXISTS scores (board TEXT, user TEXT, value INTEGER NOT NULL, arrival INTEGER NOT NULL,"
-    " PRIMARY KEY (board, user))",
-    "CREATE VIEW IF NOT EXISTS ranks AS SELECT board, user, value,"
-    " row_number() OVER (PARTITION BY board ORDER BY value DESC, arrival) AS place FROM scores",
-    "CREATE TABLE IF NOT EXISTS saves (user TEXT, name TEXT, data BLOB, played INTEGER NOT NULL, description TEXT,"
-    " cover BLOB, revision INTEGER NOT NULL, PRIMARY KEY (user, name))",
+    R"(CREATE TABLE IF NOT EXISTS achievements (user TEXT, id TEXT, percent REAL NOT NULL, reported TEXT,
+       PRIMARY KEY (user, id)))",
+    R"(CREATE TABLE IF NOT EXISTS scores (board TEXT, user TEXT, value INTEGER NOT NULL, arrival INTEGER NOT NULL,
+       PRIMARY KEY (board, user)))",
+    R"(CREATE VIEW IF NOT EXISTS ranks AS SELECT board, user, value,
+       row_number() OVER (PARTITION BY board ORDER BY value DESC, arrival) AS place FROM scores)",
+    R"(CREATE TABLE IF NOT EXISTS saves (user TEXT, name TEXT, data BLOB, played INTEGER NOT NULL, description TEXT,
+       cover BLOB, revision INTEGER NOT NULL, PRIMARY KEY (user, name)))",
 };
 
 template <class T>

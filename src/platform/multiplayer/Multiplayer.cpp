@@ -28,6 +28,8 @@ template <class... Cases>
 struct Overloaded : Cases... {
     using Cases::operator()...;
 };
+template <class... Cases>
+Overloaded(Cases...) -> Overloaded<Cases...>;
 
 /// Headless frames run as fast as they go, but the relay and the opponent live in real time.
 void KeepPaceWithRealTime() {
