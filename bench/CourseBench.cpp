@@ -5,6 +5,7 @@
 #include "game/foundation/resources/ResourceNames.h"
 #include "game/gameplay/Vfx.h"
 #include "game/gameplay/course/LevelStream.h"
+#include "game/menus/audio/AudioBank.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@ void LayChunk(benchmark::State& state, ChunkRsc kind) {
     Runtime runtime(BenchOptions());
     RegisterContent();
     Vfx::Init();
+    AudioBank::Init(); // Bouncers and the like take their mixer group from it as they are laid.
     ResourceNames::Preload(ThemeRsc::Default);
     auto& stream = SceneObject::Create("Course").Add<LevelStream>();
     stream.ChunkDebug = kind;

@@ -1,8 +1,12 @@
 #include "SampleCourse.h"
 
 #include "content/kit/Solids.h"
+#include "engine/core/FatalError.h"
+#include "engine/core/Files.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -15,7 +19,14 @@ void Place(const MeshPtr& mesh, Vector3 position, MaterialPtr material = {}) {
 } // namespace
 
 LaunchOptions BenchOptions() {
-    return {.DataDir = std::filesystem::temp_directory_path() / "tumblerun-draw-bench", .Headless = true};
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tumblerun-draw-bench";
+    const std::filesystem::path config = folder / "config.json";
+    // The game asks the network for the time at its start; a benchmark has no business there.
+    std::error_code error;
+    create_directories(folder, error);
+    if (error || (error = WriteFile(config, R"({"time": {"host": "", "daytimeHost": "", "connectionTest": ""}})")))
+        throw FatalError(fmt::format("cannot write {}: {}", config.string(), error.message()));
+    return {.DataDir = folder, .ConfigFile = config, .Headless = true};
 }
 
 Camera& BuildSampleCourse() {
