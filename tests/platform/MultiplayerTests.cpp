@@ -227,6 +227,8 @@ TEST_F(MultiplayerTest, ReportsARelayThatIsNotThere) {
 }
 
 TEST_F(MultiplayerTest, StartsALoopbackRelayThatEndsWhenIdle) {
+    const std::optional<Wire::Address> named = Wire::Resolve("localhost", 1);
+    ASSERT_TRUE(named && named->IsLoopback()) << "localhost names no loopback address here: see /etc/hosts";
     Configure(Server.emplace().Settings());
     Server->Kill();
     Configure(R"({"multiplayer": {"regions": {"us": {"host": "localhost"}},
