@@ -1,6 +1,7 @@
 #include "engine/render/gl/CameraPass.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/Screen.h"
@@ -72,7 +73,8 @@ void DrawScene(const Camera& camera, const Region& region, std::optional<Color> 
         DrawSky(camera, queue.Eye());
     for (const DrawItem* item : queue.SeeThrough())
         DrawInWorld(*item, queue.Eye(), shadows.Macro);
-    if (!Application::IsHeadless() && !shadows.Macro.empty())
+    // Not in the first frame, which would only come later for it.
+    if (!Application::IsHeadless() && !shadows.Macro.empty() && Time::FrameCount() > 1)
         RehearseSurfaces(queue.Eye(), shadows.Macro, region.Buffer == 0);
 }
 
