@@ -26,6 +26,19 @@ Vector2 MainCanvas::RefRes() {
     return Scaler ? Scaler->ReferenceResolution : Vector2{};
 }
 
+SceneObject& MainCanvas::Open(const TemplatePtr& screen) const {
+    SceneObject& opened = screen->Instantiate(&Owner());
+    if (opened.Get<ModalMsgMenu>())
+        return opened;
+    const auto& screens = Owner().Children();
+    const auto message = std::ranges::find_if(screens, [&](const SceneObject* other) {
+        return other != &opened && !other->IsDoomed() && other->Get<ModalMsgMenu>();
+    });
+    if (message != screens.end())
+        opened.SetSiblingIndex(int(message - screens.begin()));
+    return opened;
+}
+
 void MainCanvas::OnCreate() {
     // The main scene may be started without the boot scene.
     Settings::Init();
@@ -117,7 +130,8 @@ void MainCanvas::InstanceGameOverMenu() {
 void MainCanvas::InstancePauseMenu() {
     if (IsPaused())
         return;
-    MnuPause = Open<PauseMenu>(PfbPauseMenu);
+    // In front of any message too: one that was still coming in would wait for time to run again.
+    MnuPause = PfbPauseMenu->InstantiateAs<PauseMenu>(&Owner());
     TimeScale::Set(0);
 }
 

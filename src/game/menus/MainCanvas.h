@@ -43,11 +43,12 @@ protected:
     void OnAppQuit() override;
 
 private:
-    void Open(const TemplatePtr& screen) const { screen->Instantiate(&Owner()); }
+    /// Creates the screen below any message box that is still open: a message stays in front until it is closed.
+    SceneObject& Open(const TemplatePtr& screen) const;
 
     template <class Menu>
     Menu& Open(const TemplatePtr& screen) const {
-        return screen->InstantiateAs<Menu>(&Owner());
+        return *Open(screen).Get<Menu>();
     }
 
     void Instance3dTouchMenu() { Open(Pfb3dTouchMenu); }
