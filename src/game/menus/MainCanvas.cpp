@@ -28,14 +28,15 @@ Vector2 MainCanvas::RefRes() {
 
 SceneObject& MainCanvas::Open(const TemplatePtr& screen) const {
     SceneObject& opened = screen->Instantiate(&Owner());
-    if (opened.Get<ModalMsgMenu>())
-        return opened;
+    const bool isMessage = opened.Get<ModalMsgMenu>();
+    // Nothing comes in while time stands still, so whatever opens under the pause screen waits behind it.
+    const auto staysInFront = [&](const SceneObject* other) {
+        return other != &opened && !other->IsDoomed() &&
+               ((IsPaused() && other == &MnuPause->Owner()) || (!isMessage && other->Get<ModalMsgMenu>()));
+    };
     const auto& screens = Owner().Children();
-    const auto message = std::ranges::find_if(screens, [&](const SceneObject* other) {
-        return other != &opened && !other->IsDoomed() && other->Get<ModalMsgMenu>();
-    });
-    if (message != screens.end())
-        opened.SetSiblingIndex(int(message - screens.begin()));
+    if (const auto front = std::ranges::find_if(screens, staysInFront); front != screens.end())
+        opened.SetSiblingIndex(int(front - screens.begin()));
     return opened;
 }
 
@@ -130,7 +131,7 @@ void MainCanvas::InstanceGameOverMenu() {
 void MainCanvas::InstancePauseMenu() {
     if (IsPaused())
         return;
-    // In front of any message too: one that was still coming in would wait for time to run again.
+    // In front of everything, for a screen that was still coming in would wait for time to run again.
     MnuPause = PfbPauseMenu->InstantiateAs<PauseMenu>(&Owner());
     TimeScale::Set(0);
 }

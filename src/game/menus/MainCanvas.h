@@ -43,7 +43,8 @@ protected:
     void OnAppQuit() override;
 
 private:
-    /// Creates the screen below any message box that is still open: a message stays in front until it is closed.
+    /// Creates the screen below any message box that is still open, which stays in front until it is closed, and
+    /// below the pause screen.
     SceneObject& Open(const TemplatePtr& screen) const;
 
     template <class Menu>

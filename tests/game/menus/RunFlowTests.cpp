@@ -192,7 +192,11 @@ TEST_F(RunFlowTest, TheGameOverScreenGivesWayToThePrizeMachine) {
 
 TEST_F(RunFlowTest, AMessageOfTheRunStaysInFrontOfTheScreensThatFollowIt) {
     StartRun();
+    EventManager::FirePause();
     EventManager::FireModalMsg({true, "Err", "ErrOcc", ModalMsgId::None});
+    Tap("PauseMenu/BtnResume");
+    RunSeconds(0.5);
+    EXPECT_TRUE(CanTap("ModalMsgMenu/BtnOk"));
     Player::ForceKnockout("Test");
     RunSeconds(0.5);
     EXPECT_FALSE(CanTap("KnockoutMenu/BtnSkip"));
