@@ -53,9 +53,11 @@ Victim::~Victim() {
 }
 
 void Victim::NoteError(std::string_view text) {
-    const bool isExpected =
-        (!HasRelay && text.starts_with("Could not connect to the relay")) ||
-        (Application::Platform() == Device::Other && text.starts_with("Unhandled operating system version"));
+    // The sandbox names no image host, and the unknown device is the one that uploads what it shares.
+    const bool isExpected = (!HasRelay && text.starts_with("Could not connect to the relay")) ||
+                            (Application::Platform() == Device::Other &&
+                             (text.starts_with("Unhandled operating system version") ||
+                              text.starts_with("Nothing can be uploaded without the settings")));
     const std::scoped_lock lock(ErrorLock);
     if (!isExpected && !FirstError)
         FirstError = text;

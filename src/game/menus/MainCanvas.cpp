@@ -26,6 +26,20 @@ Vector2 MainCanvas::RefRes() {
     return Scaler ? Scaler->ReferenceResolution : Vector2{};
 }
 
+SceneObject& MainCanvas::Open(const TemplatePtr& screen) const {
+    SceneObject& opened = screen->Instantiate(&Owner());
+    const bool isMessage = opened.Get<ModalMsgMenu>();
+    // Nothing comes in while time stands still, so whatever opens under the pause screen waits behind it.
+    const auto staysInFront = [&](const SceneObject* other) {
+        return other != &opened && !other->IsDoomed() &&
+               ((IsPaused() && other == &MnuPause->Owner()) || (!isMessage && other->Get<ModalMsgMenu>()));
+    };
+    const auto& screens = Owner().Children();
+    if (const auto front = std::ranges::find_if(screens, staysInFront); front != screens.end())
+        opened.SetSiblingIndex(int(front - screens.begin()));
+    return opened;
+}
+
 void MainCanvas::OnCreate() {
     // The main scene may be started without the boot scene.
     Settings::Init();
@@ -117,7 +131,8 @@ void MainCanvas::InstanceGameOverMenu() {
 void MainCanvas::InstancePauseMenu() {
     if (IsPaused())
         return;
-    MnuPause = Open<PauseMenu>(PfbPauseMenu);
+    // In front of everything, for a screen that was still coming in would wait for time to run again.
+    MnuPause = PfbPauseMenu->InstantiateAs<PauseMenu>(&Owner());
     TimeScale::Set(0);
 }
 

@@ -43,11 +43,13 @@ protected:
     void OnAppQuit() override;
 
 private:
-    void Open(const TemplatePtr& screen) const { screen->Instantiate(&Owner()); }
+    /// Creates the screen below any message box that is still open, which stays in front until it is closed, and
+    /// below the pause screen.
+    SceneObject& Open(const TemplatePtr& screen) const;
 
     template <class Menu>
     Menu& Open(const TemplatePtr& screen) const {
-        return screen->InstantiateAs<Menu>(&Owner());
+        return *Open(screen).Get<Menu>();
     }
 
     void Instance3dTouchMenu() { Open(Pfb3dTouchMenu); }

@@ -190,4 +190,30 @@ TEST_F(RunFlowTest, TheGameOverScreenGivesWayToThePrizeMachine) {
     EXPECT_EQ(FindUi("GameOverMenu")->Get<CanvasGroup>()->Alpha, 1);
 }
 
+TEST_F(RunFlowTest, AMessageOfTheRunStaysInFrontOfTheScreensThatFollowIt) {
+    StartRun();
+    EventManager::FirePause();
+    EventManager::FireModalMsg({true, "Err", "ErrOcc", ModalMsgId::None});
+    Tap("PauseMenu/BtnResume");
+    RunSeconds(0.5);
+    EXPECT_TRUE(CanTap("ModalMsgMenu/BtnOk"));
+    Player::ForceKnockout("Test");
+    RunSeconds(0.5);
+    EXPECT_FALSE(CanTap("KnockoutMenu/BtnSkip"));
+    Tap("ModalMsgMenu/BtnOk");
+    RunSeconds(0.5);
+    EndRun();
+
+    EventManager::FireModalMsg({true, "Err", "ErrOcc", ModalMsgId::None});
+    RunSeconds(0.5);
+    EventManager::FireRestart();
+    EventManager::FireModalMsg({false, "Second", "", ModalMsgId::None});
+    RunSeconds(0.5);
+    EXPECT_FALSE(CanTap("MainMenu/BtnMode"));
+    Tap("ModalMsgMenu/BtnOk");
+    RunSeconds(0.5);
+    Tap("ModalMsgMenu/BtnOk");
+    WaitFor("MainMenu/BtnMode");
+}
+
 } // namespace
