@@ -5,6 +5,7 @@
 #include "engine/render/gl/Triangles.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -80,18 +81,30 @@ std::array<Vector3, 2> Footprint(const DrawItem& item) {
     return {spread(along), spread(glm::cross(along, Axis::Up))};
 }
 
-/// Red is the blob's darkness, and green the depth in the map from which on things lie under it.
-void AddBlob(DrawList& blobs, const DrawItem& item, const Bounds& map) {
+/// Red is the blob's darkness, and green the depth in the map from which on things lie under it. Returns the box in
+/// which the blob can darken something.
+std::optional<Bounds> AddBlob(DrawList& blobs, const DrawItem& item, const Bounds& map) {
     const float ground = Atmosphere::Current.GroundLevel;
     const Vector3 size = item.Box.Size();
     if (item.Box.Min.y < ground - 0.3f || item.Box.Max.y < ground + 0.15f || std::max(size.x, size.z) > LongestBlob)
-        return;
+        return std::nullopt;
     const float underside = item.Box.Min.y + std::min(size.y / 4, 0.3f);
     const float darkness = Lerp(1.f, 0.6f, (item.Box.Min.y - ground) / 5);
     const auto soften = [](Vector3 half) { return half * 1.1f + Normalised(half) * 0.1f; };
     const auto [along, across] = Footprint(item);
-    blobs.AddQuad(item.Box.Centre(), soften(along), soften(across),
+    const Vector3 centre = item.Box.Centre();
+    blobs.AddQuad(centre, soften(along), soften(across),
                   Pack({darkness, InverseLerp(map.Max.z, map.Min.z, -underside), 0}), {{-1, -1}, {1, 1}});
+
+    // The shader fades a blob in over a 120th of the map's depth above its underside; a margin covers that.
+    constexpr float DepthMargin = 0.25f;
+    const Vector3 spread = glm::abs(soften(along)) + glm::abs(soften(across));
+    return Bounds{{centre.x - spread.x, ground - DeepestReceiver, centre.z - spread.z},
+                  {centre.x + spread.x, underside + DepthMargin, centre.z + spread.z}};
+}
+
+bool Overlap(const Bounds& a, const Bounds& b) {
+    return glm::all(glm::lessThanEqual(a.Min, b.Max)) && glm::all(glm::lessThanEqual(b.Min, a.Max));
 }
 
 } // namespace
@@ -125,8 +138,10 @@ Shadows Shadows::Blobs(const Camera& camera, const DrawQueue& queue) {
     box.Max.z = -(Atmosphere::Current.GroundLevel - DeepestReceiver);
 
     DrawList blobs;
+    std::vector<Bounds> reach;
     for (const DrawItem* item : queue.Casters())
-        AddBlob(blobs, *item, box);
+        if (const std::optional<Bounds> fall = AddBlob(blobs, *item, box))
+            reach.push_back(*fall);
 
     map.Whole().Clear(Colors::Clear, false);
     SetBlending(true);
@@ -136,5 +151,13 @@ Shadows Shadows::Blobs(const Camera& camera, const DrawQueue& queue) {
     Program::Use("list", "BLOB").Set("ToClip", WorldToClip(box, down));
     GpuMesh::Of(blobs).Draw();
     glBlendEquation(GL_FUNC_ADD);
-    return Finish("BLOBS", map, box, glm::translate(WorldToClip(box, down), queue.Eye().Position));
+    Shadows shadows = Finish("BLOBS", map, box, glm::translate(WorldToClip(box, down), queue.Eye().Position));
+    shadows.BlobReach = std::move(reach);
+    return shadows;
+}
+
+std::string_view Shadows::MacroFor(const Bounds& box) const {
+    if (Macro != "BLOBS")
+        return Macro;
+    return std::ranges::any_of(BlobReach, [&](const Bounds& reach) { return Overlap(reach, box); }) ? Macro : "";
 }

@@ -8,6 +8,12 @@ struct Shadows {
     std::string_view Macro; ///< Tells the surface shader which kind they are; empty when there are none.
     Matrix4 OffsetToMap{1}; ///< From an offset from the eye to the map's uv and depth.
     float TexelSize = 0;    ///< In the world.
+    /// Where blobs can darken something, in the world. A receiver outside them all is drawn without looking them up,
+    /// which is much of the cost of a pixel without a graphics card.
+    std::vector<Bounds> BlobReach;
+
+    /// The macro for a receiver within `box`: none where it is certain that no shadow falls.
+    std::string_view MacroFor(const Bounds& box) const;
 
     /// True shadows, from a depth map along the light.
     static Shadows Cast(const Camera& camera, const DrawQueue& queue, Vector3 lightDirection);
