@@ -1,4 +1,4 @@
-// Painted meshes: LIT, UNLIT or a BUBBLE, and maybe SKINNED or TEXTURED.
+// Painted meshes: LIT, UNLIT or a BUBBLE, and maybe SKINNED, and TEXTURED or PLAIN (with no chequerboard).
 
 #include "world.glsl"
 
@@ -69,6 +69,8 @@ vec4 Paint() {
 #ifdef TEXTURED
     vec4 texel = texture(Picture, vUv);
     return vec4(texel.rgb / max(texel.a, 1e-3), texel.a) * vTint;
+#elif defined(PLAIN)
+    return vTint;
 #else
     return mix(vTint, vAccent, Chequer(vUv));
 #endif

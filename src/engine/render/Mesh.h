@@ -17,11 +17,14 @@ public:
 
     const MeshData& Data() const { return Triangles; }
     const Bounds& LocalBounds() const { return Box; }
+    /// Every vertex has its accent in its tint, so that no chequerboard needs working out.
+    bool IsPlain() const { return Plain; }
 
 private:
     friend class GpuMesh;
 
     MeshData Triangles;
     Bounds Box;
+    bool Plain = true;
     mutable std::shared_ptr<GpuMesh> Uploaded;
 };

@@ -28,10 +28,12 @@ void RehearseSurfaces(const View& view, std::string_view shadowMacro, bool inWin
     if (!rehearsed.emplace(shadowMacro, inWindow).second)
         return;
 
-    const Mesh point({.Vertices = {Vertex{}}, .Indices = {0, 0, 0}});
+    const Mesh plain({.Vertices = {Vertex{}}, .Indices = {0, 0, 0}});
+    const Mesh chequered({.Vertices = {Vertex{.Accent = Pack(Colors::Clear)}}, .Indices = {0, 0, 0}});
     for (const auto& [shade, mix] : MeshKinds) {
         const MaterialPtr material = Material::Make(shade, {}, mix);
-        DrawInWorld({.Surface = material.get(), .Model = &point}, view, shadowMacro);
+        for (const Mesh* point : {&plain, &chequered})
+            DrawInWorld({.Surface = material.get(), .Model = point}, view, shadowMacro);
     }
     for (const DrawStyle& style : ListKinds()) {
         const Material material;

@@ -18,9 +18,10 @@ Program& UseProgramFor(const DrawItem& item, std::string_view shadowMacro) {
     const Material& material = *item.Surface;
     const bool isWater = material.Shade == Shading::Water;
     const bool shadowed = item.ReceivesShadows && (isWater || material.Shade == Shading::Lit);
+    const std::string_view paint = material.MainTexture ? "TEXTURED" : item.Model->IsPlain() ? "PLAIN" : "";
     return Program::Use(isWater || material.Shade == Shading::Foam ? "water" : "surface",
                         fmt::format("{} {} {} {} {}", ShadingMacros[std::size_t(material.Shade)],
-                                    item.Skin.empty() ? "" : "SKINNED", material.MainTexture ? "TEXTURED" : "",
+                                    item.Skin.empty() ? "" : "SKINNED", paint,
                                     material.IsSeeThrough() ? "SEE_THROUGH" : "", shadowed ? shadowMacro : ""));
 }
 
