@@ -9,7 +9,7 @@ struct Shadows {
     Matrix4 OffsetToMap{1}; ///< From an offset from the eye to the map's uv and depth.
     float TexelSize = 0;    ///< In the world.
     /// Where blobs can darken something, in the world. A receiver outside them all is drawn without looking them up,
-    /// which is much of the cost of a pixel without a graphics card.
+    /// which saves a texture read for each of its pixels.
     std::vector<Bounds> BlobReach;
 
     /// The macro for a receiver within `box`: none where it is certain that no shadow falls.
