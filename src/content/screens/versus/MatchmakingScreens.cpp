@@ -43,7 +43,7 @@ void AddStake(SceneObject& list, AnteMenu& menu, int id) {
 
 void BuildAnteMenu(SceneObject& root) {
     auto& menu = root.Add<AnteMenu>();
-    const Dialog dialog(root, "VsAnte", Rival);
+    const Dialog dialog(root, "VsAnte");
     dialog.LeaveThen(menu, &AnteMenu::Deactivate);
     menu.TwnCol = dialog.Motion;
     dialog.Body->Spacing = 42;
