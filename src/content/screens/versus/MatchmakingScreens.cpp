@@ -79,11 +79,18 @@ void AddSearchPicture(SceneObject& card) {
     }
 }
 
-/// Runs down while the search cannot be given up yet, so that the grey buttons do not look broken.
-void AddLockout(SceneObject& card, MatchingMenu& menu) {
-    const auto bar = Plate(Panel(card, "Lockout").High(14), Palette::Off, 7).Inset(Edges::Sides(60, 0));
-    bar.Object().Add<TweenCollection>().InScale.Set({1, 1, 1}, {0, 1, 1}).Over(MatchingMenu::CancelDelay);
-    menu.EvtCancellable.Add(bar.Object(), [](SceneObject& spent) { spent.SetActive(false); });
+/// While the search cannot be given up yet, a button keeps its colour under a pale veil that runs off it towards the
+/// right, and is gone as the button comes to life.
+void AddLockout(const Element<Button>& button, MatchingMenu& menu) {
+    button->Interactable = button->GreyWhenOff = false;
+    const float radius = button.Frame().SizeDelta.y / 2;
+    const auto veil = Plate(FaceOf(button), Colors::White.WithAlpha(0.6f), radius - 4).Loose().Inset({2, 0, 2, 8});
+    veil.Frame().Pivot = {1, 0.5f};
+    // Over the colour and under the caption.
+    veil.Object().SetSiblingIndex(1);
+    veil.Object().Add<TweenCollection>().InScale.Set({1, 1, 1}, {0, 1, 1}).Over(MatchingMenu::CancelDelay);
+    menu.EvtCancellable.Add(veil.Object(), [](SceneObject& spent) { spent.SetActive(false); });
+    menu.EvtCancellable.Add(*button, [](Button& ready) { ready.Interactable = true; });
 }
 
 void BuildMatchingMenu(SceneObject& root) {
@@ -98,12 +105,10 @@ void BuildMatchingMenu(SceneObject& root) {
     AddSearchPicture(dialog.Body);
     Label(dialog.Body, "VsWaiting", OnCard(54)).High(70);
     Label(dialog.Body, "VsWaitingHint", Note()).High(150);
-    AddLockout(dialog.Body, menu);
-    const auto solo = SoloButton(dialog.Body, Palette::Go).OnClick(menu, &MatchingMenu::ClkCancel);
-    menu.BtnCancel = PillButton(dialog.Body, "BtnCancel", {"Cancel", Icon::Close}, Palette::Leave)
-                         .OnClick(menu, &MatchingMenu::ClkCancel);
-    solo->Interactable = menu.BtnCancel->Interactable = false;
-    menu.EvtCancellable.Add(*solo, [](Button& button) { button.Interactable = true; });
+    AddLockout(SoloButton(dialog.Body, Palette::Go).OnClick(menu, &MatchingMenu::ClkCancel), menu);
+    const auto cancel = PillButton(dialog.Body, "BtnCancel", {"Cancel", Icon::Close}, Palette::Leave);
+    menu.BtnCancel = cancel.OnClick(menu, &MatchingMenu::ClkCancel);
+    AddLockout(cancel, menu);
 }
 
 /// The two sides' colours meet on a slant, and hide the title.
