@@ -116,7 +116,8 @@ AnimatorControllerPtr IntroController(const Manner& manner) {
 
 AnimatorControllerPtr PrizeController(const Manner& manner) {
     const auto machine = std::make_shared<AnimatorController>();
-    machine->AddState("Cheer", RunClips::StandingCheer(manner));
+    // No twirl: a prize shows its face.
+    machine->AddState("Cheer", RunClips::StandingCheer(manner, 0));
     machine->AddState("Greeting", ShowClips::Greeting(manner));
     machine->AddTransition("Cheer", "Greeting", {.ExitTime = 0.9f});
     machine->AddTransition("Greeting", "Cheer", {.ExitTime = 3});

@@ -93,15 +93,15 @@ AnimationClipPtr RunningCheer(const Manner& manner) {
     return WithFootsteps(WoundUp(Cycle(manner.Run->Length() * Strides, wave, 12 * Strides), 4), Strides);
 }
 
-AnimationClipPtr StandingCheer(const Manner& manner) {
+AnimationClipPtr StandingCheer(const Manner& manner, float twirl) {
     return WoundUp(Perform({{0, manner.Rest},
                             {0.16f, Crouch},
                             {0.4f, Hooray},
                             {0.66f, Impact},
-                            {0.8f, Turned(Spring, 60)},
-                            {0.98f, Turned(Hooray, 240)},
-                            {1.26f, Turned(Impact, 360)},
-                            {1.6f, Turned(manner.Rest, 360)}}),
+                            {0.8f, Turned(Spring, twirl / 6)},
+                            {0.98f, Turned(Hooray, twirl * 2 / 3)},
+                            {1.26f, Turned(Impact, twirl)},
+                            {1.6f, Turned(manner.Rest, twirl)}}),
                    4);
 }
 

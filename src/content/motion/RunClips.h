@@ -14,8 +14,8 @@ AnimationClipPtr Fall();
 AnimationClipPtr Land(const Manner& manner);
 /// Waving both arms without breaking stride.
 AnimationClipPtr RunningCheer(const Manner& manner);
-/// Two jumps for joy on the spot.
-AnimationClipPtr StandingCheer(const Manner& manner);
+/// Two jumps for joy on the spot, the second turning the avatar about itself by `twirl` degrees.
+AnimationClipPtr StandingCheer(const Manner& manner, float twirl = 360);
 /// Carries the avatar up by `ClimbRise` and on by `ClimbReach`.
 AnimationClipPtr Climb(const Manner& manner);
 AnimationClipPtr DiveRoll(const Manner& manner);

@@ -228,8 +228,9 @@ void AddPrizeMachine(SceneObject& scene) {
     auto& machine = root.Add<PrizeMachine>();
     machine.Cam = AddCamera(root);
     machine.SpawnCurve = Curves::Overshoot();
-    // It faces the viewer as the turn ends.
-    machine.TfmSpawn = root.AddChild("Spawn", ChestPlace + Axis::Up * (ChestSize.y + 0.17f), Euler(0, 120, 0));
+    // A yaw of 180 faces the viewer. The prize turns at 45 degrees a second, so it rises turned towards the viewer and
+    // looks straight out as its name comes up, half a second after the turn ends.
+    machine.TfmSpawn = root.AddChild("Spawn", ChestPlace + Axis::Up * (ChestSize.y + 0.17f), Euler(0, 110, 0));
     machine.AudSmasher = Sounds::AddNode(root, Sound::PrizeSmash);
     machine.AudSmasher->PlayOnStart = false;
     machine.AudReveal = Sounds::AddNode(*machine.TfmSpawn, Sound::PrizeReveal);

@@ -117,6 +117,17 @@ void BuildQuestMenu(SceneObject& root) {
     menu.TxtQuest = Label(tag, "", OnCard(40)).Inset({128, 10, 20, 54});
 }
 
+/// The name of the avatar won, on a sign over the machine, with a tag that says it is new.
+void AddPrizeSign(SceneObject& safe, PrizeMenu& menu) {
+    const auto sign = Panel(Spot(safe, Anchor::Top, {0, -330}, {-560, -420}, 0.86f), "PnlPrize").Sized(760, 240);
+    PopIn(sign);
+    menu.PnlPrize = sign.Hidden();
+    const auto board = Panel(sign, "Board").Inset({0, 60, 0, 0});
+    menu.TxtPrize = Signboard(board, "", Palette::Plain, 92).Named("TxtPrize");
+    const auto tag = Plate(sign, Palette::Coin, 42).Sized(440, 84).At(Anchor::Bottom, {0, 36});
+    Label(tag, "PrizeNew", OnColor(Palette::Coin, 52)).Inset(Edges::Sides(28, 6));
+}
+
 void BuildPrizeMenu(SceneObject& root) {
     auto& menu = root.Add<PrizeMenu>();
     SceneObject& backdrop = Panel(root, "BtnPrizeBg");
@@ -125,7 +136,8 @@ void BuildPrizeMenu(SceneObject& root) {
     // So that a double tap on the button that opened the screen spends nothing.
     FadeIn(backdrop, 0.4f);
 
-    const auto spot = Spot(SafePanel(root), Anchor::Bottom, {0, 168}, {720, 168}, 0.86f);
+    const auto safe = SafePanel(root);
+    const auto spot = Spot(safe, Anchor::Bottom, {0, 168}, {720, 168}, 0.86f);
     const auto prize = PillButton(spot, "BtnPrize", {"PrizeSmash", Icon::Bolt}, Palette::Go, 220);
     menu.BtnPrize = prize.OnClick(menu, &PrizeMenu::ClkPrize);
     SlideIn(prize, {0, -200}, 0.1f);
@@ -138,6 +150,7 @@ void BuildPrizeMenu(SceneObject& root) {
     const auto done = PillButton(spot, "BtnDone", {"PrizeDone", Icon::Check}, Palette::Go, 220);
     PopIn(done.OnClick(menu, &PrizeMenu::ClkDone));
     menu.BtnDone = done.Hidden();
+    AddPrizeSign(safe, menu);
 }
 
 } // namespace

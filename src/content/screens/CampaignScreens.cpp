@@ -16,11 +16,8 @@ void BuildBanner(SceneObject& root) {
     // Behind the runner, where it hides nothing of what is coming.
     const auto banner = Panel(Spot(SafePanel(root), Anchor::Bottom, {0, 170}, {-640, 480}), "Banner").Sized(720, 250);
 
-    const auto lip = Panel(banner, "Sign").Inset({0, 70, 0, 0});
-    DropShadow(lip);
-    Plate(lip, Darker(Palette::Violet, 0.45f), 60);
-    const auto face = Plate(lip, Palette::Violet, 60).Inset({0, 14, 0, -6});
-    menu.TxtLevel = Label(face, "ChLevel", OnColor(Palette::Violet, 108)).Inset(Edges::Sides(70, 14)).Named("TxtLevel");
+    const auto sign = Panel(banner, "Sign").Inset({0, 70, 0, 0});
+    menu.TxtLevel = Signboard(sign, "ChLevel", Palette::Violet, 108).Named("TxtLevel");
 
     const auto tag = Plate(banner, Palette::Paper, 46).Sized(520, 92).At(Anchor::Bottom, {0, 42});
     menu.TxtStatus = Label(tag, "ChStart", OnCard(58)).Inset(Edges::Sides(30, 6)).Named("TxtStatus");

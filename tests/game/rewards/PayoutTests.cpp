@@ -20,14 +20,19 @@ constexpr std::nullopt_t Offline = std::nullopt;
 
 class Payouts : public RewardsTest {
 protected:
-    void TakeATurn() {
+    /// Returns the name on the sign over the machine as the turn ends: that of the avatar won, and none after shields.
+    std::string TakeATurn() {
         Tap("WinPrize/BtnIncentive");
         Tap("PrizeMenu/BtnPrize");
         EXPECT_FALSE(CanTap("BtnRestart"));
         EXPECT_EQ(Camera::Main()->Owner().Name, "PrizeCamera");
-        Tap("PrizeMenu/BtnDone", 3);
+        EXPECT_FALSE(FindUi("PrizeMenu/PnlPrize")) << "while the mallet swings";
+        EXPECT_TRUE(RunUntil([] { return CanTap("PrizeMenu/BtnDone"); }, 3));
+        const std::string prize = FindUi("PrizeMenu/PnlPrize") ? TextOf("PrizeMenu/PnlPrize") : "";
+        Tap("PrizeMenu/BtnDone");
         RunFrames();
         EXPECT_EQ(Camera::Main()->Owner().Tag, Tags::KnockoutCamera);
+        return prize;
     }
 
     /// Puts a button on the game-over screen, whatever the chooser thinks of it.
@@ -59,7 +64,7 @@ TEST_F(Payouts, ANewPlayerIsLedToTheSecondAvatarAndKeepsIt) {
         for (const CurrencyIcon* coin : Scene::FindAll<CurrencyIcon>())
             EXPECT_TRUE(counter.Contains(coin->Rct->ScreenRect().Centre()));
 
-        TakeATurn();
+        EXPECT_EQ(TakeATurn(), Loc::Get("A001_ZonkGirl"));
         EXPECT_EQ(Coins::Total, found + 500);
         EXPECT_FALSE(CanTap("WinPrize/BtnIncentive"));
         Restart();
@@ -84,7 +89,7 @@ TEST_F(Payouts, LaterTurnsGiveShieldsAndLeaveNothingBehind) {
         for (int turn = 1; turn <= 3; ++turn) {
             PlayARun();
             const int coins = Coins::Total, shields = Shields::Total;
-            TakeATurn();
+            EXPECT_EQ(TakeATurn(), "");
             AwaitShowers();
             EXPECT_EQ(Coins::Total, coins - 500);
             EXPECT_GE(Shields::Total, shields + 2 * Shields::Mult());

@@ -30,6 +30,13 @@ Element<LocText> Ribbon(SceneObject& card, std::string key, Color color) {
 
 } // namespace
 
+Element<LocText> Signboard(SceneObject& parent, std::string key, Color color, float size) {
+    DropShadow(parent);
+    Plate(parent, Darker(color, 0.45f), 60);
+    const auto face = Plate(parent, color, 60).Inset({0, 14, 0, -6});
+    return Label(face, std::move(key), OnColor(color, size)).Inset(Edges::Sides(70, 14));
+}
+
 Element<ColumnLayout> Card(SceneObject& parent, float width) {
     auto& fit = Panel(parent, "Fit").Object().Add<HeightFit>();
     const auto card = Column(fit.Owner(), 36).Named("Card");

@@ -33,6 +33,9 @@ public:
     Element<LocText> Title;
 };
 
+/// A raised board in `color` that covers `parent`, with the text of `key` on it in letters `size` high.
+Element<LocText> Signboard(SceneObject& parent, std::string key, Color color, float size);
+
 /// A bare white card with its shadow, which grows to fit the column that it is. Where that is too tall for the screen,
 /// the card is shown smaller.
 Element<ColumnLayout> Card(SceneObject& parent, float width = 920);

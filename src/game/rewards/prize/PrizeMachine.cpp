@@ -98,14 +98,16 @@ void PrizeMachine::SpawnReward() {
         confetti->Play();
     }
 
+    PrizeName.clear();
     const TemplatePtr model = AssignReward();
     if (!model)
         return;
     SceneObject& prize = model->Instantiate(TfmSpawn->Position(), TfmSpawn->Rotation());
     RewardModel = prize;
     if (auto* animator = prize.Get<Animator>()) {
-        const ControllerRsc controller = Avatars::GetActiveDefinition().PrizeController;
-        animator->SetController(Util::LoadResourceRAC(ResourceNames::Get(controller)));
+        const AvatarDef& won = Avatars::GetActiveDefinition();
+        animator->SetController(Util::LoadResourceRAC(ResourceNames::Get(won.PrizeController)));
+        PrizeName = won.Name;
     } else {
         prize.SetPosition(prize.Position() + Axis::Up * ShieldLift);
         SocialManager::ReportAchievement(GPGSIds::achievement_shield_prize, 100, false);

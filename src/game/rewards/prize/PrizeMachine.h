@@ -26,6 +26,7 @@ public:
     float WaitSmash = 0.75f; ///< Seconds from the start of the swing until the chest opens.
     float WaitChest = 0.3f;  ///< From there to the prize.
     float WaitSpawn = 1;     ///< From there to the end of the turn.
+    std::string PrizeName;   ///< The localisation key of the avatar that the latest turn gave; empty after shields.
 
     /// Plays one turn, and takes its price when the prize appears.
     void Play(CallbackList<> onComplete) { StartRoutine(Animate(std::move(onComplete))); }

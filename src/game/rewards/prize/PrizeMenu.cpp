@@ -1,5 +1,6 @@
 #include "game/rewards/prize/PrizeMenu.h"
 
+#include "BrambleFramework/localisation/LocText.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/controls/Button.h"
 #include "game/foundation/events/EventManager.h"
@@ -23,6 +24,10 @@ void PrizeMenu::ClkPrize() {
 
 void PrizeMenu::OnPrizeRewarded() {
     BtnDone->Owner().SetActive(true);
+    if (Machine && !Machine->PrizeName.empty()) {
+        TxtPrize->SetKey(Machine->PrizeName);
+        PnlPrize->SetActive(true);
+    }
     SocialManager::ReportAchievement(GPGSIds::achievement_prize_machine, 100, false);
 }
 
