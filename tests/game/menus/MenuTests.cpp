@@ -1,6 +1,7 @@
 #include "BrambleFramework/localisation/Loc.h"
 #include "engine/core/Config.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/foundation/Stats.h"
@@ -60,6 +61,22 @@ TEST_F(MenuTest, EveryDialogClosesByItsButtonAndByTheBackKey) {
     Back();
     Tap("BtnQuit");
     EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(MenuTest, ADialogOpenedFromAnotherHidesItUntilItCloses) {
+    Boot();
+    EventManager::FireOptions();
+    const auto options = [] { return FindUi("OptionsMenu")->Get<CanvasGroup>()->Alpha; };
+    Tap("OptionsMenu/BtnStats");
+    RunSeconds(0.5);
+    EXPECT_EQ(options(), 0);
+    EXPECT_FALSE(CanTap("OptionsMenu/BtnLanguages"));
+    Back();
+    EXPECT_FALSE(FindUi("StatsMenu"));
+    EXPECT_EQ(options(), 1);
+    Tap("OptionsMenu/BtnLanguages");
+    RunSeconds(0.5);
+    EXPECT_EQ(options(), 0);
 }
 
 TEST_F(MenuTest, EachModeButtonChoosesItsModeAndTheTitleShowsItsResult) {

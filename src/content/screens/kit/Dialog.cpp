@@ -2,6 +2,8 @@
 
 #include "content/kit/Tints.h"
 #include "content/sounds/Sounds.h"
+#include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/layout/ContentFitter.h"
 #include "game/menus/audio/AudioBank.h"
 #include "game/menus/layout/HeightFit.h"
@@ -13,6 +15,37 @@ namespace {
 constexpr float CardRadius = 72;
 constexpr float CardMargin = 56;
 constexpr float RibbonHeight = 140;
+
+/// Fades a dialog out while another one lies over it, and back in as that goes, so that each reads as a screen of its
+/// own. It keeps out of the dialog's own fades while nothing covers it.
+class Stacked : public Component {
+private:
+    static constexpr float FadeTime = 0.15f; ///< Seconds, as the dialog that covers it comes in.
+
+    void OnLateFrame() override {
+        const bool covered = IsCovered();
+        if (!covered && !Faded)
+            return;
+        auto& group = *Owner().Get<CanvasGroup>();
+        const float step = Time::UnscaledDelta() / FadeTime;
+        group.Alpha = std::clamp(group.Alpha + (covered ? -step : step), 0.f, 1.f);
+        Faded = covered || group.Alpha < 1;
+    }
+
+    /// By a dialog that stands later among the screens, and so is drawn over it.
+    bool IsCovered() const {
+        const SceneObject* host = Owner().Parent();
+        if (!host)
+            return false;
+        const auto& screens = host->Children();
+        const auto self = std::ranges::find(screens, &Owner());
+        return std::any_of(self + 1, screens.end(), [](const SceneObject* other) {
+            return other->IsActive() && !other->IsDoomed() && other->Get<Stacked>();
+        });
+    }
+
+    bool Faded = false;
+};
 
 Element<ColumnLayout> CardOverDimmer(SceneObject& root) {
     Dimmer(root);
@@ -55,6 +88,8 @@ Dialog::Dialog(SceneObject& root, std::string titleKey, Color color)
     : Motion(PopIn(root)), Body(CardOverDimmer(root)), Title(Ribbon(Body, std::move(titleKey), color)) {
     Motion.InScale.StartSound(Sounds::Get(Sound::ScreenIn), Sounds::Bank().GrpUI);
     Motion.OutScale.StartSound(Sounds::Get(Sound::ScreenOut), Sounds::Bank().GrpUI);
+    Ensure<CanvasGroup>(root);
+    root.Add<Stacked>();
 }
 
 Element<Button> Dialog::CloseButton() const {
