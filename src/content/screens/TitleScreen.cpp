@@ -140,21 +140,31 @@ Element<Toggle> ShieldToggle(SceneObject& parent) {
     return Element(toggle);
 }
 
+/// Hangs the name of a fan-out control under it.
+void NameControl(SceneObject& control, std::string key) {
+    Label(control, std::move(key), OverWorld(40)).Loose().Sized(220, 60).At(Anchor::Bottom, {0, -34});
+}
+
 void BuildFanoutMenu(SceneObject& root) {
     auto& menu = root.Add<FanoutMenu>();
-    const auto tray = Column(SafePanel(root), 36);
+    const auto tray = Column(SafePanel(root), 76);
     tray->FillAcross = false;
     tray->Alignment = Anchor::Bottom;
-    tray.Frame().Place(Anchor::Bottom, {CornerButton.x, CornerButton.y + 120}, {ButtonHeight, 600});
+    tray.Frame().Place(Anchor::Bottom, {CornerButton.x, CornerButton.y + 170}, {ButtonHeight, 700});
     tray.Frame().AnchorMin = tray.Frame().AnchorMax = Anchor::BottomLeft;
 
     menu.TwnFanout = SlideIn(tray, {0, -120});
     menu.TwnFanout->InPos.StartSound(Sounds::Get(Sound::Pop), Sounds::Bank().GrpUI);
     menu.TwnFanout->InInit = TweenInit::Scripted;
     menu.TwnFanout->OutEvent.Add(menu, &FanoutMenu::Deactivate);
-    menu.BtnRecord = RoundButton(tray, "BtnRecord", Icon::Record, Palette::Leave).OnClick(menu, &FanoutMenu::ClkRecord);
-    menu.TglShield = ShieldToggle(tray).OnChange(menu, &FanoutMenu::ClkShield);
-    RoundButton(tray, "BtnOptions", Icon::Cog, Palette::Violet).OnClick(menu, &FanoutMenu::ClkOptions);
+    const auto record = RoundButton(tray, "BtnRecord", Icon::Record, Palette::Leave);
+    menu.BtnRecord = record.OnClick(menu, &FanoutMenu::ClkRecord);
+    NameControl(record, "RecordTitle");
+    const auto shield = ShieldToggle(tray);
+    menu.TglShield = shield.OnChange(menu, &FanoutMenu::ClkShield);
+    NameControl(shield, "FanShield");
+    const auto options = RoundButton(tray, "BtnOptions", Icon::Cog, Palette::Violet);
+    NameControl(options.OnClick(menu, &FanoutMenu::ClkOptions), "Options");
 }
 
 } // namespace
