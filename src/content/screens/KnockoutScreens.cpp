@@ -5,6 +5,7 @@
 #include "content/sounds/Sounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/challenge/ChallengeProgress.h"
 #include "game/gameplay/Layers.h"
 #include "game/gameplay/knockout/KnockoutMenu.h"
 #include "game/gameplay/knockout/ReviveMenu.h"
@@ -104,6 +105,11 @@ void BuildGameOverMenu(SceneObject& root) {
 
     const auto headline = Label(Spot(safe, Anchor::Top, {0, -405}, {0, -170}), "GameOver", OverWorld(132));
     PopIn(headline.Sized(960, 180)).InScale.StartSound(Sounds::Get(Sound::GameOver), Sounds::Bank().GrpUI);
+    // Below it, in the campaign: the level on which the run ended.
+    const auto level = Panel(Spot(safe, Anchor::Top, {0, -575}, {0, -330}, 0.86f), "PnlLevel").Sized(520, 150);
+    PopIn(level, 0.1f);
+    const auto number = Signboard(Panel(level, "Sign"), "ChLevel", Palette::Violet, 88).Named("TxtLevel");
+    number.Object().Add<ChallengeProgress>().Frame = level;
 
     // The offers pile up from below, or stand aside, since the ragdoll lies in the middle of the picture.
     const auto middle = Column(Spot(safe, Anchor::Bottom, {0, 320}, {660, 380}, 0.86f), 26).Named("PnlMiddle");

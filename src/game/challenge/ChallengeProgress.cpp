@@ -17,7 +17,7 @@ void ChallengeProgress::OnEnable() {
 
 void ChallengeProgress::OnStart() {
     if (Settings::Mode != GameMode::Challenge)
-        Owner().Destroy();
+        (Frame ? *Frame : Owner()).Destroy();
 }
 
 void ChallengeProgress::OnChallenge(const ChallengeEventArgs& e) {

@@ -8,6 +8,8 @@ class LocText;
 /// Shows the level being played as {0} of its object's text. Outside the campaign it removes that object.
 class ChallengeProgress : public Component {
 public:
+    Ref<SceneObject> Frame; ///< When set, it goes with the text outside the campaign.
+
     void Refresh();
 
 protected:

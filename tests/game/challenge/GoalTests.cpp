@@ -81,9 +81,19 @@ TEST_F(GoalTest, TheLastGoalEndsTheCampaignInsteadOfStartingALevel) {
     EXPECT_TRUE(Challenge::Completed());
 }
 
+TEST_F(GoalTest, TheGameOverScreenNamesTheLevelThatWasLost) {
+    RunLevel(7);
+    RunSeconds(1);
+    EndRun();
+    EXPECT_EQ(TextOf("GameOverMenu/TxtLevel"), "Level 7");
+}
+
 TEST_F(GoalTest, OtherModesHaveNoLevelLabel) {
     StartRun(GameMode::Endless);
     EXPECT_EQ(LevelLabel(), nullptr);
+    EndRun();
+    EXPECT_TRUE(FindUi("GameOverMenu"));
+    EXPECT_FALSE(FindUi("GameOverMenu/PnlLevel"));
 }
 
 } // namespace
