@@ -18,6 +18,8 @@ void ChallengeProgress::OnEnable() {
 void ChallengeProgress::OnStart() {
     if (Settings::Mode != GameMode::Challenge)
         (Frame ? *Frame : Owner()).Destroy();
+    else if (Frame && Challenge::ChallengeId() >= std::ssize(Challenge::Levels()))
+        Frame->Destroy();
 }
 
 void ChallengeProgress::OnChallenge(const ChallengeEventArgs& e) {

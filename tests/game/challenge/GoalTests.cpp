@@ -79,6 +79,9 @@ TEST_F(GoalTest, TheLastGoalEndsTheCampaignInsteadOfStartingALevel) {
     ASSERT_EQ(events.Count(), 1);
     EXPECT_EQ(events.Last().Type, Chal::Complete);
     EXPECT_TRUE(Challenge::Completed());
+    Tap("KnockoutMenu/BtnSkip");
+    ASSERT_TRUE(RunUntil([] { return FindUi("GameOverMenu"); }));
+    EXPECT_FALSE(FindUi("GameOverMenu/PnlLevel")) << "no level was lost";
 }
 
 TEST_F(GoalTest, TheGameOverScreenNamesTheLevelThatWasLost) {
