@@ -27,8 +27,8 @@ struct FaceRecipe {
 
 constexpr std::array Recipes{
     FaceRecipe{"Comfortaa:style=Bold", "fonts-comfortaa", 0.0225f, 0.01f, 0},
-    FaceRecipe{"DejaVu Sans:style=Bold:width=100", "fonts-dejavu-core", 0.006f, 0, 0.06f},
-    FaceRecipe{"WenQuanYi Micro Hei", "fonts-wqy-microhei", 0.013f, 0.02f, 0.04f},
+    FaceRecipe{"DejaVu Sans:style=Bold:width=100", "fonts-dejavu-core", 0.014f, 0, 0.06f},
+    FaceRecipe{"WenQuanYi Micro Hei", "fonts-wqy-microhei", 0.024f, 0.02f, 0.04f},
 };
 
 template <auto Free, class T>
