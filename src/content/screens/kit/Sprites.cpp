@@ -10,12 +10,19 @@ using namespace Kit;
 SpritePtr Sprites::Painted(std::string_view name, Vector2 size, float pixelsPerUnit,
                            const std::function<void(Painter&)>& paint, Edges border) {
     return Resources::Shared<Sprite>(fmt::format("Sprites/{}", name), [=] {
-        Painter painter(size.x, size.y, pixelsPerUnit);
-        paint(painter);
         const Edges inPixels{border.Left * pixelsPerUnit, border.Bottom * pixelsPerUnit, border.Right * pixelsPerUnit,
                              border.Top * pixelsPerUnit};
         const bool sliced = border.Total() != Vector2{};
-        return std::make_shared<Sprite>(Texture::Make(painter.Finish(), {.Mipmaps = !sliced}), inPixels, pixelsPerUnit);
+        // Painted in the background: building a screen only names its pictures, and drawing it waits for them.
+        TexturePtr picture = Texture::Make(
+            Painter::Extent(size, pixelsPerUnit),
+            [=] {
+                Painter painter(size.x, size.y, pixelsPerUnit);
+                paint(painter);
+                return painter.Finish();
+            },
+            {.Mipmaps = !sliced});
+        return std::make_shared<Sprite>(std::move(picture), inPixels, pixelsPerUnit);
     });
 }
 
