@@ -13,15 +13,13 @@ SpritePtr Sprites::Painted(std::string_view name, Vector2 size, float pixelsPerU
         const Edges inPixels{border.Left * pixelsPerUnit, border.Bottom * pixelsPerUnit, border.Right * pixelsPerUnit,
                              border.Top * pixelsPerUnit};
         const bool sliced = border.Total() != Vector2{};
+        const auto paintAll = [=] {
+            Painter painter(size.x, size.y, pixelsPerUnit);
+            paint(painter);
+            return painter.Finish();
+        };
         // Painted in the background: building a screen only names its pictures, and drawing it waits for them.
-        TexturePtr picture = Texture::Make(
-            Painter::Extent(size, pixelsPerUnit),
-            [=] {
-                Painter painter(size.x, size.y, pixelsPerUnit);
-                paint(painter);
-                return painter.Finish();
-            },
-            {.Mipmaps = !sliced});
+        TexturePtr picture = Texture::Make(Painter::Extent(size, pixelsPerUnit), paintAll, {.Mipmaps = !sliced});
         return std::make_shared<Sprite>(std::move(picture), inPixels, pixelsPerUnit);
     });
 }
