@@ -1,5 +1,9 @@
 #include "content/kit/Painter.h"
 #include "content/kit/Solids.h"
+#include "content/screens/kit/Sprites.h"
+#include "engine/render/Texture.h"
+
+#include <fmt/format.h>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +20,17 @@ float Volume(const Shape& shape) {
         volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
     }
     return volume;
+}
+
+void PaintNumbered(Painter& painter, int number) {
+    painter.Fill(Slab(70, 40, 8), {Colors::White, Colors::Black.WithAlpha(0.5f), 20, -20})
+        .Blur(Disc(6 + float(number)).At(float(number) - 12, 3), Hex(0xFF4757), 4);
+}
+
+Image PaintedAtOnce(int number) {
+    Painter painter(80, 50, 4);
+    PaintNumbered(painter, number);
+    return painter.Finish();
 }
 
 } // namespace
@@ -44,4 +59,24 @@ TEST(Kit, ThePainterCoversAFigureExactly) {
         area += Unpack(pixel).A / 4;
     EXPECT_NEAR(area, Pi * 1600 - 400, 5);
     EXPECT_EQ(ring.At(120, 80).A, 0) << "the hole lies up and to the right";
+}
+
+TEST(Kit, APicturePaintedInTheBackgroundIsTheOnePaintedAtOnce) {
+    // The first are asked for while the workers paint them, the last are painted by the thread that asks for them
+    // first, and one that nobody holds any longer is passed over.
+    std::vector<SpritePtr> sprites;
+    std::vector<TexturePtr> textures;
+    for (int i = 0; i < 24; ++i) {
+        sprites.push_back(Sprites::Painted(fmt::format("KitTest{}", i), {80, 50}, 4,
+                                           [i](Painter& painter) { PaintNumbered(painter, i); }));
+        textures.push_back(Texture::Make(Painter::Extent({80, 50}, 4), [i] { return PaintedAtOnce(i); }));
+    }
+    textures[3].reset();
+    for (int i = 0; i < 24; ++i) {
+        EXPECT_EQ(sprites[i]->Size(), Vector2(80, 50)) << i;
+        EXPECT_EQ(sprites[i]->Picture->Pixels().Pixels, PaintedAtOnce(i).Pixels) << i;
+        if (textures[i]) {
+            EXPECT_EQ(textures[i]->Pixels().Pixels, PaintedAtOnce(i).Pixels) << i;
+        }
+    }
 }

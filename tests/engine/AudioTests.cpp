@@ -117,6 +117,24 @@ TEST_F(AudioTest, AFinishedClipIsNotRevivedByLooping) {
     EXPECT_EQ(Level().x, 0);
 }
 
+TEST_F(AudioTest, AClipIsFreedOnlyWhenNothingPlaysItAndSoundsAlikeWhenPlayedAgain) {
+    AudioSource& source = Source(Steady(0.25f, 4800));
+    EXPECT_FALSE(Audio::Release(source.Clip)) << "not worked out";
+    source.Play();
+    const Vector2 first = Level();
+    EXPECT_GT(first.x, 0.1f);
+    EXPECT_FALSE(Audio::Release(source.Clip)) << "playing";
+    RunSeconds(0.2);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_FALSE(Audio::Release(source.Clip)) << "its voice lasts as long as the output may lag";
+    RunSeconds(0.2);
+    EXPECT_TRUE(Audio::Release(source.Clip));
+    EXPECT_TRUE(source.Clip->SamplesIfReady().empty());
+
+    source.Play();
+    EXPECT_EQ(Level(), first);
+}
+
 TEST_F(AudioTest, OnlyAShortPlainSoundOutlastsItsDestroyedSource) {
     const auto playing = [](float seconds = 0.2f) -> AudioSource& {
         AudioSource& source = Source(Steady(0.25f, int(seconds * Audio::Rate)));

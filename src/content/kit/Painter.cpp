@@ -5,8 +5,12 @@
 namespace Kit {
 
 Painter::Painter(float width, float height, float pixelsPerUnit)
-    : Width(int(std::lround(width * pixelsPerUnit))), Height(int(std::lround(height * pixelsPerUnit))),
+    : Width(Extent({width, height}, pixelsPerUnit).x), Height(Extent({width, height}, pixelsPerUnit).y),
       Density(pixelsPerUnit), Premultiplied(std::size_t(Width) * Height, Colors::Clear) {}
+
+glm::ivec2 Painter::Extent(Vector2 size, float pixelsPerUnit) {
+    return {int(std::lround(size.x * pixelsPerUnit)), int(std::lround(size.y * pixelsPerUnit))};
+}
 
 Painter& Painter::Fill(const Figure& figure, const Gradient& paint, float blur) {
     const float halfEdge = std::max(blur * Density, 1.5f) / 2;

@@ -18,6 +18,8 @@ public:
 
     /// A clear picture of `width` by `height` units.
     Painter(float width, float height, float pixelsPerUnit);
+    /// The size in pixels of a picture of `size` units.
+    static glm::ivec2 Extent(Vector2 size, float pixelsPerUnit);
 
     Painter& Fill(const Figure& figure, Color color) { return Fill(figure, {color, color}); }
     /// `blur` is the width of the edge in units, for shadows and glows.

@@ -30,12 +30,14 @@ void WarmUp::OnLateFrame() {
         Plan(theme);
 
     if (loading) {
-        // The driver compiles anew for a picture that is not the window's, such as the replay of a knockout.
-        if (Camera* camera = Camera::Main())
-            Graphics::Capture(*camera, RehearsalSide, RehearsalSide);
-        // Afterwards, so that they can have the memory that compiling took.
         while (!Jobs.empty())
             RunNextJob();
+    } else if (!Rehearsed) {
+        // The driver compiles anew for a picture that is not the window's, such as the replay of a knockout. Not
+        // before the first frame, which needs none of it, but in the second, with the spare shaders.
+        Rehearsed = true;
+        if (Camera* camera = Camera::Main())
+            Graphics::Capture(*camera, RehearsalSide, RehearsalSide);
     } else if (!Jobs.empty() && Time::UnscaledNow() > PlannedAt + SettlingTime) {
         RunNextJob();
     }

@@ -7,6 +7,7 @@
 #include "engine/audio/SoundDevice.h"
 #include "engine/core/Console.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -70,6 +71,17 @@ std::vector<float> Audio::TakeRecording() {
 void Audio::Prepare(const AudioClipPtr& clip, bool urgent) {
     if (Out && Out->Worker && clip->SamplesIfReady().empty())
         Out->Worker->Queue(clip, urgent);
+}
+
+bool Audio::Release(const AudioClipPtr& clip) {
+    const auto voices = [&](const AudioSource* source) {
+        return std::ranges::any_of(source->Voices, [&](const AudioSource::Voice& voice) { return voice.Clip == clip; });
+    };
+    if (clip->IsLive() || clip->SamplesIfReady().empty() || (Out && Out->Mixer.Holds(*clip)) ||
+        std::ranges::any_of(AudioSource::Sounding, voices))
+        return false;
+    clip->Forget();
+    return true;
 }
 
 void Audio::EndFrame(float realDelta) {

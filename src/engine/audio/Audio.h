@@ -18,6 +18,9 @@ public:
 
     /// Has the samples of `clip` worked out in the background, if there is a device to hear them on.
     static void Prepare(const AudioClipPtr& clip, bool urgent);
+    /// Frees the samples of `clip` if no voice plays it and the output has let go of it; they are worked out again
+    /// when it is next played or prepared. Returns whether it did.
+    static bool Release(const AudioClipPtr& clip);
 
 private:
     friend class Runtime;

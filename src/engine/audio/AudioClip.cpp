@@ -19,7 +19,7 @@ AudioClipPtr AudioClip::Make(std::string name, Layout layout, Recipe recipe) {
     return clip;
 }
 
-std::span<const std::int16_t> AudioClip::Samples() {
+void AudioClip::WorkOut() {
     if (State unmade = State::Unmade; Progress.compare_exchange_strong(unmade, State::Making)) {
         std::vector<float> samples = Synthesise();
         samples.resize(Size.Frames * Size.Channels);
@@ -30,8 +30,21 @@ std::span<const std::int16_t> AudioClip::Samples() {
         Progress = State::Ready;
         Progress.notify_all();
     }
+}
+
+std::span<const std::int16_t> AudioClip::Samples() {
+    WorkOut();
     Progress.wait(State::Making);
     return Data;
+}
+
+void AudioClip::Forget() {
+    // Claimed first, so that a worker that comes to make it meanwhile waits and then makes it afresh.
+    if (State ready = State::Ready; IsLive() || !Progress.compare_exchange_strong(ready, State::Making))
+        return;
+    std::vector<std::int16_t>().swap(Data);
+    Progress = State::Unmade;
+    Progress.notify_all();
 }
 
 std::span<const std::int16_t> AudioClip::SamplesIfReady() const {

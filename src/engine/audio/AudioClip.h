@@ -36,10 +36,16 @@ public:
     float Length() const { return float(Size.Frames) / float(Size.Rate); }
     bool IsLive() const { return !Synthesise; }
 
+    /// Works out the samples, unless that has begun elsewhere.
+    void WorkOut();
     /// The samples, worked out or waited for if need be.
     std::span<const std::int16_t> Samples();
     /// The samples, or none if they are not there yet. Never waits.
     std::span<const std::int16_t> SamplesIfReady() const;
+
+    /// Frees the samples of a clip that is made, so that they are worked out again when next wanted. Only for a clip
+    /// that no voice is reading: see `Audio::Release`.
+    void Forget();
 
     /// Writes to a live clip, going round at its end.
     void Append(std::span<const std::int16_t> samples);

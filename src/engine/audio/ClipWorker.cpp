@@ -13,7 +13,7 @@ void ClipWorker::Run(std::stop_token stop) {
         Waiting.pop_front();
         lock.unlock();
         if (clip)
-            clip->Samples();
+            clip->WorkOut();
         clip.reset();
         lock.lock();
     }

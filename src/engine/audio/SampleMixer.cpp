@@ -46,6 +46,10 @@ void SampleMixer::Submit(std::span<VoiceOrder> orders) {
     Writing = Waiting.exchange(Writing | Fresh) & ~Fresh;
 }
 
+bool SampleMixer::Holds(const AudioClip& clip) const {
+    return std::ranges::any_of(Leases, [&](const Lease& lease) { return lease.Clip.get() == &clip; });
+}
+
 void SampleMixer::Render(std::span<float> output) {
     TakeOrders();
 

@@ -14,6 +14,8 @@ public:
     void Render(std::span<float> output);
     /// How many frames were rendered so far.
     std::int64_t Frames() const { return Rendered; }
+    /// Whether the rendering thread may still read `clip`. For the submitting thread.
+    bool Holds(const AudioClip& clip) const;
     /// Lets time pass without rendering. For the rendering thread.
     void Skip(std::int64_t frames) { Rendered += frames; }
 

@@ -1,5 +1,10 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/PendingImage.h"
+#include "engine/render/PictureWorker.h"
+
+#include <cassert>
+
 Texture::Texture(Image image, Sampling sampling)
     : Picture(std::move(image)), Extent(Picture.Width, Picture.Height), Mode(sampling) {}
 
@@ -7,7 +12,26 @@ TexturePtr Texture::Make(Image image, Sampling sampling) {
     return std::make_shared<Texture>(std::move(image), sampling);
 }
 
+Texture::Texture(glm::ivec2 size, std::function<Image()> paint, Sampling sampling)
+    : Pending(std::make_shared<PendingImage>(std::move(paint))), Extent(size), Mode(sampling) {
+    PictureWorker::Shared().Queue(Pending);
+}
+
+TexturePtr Texture::Make(glm::ivec2 size, std::function<Image()> paint, Sampling sampling) {
+    return std::make_shared<Texture>(size, std::move(paint), sampling);
+}
+
+const Image& Texture::Pixels() const {
+    if (Pending) {
+        Picture = Pending->Take();
+        Pending.reset();
+        assert(Picture.Width == Extent.x && Picture.Height == Extent.y);
+    }
+    return Picture;
+}
+
 void Texture::SetPixels(Image image) {
+    Pending.reset();
     Picture = std::move(image);
     Extent = {Picture.Width, Picture.Height};
     Uploaded.reset();

@@ -4,9 +4,11 @@
 #include "engine/render/Image.h"
 #include "engine/resources/Asset.h"
 
+#include <functional>
 #include <memory>
 
 class GpuTexture;
+class PendingImage;
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
@@ -21,13 +23,17 @@ class Texture : public Asset {
 public:
     explicit Texture(Image image, Sampling sampling = {});
     static TexturePtr Make(Image image, Sampling sampling = {});
+    /// A texture of `size` pixels whose picture `paint` makes in the background, so that it is ready by the time it
+    /// is needed or at least begun. `paint` runs once, on any thread, and touches nothing shared.
+    Texture(glm::ivec2 size, std::function<Image()> paint, Sampling sampling = {});
+    static TexturePtr Make(glm::ivec2 size, std::function<Image()> paint, Sampling sampling = {});
 
     int Width() const { return Extent.x; }
     int Height() const { return Extent.y; }
     Vector2 Size() const { return Extent; }
 
-    /// Empty for a render texture, whose pixels have to be read back.
-    const Image& Pixels() const { return Picture; }
+    /// Empty for a render texture, whose pixels have to be read back. A picture still being made is waited for.
+    const Image& Pixels() const;
     /// Replaces the picture, with one of any size.
     void SetPixels(Image image);
 
@@ -37,7 +43,8 @@ protected:
 private:
     friend class GpuTexture;
 
-    Image Picture;
+    mutable Image Picture;
+    mutable std::shared_ptr<PendingImage> Pending; ///< Until the picture is taken from it.
     glm::ivec2 Extent;
     Sampling Mode;
     mutable std::shared_ptr<GpuTexture> Uploaded;

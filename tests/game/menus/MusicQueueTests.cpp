@@ -95,3 +95,33 @@ TEST_F(MusicQueueTest, TheMusicFollowsARun) {
     Queue->SwitchTrack(2);
     EXPECT_THAT(TakeErrors(), ElementsAre("Invalid track ID: 2"));
 }
+
+TEST_F(MusicQueueTest, OnlyBarsNearTheNextStayWorkedOutAndAFreedBarSoundsAgainOnTheWayRound) {
+    for (auto* track : {&Queue->Track00, &Queue->Track01})
+        for (int bar = 0; AudioClipPtr & clip : *track) {
+            clip = AudioClip::Make("Click", {1}, [level = ++bar / 100.f] { return std::vector{level}; });
+            clip->Samples();
+        }
+    Queue->MixGroup = nullptr;
+    Audio::Record();
+    StartAtBar(40);
+    EventManager::FireGame();
+    constexpr int Bars = 50;
+    RunSeconds(Bars * BarLength);
+
+    const auto made = [](const std::vector<AudioClipPtr>& track) {
+        std::vector<int> bars;
+        for (int bar = 0; bar < std::ssize(track); ++bar)
+            if (!track[bar]->SamplesIfReady().empty())
+                bars.push_back(bar);
+        return bars;
+    };
+    EXPECT_EQ(Queue->Chunk(), (40 + Bars) % 48);
+    EXPECT_THAT(made(Queue->Track00), ElementsAre(40, 41)) << "only the two that still ring";
+    EXPECT_THAT(made(Queue->Track01), IsEmpty()) << "without a device, nothing is worked out ahead";
+    const std::vector<float> mix = Audio::TakeRecording();
+    for (const int bar : {0, 1, Bars - 2, Bars - 1})
+        EXPECT_NEAR(mix[2 * std::lround((0.1 + bar * BarLength) * Audio::Rate)],
+                    ((40 + bar) % 48 + 1) / 100.f * (bar == 0 ? 0.9f : 1), 1e-3f)
+            << bar;
+}

@@ -10,12 +10,17 @@ using namespace Kit;
 SpritePtr Sprites::Painted(std::string_view name, Vector2 size, float pixelsPerUnit,
                            const std::function<void(Painter&)>& paint, Edges border) {
     return Resources::Shared<Sprite>(fmt::format("Sprites/{}", name), [=] {
-        Painter painter(size.x, size.y, pixelsPerUnit);
-        paint(painter);
         const Edges inPixels{border.Left * pixelsPerUnit, border.Bottom * pixelsPerUnit, border.Right * pixelsPerUnit,
                              border.Top * pixelsPerUnit};
         const bool sliced = border.Total() != Vector2{};
-        return std::make_shared<Sprite>(Texture::Make(painter.Finish(), {.Mipmaps = !sliced}), inPixels, pixelsPerUnit);
+        const auto paintAll = [=] {
+            Painter painter(size.x, size.y, pixelsPerUnit);
+            paint(painter);
+            return painter.Finish();
+        };
+        // Painted in the background: building a screen only names its pictures, and drawing it waits for them.
+        TexturePtr picture = Texture::Make(Painter::Extent(size, pixelsPerUnit), paintAll, {.Mipmaps = !sliced});
+        return std::make_shared<Sprite>(std::move(picture), inPixels, pixelsPerUnit);
     });
 }
 

@@ -17,9 +17,12 @@ std::string FolderOf(Track track) {
 void RegisterTrack(Track track, int bars, int channels, Mixdown (*arrange)(int bar)) {
     for (int bar = 0; bar < bars; ++bar) {
         const std::string path = fmt::format("{}{:02}", FolderOf(track), bar);
+        // Not worked out at once: the queue has only the bars near the one it plays made, as whole tracks would
+        // take 16 MB.
         Resources::Register(path, [=] {
-            return AudioClip::Make(path, {Synth::FramesIn(Mixdown::Seconds), Synth::Rate, channels},
-                                   [=] { return arrange(bar).Finish(channels); });
+            return std::make_shared<AudioClip>(
+                path, AudioClip::Layout{Synth::FramesIn(Mixdown::Seconds), Synth::Rate, channels},
+                [=] { return arrange(bar).Finish(channels); });
         });
     }
 }

@@ -71,6 +71,7 @@ void ZQMusicQueue::ResetState() {
     Flip = 0;
     AtChunk = -2;
     IntensityLow();
+    KeepNear(false);
 }
 
 void ZQMusicQueue::IntensityLow() {
@@ -146,4 +147,21 @@ void ZQMusicQueue::ScheduleBar() {
     NextBar = (NextBar + 1) % NumClips;
     Flip = (Flip + 1) % TrackSources;
     NextEventTime += BarLength;
+    KeepNear(true);
+}
+
+void ZQMusicQueue::KeepNear(bool urgent) {
+    // Both tracks, since the intensity may change at any bar.
+    for (const auto* track : {&Track00, &Track01}) {
+        const int count = int(track->size());
+        for (int bar = 0; bar < count; ++bar) {
+            const int ahead = ((bar - NextBar) % count + count) % count;
+            if (ahead < BarsAhead)
+                Audio::Prepare((*track)[bar], urgent);
+            else if (ahead < count - BarsBehind)
+                Audio::Release((*track)[bar]);
+        }
+    }
+    if (!Track02.empty())
+        Audio::Prepare(Track02[0], urgent);
 }

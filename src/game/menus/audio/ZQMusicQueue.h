@@ -6,7 +6,8 @@
 #include <array>
 
 /// Stitches the run's music together from one clip a bar, on the audio clock, and fills it out as the run gets going.
-/// The sources overlap like shingles, so that each bar rings on under the next.
+/// The sources overlap like shingles, so that each bar rings on under the next. Only the bars near the next one are
+/// kept worked out, in both tracks.
 class ZQMusicQueue : public Component {
 public:
     static constexpr int ShingleCount = 8;
@@ -48,6 +49,8 @@ protected:
 
 private:
     static constexpr int TrackSources = 6; ///< The rest carry the percussion.
+    static constexpr int BarsAhead = 4;    ///< Worked out before they are due, counting the next.
+    static constexpr int BarsBehind = 2;   ///< Kept after they began, while they ring on.
 
     void OnChunk(const ChunkEventArgs& e);
     void OnUnpause(const UnpauseEventArgs& e);
@@ -55,6 +58,8 @@ private:
     void CreateSources();
     void Load(int sourceId, AudioClipPtr clip);
     void ScheduleBar();
+    /// Has the bars ahead worked out, and frees those that are neither ahead nor still ringing.
+    void KeepNear(bool urgent);
 
     std::array<Ref<AudioSource>, ShingleCount> ShingleSources;
     double BarLength = 0;     ///< Seconds.

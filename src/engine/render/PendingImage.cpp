@@ -1,0 +1,16 @@
+#include "engine/render/PendingImage.h"
+
+void PendingImage::Make() {
+    if (State unmade = State::Unmade; Progress.compare_exchange_strong(unmade, State::Making)) {
+        Result = Paint();
+        Paint = nullptr;
+        Progress = State::Ready;
+        Progress.notify_all();
+    }
+}
+
+Image PendingImage::Take() {
+    Make();
+    Progress.wait(State::Making);
+    return std::move(Result);
+}
