@@ -1,11 +1,11 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/ClipWorker.h"
 #include "engine/audio/Microphone.h"
 #include "engine/audio/SampleMixer.h"
 #include "engine/audio/SoundDevice.h"
 #include "engine/core/Console.h"
+#include "engine/core/WorkQueue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,7 @@ namespace {
 
 struct Output {
     SampleMixer Mixer;
-    std::optional<ClipWorker> Worker;
+    std::optional<WorkQueue<AudioClip>> Worker; ///< One thread works out the samples of clips.
     std::optional<SoundDevice> Speakers;
     std::optional<std::vector<float>> Recording;
     std::vector<VoiceOrder> Orders;
@@ -44,7 +44,7 @@ void Audio::Open(bool wantDevice) {
     if (!wantDevice)
         return;
     if (Out->Speakers.emplace(Out->Mixer).IsOpen()) {
-        Out->Worker.emplace();
+        Out->Worker.emplace(1);
     } else {
         Console::Warning("No sound device, so the game runs silently: " + Out->Speakers->Failure());
         Out->Speakers.reset();

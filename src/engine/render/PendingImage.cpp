@@ -1,6 +1,6 @@
 #include "engine/render/PendingImage.h"
 
-void PendingImage::Make() {
+void PendingImage::WorkOut() {
     if (State unmade = State::Unmade; Progress.compare_exchange_strong(unmade, State::Making)) {
         Result = Paint();
         Paint = nullptr;
@@ -10,7 +10,7 @@ void PendingImage::Make() {
 }
 
 Image PendingImage::Take() {
-    Make();
+    WorkOut();
     Progress.wait(State::Making);
     return std::move(Result);
 }

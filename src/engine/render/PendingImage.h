@@ -14,7 +14,7 @@ public:
     explicit PendingImage(Recipe paint) : Paint(std::move(paint)) {}
 
     /// Paints it, unless that has begun elsewhere.
-    void Make();
+    void WorkOut();
     /// Paints it, or waits for it, and hands it over. Only one caller may take it.
     Image Take();
 
