@@ -33,13 +33,13 @@ void RehearseSurfaces(const View& view, std::string_view shadowMacro, bool inWin
     for (const auto& [shade, mix] : MeshKinds) {
         const MaterialPtr material = Material::Make(shade, {}, mix);
         for (const Mesh* point : {&plain, &chequered})
-            DrawInWorld({.Surface = material.get(), .Model = point}, view, shadowMacro);
+            DrawInWorld({.Surface = material.get(), .Model = point}, view, {shadowMacro});
     }
     for (const DrawStyle& style : ListKinds()) {
         const Material material;
         DrawList dot;
         dot.SetStyle(style);
         dot.AddRect({}, {});
-        DrawInWorld({.Surface = &material, .List = &dot}, view, shadowMacro);
+        DrawInWorld({.Surface = &material, .List = &dot}, view, {shadowMacro});
     }
 }
