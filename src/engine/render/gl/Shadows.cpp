@@ -178,9 +178,10 @@ Shadows Shadows::Blobs(const Camera& camera, const DrawQueue& queue) {
 }
 
 std::vector<std::string_view> Shadows::Macros() const {
-    if (Macro != "BLOBS")
-        return {Macro};
-    return {BlobMacros.begin(), BlobMacros.end()};
+    std::vector<std::string_view> macros{Macro, ""};
+    if (Macro == "BLOBS")
+        macros.insert(macros.end(), BlobMacros.begin() + 1, BlobMacros.end());
+    return macros;
 }
 
 ReceivedShadows Shadows::For(const Bounds& box) const {
