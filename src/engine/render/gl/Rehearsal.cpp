@@ -36,7 +36,7 @@ void RehearseSurfaces(const View& view, std::string_view shadowMacro, bool inWin
         for (const Mesh* point : {&plain, &chequered}) {
             DrawInWorld({.Surface = material.get(), .Model = point}, view, {shadowMacro});
             // Avatars and ragdolls, which meet new kinds of shadows as they move.
-            if (shade == Shading::Lit)
+            if (shade == Shading::Lit && mix == Blend::Opaque)
                 DrawInWorld({.Surface = material.get(), .Model = point, .Skin = {Matrix4(1)}}, view, {shadowMacro});
         }
     }
