@@ -62,15 +62,10 @@ Matrix4 WorldToClip(const Bounds& box, Quaternion rotation) {
            glm::mat4_cast(glm::conjugate(rotation));
 }
 
-Shadows Finish(std::string_view macro, const Framebuffer& map, const Bounds& box, const Matrix4& offsetToClip,
-               const Camera& camera, const View& view) {
+Shadows Finish(std::string_view macro, const Framebuffer& map, const Bounds& box, const Matrix4& offsetToClip) {
     map.Colors().Bind(Unit::Shadows);
-    return {.Macro = macro,
-            .OffsetToMap = Compose(Vector3(0.5f), NoRotation, Vector3(0.5f)) * offsetToClip,
-            .TexelSize = std::max(box.Size().x, box.Size().y) / float(map.Size().x),
-            .Eye = view.Position,
-            .Ahead = view.Forward(),
-            .Distance = camera.ShadowDistance};
+    return {macro, Compose(Vector3(0.5f), NoRotation, Vector3(0.5f)) * offsetToClip,
+            std::max(box.Size().x, box.Size().y) / float(map.Size().x)};
 }
 
 /// Half the sides of the ground that an item covers, as it is turned.
@@ -147,7 +142,7 @@ Shadows Shadows::Cast(const Camera& camera, const DrawQueue& queue, Vector3 ligh
         program.Set("ToClip", offsetToClip);
         DrawPlaced(program, *item, eye);
     }
-    return Finish("SHADOW_MAP", map, box, offsetToClip, camera, queue.Eye());
+    return Finish("SHADOW_MAP", map, box, offsetToClip);
 }
 
 Shadows Shadows::Blobs(const Camera& camera, const DrawQueue& queue) {
@@ -171,8 +166,7 @@ Shadows Shadows::Blobs(const Camera& camera, const DrawQueue& queue) {
     Program::Use("list", "BLOB").Set("ToClip", WorldToClip(box, down));
     GpuMesh::Of(blobs).Draw();
     glBlendEquation(GL_FUNC_ADD);
-    Shadows shadows =
-        Finish("BLOBS", map, box, glm::translate(WorldToClip(box, down), queue.Eye().Position), camera, queue.Eye());
+    Shadows shadows = Finish("BLOBS", map, box, glm::translate(WorldToClip(box, down), queue.Eye().Position));
     shadows.BlobCasts = std::move(casts);
     return shadows;
 }
@@ -185,9 +179,6 @@ std::vector<std::string_view> Shadows::Macros() const {
 }
 
 ReceivedShadows Shadows::For(const Bounds& box) const {
-    const float nearest = glm::dot(box.Centre() - Eye, Ahead) - glm::dot(box.Size(), glm::abs(Ahead)) / 2;
-    if (nearest >= Distance)
-        return {};
     if (Macro != "BLOBS")
         return {Macro};
     ReceivedShadows received;

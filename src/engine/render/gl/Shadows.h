@@ -22,9 +22,6 @@ struct Shadows {
     std::string_view Macro; ///< The kind: empty when there are none.
     Matrix4 OffsetToMap{1}; ///< From an offset from the eye to the map's uv and depth.
     float TexelSize = 0;    ///< In the world.
-    Vector3 Eye{};
-    Vector3 Ahead{};
-    float Distance = 0; ///< Ahead of the eye, from where on none show.
     /// A receiver outside them all is drawn without looking the blobs up. One under a few works them out at its
     /// vertices, which is cheaper for each pixel than a texture read, and only one under more reads the map.
     std::vector<Blob> BlobCasts;
