@@ -172,9 +172,10 @@ Shadows Shadows::Blobs(const Camera& camera, const DrawQueue& queue) {
 }
 
 std::vector<std::string_view> Shadows::Macros() const {
-    std::vector<std::string_view> macros{Macro, ""};
-    if (Macro == "BLOBS")
-        macros.insert(macros.end(), BlobMacros.begin() + 1, BlobMacros.end());
+    if (Macro != "BLOBS")
+        return {Macro};
+    std::vector<std::string_view> macros{BlobMacros.begin(), BlobMacros.end()};
+    macros.emplace_back();
     return macros;
 }
 
