@@ -1,4 +1,5 @@
-// What all meshes share: their place, the fog and the shadows (a SHADOW_MAP, BLOBS or neither). SEE_THROUGH blends.
+// What all meshes share: their place, the fog and the shadows: a SHADOW_MAP, the map of BLOBS, TWO_BLOBS or FOUR_BLOBS
+// worked out here, or none. SEE_THROUGH blends.
 // Without a graphics card, even reading a uniform is dear for a pixel, so whatever can be is done for the vertices.
 
 uniform vec4 Handling; // x: 0 adds light without hiding anything, y: 1 is fogged, z: 1 is two-sided
@@ -6,10 +7,33 @@ uniform vec4 Handling; // x: 0 adds light without hiding anything, y: 1 is fogge
 VARYING float vFog;
 VARYING vec4 vMap; // w falls below 1 where the shadows fade out.
 
+#if defined(FOUR_BLOBS)
+#define NEAR_BLOBS 4
+#elif defined(TWO_BLOBS)
+#define NEAR_BLOBS 2
+#endif
+#ifdef NEAR_BLOBS
+// A blob's uv, which are linear across a triangle and so need no work for each pixel, and its darkness there. A texture
+// read costs far more than the few sums.
+VARYING vec4 vBlobPlaces[NEAR_BLOBS / 2]; // Two blobs a vector.
+VARYING vec2 vBlobWeights[NEAR_BLOBS / 2];
+#endif
+
 #ifdef VERTEX
 uniform vec4 Tint;
 uniform vec4 Emission;
 uniform vec4 UvPlacement;
+#ifdef NEAR_BLOBS
+uniform vec4 Blobs[NEAR_BLOBS * 2]; // For each, as Shadows::Blob says: its axes, and its place and darkness.
+
+// Fades in below the underside over the same depth as in the map.
+vec3 NearBlob(int i, vec3 offset, float reach) {
+    vec4 axes = Blobs[2 * i];
+    vec4 place = Blobs[2 * i + 1];
+    vec2 uv = vec2(dot(offset.xz, axes.xy), dot(offset.xz, axes.zw)) + place.xy;
+    return vec3(uv, place.z * Saturate((place.w - offset.y) * 7.5 + 0.5) * reach);
+}
+#endif
 
 void Project(vec3 offset, vec3 normal) {
     gl_Position = OffsetToClip * vec4(offset, 1.0);
@@ -20,6 +44,14 @@ void Project(vec3 offset, vec3 normal) {
     offset += (normal * 2.0 + ToKey.xyz * 0.8) * ShadowFit.x;
 #endif
     vMap = vec4((OffsetToMap * vec4(offset, 1.0)).xyz, 6.0 - 6.0 * ahead * ShadowFit.y);
+#ifdef NEAR_BLOBS
+    for (int i = 0; i < NEAR_BLOBS / 2; ++i) {
+        vec3 first = NearBlob(2 * i, offset, Saturate(vMap.w));
+        vec3 second = NearBlob(2 * i + 1, offset, Saturate(vMap.w));
+        vBlobPlaces[i] = vec4(first.xy, second.xy);
+        vBlobWeights[i] = vec2(first.z, second.z);
+    }
+#endif
 }
 
 #else
@@ -55,6 +87,16 @@ float Shadow() {
 #elif defined(BLOBS)
     vec2 blob = texture(Shadows, vMap.xy).rg;
     return blob.r * Saturate((vMap.z - 1.0 + blob.g) * 120.0 + 0.5) * Saturate(vMap.w);
+#elif defined(NEAR_BLOBS)
+    // As list.glsl draws a blob into the map, beyond whose quad it has no darkness.
+    float shadow = 0.0;
+    for (int i = 0; i < NEAR_BLOBS / 2; ++i) {
+        vec4 squared = min(vBlobPlaces[i] * vBlobPlaces[i], 1.0);
+        vec2 inside = 0.85 - squared.xz - squared.yw + 0.2 * squared.xz * squared.yw;
+        vec2 darkness = smoothstep(0.0, 0.6, inside) * vBlobWeights[i];
+        shadow = max(shadow, max(darkness.x, darkness.y));
+    }
+    return shadow;
 #else
     return 0.0;
 #endif

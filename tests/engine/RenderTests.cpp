@@ -131,6 +131,24 @@ TEST_P(Render, WhatIsAboveTheGroundShadowsItUnlessToldNotTo) {
     EXPECT_GT(SeenAt({0, 0, 0}).R, 0.95f);
 }
 
+TEST_P(Render, AShadowIsAsDarkUnderManyThingsAsUnderOne) {
+    Cam->Owner().SetPose({0, 4, -4}, Euler(45, 0, 0));
+    SceneObject::Create("Sun").Add<Light>().Owner().SetRotation(Euler(90, 0, 0));
+    AddBox({0, -0.5f, 0}, {}, {8, 1, 8});
+    AddBox({0, 1.5f, 0}, {}, Vector3(0.4f));
+    const float alone = SeenAt({0, 0, 0}).R;
+    ASSERT_LT(alone, 0.8f);
+    // Blob shadows are worked out for a receiver under a few, and read from their map under more.
+    std::vector<float> places{0};
+    for (const float x : {-1.6f, 0.8f, -0.8f, 1.6f}) {
+        AddBox({x, 1.5f, 0}, {}, Vector3(0.4f));
+        places.push_back(x);
+        for (const float place : places)
+            EXPECT_NEAR(SeenAt({place, 0, 0}).R, alone, 0.03f) << "under " << place << " of " << places.size();
+    }
+    EXPECT_GT(SeenAt({0.4f, 0, 0}).R, 0.95f);
+}
+
 TEST_P(Render, ASkinnedMeshFollowsItsBonesFarFromItsObject) {
     SceneObject& body = SceneObject::Create("Body");
     body.SetPosition({100, 0, 0});

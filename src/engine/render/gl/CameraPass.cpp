@@ -68,14 +68,15 @@ void DrawScene(const Camera& camera, const Region& region, std::optional<Color> 
 
     region.Clear(backdrop, camera.Clear != ClearMode::Nothing);
     for (const DrawItem* item : queue.Solid())
-        DrawInWorld(*item, queue.Eye(), shadows.MacroFor(item->Box));
+        DrawInWorld(*item, queue.Eye(), shadows.For(item->Box));
     if (camera.Clear == ClearMode::Sky)
         DrawSky(camera, queue.Eye());
     for (const DrawItem* item : queue.SeeThrough())
-        DrawInWorld(*item, queue.Eye(), shadows.MacroFor(item->Box));
+        DrawInWorld(*item, queue.Eye(), shadows.For(item->Box));
     // Not in the first frame, which would only come later for it.
     if (!Application::IsHeadless() && !shadows.Macro.empty() && Time::FrameCount() > 1)
-        RehearseSurfaces(queue.Eye(), shadows.Macro, region.Buffer == 0);
+        for (const std::string_view macro : shadows.Macros())
+            RehearseSurfaces(queue.Eye(), macro, region.Buffer == 0);
 }
 
 } // namespace

@@ -120,6 +120,10 @@ void Program::Set(const char* name, Vector4 value) {
     glUniform4fv(Locate(name), 1, &value.x);
 }
 
+void Program::Set(const char* name, std::span<const Vector4> values) {
+    glUniform4fv(Locate(name), GLsizei(values.size()), &values[0].x);
+}
+
 void Program::Set(const char* name, std::span<const Matrix4> values) {
     glUniformMatrix4fv(Locate(name), GLsizei(values.size()), GL_FALSE, &values[0][0].x);
 }

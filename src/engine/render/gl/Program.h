@@ -30,6 +30,7 @@ public:
     void Set(const char* name, Vector2 value);
     void Set(const char* name, Vector4 value);
     void Set(const char* name, Color value) { Set(name, ToVector(value)); }
+    void Set(const char* name, std::span<const Vector4> values);
     void Set(const char* name, std::span<const Matrix4> values);
     void Set(const char* name, const Matrix4& value) { Set(name, std::span(&value, 1)); }
 

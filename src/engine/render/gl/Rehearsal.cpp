@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr std::array<std::pair<Shading, Blend>, 6> MeshKinds{{{Shading::Lit, Blend::Alpha},
+constexpr std::array<std::pair<Shading, Blend>, 7> MeshKinds{{{Shading::Lit, Blend::Opaque},
+                                                              {Shading::Lit, Blend::Alpha},
                                                               {Shading::Unlit, Blend::Opaque},
                                                               {Shading::Unlit, Blend::Alpha},
                                                               {Shading::Water, Blend::Opaque},
@@ -32,14 +33,18 @@ void RehearseSurfaces(const View& view, std::string_view shadowMacro, bool inWin
     const Mesh chequered({.Vertices = {Vertex{.Accent = Pack(Colors::Clear)}}, .Indices = {0, 0, 0}});
     for (const auto& [shade, mix] : MeshKinds) {
         const MaterialPtr material = Material::Make(shade, {}, mix);
-        for (const Mesh* point : {&plain, &chequered})
-            DrawInWorld({.Surface = material.get(), .Model = point}, view, shadowMacro);
+        for (const Mesh* point : {&plain, &chequered}) {
+            DrawInWorld({.Surface = material.get(), .Model = point}, view, {shadowMacro});
+            // Avatars and ragdolls, which meet new kinds of shadows as they move.
+            if (shade == Shading::Lit && mix == Blend::Opaque)
+                DrawInWorld({.Surface = material.get(), .Model = point, .Skin = {Matrix4(1)}}, view, {shadowMacro});
+        }
     }
     for (const DrawStyle& style : ListKinds()) {
         const Material material;
         DrawList dot;
         dot.SetStyle(style);
         dot.AddRect({}, {});
-        DrawInWorld({.Surface = &material, .List = &dot}, view, shadowMacro);
+        DrawInWorld({.Surface = &material, .List = &dot}, view, {shadowMacro});
     }
 }

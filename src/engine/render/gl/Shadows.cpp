@@ -5,6 +5,7 @@
 #include "engine/render/gl/Triangles.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -14,6 +15,10 @@ constexpr int BlobMapSide = 256;
 constexpr float DeepestReceiver = 4; ///< Below the ground.
 constexpr float HighestCaster = 12;  ///< Towards the light, from what is in sight.
 constexpr float LongestBlob = 9;
+/// A receiver under this many blobs or fewer works them out for itself, as world.glsl says.
+constexpr std::size_t MostNearBlobs = 4;
+/// For the map, for two blobs at most and for four.
+constexpr std::array<std::string_view, 3> BlobMacros{"BLOBS", "TWO_BLOBS", "FOUR_BLOBS"};
 
 /// The corners of the part of the camera's view that can show shadows.
 std::vector<Vector3> ShadowedCorners(const Camera& camera) {
@@ -81,9 +86,9 @@ std::array<Vector3, 2> Footprint(const DrawItem& item) {
     return {spread(along), spread(glm::cross(along, Axis::Up))};
 }
 
-/// Red is the blob's darkness, and green the depth in the map from which on things lie under it. Returns the box in
-/// which the blob can darken something.
-std::optional<Bounds> AddBlob(DrawList& blobs, const DrawItem& item, const Bounds& map) {
+/// Red is the blob's darkness, and green the depth in the map from which on things lie under it. Returns what a
+/// receiver needs to work it out itself.
+std::optional<Shadows::Blob> AddBlob(DrawList& blobs, const DrawItem& item, const Bounds& map, Vector3 eye) {
     const float ground = Atmosphere::Current.GroundLevel;
     const Vector3 size = item.Box.Size();
     if (item.Box.Min.y < ground - 0.3f || item.Box.Max.y < ground + 0.15f || std::max(size.x, size.z) > LongestBlob)
@@ -92,15 +97,25 @@ std::optional<Bounds> AddBlob(DrawList& blobs, const DrawItem& item, const Bound
     const float darkness = Lerp(1.f, 0.6f, (item.Box.Min.y - ground) / 5);
     const auto soften = [](Vector3 half) { return half * 1.1f + Normalised(half) * 0.1f; };
     const auto [along, across] = Footprint(item);
+    const Vector3 right = soften(along);
+    const Vector3 up = soften(across);
+    // Both lie flat, and at right angles.
+    const Vector2 u = Vector2(right.x, right.z) / glm::dot(right, right);
+    const Vector2 v = Vector2(up.x, up.z) / glm::dot(up, up);
+    if (!std::isfinite(u.x + u.y + v.x + v.y))
+        return std::nullopt;
     const Vector3 centre = item.Box.Centre();
-    blobs.AddQuad(centre, soften(along), soften(across),
-                  Pack({darkness, InverseLerp(map.Max.z, map.Min.z, -underside), 0}), {{-1, -1}, {1, 1}});
+    blobs.AddQuad(centre, right, up, Pack({darkness, InverseLerp(map.Max.z, map.Min.z, -underside), 0}),
+                  {{-1, -1}, {1, 1}});
 
     // The shader fades a blob in over a 120th of the map's depth above its underside; a margin covers that.
     constexpr float DepthMargin = 0.25f;
-    const Vector3 spread = glm::abs(soften(along)) + glm::abs(soften(across));
-    return Bounds{{centre.x - spread.x, ground - DeepestReceiver, centre.z - spread.z},
-                  {centre.x + spread.x, underside + DepthMargin, centre.z + spread.z}};
+    const Vector3 spread = glm::abs(right) + glm::abs(up);
+    const Vector2 fromEye(centre.x - eye.x, centre.z - eye.z);
+    return Shadows::Blob{.Reach = {{centre.x - spread.x, ground - DeepestReceiver, centre.z - spread.z},
+                                   {centre.x + spread.x, underside + DepthMargin, centre.z + spread.z}},
+                         .Axes = {u, v},
+                         .Place = {-glm::dot(fromEye, u), -glm::dot(fromEye, v), darkness, underside - eye.y}};
 }
 
 bool Overlap(const Bounds& a, const Bounds& b) {
@@ -138,10 +153,10 @@ Shadows Shadows::Blobs(const Camera& camera, const DrawQueue& queue) {
     box.Max.z = -(Atmosphere::Current.GroundLevel - DeepestReceiver);
 
     DrawList blobs;
-    std::vector<Bounds> reach;
+    std::vector<Blob> casts;
     for (const DrawItem* item : queue.Casters())
-        if (const std::optional<Bounds> fall = AddBlob(blobs, *item, box))
-            reach.push_back(*fall);
+        if (const std::optional<Blob> cast = AddBlob(blobs, *item, box, queue.Eye().Position))
+            casts.push_back(*cast);
 
     map.Whole().Clear(Colors::Clear, false);
     SetBlending(true);
@@ -152,12 +167,37 @@ Shadows Shadows::Blobs(const Camera& camera, const DrawQueue& queue) {
     GpuMesh::Of(blobs).Draw();
     glBlendEquation(GL_FUNC_ADD);
     Shadows shadows = Finish("BLOBS", map, box, glm::translate(WorldToClip(box, down), queue.Eye().Position));
-    shadows.BlobReach = std::move(reach);
+    shadows.BlobCasts = std::move(casts);
     return shadows;
 }
 
-std::string_view Shadows::MacroFor(const Bounds& box) const {
+std::vector<std::string_view> Shadows::Macros() const {
     if (Macro != "BLOBS")
-        return Macro;
-    return std::ranges::any_of(BlobReach, [&](const Bounds& reach) { return Overlap(reach, box); }) ? Macro : "";
+        return {Macro};
+    std::vector<std::string_view> macros{BlobMacros.begin(), BlobMacros.end()};
+    macros.emplace_back();
+    return macros;
+}
+
+ReceivedShadows Shadows::For(const Bounds& box) const {
+    if (Macro != "BLOBS")
+        return {Macro};
+    ReceivedShadows received;
+    std::size_t count = 0;
+    for (const Blob& blob : BlobCasts) {
+        if (!Overlap(blob.Reach, box))
+            continue;
+        if (++count <= MostNearBlobs)
+            received.Blobs.insert(received.Blobs.end(), {blob.Axes, blob.Place});
+    }
+    if (count > MostNearBlobs) {
+        received.Blobs.clear();
+        received.Macro = Macro;
+    } else if (count > 0) {
+        // The shader takes two or four, and an absent one has no darkness.
+        const std::size_t room = count > 2 ? 4 : 2;
+        received.Macro = BlobMacros[room / 2];
+        received.Blobs.resize(2 * room, Vector4(0));
+    }
+    return received;
 }

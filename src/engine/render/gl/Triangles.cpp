@@ -17,7 +17,9 @@ Program& UseProgramFor(const DrawItem& item, std::string_view shadowMacro) {
     constexpr std::array ShadingMacros{"LIT", "UNLIT", "WATER", "FOAM", "BUBBLE"};
     const Material& material = *item.Surface;
     const bool isWater = material.Shade == Shading::Water;
-    const bool shadowed = item.ReceivesShadows && (isWater || material.Shade == Shading::Lit);
+    // Water shows cast shadows alone.
+    const bool shadowed =
+        item.ReceivesShadows && (isWater ? shadowMacro == "SHADOW_MAP" : material.Shade == Shading::Lit);
     const std::string_view paint = material.MainTexture ? "TEXTURED" : item.Model->IsPlain() ? "PLAIN" : "";
     return Program::Use(isWater || material.Shade == Shading::Foam ? "water" : "surface",
                         fmt::format("{} {} {} {} {}", ShadingMacros[std::size_t(material.Shade)],
@@ -25,14 +27,16 @@ Program& UseProgramFor(const DrawItem& item, std::string_view shadowMacro) {
                                     material.IsSeeThrough() ? "SEE_THROUGH" : "", shadowed ? shadowMacro : ""));
 }
 
-void DrawMesh(const DrawItem& item, const View& view, std::string_view shadowMacro) {
+void DrawMesh(const DrawItem& item, const View& view, const ReceivedShadows& shadows) {
     const Material& material = *item.Surface;
     if (material.Shade == Shading::Water)
         RippleTexture().Bind(Unit::Picture);
     else if (material.MainTexture)
         GpuTexture::Of(*material.MainTexture).Bind(Unit::Picture);
 
-    Program& program = UseProgramFor(item, shadowMacro);
+    Program& program = UseProgramFor(item, shadows.Macro);
+    if (!shadows.Blobs.empty())
+        program.Set("Blobs", shadows.Blobs);
     program.Set("Tint", material.Tint);
     program.Set("Emission", material.Emission);
     program.Set("UvPlacement", Vector4(material.Tiling, material.Offset));
@@ -94,9 +98,9 @@ void DrawPlaced(Program& program, const DrawItem& item, Vector3 eye) {
     GpuMesh::Of(*item.Model).Draw();
 }
 
-void DrawInWorld(const DrawItem& item, const View& view, std::string_view shadowMacro) {
+void DrawInWorld(const DrawItem& item, const View& view, const ReceivedShadows& shadows) {
     if (item.Model)
-        return DrawMesh(item, view, shadowMacro);
+        return DrawMesh(item, view, shadows);
     DrawBatches(*item.List, view.WorldToClip(), item.Surface->Tint,
                 [](const DrawStyle& style) { SetDepthUse(!style.OnTop, style.Mix == Blend::Opaque); });
 }

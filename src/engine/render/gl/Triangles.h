@@ -3,6 +3,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawQueue.h"
 #include "engine/render/gl/Framebuffer.h"
+#include "engine/render/gl/Shadows.h"
 
 /// Sets how what is drawn next meets what is there. Shaders give colours multiplied by their alpha.
 void SetBlending(bool blend);
@@ -10,7 +11,7 @@ void SetDepthUse(bool test, bool write);
 
 /// Draws an item's mesh with the current program, placed relative to `eye`.
 void DrawPlaced(Program& program, const DrawItem& item, Vector3 eye);
-/// Draws an item as its material says. `shadowMacro` names the kind of shadows that are bound, if any.
-void DrawInWorld(const DrawItem& item, const View& view, std::string_view shadowMacro);
+/// Draws an item as its material says, with the shadows that fall on it.
+void DrawInWorld(const DrawItem& item, const View& view, const ReceivedShadows& shadows);
 /// Draws a list in screen pixels over `screen`, which may be larger than the real one.
 void DrawOnScreen(const DrawList& list, const Region& screen);
