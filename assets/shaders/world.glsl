@@ -1,5 +1,5 @@
-// What all meshes share: their place, the fog and the shadows: a SHADOW_MAP, the map of BLOBS, TWO_BLOBS or FOUR_BLOBS
-// worked out here, or none. SEE_THROUGH blends.
+// What all meshes share: their place, the fog and the shadows: a SHADOW_MAP, the map of BLOBS, up to FOUR_BLOBS worked
+// out here, or none. SEE_THROUGH blends.
 // Without a graphics card, even reading a uniform is dear for a pixel, so whatever can be is done for the vertices.
 
 uniform vec4 Handling; // x: 0 adds light without hiding anything, y: 1 is fogged, z: 1 is two-sided
@@ -7,10 +7,8 @@ uniform vec4 Handling; // x: 0 adds light without hiding anything, y: 1 is fogge
 VARYING float vFog;
 VARYING vec4 vMap; // w falls below 1 where the shadows fade out.
 
-#if defined(FOUR_BLOBS)
+#ifdef FOUR_BLOBS
 #define NEAR_BLOBS 4
-#elif defined(TWO_BLOBS)
-#define NEAR_BLOBS 2
 #endif
 #ifdef NEAR_BLOBS
 // A blob's uv, which are linear across a triangle and so need no work for each pixel, and its darkness there. A texture

@@ -17,8 +17,8 @@ constexpr float HighestCaster = 12;  ///< Towards the light, from what is in sig
 constexpr float LongestBlob = 9;
 /// A receiver under this many blobs or fewer works them out for itself, as world.glsl says.
 constexpr std::size_t MostNearBlobs = 4;
-/// For the map, for two blobs at most and for four.
-constexpr std::array<std::string_view, 3> BlobMacros{"BLOBS", "TWO_BLOBS", "FOUR_BLOBS"};
+/// For the map, and for up to `MostNearBlobs` worked out at the vertices.
+constexpr std::array<std::string_view, 2> BlobMacros{"BLOBS", "FOUR_BLOBS"};
 
 /// The corners of the part of the camera's view that can show shadows.
 std::vector<Vector3> ShadowedCorners(const Camera& camera) {
@@ -194,10 +194,9 @@ ReceivedShadows Shadows::For(const Bounds& box) const {
         received.Blobs.clear();
         received.Macro = Macro;
     } else if (count > 0) {
-        // The shader takes two or four, and an absent one has no darkness.
-        const std::size_t room = count > 2 ? 4 : 2;
-        received.Macro = BlobMacros[room / 2];
-        received.Blobs.resize(2 * room, Vector4(0));
+        // An absent one has no darkness.
+        received.Macro = BlobMacros[1];
+        received.Blobs.resize(2 * MostNearBlobs, Vector4(0));
     }
     return received;
 }
