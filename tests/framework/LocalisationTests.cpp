@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/graphics/UiImage.h"
+#include "engine/ui/layout/LinearLayout.h"
 #include "support/EngineTest.h"
 
 using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::Not, testing::SizeIs,
@@ -132,7 +133,16 @@ TEST_F(LocalisationTest, TextsFollowTheLanguageButton) {
         mark = icon->Owner().AddChild("Mark").Add<RectTransform>();
         mark->Stretch(Anchor::BottomLeft, Anchor::Top, {10, 0, 30, 0});
         mark->Owner().SetActive(false);
+
+        SceneObject& line = row.AddChild("Line");
+        line.Add<RectTransform>().Place(Anchor::Centre, {}, {400, 100});
+        line.Add<RowLayout>().Alignment = Anchor::Left;
+        for (const char* name : {"First", "Second"})
+            line.AddChild(name).Add<RectTransform>().Place(Anchor::Centre, {}, {100, 100});
     }).Instantiate();
+    const auto left = [](std::string_view name) {
+        return Scene::FindNamed(name)->Get<RectTransform>()->ScreenRect().Min.x;
+    };
     RunFrames();
     const float markX = mark->AnchoredPosition.x;
     EXPECT_NE(markX, 0);
@@ -152,9 +162,14 @@ TEST_F(LocalisationTest, TextsFollowTheLanguageButton) {
     EXPECT_EQ(mark->AnchorMin, Anchor::Bottom);
     EXPECT_EQ(mark->AnchorMax, Anchor::TopRight);
     EXPECT_EQ(mark->AnchoredPosition.x, -markX);
+    RunFrames();
+    EXPECT_GT(left("First"), left("Second"));
+    EXPECT_GT(left("Second"), left("Line") + 150) << "the spare room is on the left";
     Loc::SetLanguage(Language::enUS);
     EXPECT_EQ(icon->AnchorMin, Anchor::Left);
     EXPECT_EQ(icon->AnchoredPosition, Vector2(72, 0));
     EXPECT_EQ(mark->AnchorMax, Anchor::Top);
     EXPECT_EQ(mark->AnchoredPosition.x, markX);
+    RunFrames();
+    EXPECT_LT(left("First"), left("Second"));
 }

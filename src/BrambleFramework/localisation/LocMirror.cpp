@@ -2,6 +2,7 @@
 
 #include "BrambleFramework/localisation/Loc.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LinearLayout.h"
 
 namespace {
 
@@ -28,4 +29,6 @@ void LocMirror::Refresh() {
     for (RectTransform* rect : Owner().GetAllInChildren<RectTransform>(SceneObject::Search::All))
         if (&rect->Owner() != &Owner())
             MirrorAcross(*rect);
+    for (RowLayout* row : Owner().GetAllInChildren<RowLayout>(SceneObject::Search::All))
+        row->FromRight = Mirrored;
 }

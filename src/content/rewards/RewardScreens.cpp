@@ -1,3 +1,4 @@
+#include "BrambleFramework/localisation/LocMirror.h"
 #include "content/Curves.h"
 #include "content/kit/Tints.h"
 #include "content/rewards/Rewards.h"
@@ -112,9 +113,11 @@ void BuildQuestMenu(SceneObject& root) {
     SlideIn(tag, {-400, 0}, 0.4f);
     DropShadow(tag, 10, 0.25f);
     Plate(tag, Palette::Paper, 44);
-    Picture(Plate(tag, Palette::Orange, 34).Sized(104, 104).At(Anchor::Left, {66, 0}), Icon::Target, 76);
-    Label(tag, "QuestTitle", {34, Darker(Palette::Orange, 0.15f)}).Inset({128, 76, 20, 12});
-    menu.TxtQuest = Label(tag, "", OnCard(40)).Inset({128, 10, 20, 54});
+    const auto content = Panel(tag, "Content");
+    content.Object().Add<LocMirror>();
+    Picture(Plate(content, Palette::Orange, 34).Sized(104, 104).At(Anchor::Left, {66, 0}), Icon::Target, 76);
+    Label(content, "QuestTitle", {34, Darker(Palette::Orange, 0.15f)}).Inset({128, 76, 20, 12});
+    menu.TxtQuest = Label(content, "", OnCard(40)).Inset({128, 10, 20, 54});
 }
 
 /// The name of the avatar won, on a sign over the machine, with a tag that says it is new.

@@ -1,5 +1,6 @@
 #include "content/screens/services/ServiceScreens.h"
 
+#include "BrambleFramework/localisation/LocMirror.h"
 #include "content/Curves.h"
 #include "content/kit/Painter.h"
 #include "content/screens/Interface.h"
@@ -119,6 +120,7 @@ void BuildFeedbackMenu(SceneObject& root) {
     dialog.Motion.OutEvent.Add(dialog.Motion, &TweenCollection::Deactivate);
 
     const auto intro = Row(dialog.Body, 32).High(130);
+    intro.Object().Add<LocMirror>();
     Picture(intro, Icon::Bug, 116, Palette::Orange);
     Label(intro, "FbkIntro", OnCard(44).Aligned(Anchor::Left)).High(130).Flexible();
 

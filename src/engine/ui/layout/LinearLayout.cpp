@@ -52,10 +52,12 @@ float RowLayout::ContentHeight(float width) const {
 }
 
 void RowLayout::Arrange(const Rect& area) const {
-    const MemberList members = Members();
+    MemberList members = Members();
+    if (FromRight)
+        std::ranges::reverse(members);
     const Vector2 room = area.Size();
     const std::vector<float> widths = Share(members, PreferredWidths(members), 0, room.x);
-    float left = area.Min.x + (room.x - Span(widths)) * Alignment.x;
+    float left = area.Min.x + (room.x - Span(widths)) * (FromRight ? 1 - Alignment.x : Alignment.x);
     for (std::size_t i = 0; i < members.size(); ++i) {
         const float height = Across(*members[i], 1, Layout::PreferredHeight(*members[i], widths[i]), room.y);
         const Vector2 corner{left, area.Min.y + (room.y - height) * Alignment.y};

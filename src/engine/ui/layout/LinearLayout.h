@@ -19,8 +19,11 @@ protected:
     float Across(const RectTransform& member, int axis, float wanted, float room) const;
 };
 
-/// From left to right.
+/// From left to right, or from right to left for a language that reads that way.
 class RowLayout : public LinearLayout {
+public:
+    bool FromRight = false;
+
 protected:
     float ContentWidth() const override;
     float ContentHeight(float width) const override;
