@@ -80,6 +80,7 @@ TEST_F(LocalisationTest, EveryFaultIsNamedAndReadsAsNotFound) {
 
 TEST_F(LocalisationTest, TheSampleStandsInForAMissingTable) {
     Resources::Register(std::string(Loc::LocRscPath), [] { return nullptr; });
+    Loc::Init();
     EXPECT_EQ(Loc::Get("Err"), "Error");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'LocTable'")));
 }
