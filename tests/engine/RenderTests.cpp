@@ -14,6 +14,8 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
+
 namespace {
 
 constexpr Color Red = Hex(0xFF0000);
@@ -192,6 +194,29 @@ TEST_P(Render, OverlaysAreOrderedClippedAndUprightAtAnyScale) {
 
     texture->SetPixels(Image(4, 4, Pack(Colors::White)));
     EXPECT_THAT(PixelOf(Graphics::CaptureScreen(), {100, 20}), Shows(Colors::White));
+}
+
+TEST_P(Render, APaintedPictureIsLetGoOnceTheDriverHasItAndPaintedAgainWhenAskedFor) {
+    static std::atomic<int> paintings;
+    paintings = 0;
+    const TexturePtr texture = Texture::Make({1, 2}, [] {
+        ++paintings;
+        Image picture(1, 2, Pack(Red));
+        picture.At(0, 1) = Pack(Green);
+        return picture;
+    });
+    SceneObject::Create("Picture").Add<Doodle>().Paint = [&](DrawList& list) {
+        list.SetStyle({.Picture = texture});
+        list.AddRect({{0, 0}, {160, 240}}, {});
+    };
+    EXPECT_THAT(PixelOf(Graphics::CaptureScreen(), {20, 20}), Shows(Green));
+    EXPECT_EQ(paintings, 1);
+
+    EXPECT_EQ(texture->Pixels().At(0, 0), Pack(Red));
+    EXPECT_EQ(paintings, 2);
+    const TexturePtr swapped = texture->Recoloured([](Color32 pixel) { return Color32{pixel.G, pixel.R, 0, 255}; }, {});
+    EXPECT_EQ(swapped->Pixels().At(0, 0), Pack(Green));
+    EXPECT_EQ(paintings, 3) << "painted from the recipe, not from the picture let go";
 }
 
 TEST_P(Render, BloomSpreadsOnlyWhatIsBrightAndOnlyWhileEnabled) {

@@ -25,7 +25,7 @@ WorkQueue<PendingImage>& Painters() {
 } // namespace
 
 Texture::Texture(glm::ivec2 size, std::function<Image()> paint, Sampling sampling)
-    : Pending(std::make_shared<PendingImage>(std::move(paint))), Extent(size), Mode(sampling) {
+    : Pending(std::make_shared<PendingImage>(paint)), Repaint(std::move(paint)), Extent(size), Mode(sampling) {
     Painters().Queue(Pending);
 }
 
@@ -37,13 +37,33 @@ const Image& Texture::Pixels() const {
     if (Pending) {
         Picture = Pending->Take();
         Pending.reset();
-        assert(Picture.Width == Extent.x && Picture.Height == Extent.y);
+    } else if (Repaint && Picture.Pixels.empty()) {
+        Picture = Repaint();
     }
+    assert(!Repaint || (Picture.Width == Extent.x && Picture.Height == Extent.y));
     return Picture;
+}
+
+void Texture::HandedToDriver() const {
+    // The driver keeps a copy of its own, so a painted picture would be held twice.
+    if (Repaint)
+        Picture = Image();
+}
+
+TexturePtr Texture::Recoloured(Color32 (*change)(Color32), Sampling sampling) const {
+    const auto recolour = [change](Image image) {
+        std::ranges::transform(image.Pixels, image.Pixels.begin(), change);
+        return image;
+    };
+    if (Repaint)
+        return Make(
+            Extent, [paint = Repaint, recolour] { return recolour(paint()); }, sampling);
+    return Make(recolour(Pixels()), sampling);
 }
 
 void Texture::SetPixels(Image image) {
     Pending.reset();
+    Repaint = nullptr;
     Picture = std::move(image);
     Extent = {Picture.Width, Picture.Height};
     Uploaded.reset();

@@ -24,7 +24,8 @@ public:
     explicit Texture(Image image, Sampling sampling = {});
     static TexturePtr Make(Image image, Sampling sampling = {});
     /// A texture of `size` pixels whose picture `paint` makes in the background, so that it is ready by the time it
-    /// is needed or at least begun. `paint` runs once, on any thread, and touches nothing shared.
+    /// is needed or at least begun. `paint` runs on any thread, touches nothing shared and gives the same picture
+    /// each time. Once the driver has the picture, it is let go here, and painted again if it is asked for.
     Texture(glm::ivec2 size, std::function<Image()> paint, Sampling sampling = {});
     static TexturePtr Make(glm::ivec2 size, std::function<Image()> paint, Sampling sampling = {});
 
@@ -34,8 +35,12 @@ public:
 
     /// Empty for a render texture, whose pixels have to be read back. A picture still being made is waited for.
     const Image& Pixels() const;
+    /// Whether `Pixels` has any, without making them.
+    bool HasPixels() const { return Pending || Repaint || !Picture.Pixels.empty(); }
     /// Replaces the picture, with one of any size.
     void SetPixels(Image image);
+    /// A copy with every pixel changed by `change`, which is painted in the background too when this one is.
+    TexturePtr Recoloured(Color32 (*change)(Color32), Sampling sampling) const;
 
 protected:
     Texture(int width, int height) : Extent(width, height) {}
@@ -43,8 +48,12 @@ protected:
 private:
     friend class GpuTexture;
 
+    /// Called once the driver has its own copy of the picture.
+    void HandedToDriver() const;
+
     mutable Image Picture;
     mutable std::shared_ptr<PendingImage> Pending; ///< Until the picture is taken from it.
+    std::function<Image()> Repaint;                ///< For a painted picture.
     glm::ivec2 Extent;
     Sampling Mode;
     mutable std::shared_ptr<GpuTexture> Uploaded;

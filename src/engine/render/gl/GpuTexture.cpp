@@ -42,6 +42,7 @@ const GpuTexture& GpuTexture::Of(const Texture& texture) {
                         ToDriverOrder(texture.Pixels()).data());
         if (texture.Mode.Mipmaps)
             glGenerateMipmap(GL_TEXTURE_2D);
+        texture.HandedToDriver();
     }
     return *texture.Uploaded;
 }

@@ -27,7 +27,7 @@ float Sprite::Rim() const {
         return MeasuredRim;
     MeasuredRim = 0;
     const auto [thinnest, widest] = std::minmax({Border.Left, Border.Bottom, Border.Right, Border.Top});
-    if (thinnest != widest || Picture->Pixels().Pixels.empty())
+    if (thinnest != widest || !Picture->HasPixels())
         return MeasuredRim;
     for (int rim = 0; float(rim + 1) <= widest && MeasuredRim == 0; ++rim)
         if (IsPlainCross(Picture->Pixels(), int(widest), rim))
@@ -40,13 +40,9 @@ Vector2 Sprite::Size() const {
 }
 
 const TexturePtr& Sprite::GreyPicture() const {
-    if (Picture->Pixels().Pixels.empty())
+    if (!Picture->HasPixels())
         return Picture;
-    if (!Grey) {
-        Image image = Picture->Pixels();
-        for (Color32& pixel : image.Pixels)
-            pixel = Pack(Greyed(Unpack(pixel)));
-        Grey = Texture::Make(std::move(image), {.Mipmaps = true});
-    }
+    if (!Grey)
+        Grey = Picture->Recoloured([](Color32 pixel) { return Pack(Greyed(Unpack(pixel))); }, {.Mipmaps = true});
     return Grey;
 }
