@@ -107,6 +107,14 @@ TEST_F(UiTest, NestedGroupsShareRoomAndFitTheirContent) {
     icon.Get<RectTransform>()->AnchoredPosition = {7, 0};
     RunFrames();
     ExpectAt(icon, {17, 220}, {67, 260});
+
+    // For a language that reads from the right the cells are mirrored across the column, and the nudge is kept.
+    row.Get<RowLayout>()->FromRight = true;
+    grid.Get<GridLayout>()->FromRight = true;
+    RunFrames();
+    ExpectAt(icon, {347, 220}, {397, 260});
+    ExpectAt(filler, {10, 230}, {340, 250});
+    ExpectAt(*grid.Children().front(), {250, 110}, {350, 210});
 }
 
 TEST_F(UiTest, AFittedTextGrowsToHoldItsLines) {

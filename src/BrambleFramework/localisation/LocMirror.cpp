@@ -2,7 +2,7 @@
 
 #include "BrambleFramework/localisation/Loc.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/layout/LinearLayout.h"
+#include "engine/ui/layout/LayoutGroup.h"
 
 namespace {
 
@@ -29,6 +29,6 @@ void LocMirror::Refresh() {
     for (RectTransform* rect : Owner().GetAllInChildren<RectTransform>(SceneObject::Search::All))
         if (&rect->Owner() != &Owner())
             MirrorAcross(*rect);
-    for (RowLayout* row : Owner().GetAllInChildren<RowLayout>(SceneObject::Search::All))
-        row->FromRight = Mirrored;
+    for (LayoutGroup* group : Owner().GetAllInChildren<LayoutGroup>(SceneObject::Search::All))
+        group->FromRight = Mirrored;
 }

@@ -72,6 +72,7 @@ void BuildOptionsMenu(SceneObject& root) {
 
     const auto grid = Grid(dialog.Body, 3, {253, 200}, 24);
     grid->Spacing.y = 38;
+    grid.Object().Add<LocMirror>();
     Tile(grid, "BtnLanguages", {"Language", Icon::Globe}, Palette::Plain).OnClick(menu, &OptionsMenu::ClkLanguages);
     Tile(grid, "BtnHowToPlay", {"OptHowTo", Icon::Question}, Palette::Go).OnClick(menu, &OptionsMenu::ClkHowToPlay);
     Tile(grid, "BtnStats", {"Stats", Icon::Stats}, Palette::Orange).OnClick(menu, &OptionsMenu::ClkStats);

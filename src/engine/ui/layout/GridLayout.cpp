@@ -20,7 +20,9 @@ void GridLayout::Arrange(const Rect& area) const {
     for (int i = 0; i < count; ++i) {
         const int row = i / columns, inRow = std::min(columns, count - row * columns);
         const float left = area.Min.x + (room.x - Span(inRow, 0)) * Alignment.x;
-        const Vector2 corner{left + step.x * float(i % columns), top - step.y * float(row) - CellSize.y};
+        Vector2 corner{left + step.x * float(i % columns), top - step.y * float(row) - CellSize.y};
+        if (FromRight)
+            corner.x = area.Min.x + area.Max.x - corner.x - CellSize.x;
         Assign(*members[i], {corner, corner + CellSize});
     }
 }

@@ -7,6 +7,7 @@ class LayoutGroup : public Component {
 public:
     Edges Padding;
     Vector2 Alignment = Anchor::Centre; ///< Where the children sit when there is room to spare.
+    bool FromRight = false;             ///< Rows fill from the right, for a language that reads that way.
 
 protected:
     friend class Layout;

@@ -19,11 +19,8 @@ protected:
     float Across(const RectTransform& member, int axis, float wanted, float room) const;
 };
 
-/// From left to right, or from right to left for a language that reads that way.
+/// From left to right, or from the right.
 class RowLayout : public LinearLayout {
-public:
-    bool FromRight = false;
-
 protected:
     float ContentWidth() const override;
     float ContentHeight(float width) const override;
