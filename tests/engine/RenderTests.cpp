@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 
 #include <atomic>
+#include <tuple>
 
 namespace {
 
@@ -217,6 +218,23 @@ TEST_P(Render, APaintedPictureIsLetGoOnceTheDriverHasItAndPaintedAgainWhenAskedF
     const TexturePtr swapped = texture->Recoloured([](Color32 pixel) { return Color32{pixel.G, pixel.R, 0, 255}; }, {});
     EXPECT_EQ(swapped->Pixels().At(0, 0), Pack(Green));
     EXPECT_EQ(paintings, 3) << "painted from the recipe, not from the picture let go";
+}
+
+TEST_P(Render, ADrawnMeshGivesBackTheTrianglesItWasMadeOf) {
+    MeshData made = Kit::RoundedBox(Vector3(1), 0.02f).Data();
+    made.Vertices.back().Bones = {3, 4};
+    made.Vertices.back().Gloss = 200;
+    const MeshPtr mesh = Mesh::Make(made);
+    SceneObject::Create("Box").Add<MeshRenderer>(mesh, Flat(Red));
+    ASSERT_THAT(SeenAt({}), Shows(Red));
+
+    const auto fields = [](const Vertex& v) { return std::tie(v.Position, v.Normal, v.Uv, v.Tint, v.Bones, v.Gloss); };
+    const MeshData& back = mesh->Data();
+    EXPECT_EQ(back.Indices, made.Indices);
+    ASSERT_EQ(back.Vertices.size(), made.Vertices.size());
+    for (std::size_t i = 0; i < made.Vertices.size(); ++i)
+        ASSERT_EQ(fields(back.Vertices[i]), fields(made.Vertices[i])) << "vertex " << i;
+    EXPECT_THAT(SeenAt({}), Shows(Red));
 }
 
 TEST_P(Render, BloomSpreadsOnlyWhatIsBrightAndOnlyWhileEnabled) {

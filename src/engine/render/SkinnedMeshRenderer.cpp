@@ -3,24 +3,6 @@
 #include "engine/render/DrawQueue.h"
 #include "engine/render/Frustum.h"
 
-#include <map>
-
-namespace {
-
-std::vector<std::pair<int, Bounds>> MeasureBones(const MeshData& mesh) {
-    std::map<int, Bounds> boxes;
-    for (const Vertex& vertex : mesh.Vertices) {
-        const Bounds point{vertex.Position, vertex.Position};
-        for (const int bone : {vertex.Bones[0], vertex.Bones[vertex.SecondBoneWeight > 0]}) {
-            Bounds& box = boxes.try_emplace(bone, point).first->second;
-            box = Union(box, point);
-        }
-    }
-    return {boxes.begin(), boxes.end()};
-}
-
-} // namespace
-
 SkinnedMeshRenderer::SkinnedMeshRenderer(MeshPtr model, MaterialPtr material) : Model(std::move(model)) {
     Mat = std::move(material);
 }
@@ -41,12 +23,8 @@ std::vector<Matrix4> SkinnedMeshRenderer::Skin() const {
 }
 
 Bounds SkinnedMeshRenderer::BoundsUnder(const std::vector<Matrix4>& skin) const {
-    if (Measured != Model) {
-        Measured = Model;
-        BoneBounds = MeasureBones(Model ? Model->Data() : MeshData{});
-    }
     std::optional<Bounds> all;
-    for (const auto& [bone, box] : BoneBounds) {
+    for (const auto& [bone, box] : Model ? Model->BoneBounds() : std::span<const std::pair<int, Bounds>>{}) {
         const Bounds posed = Transformed(box, skin[bone % MaxBones]);
         all = Union(all.value_or(posed), posed);
     }

@@ -25,7 +25,4 @@ private:
     /// For each bone, from the mesh's space to the world.
     std::vector<Matrix4> Skin() const;
     Bounds BoundsUnder(const std::vector<Matrix4>& skin) const;
-
-    mutable MeshPtr Measured;
-    mutable std::vector<std::pair<int, Bounds>> BoneBounds; ///< Round the vertices of each bone that `Measured` uses.
 };

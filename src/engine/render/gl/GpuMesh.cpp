@@ -1,5 +1,7 @@
 #include "engine/render/gl/GpuMesh.h"
 
+#include <cstring>
+
 namespace {
 
 /// The locations of the shaders' inputs.
@@ -12,6 +14,19 @@ void Describe(Slot slot, int count, GLenum type, std::size_t offset) {
     glVertexAttribPointer(slot, count, type, isFraction, sizeof(V), reinterpret_cast<const void*>(offset));
 }
 
+/// The first `count` items of the buffer bound to `target`; none if the driver cannot show them.
+template <class T>
+std::vector<T> Read(GLenum target, std::size_t count) {
+    std::vector<T> items(count);
+    const auto bytes = GLsizeiptr(std::span(items).size_bytes());
+    const void* mapped = count > 0 ? glMapBufferRange(target, 0, bytes, GL_MAP_READ_BIT) : nullptr;
+    if (!mapped)
+        return {};
+    std::memcpy(items.data(), mapped, std::size_t(bytes));
+    glUnmapBuffer(target);
+    return items;
+}
+
 } // namespace
 
 template <class V>
@@ -21,6 +36,7 @@ void GpuMesh::Fill(const std::vector<V>& vertices, const std::vector<std::uint32
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::span(vertices).size_bytes()), vertices.data(), usage);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(indices).size_bytes()), indices.data(), usage);
+    VertexCount = vertices.size();
     IndexCount = indices.size();
 
     Describe<V>(Position, 3, GL_FLOAT, offsetof(V, Position));
@@ -38,6 +54,7 @@ const GpuMesh& GpuMesh::Of(const Mesh& mesh) {
         Describe<Vertex>(Bones, 3, GL_UNSIGNED_BYTE, offsetof(Vertex, Bones));
         static_assert(offsetof(Vertex, Glow) == offsetof(Vertex, Gloss) + 1);
         Describe<Vertex>(Finish, 2, GL_UNSIGNED_BYTE, offsetof(Vertex, Gloss));
+        mesh.HandedToDriver();
     }
     return *mesh.Uploaded;
 }
@@ -46,6 +63,12 @@ const GpuMesh& GpuMesh::Of(const DrawList& list) {
     static GpuMesh stream;
     stream.Fill(list.Vertices(), list.Indices(), GL_STREAM_DRAW);
     return stream;
+}
+
+MeshData GpuMesh::ReadBack() const {
+    glBindVertexArray(Layout);
+    glBindBuffer(GL_ARRAY_BUFFER, Vertices);
+    return {Read<Vertex>(GL_ARRAY_BUFFER, VertexCount), Read<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, IndexCount)};
 }
 
 void GpuMesh::Draw(std::size_t firstIndex, std::size_t endIndex) const {

@@ -14,6 +14,8 @@ public:
 
     void Draw() const { Draw(0, IndexCount); }
     void Draw(std::size_t firstIndex, std::size_t endIndex) const;
+    /// The triangles of a mesh, as they were uploaded.
+    MeshData ReadBack() const;
 
 private:
     template <class V>
@@ -22,5 +24,6 @@ private:
     GlVertexArray Layout;
     GlBuffer Vertices;
     GlBuffer Indices;
+    std::size_t VertexCount = 0;
     std::size_t IndexCount = 0;
 };
