@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Config.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
@@ -20,6 +21,7 @@
 #include <utility>
 
 Runtime::Runtime(LaunchOptions options) : Data(options.DataDir) {
+    KeepMemoryCompact();
     Config::Load(options.ConfigFile);
     Prefs::Load(options.DataDir);
     Time::Reset(!options.Headless);
