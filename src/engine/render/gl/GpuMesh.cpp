@@ -66,6 +66,9 @@ const GpuMesh& GpuMesh::Of(const DrawList& list) {
 }
 
 MeshData GpuMesh::ReadBack() const {
+    // The triangles went with the context.
+    if (!GlContext::IsAlive())
+        return {};
     glBindVertexArray(Layout);
     glBindBuffer(GL_ARRAY_BUFFER, Vertices);
     return {Read<Vertex>(GL_ARRAY_BUFFER, VertexCount), Read<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, IndexCount)};

@@ -14,7 +14,7 @@ public:
 
     void Draw() const { Draw(0, IndexCount); }
     void Draw(std::size_t firstIndex, std::size_t endIndex) const;
-    /// The triangles of a mesh, as they were uploaded.
+    /// The triangles of a mesh, as they were uploaded; none once the context has gone.
     MeshData ReadBack() const;
 
 private:
