@@ -122,6 +122,32 @@ TEST_P(Render, SeeThroughThingsBlendBackToFrontAndKeepTheirAlphaInACapture) {
     EXPECT_THAT(SeenAt({0, 0, 0}), Shows(Color{0.5f, 1, 0.5f}));
 }
 
+TEST_P(Render, ACaptureOfTheDrawnScreenTakesItsMiddleAndACameraOffTheScreenIsDrawnAlone) {
+    // On the 160 x 240 screen the middle square runs from 40 to 200 up. Red is inside it, up and to the left; blue
+    // is above it.
+    AddBox(Cam->ScreenToWorld({50, 170, 5}), Flat(Red), Vector3(0.6f));
+    AddBox(Cam->ScreenToWorld({80, 225, 5}), Flat(Blue), Vector3(0.6f));
+    Camera& hidden = AddCamera();
+    hidden.Owner().SetPosition({100, 0, -5});
+    hidden.Depth = -1;
+    AddBox({100, 0, 0}, Flat(Green), Vector3(0.6f));
+
+    Image drawn;
+    Image alone;
+    Graphics::CaptureDrawn(*Cam, 40, 40, [&](Image picture) { drawn = std::move(picture); });
+    Graphics::CaptureDrawn(hidden, 40, 40, [&](Image picture) { alone = std::move(picture); });
+    EXPECT_TRUE(drawn.Pixels.empty());
+    Graphics::CaptureScreen();
+
+    ASSERT_EQ(drawn.Width, 40);
+    ASSERT_EQ(drawn.Height, 40);
+    EXPECT_THAT(PixelOf(drawn, {12, 32}), Shows(Red));
+    EXPECT_THAT(PixelOf(drawn, {20, 20}), Shows(Colors::Black));
+    EXPECT_EQ(std::ranges::count_if(drawn.Pixels, [](Color32 pixel) { return pixel.B > 128; }), 0);
+    ASSERT_EQ(alone.Width, 40);
+    EXPECT_THAT(PixelOf(alone, {20, 20}), Shows(Green));
+}
+
 TEST_P(Render, WhatIsAboveTheGroundShadowsItUnlessToldNotTo) {
     Cam->Owner().SetPose({0, 4, -4}, Euler(45, 0, 0));
     SceneObject::Create("Sun").Add<Light>().Owner().SetRotation(Euler(90, 0, 0));

@@ -2,6 +2,7 @@
 
 #include "BrambleFramework/logging/LogWrap.h"
 #include "BrambleFramework/util/System.h"
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -56,11 +57,23 @@ TexturePtr Capture::GetScreen() {
     }
     if (!CapTex)
         CapTex = RenderTexture::Make(Screen::Width(), Screen::Height());
+    LogWrap::LogFormat(LogCat::Capture, "Captured screen at {0}", Time::Now());
+    // In a window the camera is on the screen anyway: its picture there is taken as it is drawn, instead of drawing
+    // the scene once more.
+    if (!UseAlpha && !Application::IsHeadless()) {
+        const glm::ivec2 size(CapTex->Size());
+        const TexturePtr picture = Texture::Make(Image(size.x, size.y));
+        Graphics::CaptureDrawn(*Cam, size.x, size.y, [picture, mark = Watermark](Image drawn) {
+            picture->SetPixels(std::move(drawn));
+            if (mark)
+                AddWatermark(mark, picture);
+        });
+        return picture;
+    }
 
     Cam->Target = CapTex;
     const TexturePtr picture = Texture::Make(UseAlpha ? DrawWithAlpha() : Draw());
     Cam->Target = nullptr;
-    LogWrap::LogFormat(LogCat::Capture, "Captured screen at {0}", Time::Now());
     return Watermark ? AddWatermark(Watermark, picture) : picture;
 }
 

@@ -1,14 +1,45 @@
 #include "engine/render/Graphics.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/CameraPass.h"
+#include "engine/render/gl/Rehearsal.h"
 #include "engine/render/gl/Triangles.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
+
+struct DrawnCapture {
+    Ref<Camera> Of;
+    glm::ivec2 Size;
+    std::function<void(Image)> Done;
+};
+
+std::vector<DrawnCapture>& Waiting() {
+    static std::vector<DrawnCapture> waiting;
+    return waiting;
+}
+
+void HandOver(const Camera& camera, const Region& drawn) {
+    std::vector<DrawnCapture> served;
+    std::erase_if(Waiting(), [&](DrawnCapture& capture) {
+        if (capture.Of.Get() != &camera)
+            return false;
+        served.push_back(std::move(capture));
+        return true;
+    });
+    for (DrawnCapture& capture : served) {
+        static std::optional<Framebuffer> copy;
+        if (!copy || copy->Size() != capture.Size)
+            copy.emplace(capture.Size, Framebuffer::Planes::Color);
+        copy->CopyMiddle(drawn);
+        capture.Done(copy->ReadPixels(false));
+    }
+}
 
 bool FillsScreen(const Camera* camera) {
     return !camera->Target && camera->Viewport == Rect{{0, 0}, {1, 1}} &&
@@ -24,9 +55,20 @@ void DrawCameras(const Region& screen) {
         stillToFill -= FillsScreen(camera);
         if (camera->Target)
             camera->Render();
-        else if (stillToFill == 0)
+        else if (stillToFill == 0) {
             DrawCamera(*camera, screen);
+            const Region drawn = screen.Part(camera->Viewport);
+            HandOver(*camera, drawn);
+            RehearseCopy(drawn);
+        }
     }
+    for (DrawnCapture& capture : std::exchange(Waiting(), {}))
+        if (capture.Of) {
+            Image picture = Graphics::Capture(*capture.Of, capture.Size.x, capture.Size.y);
+            for (Color32& pixel : picture.Pixels)
+                pixel.A = 255;
+            capture.Done(std::move(picture));
+        }
 }
 
 void DrawOverlays(const Region& screen) {
@@ -62,6 +104,10 @@ Image Graphics::CaptureScreen(int scale) {
     const Framebuffer screen(glm::ivec2(Screen::Size()) * scale, Framebuffer::Planes::ColorAndDepth);
     DrawScreen(screen.Whole());
     return screen.ReadPixels(false);
+}
+
+void Graphics::CaptureDrawn(Camera& camera, int width, int height, std::function<void(Image)> done) {
+    Waiting().push_back({&camera, glm::max(glm::ivec2(width, height), 1), std::move(done)});
 }
 
 Image Graphics::Capture(Camera& camera, int width, int height) {

@@ -66,6 +66,16 @@ Framebuffer& Framebuffer::Of(const RenderTexture& texture) {
     return *texture.Buffer;
 }
 
+void Framebuffer::CopyMiddle(const Region& from) const {
+    const float scale = std::min(float(from.Size.x) / float(Extent.x), float(from.Size.y) / float(Extent.y));
+    const glm::ivec2 part = glm::round(Vector2(Extent) * scale);
+    const glm::ivec2 corner = from.Origin + (from.Size - part) / 2;
+    Whole().Bind();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.Buffer);
+    glBlitFramebuffer(corner.x, corner.y, corner.x + part.x, corner.y + part.y, 0, 0, Extent.x, Extent.y,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
 Image Framebuffer::ReadPixels(bool keepAlpha) const {
     Image image(Extent.x, Extent.y);
     Whole().Bind();

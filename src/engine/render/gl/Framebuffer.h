@@ -34,6 +34,8 @@ public:
     const GpuTexture& Colors() const { return Picture; }
     /// Without `keepAlpha`, the colours as a window would show them.
     Image ReadPixels(bool keepAlpha) const;
+    /// Fills it with the largest part in the middle of `from` that has its shape, scaled.
+    void CopyMiddle(const Region& from) const;
 
 private:
     glm::ivec2 Extent;

@@ -48,3 +48,12 @@ void RehearseSurfaces(const View& view, std::string_view shadowMacro, bool inWin
         DrawInWorld({.Surface = &material, .List = &dot}, view, {shadowMacro});
     }
 }
+
+void RehearseCopy(const Region& from) {
+    static std::set<bool> rehearsed;
+    if (!rehearsed.insert(from.Buffer == 0).second)
+        return;
+    // Scaled, as a capture's copy is.
+    static const Framebuffer scratch({1, 1}, Framebuffer::Planes::Color);
+    scratch.CopyMiddle({from.Buffer, from.Origin, glm::min(from.Size, 2)});
+}
