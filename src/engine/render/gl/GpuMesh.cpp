@@ -1,7 +1,6 @@
 #include "engine/render/gl/GpuMesh.h"
 
 #include <cstring>
-#include <deque>
 
 namespace {
 
@@ -26,27 +25,6 @@ std::vector<T> Read(GLenum target, std::size_t count) {
     std::memcpy(items.data(), mapped, std::size_t(bytes));
     glUnmapBuffer(target);
     return items;
-}
-
-/// A software driver starts to draw only at a flush, and anything that reads a picture waits until all of it is
-/// drawn. Flushing every so many triangles lets it draw the first part of a pass while the rest is still being sent.
-/// Each part holds memory until it is drawn, so no more than a few may wait.
-void KeepDriverBusy(std::size_t triangles) {
-    constexpr std::size_t Stint = 1500;
-    constexpr std::size_t MostWaiting = 4;
-    constexpr GLuint64 Patience = 1'000'000'000;
-    static std::size_t sent = 0;
-    static std::deque<GLsync> waiting;
-    if ((sent += triangles) < Stint)
-        return;
-    sent = 0;
-    waiting.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
-    glFlush();
-    if (waiting.size() > MostWaiting) {
-        glClientWaitSync(waiting.front(), 0, Patience);
-        glDeleteSync(waiting.front());
-        waiting.pop_front();
-    }
 }
 
 } // namespace
@@ -100,5 +78,4 @@ void GpuMesh::Draw(std::size_t firstIndex, std::size_t endIndex) const {
     glBindVertexArray(Layout);
     glDrawElements(GL_TRIANGLES, GLsizei(endIndex - firstIndex), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
-    KeepDriverBusy((endIndex - firstIndex) / 3);
 }
