@@ -2,15 +2,12 @@
 
 #include "content/screens/Screens.h"
 #include "engine/core/Time.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Graphics.h"
 #include "engine/resources/Resources.h"
 #include "game/rewards/avatars/Avatars.h"
 
 namespace {
 
 constexpr float SettlingTime = 1;
-constexpr int RehearsalSide = 36;
 constexpr std::array RunScreens{"PlayLoad",   "IntroMenu",    "GameMenu",  "ModalMsgMenu", "PauseMenu", "KnockoutMenu",
                                 "ReviveMenu", "GameOverMenu", "Incentive", "ShareMenu",    "CoinShower"};
 
@@ -32,12 +29,6 @@ void WarmUp::OnLateFrame() {
     if (loading) {
         while (!Jobs.empty())
             RunNextJob();
-    } else if (!Rehearsed) {
-        // The driver compiles anew for a picture that is not the window's, such as the replay of a knockout. Not
-        // before the first frame, which needs none of it, but in the second, with the spare shaders.
-        Rehearsed = true;
-        if (Camera* camera = Camera::Main())
-            Graphics::Capture(*camera, RehearsalSide, RehearsalSide);
     } else if (!Jobs.empty() && Time::UnscaledNow() > PlannedAt + SettlingTime) {
         RunNextJob();
     }

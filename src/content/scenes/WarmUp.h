@@ -8,7 +8,7 @@
 
 /// Makes ahead of time what a run would otherwise stop to make: the course in the selected avatar's theme, and the
 /// pictures of its screens. At first that is done behind the loading text; after a change of theme, a piece a frame
-/// once the player has settled on it. It also has the shaders for a captured picture compiled, in the second frame.
+/// once the player has settled on it.
 class WarmUp : public Component {
 protected:
     void OnLateFrame() override;
@@ -17,7 +17,6 @@ private:
     void Plan(ThemeRsc theme);
     void RunNextJob();
 
-    bool Rehearsed = false; ///< A picture that is not the window's has been drawn.
     std::optional<ThemeRsc> Planned;
     double PlannedAt = 0;
     std::deque<std::function<void()>> Jobs;
