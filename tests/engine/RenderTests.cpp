@@ -160,6 +160,19 @@ TEST_P(Render, WhatIsAboveTheGroundShadowsItUnlessToldNotTo) {
     EXPECT_GT(SeenAt({0, 0, 0}).R, 0.95f);
 }
 
+TEST_P(Render, SomethingOutOfSightCastsTheShadowThatFallsIntoIt) {
+    if (!Screen::IsHighQuality())
+        GTEST_SKIP() << "blob shadows lie right under what casts them";
+    Cam->Owner().SetPose({0, 4, -4}, Euler(45, 0, 0));
+    SceneObject::Create("Sun").Add<Light>().Owner().SetRotation(LookRotation({1, -1, 0}));
+    AddBox({0, -0.5f, 0}, {}, {12, 1, 8});
+    const Vector3 caster{-4, 3, 0};
+    AddBox(caster, {});
+    ASSERT_FALSE(Frustum(Cam->Eye().WorldToClip()).MaySee({caster - 0.5f, caster + 0.5f}));
+    EXPECT_LT(SeenAt({-1, 0, 0}).R, 0.8f);
+    EXPECT_GT(SeenAt({1, 0, 0}).R, 0.95f);
+}
+
 TEST_P(Render, AShadowIsAsDarkUnderManyThingsAsUnderOne) {
     Cam->Owner().SetPose({0, 4, -4}, Euler(45, 0, 0));
     SceneObject::Create("Sun").Add<Light>().Owner().SetRotation(Euler(90, 0, 0));

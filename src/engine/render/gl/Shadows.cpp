@@ -118,6 +118,15 @@ std::optional<Shadows::Blob> AddBlob(DrawList& blobs, const DrawItem& item, cons
                          .Place = {-glm::dot(fromEye, u), -glm::dot(fromEye, v), darkness, underside - eye.y}};
 }
 
+/// Whether anything that the box can shadow may be in sight: it is swept along the light down to the lowest receiver.
+bool ShadowMayBeSeen(const Bounds& box, Vector3 lightDirection, const Frustum& sight) {
+    if (lightDirection.y >= 0)
+        return true;
+    const float floor = Atmosphere::Current.GroundLevel - DeepestReceiver;
+    const Vector3 sweep = lightDirection * (std::max(box.Max.y - floor, 0.f) / -lightDirection.y);
+    return sight.MaySee(Union(box, {box.Min + sweep, box.Max + sweep}));
+}
+
 bool Overlap(const Bounds& a, const Bounds& b) {
     return glm::all(glm::lessThanEqual(a.Min, b.Max)) && glm::all(glm::lessThanEqual(b.Min, a.Max));
 }
@@ -129,6 +138,7 @@ Shadows Shadows::Cast(const Camera& camera, const DrawQueue& queue, Vector3 ligh
     const Quaternion rotation = LookRotation(lightDirection);
     const Bounds box = FitMap(camera, rotation, DepthMapSide);
     const Frustum lit(WorldToClip(box, rotation));
+    const Frustum sight(queue.Eye().WorldToClip());
     const Vector3 eye = queue.Eye().Position;
     const Matrix4 offsetToClip = glm::translate(WorldToClip(box, rotation), eye);
 
@@ -136,7 +146,7 @@ Shadows Shadows::Cast(const Camera& camera, const DrawQueue& queue, Vector3 ligh
     SetBlending(false);
     SetDepthUse(true, true);
     for (const DrawItem* item : queue.Casters()) {
-        if (!lit.MaySee(item->Box))
+        if (!lit.MaySee(item->Box) || !ShadowMayBeSeen(item->Box, lightDirection, sight))
             continue;
         Program& program = Program::Use("caster", item->Skin.empty() ? "" : "SKINNED");
         program.Set("ToClip", offsetToClip);
