@@ -1,5 +1,6 @@
 #include "engine/render/Graphics.h"
 
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/Screen.h"
@@ -59,7 +60,9 @@ void DrawCameras(const Region& screen) {
             DrawCamera(*camera, screen);
             const Region drawn = screen.Part(camera->Viewport);
             HandOver(*camera, drawn);
-            RehearseCopy(drawn);
+            // Not in the first frame, which would only come later for it.
+            if (Time::FrameCount() > 1)
+                RehearseCopy(drawn);
         }
     }
     for (DrawnCapture& capture : std::exchange(Waiting(), {}))
