@@ -160,9 +160,12 @@ TEST_P(Render, WhatIsAboveTheGroundShadowsItUnlessToldNotTo) {
     EXPECT_GT(SeenAt({0, 0, 0}).R, 0.95f);
 }
 
-TEST_P(Render, SomethingOutOfSightCastsTheShadowThatFallsIntoIt) {
-    if (!Screen::IsHighQuality())
-        GTEST_SKIP() << "blob shadows lie right under what casts them";
+/// Only high detail has a shadow map: blob shadows lie right under what casts them.
+class ShadowMap : public Render {};
+
+INSTANTIATE_TEST_SUITE_P(AtHighDetail, ShadowMap, testing::Values(Screen::QualityLevelCount - 1));
+
+TEST_P(ShadowMap, SomethingOutOfSightCastsTheShadowThatFallsIntoIt) {
     Cam->Owner().SetPose({0, 4, -4}, Euler(45, 0, 0));
     SceneObject::Create("Sun").Add<Light>().Owner().SetRotation(LookRotation({1, -1, 0}));
     AddBox({0, -0.5f, 0}, {}, {12, 1, 8});
