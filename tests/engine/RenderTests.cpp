@@ -306,4 +306,26 @@ TEST_P(Render, EveryShadingDrawsAndFadesIntoTheHorizon) {
     }
 }
 
+TEST_P(Render, TheSkyRisesFromTheHorizonHoweverTheCameraLeans) {
+    Cam->Clear = ClearMode::Sky;
+    Atmosphere::Current = {.Sky = Blue, .Horizon = Red};
+    // Level, leaning over and looking a little down, looking up, and looking down from high above.
+    for (const Vector3 angles : {Vector3(0, 0, 0), Vector3(10, 20, 35), Vector3(-40, 0, 0), Vector3(60, 0, -10)}) {
+        Cam->Owner().SetRotation(Euler(angles.x, angles.y, angles.z));
+        const Image screen = Graphics::CaptureScreen();
+        for (int x = 2; x < screen.Width; x += 8) {
+            for (int y = 2; y < screen.Height; y += 8) {
+                const Vector2 pixel{x + 0.5f, y + 0.5f};
+                const float rise = Cam->ScreenPointToRay(pixel).Direction.y;
+                const Color seen = PixelOf(screen, pixel);
+                if (rise < -0.02f) {
+                    EXPECT_THAT(seen, Shows(Red)) << x << ", " << y;
+                } else if (rise > 0.05f) {
+                    EXPECT_GT(seen.B, 0.02f) << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
 } // namespace

@@ -13,7 +13,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <list>
+#include <optional>
 
 namespace {
 
@@ -43,19 +45,50 @@ std::optional<Color> Backdrop(const Camera& camera) {
     return camera.Clear == ClearMode::SolidColor ? std::optional(camera.Background) : std::nullopt;
 }
 
-void DrawSky(const Camera& camera, const View& view) {
+/// The smallest block of pixels of `region` that holds all that looks above the horizon, where the direction of the
+/// point (x, y) of the picture, each from -1 to 1, is `ahead + right x + up y`. None when nothing does.
+std::optional<Region> AboveHorizon(const Region& region, Vector3 ahead, Vector3 right, Vector3 up) {
+    // The height of the direction changes evenly across the picture, so the part above the horizon is the picture's
+    // square cut by one straight line.
+    const std::array<Vector2, 4> corners{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
+    const auto height = [&](Vector2 point) { return ahead.y + right.y * point.x + up.y * point.y; };
+    std::optional<Rect> part;
+    const auto include = [&](Vector2 point) {
+        part = part ? Rect{glm::min(part->Min, point), glm::max(part->Max, point)} : Rect{point, point};
+    };
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vector2 from = corners[i];
+        const Vector2 to = corners[(i + 1) % corners.size()];
+        if (height(from) > 0)
+            include(from);
+        if ((height(from) > 0) != (height(to) > 0))
+            include(glm::mix(from, to, height(from) / (height(from) - height(to))));
+    }
+    if (!part)
+        return std::nullopt;
+    // A pixel more all round makes up for any rounding.
+    const Vector2 size(region.Size);
+    const glm::ivec2 min = glm::max(glm::ivec2(glm::floor((part->Min + 1.f) / 2.f * size)) - 1, 0);
+    const glm::ivec2 max = glm::min(glm::ivec2(glm::ceil((part->Max + 1.f) / 2.f * size)) + 1, region.Size);
+    return Region{region.Buffer, region.Origin + min, glm::max(max - min, 0)};
+}
+
+/// Below the horizon the sky has the colour that the picture was cleared to, so only what lies above it is drawn.
+void DrawSky(const Camera& camera, const View& view, const Region& region) {
     const float halfHeight = std::tan(glm::radians(camera.FieldOfView) / 2);
     const Vector3 right = view.Right() * halfHeight * camera.Aspect();
     const Vector3 up = view.Up() * halfHeight;
-    const bool onlyBelowHorizon = view.Forward().y + std::abs(right.y) + std::abs(up.y) <= 0;
-    if (onlyBelowHorizon)
+    const std::optional<Region> above = AboveHorizon(region, view.Forward(), right, up);
+    if (!above)
         return;
     Program& program = Program::Use("sky");
     program.Set("Right", Vector4(right, 0));
     program.Set("Up", Vector4(up, 0));
     SetBlending(false);
     SetDepthUse(true, false);
+    glScissor(above->Origin.x, above->Origin.y, above->Size.x, above->Size.y);
     Program::FillViewport();
+    glScissor(region.Origin.x, region.Origin.y, region.Size.x, region.Size.y);
 }
 
 void DrawScene(const Camera& camera, const Region& region, std::optional<Color> backdrop) {
@@ -70,7 +103,7 @@ void DrawScene(const Camera& camera, const Region& region, std::optional<Color> 
     for (const DrawItem* item : queue.Solid())
         DrawInWorld(*item, queue.Eye(), shadows.For(item->Box));
     if (camera.Clear == ClearMode::Sky)
-        DrawSky(camera, queue.Eye());
+        DrawSky(camera, queue.Eye(), region);
     for (const DrawItem* item : queue.SeeThrough())
         DrawInWorld(*item, queue.Eye(), shadows.For(item->Box));
     // Not in the first frame, which would only come later for it.
