@@ -41,6 +41,10 @@ public:
     void SetPixels(Image image);
     /// A copy with every pixel changed by `change`, which is painted in the background too when this one is.
     TexturePtr Recoloured(Color32 (*change)(Color32), Sampling sampling) const;
+    /// Lets the driver's copy go, to be made again if it is drawn once more: for one of many pictures that are shown in
+    /// turn, which the driver would otherwise hold all at once.
+    void LetDriverCopyGo() const { Uploaded.reset(); }
+    bool IsWithDriver() const { return Uploaded != nullptr; }
 
 protected:
     Texture(int width, int height) : Extent(width, height) {}

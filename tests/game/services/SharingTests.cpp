@@ -1,6 +1,8 @@
 #include "BrambleFramework/settings/BrambleManager.h"
 #include "ServicesTest.h"
 #include "engine/core/Files.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/RawImage.h"
@@ -52,9 +54,14 @@ TEST_F(Sharing, TheScreenPreviewsTheKnockoutAndHandsOverItsGif) {
     for (int frame = 0; frame < 240; ++frame) {
         RunFrames();
         previewed.insert(FindUi("CapPreview")->Get<RawImage>()->Source);
+        // Often enough to draw every frame of the preview.
+        if (frame % 3 == 0)
+            Graphics::CaptureScreen();
     }
     EXPECT_EQ(previewed.size(), 30u);
     EXPECT_FALSE(previewed.contains(nullptr));
+    // Only the frame on show is held by the driver as well.
+    EXPECT_LE(std::ranges::count_if(previewed, &Texture::IsWithDriver), 1);
 
     Tap("ShareMenu/BtnShare");
     RunFrames();

@@ -7,6 +7,7 @@
 #include "engine/core/Config.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
@@ -67,8 +68,12 @@ Routine ShareMenu::Open() {
 }
 
 void ShareMenu::ShowFrame(std::size_t slot) {
+    const TexturePtr shown = CapPreview->Source;
     CapPreview->Source = CapAnim && slot < CapAnim->Textures().size() ? CapAnim->Textures()[slot] : nullptr;
     CapPreview->SetEnabled(CapPreview->Source != nullptr);
+    // The driver would otherwise keep a copy of every frame that has been shown, as much memory again as the frames.
+    if (shown && shown != CapPreview->Source)
+        shown->LetDriverCopyGo();
 }
 
 Routine ShareMenu::AnimatePreview() {
