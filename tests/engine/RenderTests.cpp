@@ -309,7 +309,7 @@ TEST_P(Render, EveryShadingDrawsAndFadesIntoTheHorizon) {
 TEST_P(Render, TheSkyRisesFromTheHorizonHoweverTheCameraLeans) {
     Cam->Clear = ClearMode::Sky;
     Atmosphere::Current = {.Sky = Blue, .Horizon = Red};
-    // Level, leaning over and looking a little down, looking up, and looking down from high above.
+    // Level, leaning over and looking a little down, looking up, and looking steeply down.
     for (const Vector3 angles : {Vector3(0, 0, 0), Vector3(10, 20, 35), Vector3(-40, 0, 0), Vector3(60, 0, -10)}) {
         Cam->Owner().SetRotation(Euler(angles.x, angles.y, angles.z));
         const Image screen = Graphics::CaptureScreen();
