@@ -59,6 +59,22 @@ TEST_F(ParticleTest, ABurstFillsItsShapeAndOnlyLocalParticlesFollowTheObject) {
     }
 }
 
+TEST_F(ParticleTest, AShapeIsBornRoundItsCentreOnTheTurnedObject) {
+    auto& burst = SceneObject::Create("Burst").Add<Probe>();
+    burst.Owner().SetRotation(Euler(0, 0, 90));
+    burst.Shape = EmissionShape::Sphere(0.5f);
+    burst.Shape.Centre = {0, 2, 0};
+    burst.Bursts = {{0, 30, 30}};
+    burst.StartSpeed = 0;
+    RunFrames();
+
+    const Vector3 centre = burst.Owner().ToWorld({0, 2, 0});
+    ASSERT_GT(glm::length(centre - Vector3(0, 2, 0)), 1);
+    ASSERT_EQ(burst.ParticleCount(), 30);
+    for (const Vector3 particle : burst.Centres())
+        EXPECT_LE(glm::distance(particle, centre), 0.501f);
+}
+
 TEST_F(ParticleTest, StoppingReachesChildrenAndTheObjectGoesWithItsLastParticle) {
     const Ref<SceneObject> trail = SceneObject::Create("Trail");
     auto& root = trail->Add<ParticleSystem>();

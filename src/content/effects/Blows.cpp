@@ -103,12 +103,17 @@ void Effects::FoeCharge(SceneObject& root) {
     layer(Picture::Drop, Colors::White, 14, 0.15f, Curve::Smooth({{0, 0.07f}, {0.5f, 0.1f}, {1, 0.07f}}));
 }
 
+// The foe aims at the runner's feet, so the blast stands on the floor: each part of it is lifted by its half size, or
+// the floor would cut it off straight.
 void Effects::FoeExplode(SceneObject& root) {
-    ParticleSystem& smoke = Fling(OneShot(root, Picture::Puff, 14), 4.5f, {0.4f, 0.7f}, {0.45f, 0.8f});
+    constexpr float LargestPuff = 0.55f;
+    constexpr float FlashSize = 1.5f;
+    ParticleSystem& smoke = Fling(OneShot(root, Picture::Puff, 14), 4.5f, {0.3f, LargestPuff}, {0.45f, 0.8f});
     smoke.Shape = EmissionShape::Cone(80, 0.3f);
+    smoke.Shape.Centre = {0, LargestPuff / 2, 0};
     smoke.StartColors = {Plasma, Orange, Yellow};
     smoke.Gravity = -0.2f;
     AddRipple(root, 3.4f, 0.45f, 0);
     AddStreaks(root, 16, 11, Yellow);
-    AddFlash(root, Picture::Pow, Colors::White, 1.9f, 0.22f).Owner().SetLocalPosition({0, 0.5f, 0});
+    AddFlash(root, Picture::Pow, Colors::White, FlashSize, 0.22f).Owner().SetLocalPosition({0, FlashSize / 2, 0});
 }

@@ -1,6 +1,12 @@
 #include "engine/particles/EmissionShape.h"
 
 Ray EmissionShape::Draw(Random& random) const {
+    Ray way = DrawAroundCentre(random);
+    way.Origin += Centre;
+    return way;
+}
+
+Ray EmissionShape::DrawAroundCentre(Random& random) const {
     if (Form == Kind::Box) {
         Vector3 point{};
         for (int axis = 0; axis < 3; ++axis)

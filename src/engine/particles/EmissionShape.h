@@ -12,6 +12,7 @@ struct EmissionShape {
     float ConeAngle = 25;         ///< Degrees from a cone's axis to its side.
     Vector3 Direction = Axis::Up; ///< The axis of a cone or a circle.
     bool FromEdge = false;        ///< Only the sphere's shell or the circle's rim gives birth.
+    Vector3 Centre{};             ///< Where the shape lies on its object.
 
     /// Particles leave a box or a sphere away from its centre, and a circle outwards in its plane.
     static EmissionShape Box(Vector3 size) { return {.Form = Kind::Box, .Size = size}; }
@@ -24,4 +25,7 @@ struct EmissionShape {
     }
 
     Ray Draw(Random& random) const;
+
+private:
+    Ray DrawAroundCentre(Random& random) const;
 };
