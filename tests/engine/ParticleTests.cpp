@@ -5,12 +5,20 @@ namespace {
 
 /// Shows where its particles would be drawn.
 struct Probe : ParticleSystem {
-    std::vector<Vector3> Centres() {
+    std::vector<Vector3> Corners(const View& view = {}) {
         DrawList list;
-        Build(list, {});
+        Build(list, view);
+        std::vector<Vector3> corners;
+        for (const DrawVertex& vertex : list.Vertices())
+            corners.push_back(vertex.Position);
+        return corners;
+    }
+
+    std::vector<Vector3> Centres() {
+        const std::vector<Vector3> corners = Corners();
         std::vector<Vector3> centres;
-        for (std::size_t i = 0; i < list.Vertices().size(); i += 4)
-            centres.push_back((list.Vertices()[i].Position + list.Vertices()[i + 2].Position) / 2.f);
+        for (std::size_t i = 0; i < corners.size(); i += 4)
+            centres.push_back((corners[i] + corners[i + 2]) / 2.f);
         return centres;
     }
 };
@@ -73,6 +81,28 @@ TEST_F(ParticleTest, AShapeIsBornRoundItsCentreOnTheTurnedObject) {
     ASSERT_EQ(burst.ParticleCount(), 30);
     for (const Vector3 particle : burst.Centres())
         EXPECT_LE(glm::distance(particle, centre), 0.501f);
+}
+
+TEST_F(ParticleTest, ARoundPictureLiesAtTheFrontOfItsBallAndCoversTheSamePixels) {
+    auto& puff = SceneObject::Create("Puff").Add<Probe>();
+    puff.Shape = EmissionShape::Sphere(0);
+    puff.Bursts = {{0, 1, 1}};
+    puff.StartSpeed = 0;
+    puff.StartSize = 2;
+    RunFrames();
+    const View view{.Position = {0, 3, -4}, .Rotation = LookRotation(-Vector3(0, 3, -4))};
+
+    const std::vector<Vector3> flat = puff.Corners(view);
+    puff.Round = true;
+    const std::vector<Vector3> round = puff.Corners(view);
+    ASSERT_EQ(flat.size(), 4);
+    ASSERT_EQ(round.size(), 4);
+    for (std::size_t i = 0; i < flat.size(); ++i) {
+        const Vector3 seen = flat[i] - view.Position;
+        const Vector3 seenRound = round[i] - view.Position;
+        EXPECT_NEAR(glm::length(seenRound) / glm::length(seen), 0.8f, 1e-4f) << i;
+        EXPECT_NEAR(glm::distance(glm::normalize(seenRound), glm::normalize(seen)), 0, 1e-5f) << i;
+    }
 }
 
 TEST_F(ParticleTest, StoppingReachesChildrenAndTheObjectGoesWithItsLastParticle) {

@@ -67,6 +67,7 @@ ParticleSystem& AddEmitter(SceneObject& object, Picture picture) {
     auto& particles = object.Add<ParticleSystem>();
     particles.Mat = MaterialOf(picture);
     particles.CastShadows = false;
+    particles.Round = picture == Picture::Puff;
     // Things of a cartoon shrink away rather than fade.
     particles.SizeOverLife = Curve::Smooth({{0, 0.4f}, {0.12f, 1}, {0.6f, 0.85f}, {1, 0}});
     return particles;

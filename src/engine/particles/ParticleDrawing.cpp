@@ -86,8 +86,17 @@ void ParticleSystem::AddPicture(DrawList& list, const View& view, const Appearan
         break;
     }
     facing *= AngleAxis(roll, Axis::Forward);
-    list.AddQuad(particle.Position, facing * Axis::Right * (particle.Size * Aspect / 2),
-                 facing * Axis::Up * (height / 2), Pack(tint));
+
+    // A ball's picture lies at its front: shrunk towards the eye, it covers the very same pixels.
+    Vector3 centre = particle.Position;
+    float scale = 1;
+    if (Round && Orientation == Facing::Camera) {
+        const float distance = glm::distance(view.Position, centre);
+        scale = 1 - std::min(particle.Size / 2, distance / 2) / std::max(distance, 1e-4f);
+        centre = view.Position + (centre - view.Position) * scale;
+    }
+    list.AddQuad(centre, facing * Axis::Right * (scale * particle.Size * Aspect / 2),
+                 facing * Axis::Up * (scale * height / 2), Pack(tint));
 }
 
 void ParticleSystem::AddPiece(DrawList& list, const View& view, const Appearance& particle) const {

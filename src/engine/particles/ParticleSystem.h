@@ -66,6 +66,9 @@ public:
     float Aspect = 1;  ///< A picture's width over its height.
     float Stretch = 0; ///< When facing its velocity, a picture grows longer by this many seconds of flight.
     MeshPtr Piece;     ///< A small convex mesh, drawn in place of a picture. It always tumbles.
+    /// A picture that faces the camera stands for a ball, which only what comes in front of it hides: a floor or a
+    /// wall through its middle does not cut it off straight.
+    bool Round = false;
 
     /// Starts the emission from its beginning, unless it is running.
     void Play();
