@@ -103,8 +103,8 @@ void Effects::FoeCharge(SceneObject& root) {
     layer(Picture::Drop, Colors::White, 14, 0.15f, Curve::Smooth({{0, 0.07f}, {0.5f, 0.1f}, {1, 0.07f}}));
 }
 
-// The foe aims at the runner's feet, so the blast stands on the floor: each part of it is lifted by its half size, or
-// the floor would cut it off straight.
+// The foe aims at the runner's feet, so the blast stands on the floor: its smoke and its flash are lifted by their half
+// size, or the floor would cut them off straight.
 void Effects::FoeExplode(SceneObject& root) {
     constexpr float LargestPuff = 0.55f;
     constexpr float FlashSize = 1.5f;
