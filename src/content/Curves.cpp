@@ -39,7 +39,6 @@ void RegisterEases() {
 void RegisterLoops() {
     Register("LoopLinear", [] { return Curve::Linear({{0, 0}, {0.5f, 1}, {1, 0}}); });
     Register("LoopSine", [] { return Curve::Sampled([](float t) { return (1 - std::cos(t * 2 * Pi)) / 2; }, 8); });
-    Register("ThereAndBack", [] { return Curve{{0.1f, 0}, {0.4f, 1}, {0.6f, 1}, {0.9f, 0}}; });
     Register("Pulse", [] { return Curve{{0, 0, 0, 6}, {0.3f, 1}, {1, 0}}; });
     Register("Hop", [] { return Curve{{0, 0, 0, 4}, {1, 0, -4, 0}}; });
     Register("Slam", [] { return Curve{{0.25f, 0}, {0.42f, -0.1f}, {0.5f, 1, 24, 0}, {0.64f, 1}, {1, 0}}; });
@@ -73,7 +72,6 @@ TweenCurvePtr Elastic() { return Load("Elastic"); }
 TweenCurvePtr Bounce() { return Load("Bounce"); }
 TweenCurvePtr LoopLinear() { return Load("LoopLinear"); }
 TweenCurvePtr LoopSine() { return Load("LoopSine"); }
-TweenCurvePtr ThereAndBack() { return Load("ThereAndBack"); }
 TweenCurvePtr Pulse() { return Load("Pulse"); }
 TweenCurvePtr Hop() { return Load("Hop"); }
 TweenCurvePtr Slam() { return Load("Slam"); }

@@ -18,7 +18,6 @@ TweenCurvePtr Bounce();    ///< Drops onto the end and bounces on it.
 // From 0 to 1 and back to 0.
 TweenCurvePtr LoopLinear();   ///< At an even speed.
 TweenCurvePtr LoopSine();     ///< Easing at both ends.
-TweenCurvePtr ThereAndBack(); ///< Easing at both ends, and resting there for a fifth of the cycle.
 TweenCurvePtr Pulse();        ///< Up quickly, down gently.
 TweenCurvePtr Hop();          ///< The arc of a throw.
 TweenCurvePtr Slam();         ///< Rests, winds up, strikes at half time, holds, and draws back slowly.
