@@ -17,11 +17,16 @@ Program& UseProgramFor(const DrawItem& item, std::string_view shadowMacro) {
     constexpr std::array ShadingMacros{"LIT", "UNLIT", "WATER", "FOAM", "BUBBLE"};
     const Material& material = *item.Surface;
     const bool isWater = material.Shade == Shading::Water;
+    const bool onWater = isWater || material.Shade == Shading::Foam;
     // Water shows cast shadows alone.
     const bool shadowed =
         item.ReceivesShadows && (isWater ? shadowMacro == "SHADOW_MAP" : material.Shade == Shading::Lit);
-    const std::string_view paint = material.MainTexture ? "TEXTURED" : item.Model->IsPlain() ? "PLAIN" : "";
-    return Program::Use(isWater || material.Shade == Shading::Foam ? "water" : "surface",
+    // The water's own paint is worked out as it is drawn, so the mesh's would only make a second, identical program.
+    const std::string_view paint = onWater                 ? ""
+                                   : material.MainTexture  ? "TEXTURED"
+                                   : item.Model->IsPlain() ? "PLAIN"
+                                                           : "";
+    return Program::Use(onWater ? "water" : "surface",
                         fmt::format("{} {} {} {} {}", ShadingMacros[std::size_t(material.Shade)],
                                     item.Skin.empty() ? "" : "SKINNED", paint,
                                     material.IsSeeThrough() ? "SEE_THROUGH" : "", shadowed ? shadowMacro : ""));
