@@ -2,18 +2,19 @@
 // whole screen is dear without a graphics card.
 
 VARYING vec2 vUv;
+VARYING vec2 vTexel; // The place in the picture's texels: it is linear, so the vertices work it out.
+uniform vec2 Texel;
 
 #ifdef VERTEX
 void main() {
     vUv = FillViewport();
+    vTexel = vUv / Texel;
 }
 #else
-uniform vec2 Texel;
 uniform sampler2D _Bloom;
 
 float Brightness(int x, int y) {
-    ivec2 size = textureSize(Picture, 0);
-    ivec2 neighbour = clamp(ivec2(vUv * vec2(size)) + ivec2(x, y), ivec2(0), size - 1);
+    ivec2 neighbour = clamp(ivec2(vTexel) + ivec2(x, y), ivec2(0), textureSize(Picture, 0) - 1);
     return dot(texelFetch(Picture, neighbour, 0).rg, vec2(0.4, 0.6));
 }
 
