@@ -16,11 +16,11 @@ TweenCurvePtr Elastic();   ///< Springs round the end a few times.
 TweenCurvePtr Bounce();    ///< Drops onto the end and bounces on it.
 
 // From 0 to 1 and back to 0.
-TweenCurvePtr LoopLinear();   ///< At an even speed.
-TweenCurvePtr LoopSine();     ///< Easing at both ends.
-TweenCurvePtr Pulse();        ///< Up quickly, down gently.
-TweenCurvePtr Hop();          ///< The arc of a throw.
-TweenCurvePtr Slam();         ///< Rests, winds up, strikes at half time, holds, and draws back slowly.
+TweenCurvePtr LoopLinear(); ///< At an even speed.
+TweenCurvePtr LoopSine();   ///< Easing at both ends.
+TweenCurvePtr Pulse();      ///< Up quickly, down gently.
+TweenCurvePtr Hop();        ///< The arc of a throw.
+TweenCurvePtr Slam();       ///< Rests, winds up, strikes at half time, holds, and draws back slowly.
 
 // From 0 to either side and back to 0.
 TweenCurvePtr Sine();   ///< Through 1 and -1: a pendulum.
