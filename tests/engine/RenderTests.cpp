@@ -262,6 +262,23 @@ TEST_P(Render, APaintedPictureIsLetGoOnceTheDriverHasItAndPaintedAgainWhenAskedF
     EXPECT_EQ(paintings, 3) << "painted from the recipe, not from the picture let go";
 }
 
+TEST_P(Render, AnOpaquePictureGivesBackItsColoursWithFullAlphaAndDrawsTheSame) {
+    Image picture(2, 1, Color32{10, 20, 30, 0});
+    picture.At(1, 0) = Pack(Green);
+    const TexturePtr texture = Texture::Make(Image());
+    texture->SetOpaquePixels(picture);
+    EXPECT_EQ(texture->Size(), Vector2(2, 1));
+    const std::vector<Color32> opaque{{10, 20, 30, 255}, Pack(Green)};
+    EXPECT_EQ(texture->CopyPixels().Pixels, opaque);
+
+    SceneObject::Create("Picture").Add<Doodle>().Paint = [&](DrawList& list) {
+        list.SetStyle({.Picture = texture});
+        list.AddRect({{0, 0}, {160, 240}}, {});
+    };
+    EXPECT_THAT(PixelOf(Graphics::CaptureScreen(), {140, 120}), Shows(Green));
+    EXPECT_EQ(texture->Pixels().Pixels, opaque) << "made again after the driver took it";
+}
+
 TEST_P(Render, ADrawnMeshGivesBackTheTrianglesItWasMadeOf) {
     MeshData made = Kit::RoundedBox(Vector3(1), 0.02f).Data();
     made.Vertices.back().Bones = {3, 4};

@@ -64,7 +64,7 @@ TexturePtr Capture::GetScreen() {
         const glm::ivec2 size(CapTex->Size());
         const TexturePtr picture = Texture::Make(Image(size.x, size.y));
         Graphics::CaptureDrawn(*Cam, size.x, size.y, [picture, mark = Watermark](Image drawn) {
-            picture->SetPixels(std::move(drawn));
+            picture->SetOpaquePixels(drawn);
             if (mark)
                 AddWatermark(mark, picture);
         });
@@ -72,17 +72,17 @@ TexturePtr Capture::GetScreen() {
     }
 
     Cam->Target = CapTex;
-    const TexturePtr picture = Texture::Make(UseAlpha ? DrawWithAlpha() : Draw());
+    TexturePtr picture = Texture::Make(UseAlpha ? DrawWithAlpha() : Image());
+    if (!UseAlpha)
+        picture->SetOpaquePixels(Draw());
     Cam->Target = nullptr;
     return Watermark ? AddWatermark(Watermark, picture) : picture;
 }
 
+/// Its alpha is as the driver left it: neither caller reads it.
 Image Capture::Draw() {
     Cam->Render();
-    Image picture = CapTex->ReadPixels();
-    for (Color32& pixel : picture.Pixels)
-        pixel.A = 255;
-    return picture;
+    return CapTex->ReadPixels();
 }
 
 Image Capture::DrawWithAlpha() {

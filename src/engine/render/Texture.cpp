@@ -61,6 +61,25 @@ TexturePtr Texture::Recoloured(Color32 (*change)(Color32), Sampling sampling) co
     return Make(recolour(Pixels()), sampling);
 }
 
+Image Texture::CopyPixels() const {
+    return Repaint ? Repaint() : Picture;
+}
+
+void Texture::SetOpaquePixels(const Image& image) {
+    auto packed = std::make_shared<std::vector<std::uint8_t>>();
+    packed->reserve(image.Pixels.size() * 3);
+    for (const Color32 pixel : image.Pixels)
+        packed->insert(packed->end(), {pixel.R, pixel.G, pixel.B});
+    SetPixels(Image());
+    Extent = {image.Width, image.Height};
+    Repaint = [size = Extent, packed = std::shared_ptr<const std::vector<std::uint8_t>>(std::move(packed))] {
+        Image picture(size.x, size.y);
+        for (std::size_t at = 0; at < picture.Pixels.size(); ++at)
+            picture.Pixels[at] = {(*packed)[3 * at], (*packed)[3 * at + 1], (*packed)[3 * at + 2], 255};
+        return picture;
+    };
+}
+
 void Texture::SetPixels(Image image) {
     Pending.reset();
     Repaint = nullptr;

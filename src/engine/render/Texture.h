@@ -39,6 +39,11 @@ public:
     bool HasPixels() const { return Pending || Repaint || !Picture.Pixels.empty(); }
     /// Replaces the picture, with one of any size.
     void SetPixels(Image image);
+    /// Replaces the picture with an opaque one, kept at three bytes a pixel: `Pixels` makes the four-byte form
+    /// whenever it is asked for, and lets it go once the driver has it, as for a painted picture.
+    void SetOpaquePixels(const Image& image);
+    /// The picture by value, to be read on any thread while nobody changes the texture: a painted one is painted anew.
+    Image CopyPixels() const;
     /// A copy with every pixel changed by `change`, which is painted in the background too when this one is.
     TexturePtr Recoloured(Color32 (*change)(Color32), Sampling sampling) const;
     /// Lets the driver's copy go, to be made again if it is drawn once more: for one of many pictures that are shown in

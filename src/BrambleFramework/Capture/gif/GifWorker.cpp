@@ -32,7 +32,7 @@ void GifWorker::SaveToGifThr(std::stop_token stopThread) {
 
     GifEncoder encoder(0, Order.Quality);
     for (std::size_t i = 0; i < frames.size() && !stopThread.stop_requested(); ++i) {
-        encoder.AddFrame(frames[i]->Pixels(), i == 0 ? Order.FirstDelay : Order.Delay);
+        encoder.AddFrame(frames[i]->CopyPixels(), i == 0 ? Order.FirstDelay : Order.Delay);
         Fraction = float(i) / float(frames.size());
     }
 
