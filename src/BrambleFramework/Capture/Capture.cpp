@@ -72,8 +72,10 @@ TexturePtr Capture::GetScreen() {
     }
 
     Cam->Target = CapTex;
-    TexturePtr picture = Texture::Make(UseAlpha ? DrawWithAlpha() : Image());
-    if (!UseAlpha)
+    const TexturePtr picture = Texture::Make(Image());
+    if (UseAlpha)
+        picture->SetPixels(DrawWithAlpha());
+    else
         picture->SetOpaquePixels(Draw());
     Cam->Target = nullptr;
     return Watermark ? AddWatermark(Watermark, picture) : picture;
