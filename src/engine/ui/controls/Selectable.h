@@ -14,8 +14,6 @@ public:
     /// Interactable, active, and under no group that shuts input off.
     bool IsInteractable() const;
     bool IsSelected() const;
-    /// Held down with the pointer still over it.
-    bool IsPressed() const { return Held && Hovered; }
     /// Multiplies the colours of its graphics.
     float Brightness() const;
     virtual bool TakesKeyboard() const { return false; }
