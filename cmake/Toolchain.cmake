@@ -20,7 +20,11 @@ if(TUMBLERUN_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${TUMBLERUN_SANITIZE})
 elseif(NOT CMAKE_BUILD_TYPE)
-    add_compile_options(-O2 -g1)
+    add_compile_options(-O2)
+    # Line tables serve a developer's debugger and profiler; a player's build is a tenth quicker without them.
+    if(TUMBLERUN_DEVELOPER)
+        add_compile_options(-g1)
+    endif()
 endif()
 
 find_program(MOLD mold)
