@@ -1,5 +1,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/gameplay/player/PlayerCamera.h"
 #include "game/gameplay/player/PlayerMovement.h"
 #include "game/gameplay/player/PlayerShield.h"
 #include "game/gameplay/score/Score3d.h"
@@ -141,6 +144,23 @@ TEST_F(MatchTest, TheOpponentsCopyStandsRunsAndClimbsWithItsOwner) {
         EXPECT_NEAR(Opponent()->Position().x, -2, 0.6f);
     }
     Meet();
+
+    // The copy's name tag fades out as the eye comes up to it, instead of filling the screen.
+    SceneObject& eye = Camera::Main()->Owner();
+    ASSERT_TRUE(eye.Get<PlayerCamera>());
+    eye.Get<PlayerCamera>()->SetEnabled(false);
+    const SceneObject& tag = *Opponent()->Child("NameTag");
+    const auto alphaSeenFrom = [&](float metres) {
+        eye.SetPosition(tag.Position() + Vector3{-metres, 0, 0});
+        RunFrames(1);
+        return tag.Get<CanvasGroup>()->Alpha;
+    };
+    EXPECT_TRUE(tag.IsActive());
+    EXPECT_EQ(alphaSeenFrom(6), 1);
+    const float halfWay = alphaSeenFrom(3.25f);
+    EXPECT_GT(halfWay, 0);
+    EXPECT_LT(halfWay, 1);
+    EXPECT_EQ(alphaSeenFrom(1), 0);
 }
 
 NAMED_ENUM(Stage, Searching, Matched, Running, Fallen, Result);

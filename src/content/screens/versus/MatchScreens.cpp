@@ -9,6 +9,7 @@
 #include "content/sounds/Sounds.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/gameplay/Layers.h"
 #include "game/modes/versus/PlayerNet.h"
 #include "game/modes/versus/ScoreOpponent.h"
@@ -86,6 +87,7 @@ void BuildPlayerNet(SceneObject& root) {
     auto& canvas = tag.Add<Canvas>();
     canvas.Mode = Canvas::Space::World;
     canvas.FaceCamera = true;
+    tag.Add<CanvasGroup>();
     tag.SetActive(false);
     Plate(tag, Rival, 3).Sized(16, 16).At(Anchor::Bottom).Object().SetLocalRotation(Euler(0, 0, 45));
     const auto name = PlainLabel(Plate(tag, Rival, 15), "", {18, Colors::White}).Inset(Edges::Sides(10, 2));

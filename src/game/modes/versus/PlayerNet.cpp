@@ -3,7 +3,9 @@
 #include "BrambleFramework/logging/LogWrap.h"
 #include "BrambleFramework/util/Loading.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/foundation/resources/ResourceNames.h"
 #include "game/gameplay/Layers.h"
@@ -17,6 +19,10 @@ namespace {
 
 constexpr float CatchUpRate = 3 * 0.9f; ///< The share of the gap to the streamed position that is closed in a second.
 constexpr float RunningGap = 0.1f;
+/// Metres from the eye over which the name tag fades out as it comes nearer. Any closer, it would cover the screen, as
+/// when the eye comes down to the ragdolls at the end.
+constexpr float TagFadeFrom = 4;
+constexpr float TagFadeTo = 2.5f;
 
 } // namespace
 
@@ -88,6 +94,10 @@ void PlayerNet::OnFrame() {
     const Vector3 position = Owner().Position();
     AnmRemote->SetBool(PlayerMovementBase::HashRunning, PosTargetRemote.x - position.x > RunningGap);
     Owner().SetPosition(Lerp(position, PosTargetRemote, Time::Delta() * CatchUpRate));
+    if (const Camera* eye = Camera::Main()) {
+        const float distance = glm::distance(eye->Owner().Position(), NameTag->Position());
+        NameTag->Get<CanvasGroup>()->Alpha = Clamp01((distance - TagFadeTo) / (TagFadeFrom - TagFadeTo));
+    }
 }
 
 void PlayerNet::OnPhysicsStep() {
