@@ -81,7 +81,7 @@ void Effects::Teleport(SceneObject& root) {
     constexpr float Length = 0.75f;
     ParticleSystem& puffs = Fling(OneShot(root, Picture::Puff, 10), 4.5f, {0.3f, 0.5f}, {0.35f, 0.5f});
     puffs.StartColors = {Colors::White, Hex(0xD9C9FF)};
-    AddFlash(root, Picture::Glow, Violet.WithAlpha(0.8f), 2.6f, Length);
+    AddFlash(root, Picture::Halo, Violet.WithAlpha(0.8f), 2.6f, Length);
 
     ParticleSystem& hoops = AddShockwave(root, Violet, 1.4f, 0.5f);
     hoops.Owner().SetLocalPosition({0, -0.5f, 0});

@@ -31,6 +31,9 @@ void Paint(Painter& painter, Picture picture) {
     case Picture::Glow:
         painter.Blur(Disc(28), White, 40);
         break;
+    case Picture::Halo:
+        painter.Blur(Disc(32).Edge(12), White, 24);
+        break;
     case Picture::Ring:
         painter.Fill(Disc(44).Edge(7), White);
         break;
@@ -67,7 +70,8 @@ ParticleSystem& AddEmitter(SceneObject& object, Picture picture) {
     auto& particles = object.Add<ParticleSystem>();
     particles.Mat = MaterialOf(picture);
     particles.CastShadows = false;
-    particles.Round = picture == Picture::Puff;
+    // A halo is open in the middle, so it can lie in front of what it surrounds, where the floor does not cut it.
+    particles.Round = picture == Picture::Puff || picture == Picture::Halo;
     // Things of a cartoon shrink away rather than fade.
     particles.SizeOverLife = Curve::Smooth({{0, 0.4f}, {0.12f, 1}, {0.6f, 0.85f}, {1, 0}});
     return particles;

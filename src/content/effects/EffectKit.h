@@ -8,7 +8,7 @@
 namespace Fx {
 
 /// The pictures that particles are drawn with. All but the last are white, to be tinted.
-NAMED_ENUM(Picture, Drop, Puff, Glow, Ring, Star, Twinkle, Paper, Pow);
+NAMED_ENUM(Picture, Drop, Puff, Glow, Halo, Ring, Star, Twinkle, Paper, Pow);
 
 inline constexpr Color Yellow = Hex(0xFFD93C);
 inline constexpr Color Orange = Hex(0xFF8A2B);
