@@ -277,4 +277,50 @@ TEST_F(MatchmakingTest, AGuestCannotSpeakForOthersNorBreakTheGameWithWildValues)
     EXPECT_EQ(results.Count(), 1);
 }
 
+/// A master that reports its own distance and then names another winner than the two distances make.
+struct Lie {
+    const char* Name;
+    float GuestRunsTo; ///< Where the guest falls; 0 leaves it behind the start line, at a distance of 0.
+    float MasterScore;
+    enum { Master, Guest, Draw } Claimed;
+    const char* Key; ///< Of the result that the guest shows.
+    int Gain;        ///< In the guest's coins.
+};
+
+void PrintTo(const Lie& lie, std::ostream* out) {
+    *out << lie.Name;
+}
+
+class LyingMasterTest : public MatchmakingTest, public testing::WithParamInterface<Lie> {};
+
+TEST_P(LyingMasterTest, TheGuestGoesByTheScoresItHolds) {
+    const Lie& lie = GetParam();
+    Open();
+    RemotePlayer& master = JoinRemoteMaster();
+    Call(master, "StartGame", {7});
+    ASSERT_TRUE(Await(Settings::IsGameplay));
+    if (lie.GuestRunsTo > 0) {
+        Hold();
+        EXPECT_TRUE(RunUntil([&] { return Avatar().Position().x > lie.GuestRunsTo; }));
+        Release();
+    }
+    Call(master, "SaveScore", {master.State.ActorId(), lie.MasterScore});
+    Settle(master);
+    Player::ForceKnockout("Test");
+
+    const int claimed = lie.Claimed == Lie::Master  ? master.State.ActorId()
+                        : lie.Claimed == Lie::Guest ? Multiplayer::ActorId()
+                                                    : VsResult::DrawId;
+    Call(master, "ShowResult", {claimed, 300});
+    ExpectResult(lie.Key, Purse + lie.Gain);
+    EXPECT_THAT(TakeLog(Console::Level::Warning), testing::Contains(testing::HasSubstr("The master announced")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lies, LyingMasterTest,
+                         testing::Values(Lie{"ItWonAlthoughBehind", 1, 0.5f, Lie::Master, "VsWin", 150},
+                                         Lie{"ADrawAlthoughBehind", 1, 0.5f, Lie::Draw, "VsWin", 150},
+                                         Lie{"ItWonAlthoughLevel", 0, 0, Lie::Master, "VsDraw", 0},
+                                         Lie{"TheGuestWonAlthoughAhead", 1, 50, Lie::Guest, "VsLose", -150}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "BrambleFramework/logging/LogWrap.h"
 #include "BrambleFramework/util/Seeding.h"
+#include "engine/core/Console.h"
+#include "engine/core/Format.h"
 #include "engine/scene/Scene.h"
 #include "game/foundation/Settings.h"
 #include "game/foundation/currency/Coins.h"
@@ -183,13 +185,16 @@ void Versus::OnScore(const ScoreEventArgs& e) {
 }
 
 void Versus::SaveScore(const NetPlayer& sender, int playerId, float scoreReal) {
-    if (!Multiplayer::IsMasterClient() || !HasStarted() || playerId != sender.ActorId)
+    if (!HasStarted() || playerId != sender.ActorId)
         return;
     if (KOs == std::ssize(VsResults))
         return LogWrap::LogErrorFormat("Invalid KOs value in Versus Mode: {0}", KOs);
     if (KOs == 1 && VsResults[0].PlayerId == playerId)
         return;
     VsResults[KOs++] = {playerId, scoreReal};
+    // The guest keeps the scores only to hold the master's result against them.
+    if (!Multiplayer::IsMasterClient())
+        return;
     if (KOs == 1)
         StartCountdown(VsResults[0]);
     else
@@ -225,17 +230,27 @@ void Versus::Clear3dScore() {
 
 void Versus::Decide() {
     const auto& [first, second] = VsResults;
-    const VsResult& winner = second.ScoreReal > first.ScoreReal ? second : first;
-    const int winnerId = first.ScoreReal == second.ScoreReal ? VsResult::DrawId : winner.PlayerId;
+    const VsResult* farther = VsResult::Farther(first, second);
+    const int winnerId = VsResult::WinnerId(first, second);
     VsView->Call("ShowResult", CallTarget::AllViaServer, winnerId, CurrPot());
-    LogWrap::LogFormat(LogCat::Game, "Vs Result: WinnerId={0}, Score={1}, Ante={2}", winnerId, winner.ScoreReal,
-                       CurrPot());
+    LogWrap::LogFormat(LogCat::Game, "Vs Result: WinnerId={0}, Score={1}, Ante={2}", winnerId,
+                       (farther ? *farther : first).ScoreReal, CurrPot());
 }
 
 void Versus::ReceiveResult(int winnerId, int) {
     // No match is decided without this player's score, and no pot is taken on trust.
-    if (Progress == Stage::Scored)
-        ShowResult(winnerId, CurrPot());
+    if (Progress != Stage::Scored)
+        return;
+    if (KOs == std::ssize(VsResults)) {
+        // Both scores have come here too, so the rule decides, whatever the master says. A master that says otherwise
+        // is out of step or cheats, which is worth a warning whatever the log switches say.
+        const int decided = VsResult::WinnerId(VsResults[0], VsResults[1]);
+        if (decided != winnerId)
+            Console::Warning(
+                Format("The master announced winner {0}, but the scores make it {1}; keeping {1}", winnerId, decided));
+        winnerId = decided;
+    }
+    ShowResult(winnerId, CurrPot());
 }
 
 void Versus::ShowResult(int winnerId, int pot) {

@@ -101,7 +101,7 @@ private:
     static inline std::vector<Ref<DamageTrigger>> DamageTriggers; ///< By network id.
 
     Stage Progress = Stage::Idle;
-    std::array<VsResult, 2> VsResults; ///< On the master, in order of arrival.
+    std::array<VsResult, 2> VsResults; ///< In order of arrival: the master decides by them, the guest checks.
     int KOs = 0;                       ///< How many of them have come.
     bool DisconLoss = false;           ///< The own connection was lost first.
     bool DisconWin = false;            ///< The opponent went first.

@@ -10,4 +10,14 @@ struct VsResult {
 
     int PlayerId = 0; ///< The actor id in the room.
     float ScoreReal = 0;
+
+    /// The one who got farther, or none when both got exactly as far.
+    static const VsResult* Farther(const VsResult& first, const VsResult& second) {
+        return first.ScoreReal > second.ScoreReal ? &first : second.ScoreReal > first.ScoreReal ? &second : nullptr;
+    }
+    /// The winner id of a match that ended with these two scores.
+    static int WinnerId(const VsResult& first, const VsResult& second) {
+        const VsResult* farther = Farther(first, second);
+        return farther ? farther->PlayerId : DrawId;
+    }
 };
