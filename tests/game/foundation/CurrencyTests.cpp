@@ -31,6 +31,26 @@ TEST_F(CurrencyTest, CoinsAreShownStoredCappedAndNeverOverdrawn) {
     EXPECT_EQ(Coins::Get(), 0);
 }
 
+TEST_F(CurrencyTest, PromisedCoinsAreStoredAtOnceAndArriveOnce) {
+    SecurePrefs::SetInt(Keys::Coins, 100);
+    Text& label = Spawn<Text>();
+    label.Owner().Add<Coins>();
+    RunFrames();
+    Coins::Promise(300);
+    EXPECT_EQ(Coins::Get(), 400);
+    EXPECT_EQ(label.Value, "100");
+
+    // What changes meanwhile leaves the promise standing.
+    Coins::Subtract(50);
+    EXPECT_EQ(Coins::Get(), 350);
+    Coins::Deliver(200);
+    Coins::Deliver(100);
+    EXPECT_EQ(label.Value, "350");
+    EXPECT_EQ(Coins::Get(), 350);
+    Coins::Deliver(10);
+    EXPECT_EQ(Coins::Get(), 360);
+}
+
 TEST_F(CurrencyTest, EquippedShieldsAreUsedUpOneARun) {
     SecurePrefs::SetInt(Keys::Shields, 2);
     Spawn<Shields>();

@@ -1,3 +1,4 @@
+#include "engine/core/Files.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -11,6 +12,8 @@
 #include "game/services/social/SocialManager.h"
 #include "game/versus/TwoGamesTest.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 class MatchTest : public TwoGamesTest {
@@ -19,6 +22,21 @@ protected:
         Hold();
         EXPECT_TRUE(RunUntil([x] { return Avatar().Position().x > x; }));
         Release();
+    }
+
+    /// What this game's store on the disk holds, as a kill would leave it.
+    int StoredCoins() const {
+        const auto stored =
+            nlohmann::json::parse(ReadFile(Launch.DataDir / Prefs::FileName).value_or(""), nullptr, false);
+        return stored.is_object() ? Crypto::DecryptInt32(stored.value(Keys::Coins, "")) : -1;
+    }
+
+    /// Starts the engine again, on the folder of the second game after it was killed.
+    int CoinsAtTheSecondsNextStart() {
+        StopEngine();
+        Launch.DataDir += "-second";
+        StartEngine();
+        return Coins::Get();
     }
 };
 
@@ -80,6 +98,46 @@ TEST_F(MatchTest, ADrawReturnsTheStakesAndARematchStartsAfresh) {
     Fall(IsFirst());
     Player::ForceKnockout("Test");
     ExpectResult(IsFirst() ? "VsWin" : "VsLose", IsFirst() ? Purse + 500 : Purse - 500);
+}
+
+TEST_F(MatchTest, AGameKilledInItsRunHasPaidItsStakeToTheOther) {
+    Open();
+    // As earlier launches left it.
+    ASSERT_TRUE(Prefs::Save());
+    if (!IsFirst())
+        Multiplayer::BackgroundTimeout = 4;
+    Pair(IsFirst());
+    Start();
+    EXPECT_EQ(StoredCoins(), Purse - 150);
+    KillSecond();
+
+    ASSERT_TRUE(Await([] { return FindUi("VsResultMenu") != nullptr; }));
+    EXPECT_EQ(StoredCoins(), Purse + 150) << "the pot is not stored before it is shown";
+    ExpectResult("VsWin", Purse + 150);
+    EXPECT_EQ(CoinsAtTheSecondsNextStart(), Purse - 150);
+}
+
+TEST_F(MatchTest, AWinnerKilledOnItsResultScreenKeepsThePot) {
+    Open();
+    ASSERT_TRUE(Prefs::Save());
+    Pair(IsFirst());
+    Start();
+    EXPECT_EQ(StoredCoins(), Purse - 150);
+    if (!IsFirst())
+        RunTo(0.3f);
+    Meet();
+    Fall(IsFirst());
+    if (!IsFirst()) {
+        Player::ForceKnockout("Test");
+        ASSERT_TRUE(Await([] { return FindUi("VsResultMenu") != nullptr; }));
+        EXPECT_EQ(Scene::Find<VsResultMenu>()->LocResult->GetKey(), "VsWin");
+        RunSeconds(1.5);
+        EXPECT_EQ(Coins::Total, Purse - 150) << "the shower has brought the pot already";
+    }
+    KillSecond();
+
+    ExpectResult("VsLose", Purse - 150);
+    EXPECT_EQ(CoinsAtTheSecondsNextStart(), Purse + 150);
 }
 
 TEST_F(MatchTest, AShieldBurstsTheObstacleInBothGames) {

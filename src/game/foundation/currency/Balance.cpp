@@ -12,13 +12,23 @@ int Balance::Stored() const {
 }
 
 void Balance::Store() const {
-    SecurePrefs::SetInt(Key, Total);
+    SecurePrefs::SetInt(Key, std::min(SaturatingAdd(Total, Promised), Cap));
 }
 
 void Balance::Add(int num) {
     Total = std::min(SaturatingAdd(Total, num), Cap);
     Store();
     Refresh(true);
+}
+
+void Balance::Promise(int num) {
+    Promised = SaturatingAdd(Promised, std::max(num, 0));
+    Store();
+}
+
+void Balance::Deliver(int num) {
+    Promised -= std::clamp(num, 0, Promised);
+    Add(num);
 }
 
 void Balance::Subtract(int num) {

@@ -15,10 +15,15 @@ struct Balance {
     std::string_view Name; ///< In the plural, for the log.
     Ref<Text> Label;       ///< Of the counter that was created last.
     Ref<TweenCollection> Pulse;
+    int Promised = 0; ///< Won, and stored already, but yet to be handed over by a shower.
 
     int Stored() const;
     void Store() const;
     void Add(int num);
+    /// Stores `num` more at once; `Deliver` hands them over later.
+    void Promise(int num);
+    /// Adds what a shower brings, which keeps a promise first.
+    void Deliver(int num);
     void Subtract(int num);
     bool CanSubtract(int num) const { return Total >= num; }
     void Refresh(bool animate) const;

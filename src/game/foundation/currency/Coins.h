@@ -22,6 +22,10 @@ public:
     static void Set() { Purse.Store(); }
     /// Whatever would pass the cap is lost.
     static void Add(int num) { Purse.Add(num); }
+    /// Coins that are won but still on their way to the counter count as stored at once, so that the game may be
+    /// killed before they arrive. The next coins that a shower delivers keep the promise.
+    static void Promise(int num) { Purse.Promise(num); }
+    static void Deliver(int num) { Purse.Deliver(num); }
     /// More than there is logs an error and takes nothing.
     static void Subtract(int num) { Purse.Subtract(num); }
     static bool CanSubtract(int num) { return Purse.CanSubtract(num); }

@@ -119,8 +119,11 @@ void Versus::OnGame() {
         PlrNetView = NetworkObjects::Instantiate(RscPlayerNet, Player::StartPos, Player::StartRot,
                                                  {Avatars::Idx, shield && shield->ShieldActive()});
     }
-    if (CurrAnte > 0)
+    if (CurrAnte > 0) {
         Coins::Subtract(CurrAnte);
+        // The opponent is paid this stake however this game ends, so it must outlive a kill.
+        Settings::Save();
+    }
     if (DisconLoss || DisconWin)
         StartRoutine(ForfeitNextFrame());
 }

@@ -2,6 +2,7 @@
 
 #include "BrambleFramework/audio/AudioWrap.h"
 #include "BrambleFramework/localisation/LocText.h"
+#include "game/foundation/Settings.h"
 #include "game/foundation/currency/Coins.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/modes/versus/VsResult.h"
@@ -21,6 +22,12 @@ void VsResultMenu::DisplayResult(int winnerId, int pot) {
     WinnerId = winnerId;
     Pot = pot;
     Owed = IsWin() ? Pot : IsDraw() ? Pot / 2 : 0;
+    if (Owed > 0) {
+        // The opponent has settled against this result, so the coins are this player's from now on, even if the
+        // game is killed before the shower has brought them.
+        Coins::Promise(Owed);
+        Settings::Save();
+    }
     LocResult->SetKey(IsWin() ? VsWin : IsDraw() ? VsDraw : VsLose);
     EvtResult.Invoke(LocResult->GetKey());
     AudioWrap::Play(AudCat::Sfx, AudResult, IsWin() ? ClpWin : ClpLose);
@@ -37,7 +44,7 @@ Routine VsResultMenu::PayAndEnd() {
 
 void VsResultMenu::OnAppQuit() {
     if (Owed > 0)
-        Coins::Add(std::exchange(Owed, 0));
+        Coins::Deliver(std::exchange(Owed, 0));
 }
 
 void VsResultMenu::Deactivate() {

@@ -153,7 +153,7 @@ void CurrencyShower::Pay(int amount) {
 void CurrencyShower::AddCurrency(int currencyAmt) const {
     switch (Type) {
     case Currency::Coin:
-        return Coins::Add(currencyAmt);
+        return Coins::Deliver(currencyAmt);
     case Currency::Shield:
         return Shields::Add(currencyAmt);
     }
