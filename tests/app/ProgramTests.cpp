@@ -1,5 +1,6 @@
 #include "engine/core/Files.h"
 #include "support/ChildProcess.h"
+#include "support/DeepJson.h"
 #include "support/EngineTest.h"
 #include "support/LocalPort.h"
 
@@ -79,6 +80,22 @@ TEST_F(RealProgram, RefusesABadStartWithOneLine) {
     refuses(Run("", "--headless"), 1, "time.host must be a JSON string");
     ASSERT_FALSE(WriteFile(Launch.ConfigFile, "{"));
     refuses(Run("", "--headless"), 1, "check its syntax");
+    for (const auto& [opening, closing] : {std::pair(R"({"a": )", "}"), std::pair("[", "]")}) {
+        ASSERT_FALSE(WriteFile(Launch.ConfigFile, R"({"time": )" + DeepJson(opening, closing) + "}"));
+        refuses(Run("", "--headless"), 1, "nests deeper than 32 levels");
+    }
+}
+
+TEST_F(RealProgram, SetsADeeplyNestedStoreAsideAndPlaysOnTheNextStart) {
+    create_directories(Temp.Path() / "own");
+    ASSERT_FALSE(WriteFile(Temp.Path() / "own/prefs.json", DeepJson(R"({"a": )", "}")));
+    Seconds = 2;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(Run("", "--headless"), 0) << Said;
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10);
+    EXPECT_THAT(Said, HasSubstr("error: Could not read own/prefs.json; it is kept as prefs.json.unreadable-1"));
+    ASSERT_EQ(Run("", "--headless"), 0) << Said;
+    EXPECT_THAT(Said, Not(HasSubstr("error:")));
 }
 
 TEST_F(RealProgram, QuitsWithoutWaitingForATimeFetchThatSleeps) {
