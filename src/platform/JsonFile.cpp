@@ -29,9 +29,10 @@ Json ReadJsonList(const std::filesystem::path& path) {
 bool WriteJson(const std::filesystem::path& path, const Json& json) {
     std::error_code error;
     create_directories(path.parent_path(), error);
-    if (!error)
-        error = WriteFile(path, JsonText(json, 2) + "\n");
-    if (error)
-        Console::Warning(fmt::format("Could not write {}: {}", path.string(), error.message()));
-    return !error;
+    WriteError failure{error, path.parent_path()};
+    if (!failure)
+        failure = WriteFile(path, JsonText(json, 2) + "\n");
+    if (failure)
+        Console::Warning(fmt::format("Could not write {}: {}", failure.File.string(), failure.Code.message()));
+    return !failure;
 }

@@ -94,10 +94,24 @@ TEST_F(PrefsTest, FullDiskLeavesTheOldFileAndALaterSaveCatchesUp) {
     setrlimit(RLIMIT_FSIZE, &usual);
 
     EXPECT_FALSE(saved);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Could not save")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Could not save " + File().string() + ".new: File too large")));
     EXPECT_EQ(Stored(), R"({"coins": 12})");
     EXPECT_TRUE(Prefs::Save());
     EXPECT_THAT(Stored(), HasSubstr("xxx"));
+}
+
+TEST_F(PrefsTest, NamesTheFileThatCouldNotBeWritten) {
+    int count = 0;
+    for (const std::string blocked : {"prefs.json.new", "prefs.json"}) {
+        remove(Launch.DataDir / blocked);
+        create_directories(Launch.DataDir / blocked / "inside");
+        Prefs::SetInt("count", ++count);
+        EXPECT_FALSE(Prefs::Save());
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre(HasSubstr(fmt::format("{}: Is a directory", (Launch.DataDir / blocked).string()))));
+        remove_all(Launch.DataDir / blocked);
+        EXPECT_TRUE(Prefs::Save());
+    }
 }
 
 TEST_F(PrefsTest, RefusesANumberThatItCouldNotWriteBack) {

@@ -18,8 +18,8 @@ constexpr std::array OtherFiles{"analytics.jsonl", "install-id", "notifications.
 
 void Write(const std::filesystem::path& file, std::string_view content) {
     create_directories(file.parent_path());
-    if (const std::error_code error = WriteFile(file, content))
-        throw FatalError(fmt::format("cannot write {}: {}", file.string(), error.message()));
+    if (const WriteError error = WriteFile(file, content))
+        throw FatalError(fmt::format("cannot write {}: {}", error.File.string(), error.Code.message()));
 }
 
 } // namespace

@@ -120,8 +120,8 @@ bool Prefs::Save() {
     if (!HasChanges)
         return true;
     const std::string text = Values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
-    if (const std::error_code error = WriteFile(File, text)) {
-        Console::Error(fmt::format("Could not save {}: {}", File.string(), error.message()));
+    if (const WriteError error = WriteFile(File, text)) {
+        Console::Error(fmt::format("Could not save {}: {}", error.File.string(), error.Code.message()));
         return false;
     }
     HasChanges = false;
