@@ -98,6 +98,23 @@ TEST_F(RealProgram, SetsADeeplyNestedStoreAsideAndPlaysOnTheNextStart) {
     EXPECT_THAT(Said, Not(HasSubstr("error:")));
 }
 
+TEST_F(RealProgram, SaysSoAndFailsWhenItCannotSaveAtQuitting) {
+    const std::filesystem::path data = Temp.Path() / "own";
+    // Two blocks of 512 bytes hold the console's line, which goes to a file too, but not the padded store. The shell
+    // ignores the signal of a file grown past its limit, and the game inherits that.
+    constexpr std::string_view TinyDisk = R"(sh -c 'trap "" XFSZ; ulimit -f 2; exec "$0" "$@"')";
+    const std::array<std::array<std::string_view, 2>, 2> cases{{{"", "Is a directory"}, {TinyDisk, "File too large"}}};
+    for (const auto& [prefix, reason] : cases) {
+        remove_all(data);
+        create_directories(data);
+        ASSERT_FALSE(WriteFile(data / "prefs.json", fmt::format(R"({{"padding": "{:x<2000}"}})", "")));
+        if (prefix.empty())
+            create_directories(data / "prefs.json.new");
+        EXPECT_EQ(Run(prefix, "--headless"), 1) << Said;
+        EXPECT_THAT(Said, HasSubstr(fmt::format("error: Could not save own/prefs.json.new: {}", reason)));
+    }
+}
+
 TEST_F(RealProgram, QuitsWithoutWaitingForATimeFetchThatSleeps) {
     // A port that refuses, so that the first attempt fails at once and the fetch sleeps for a minute.
     const int closed = LocalPort(SOCK_DGRAM).Number;
