@@ -24,7 +24,9 @@ LaunchOptions BenchOptions() {
     // The game asks the network for the time at its start; a benchmark has no business there.
     std::error_code error;
     create_directories(folder, error);
-    if (error || (error = WriteFile(config, R"({"time": {"host": "", "daytimeHost": "", "connectionTest": ""}})")))
+    if (!error)
+        error = WriteFile(config, R"({"time": {"host": "", "daytimeHost": "", "connectionTest": ""}})").Code;
+    if (error)
         throw FatalError(fmt::format("cannot write {}: {}", config.string(), error.message()));
     return {.DataDir = folder, .ConfigFile = config, .Headless = true};
 }

@@ -23,9 +23,9 @@ void Loop(const Options& options, const std::function<float()>& frame) {
 
     if (options.Screenshot.empty())
         return;
-    if (const std::error_code error = WriteFile(options.Screenshot, EncodePng(Graphics::CaptureScreen())))
+    if (const WriteError error = WriteFile(options.Screenshot, EncodePng(Graphics::CaptureScreen())))
         throw FatalError(
-            fmt::format("cannot write {}: {}; choose another file", options.Screenshot.string(), error.message()));
+            fmt::format("cannot write {}: {}; choose another file", error.File.string(), error.Code.message()));
 }
 
 int FrameRate(const Window& window) {

@@ -37,7 +37,7 @@ int Play(const Options& options) {
     }
     Scene::Load(options.Scene);
     RunFrameLoop(runtime, options);
-    return EXIT_SUCCESS;
+    return runtime.Stop() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 } // namespace

@@ -36,15 +36,22 @@ Runtime::Runtime(LaunchOptions options) : Data(options.DataDir) {
 }
 
 Runtime::~Runtime() {
+    Stop();
+}
+
+bool Runtime::Stop() {
+    if (SavedAtStop)
+        return *SavedAtStop;
     Application::Quit();
     Scene::Run(Scene::Step::AppQuit);
     Scene::Clear();
     PhysicsWorld::Clear();
-    Prefs::Save();
+    SavedAtStop = Prefs::Save();
     MainThread::DropPosted();
     Resources::Clear();
     GlyphAtlas::Clear();
     Audio::Close();
+    return *SavedAtStop;
 }
 
 void Runtime::Frame(float realDelta) {

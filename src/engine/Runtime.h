@@ -3,6 +3,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/DataFolder.h"
 
+#include <optional>
+
 /// The engine, from start-up to shut-down. The program, the tools and the tests each make one and run its frames.
 class Runtime {
 public:
@@ -10,8 +12,13 @@ public:
 
     /// Throws a `FatalError` when the machine or the options do not allow the game to run.
     explicit Runtime(LaunchOptions options);
-    /// Tells the components that the program quits, and destroys the scene.
+    /// Stops, unless that was done already.
     ~Runtime();
+
+    /// Tells the components that the program quits, destroys the scene and puts the preferences on the disk. False
+    /// when that last save failed, which is logged as an error. A second call only tells the same; the engine can run
+    /// no further frames.
+    bool Stop();
 
     /// Runs one frame that took `realDelta` seconds.
     void Frame(float realDelta = HeadlessFrameTime);
@@ -23,4 +30,5 @@ private:
 
     DataFolder Data;
     bool Focused = true;
+    std::optional<bool> SavedAtStop;
 };

@@ -1,5 +1,6 @@
 #include "engine/core/Files.h"
 #include "support/ChildProcess.h"
+#include "support/DeepJson.h"
 #include "support/EngineTest.h"
 #include "support/LocalPort.h"
 
@@ -79,6 +80,39 @@ TEST_F(RealProgram, RefusesABadStartWithOneLine) {
     refuses(Run("", "--headless"), 1, "time.host must be a JSON string");
     ASSERT_FALSE(WriteFile(Launch.ConfigFile, "{"));
     refuses(Run("", "--headless"), 1, "check its syntax");
+    for (const auto& [opening, closing] : {std::pair(R"({"a": )", "}"), std::pair("[", "]")}) {
+        ASSERT_FALSE(WriteFile(Launch.ConfigFile, R"({"time": )" + DeepJson(opening, closing) + "}"));
+        refuses(Run("", "--headless"), 1, "nests deeper than 32 levels");
+    }
+}
+
+TEST_F(RealProgram, SetsADeeplyNestedStoreAsideAndPlaysOnTheNextStart) {
+    create_directories(Temp.Path() / "own");
+    ASSERT_FALSE(WriteFile(Temp.Path() / "own/prefs.json", DeepJson(R"({"a": )", "}")));
+    Seconds = 2;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(Run("", "--headless"), 0) << Said;
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10);
+    EXPECT_THAT(Said, HasSubstr("error: Could not read own/prefs.json; it is kept as prefs.json.unreadable-1"));
+    ASSERT_EQ(Run("", "--headless"), 0) << Said;
+    EXPECT_THAT(Said, Not(HasSubstr("error:")));
+}
+
+TEST_F(RealProgram, SaysSoAndFailsWhenItCannotSaveAtQuitting) {
+    const std::filesystem::path data = Temp.Path() / "own";
+    // Two blocks of 512 bytes hold the console's line, which goes to a file too, but not the padded store. The shell
+    // ignores the signal of a file grown past its limit, and the game inherits that.
+    constexpr std::string_view TinyDisk = R"(sh -c 'trap "" XFSZ; ulimit -f 2; exec "$0" "$@"')";
+    const std::array<std::array<std::string_view, 2>, 2> cases{{{"", "Is a directory"}, {TinyDisk, "File too large"}}};
+    for (const auto& [prefix, reason] : cases) {
+        remove_all(data);
+        create_directories(data);
+        ASSERT_FALSE(WriteFile(data / "prefs.json", fmt::format(R"({{"padding": "{:x<2000}"}})", "")));
+        if (prefix.empty())
+            create_directories(data / "prefs.json.new");
+        EXPECT_EQ(Run(prefix, "--headless"), 1) << Said;
+        EXPECT_THAT(Said, HasSubstr(fmt::format("error: Could not save own/prefs.json.new: {}", reason)));
+    }
 }
 
 TEST_F(RealProgram, QuitsWithoutWaitingForATimeFetchThatSleeps) {

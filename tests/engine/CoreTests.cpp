@@ -1,5 +1,6 @@
 #include "engine/core/Event.h"
 #include "engine/core/Format.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/math/Curve.h"
 #include "engine/math/Random.h"
 
@@ -74,6 +75,20 @@ TEST(Format, FillsNumberedPlaceholders) {
     EXPECT_EQ(Format("{0:F2} {1:00}:{2:D3} {3:N0} {0:0.0}", 1.256, 7, -4, 1234567), "1.26 07:-004 1,234,567 1.3");
     EXPECT_EQ(Format("{0} {1:F3}", Vector2{1, -2.26f}, Vector3{0.5f, 0, -1}), "(1.0, -2.3) (0.500, 0.000, -1.000)");
     EXPECT_EQ(Format("{{0}} {5} {x} {", 1), "{0} {5} {x} {");
+}
+
+TEST(JsonDepth, CountsBracketsOutsideTexts) {
+    const std::pair<std::string_view, int> cases[] = {
+        {"12", 0},
+        {R"("[{")", 0},
+        {R"({"a": 1, "b": [2, {}]})", 3},
+        {R"([[1], [[2]], 3])", 3},
+        {R"({"["{": "\", "b": ["]"["]})", 2},
+        {R"(["[", "\"[["])", 1},
+    };
+    for (const auto& [text, depth] : cases)
+        EXPECT_EQ(JsonDepth(text), depth) << text;
+    EXPECT_EQ(JsonDepth(std::string(100'000, '[') + std::string(100'000, ']')), 100'000);
 }
 
 TEST(Random, RangesKeepTheirBoundsAndSeedsRepeat) {

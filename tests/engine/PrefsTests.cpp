@@ -1,11 +1,14 @@
 #include "engine/core/Files.h"
 #include "engine/prefs/Prefs.h"
+#include "support/DeepJson.h"
 #include "support/EngineTest.h"
 
+#include <fmt/format.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
+#include <limits>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -43,7 +46,7 @@ TEST_F(PrefsTest, SavesWhatComponentsWriteOnPausingAndQuitting) {
 }
 
 TEST_F(PrefsTest, KeepsUnknownKeysAndFallsBackOnWrongKinds) {
-    RestartFrom(R"({"future": [7, 8], "text": "5", "huge": 99999999999, "gone": 1})");
+    RestartFrom(R"({"future": 7.5, "text": "5", "huge": 99999999999, "gone": 1})");
     EXPECT_EQ(Prefs::GetInt("text", 3), 3);
     EXPECT_EQ(Prefs::GetString("future", "none"), "none");
     EXPECT_EQ(Prefs::GetInt("huge"), INT_MAX);
@@ -54,11 +57,24 @@ TEST_F(PrefsTest, KeepsUnknownKeysAndFallsBackOnWrongKinds) {
 }
 
 TEST_F(PrefsTest, SetsEveryUnreadableFileAside) {
+    // The store is one flat object of key to number or text, and a value of any other shape would only be lost.
+    const std::string contents[] = {
+        R"({"coins": 12)",
+        "",
+        "[1]",
+        R"({"coins": [12]})",
+        R"({"coins": {"amount": 12}})",
+        R"({"coins": true})",
+        R"({"coins": null})",
+        R"({"coins": 1e999})",
+        R"({"coins": )" + DeepJson("[", "]") + "}",
+        DeepJson(R"({"a": )", "}"),
+    };
     int number = 0;
-    for (const std::string content : {R"({"coins": 12)", "", "[1]"}) {
+    for (const std::string& content : contents) {
         RestartFrom(content);
         const std::string aside = "prefs.json.unreadable-" + std::to_string(++number);
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(aside)));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(aside))) << content.substr(0, 40);
         Prefs::SetInt("coins", 0);
         EXPECT_TRUE(Prefs::Save());
         EXPECT_EQ(ReadFile(Launch.DataDir / aside), content);
@@ -78,10 +94,30 @@ TEST_F(PrefsTest, FullDiskLeavesTheOldFileAndALaterSaveCatchesUp) {
     setrlimit(RLIMIT_FSIZE, &usual);
 
     EXPECT_FALSE(saved);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Could not save")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Could not save " + File().string() + ".new: File too large")));
     EXPECT_EQ(Stored(), R"({"coins": 12})");
     EXPECT_TRUE(Prefs::Save());
     EXPECT_THAT(Stored(), HasSubstr("xxx"));
+}
+
+TEST_F(PrefsTest, NamesTheFileThatCouldNotBeWritten) {
+    int count = 0;
+    for (const std::string blocked : {"prefs.json.new", "prefs.json"}) {
+        remove(Launch.DataDir / blocked);
+        create_directories(Launch.DataDir / blocked / "inside");
+        Prefs::SetInt("count", ++count);
+        EXPECT_FALSE(Prefs::Save());
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre(HasSubstr(fmt::format("{}: Is a directory", (Launch.DataDir / blocked).string()))));
+        remove_all(Launch.DataDir / blocked);
+        EXPECT_TRUE(Prefs::Save());
+    }
+}
+
+TEST_F(PrefsTest, RefusesANumberThatItCouldNotWriteBack) {
+    Prefs::SetFloat("ratio", std::numeric_limits<float>::infinity());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not a finite number")));
+    EXPECT_FALSE(Prefs::HasKey("ratio"));
 }
 
 TEST_F(PrefsTest, KillDuringASaveLeavesAWholeFile) {

@@ -29,6 +29,6 @@ Sandbox::Sandbox(const Setup& setup)
       Relayed(setup.RelayPort) {
     const std::string text =
         fmt::format(Configuration, setup.FilmKnockouts, setup.RelayPort.value_or(ClosedPort), Relayed ? 30 : 0.1);
-    if (const std::error_code error = WriteFile(Options.ConfigFile, text))
-        throw FatalError(fmt::format("cannot write to {}: {}", Folder.Path().string(), error.message()));
+    if (const WriteError error = WriteFile(Options.ConfigFile, text))
+        throw FatalError(fmt::format("cannot write {}: {}", error.File.string(), error.Code.message()));
 }

@@ -18,7 +18,9 @@ LaunchOptions LaunchIn(const std::filesystem::path& scratch) {
     const std::filesystem::path config = scratch / "config.json";
     std::error_code error;
     create_directories(scratch, error);
-    if (error || (error = WriteFile(config, R"({"time": {"host": "", "daytimeHost": "", "connectionTest": ""}})")))
+    if (!error)
+        error = WriteFile(config, R"({"time": {"host": "", "daytimeHost": "", "connectionTest": ""}})").Code;
+    if (error)
         throw FatalError(fmt::format("cannot write {}: {}", config.string(), error.message()));
     return {.DataDir = scratch, .ConfigFile = config, .Seed = 1};
 }

@@ -45,7 +45,7 @@ void Save(const Studio& studio, AudioClip& clip) {
     std::ranges::replace(name, '/', '-');
     const auto path = studio.Asked().Folder / (name + ".wav");
     if (const auto error = WriteFile(path, EncodeWav(clip.Samples(), clip.Shape().Rate, clip.Shape().Channels)))
-        throw FatalError(fmt::format("Cannot write {}: {}", path.string(), error.message()));
+        throw FatalError(fmt::format("Cannot write {}: {}", error.File.string(), error.Code.message()));
 }
 
 /// Saves one round of the tune as the queue and the mixer play it.

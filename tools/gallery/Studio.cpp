@@ -17,7 +17,9 @@ namespace {
 void Write(const std::filesystem::path& file, std::string_view content) {
     std::error_code error;
     create_directories(file.parent_path(), error);
-    if (error || (error = WriteFile(file, content)))
+    if (!error)
+        error = WriteFile(file, content).Code;
+    if (error)
         throw FatalError(fmt::format("cannot write {}: {}", file.string(), error.message()));
 }
 

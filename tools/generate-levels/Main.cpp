@@ -71,8 +71,8 @@ int main(int argc, char** argv) {
     for (int last = TableSize; last <= LevelCount; last += TableSize) {
         const auto path = std::filesystem::path(argv[1]) / fmt::format("LevelsTo{:04}.cpp", last);
         const std::string source = fmt::format(TableSource, RowsOf(campaign, {last - TableSize + 1, last}), last);
-        if (const std::error_code error = WriteFile(path, source)) {
-            Console::Error(fmt::format("cannot write {}: {}", path.string(), error.message()));
+        if (const WriteError error = WriteFile(path, source)) {
+            Console::Error(fmt::format("cannot write {}: {}", error.File.string(), error.Code.message()));
             return EXIT_FAILURE;
         }
     }

@@ -45,8 +45,8 @@ bool Fly(const Trials& trials, const std::vector<int>& levels, const std::filesy
     const LaunchOptions launch{
         .DataDir = scratch / "data", .ConfigFile = scratch / "config.json", .Seed = trials.FirstSeed, .Headless = true};
     create_directories(scratch);
-    if (const std::error_code error = WriteFile(launch.ConfigFile, Offline))
-        throw FatalError(fmt::format("cannot write to {}: {}", scratch.string(), error.message()));
+    if (const WriteError error = WriteFile(launch.ConfigFile, Offline))
+        throw FatalError(fmt::format("cannot write {}: {}", error.File.string(), error.Code.message()));
 
     Runtime runtime(launch);
     RegisterContent();

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr std::array Platforms{Device::Desktop, Device::Android, Device::IPhone};
-constexpr std::array FileContents{"", "\xff\x01 rubbish", "[[[[", "[1, {\"a\": null}]", R"({"CAMERA": [], "1": 2})"};
 constexpr int MostFlings = 100;
 constexpr float ProofOfRunning = 2; ///< Along the course.
 
@@ -28,9 +27,21 @@ std::vector<Case> Cases(int mixtures) {
     for (const BadValue& value : values)
         cases.push_back(
             {"every key " + value.Name, [=](const auto& dir) { WritePrefs(dir, [&] { return value.Json; }); }});
-    for (int index = 0; index < std::ssize(FileContents); ++index)
+    // One such value makes the whole store unreadable, so it is never part of a mixture.
+    for (const BadValue& value : UnreadableValues())
+        cases.push_back({"one key " + value.Name, [=](const auto& dir) {
+                             bool first = true;
+                             WritePrefs(dir, [&] { return std::exchange(first, false) ? value.Json : "1"; });
+                         }});
+    const std::vector<std::string> fileContents{"",
+                                                "\xff\x01 rubbish",
+                                                "[[[[",
+                                                R"([1, {"a": null}])",
+                                                R"({"CAMERA": [], "1": 2})",
+                                                Nested(R"({"a": )", "}", 100'000)};
+    for (int index = 0; index < std::ssize(fileContents); ++index)
         cases.push_back({fmt::format("every file spoilt, kind {}", index),
-                         [=](const auto& dir) { SpoilFiles(dir, FileContents[index]); }});
+                         [content = fileContents[index]](const auto& dir) { SpoilFiles(dir, content); }});
     // One bad value may hide what another would do, so they are also mixed, and some keys left alone.
     for (int seed = 0; seed < mixtures; ++seed)
         cases.push_back({fmt::format("mixture {}", seed), [=](const auto& dir) {

@@ -18,16 +18,16 @@ constexpr std::array OtherFiles{"analytics.jsonl", "install-id", "notifications.
 
 void Write(const std::filesystem::path& file, std::string_view content) {
     create_directories(file.parent_path());
-    if (const std::error_code error = WriteFile(file, content))
-        throw FatalError(fmt::format("cannot write {}: {}", file.string(), error.message()));
+    if (const WriteError error = WriteFile(file, content))
+        throw FatalError(fmt::format("cannot write {}: {}", error.File.string(), error.Code.message()));
 }
 
 } // namespace
 
 std::vector<BadValue> BadValues() {
     std::vector<BadValue> values;
-    for (const char* json : {"null", "true", "[1]", R"({"a":1})", "-1", "2147483647", "-2147483648", "1e300",
-                             "18446744073709551615", R"("")", R"("{0} not Base64")", R"("AAAAAAAAAAAAAAAAAAAAAA==")"})
+    for (const char* json : {"-1", "2147483647", "-2147483648", "1e300", "18446744073709551615", R"("")",
+                             R"("{0} not Base64")", R"("AAAAAAAAAAAAAAAAAAAAAA==")"})
         values.push_back({json, json});
     values.push_back({"a long text", fmt::format("\"{:A<100000}\"", "")});
 
@@ -45,6 +45,18 @@ std::vector<BadValue> BadValues() {
     for (const auto& [size, bit] : {std::pair(512, true), {512, false}, {8, true}, {4096, true}})
         addEncrypted(fmt::format("{} bits, all {}", size, bit), Crypto::EncryptBitArray(std::vector<bool>(size, bit)));
     return values;
+}
+
+std::vector<BadValue> UnreadableValues() {
+    std::vector<BadValue> values;
+    for (const char* json : {"null", "true", "[1]", R"({"a":1})", "1e999"})
+        values.push_back({json, json});
+    values.push_back({"a deeply nested list", Nested("[", "]", 100'000)});
+    return values;
+}
+
+std::string Nested(std::string_view opening, std::string_view closing, int depth) {
+    return fmt::format("{}1{}", fmt::join(std::vector(depth, opening), ""), fmt::join(std::vector(depth, closing), ""));
 }
 
 std::vector<std::string> StoredKeys() {

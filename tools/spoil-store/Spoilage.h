@@ -10,8 +10,14 @@ struct BadValue {
     std::string Json;
 };
 
-/// Values of the wrong kind, texts that do not decrypt, and well-encrypted extremes of every stored form.
+/// Numbers and texts that are out of range or do not decrypt, and well-encrypted extremes of every stored form.
 std::vector<BadValue> BadValues();
+
+/// Values of a shape that no key holds, which make the whole store unreadable.
+std::vector<BadValue> UnreadableValues();
+
+/// A 1 inside `depth` pairs of `opening` and `closing`.
+std::string Nested(std::string_view opening, std::string_view closing, int depth);
 
 /// Every key that the game stores.
 std::vector<std::string> StoredKeys();

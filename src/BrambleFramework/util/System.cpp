@@ -85,7 +85,8 @@ bool OsVersionValid() {
 }
 
 std::optional<std::string> WriteBinaryFile(std::span<const std::uint8_t> bytes, const std::string& path) {
-    if (const std::error_code failure = WriteFile(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()})) {
+    if (const std::error_code failure =
+            WriteFile(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}).Code) {
         LogWrap::LogErrorFormat("Could not write binary file to {0}\n{1}", path, failure.message());
         return std::nullopt;
     }

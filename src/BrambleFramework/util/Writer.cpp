@@ -48,7 +48,7 @@ std::string Writer::GetPath(std::string_view filename) const {
 
 std::string Writer::WriteFile(std::string_view filename, std::string_view contents) {
     const std::string path = GetPath(filename);
-    const std::error_code failure = ::WriteFile(path, fmt::format("{}{}\n", ByteOrderMark, contents));
+    const std::error_code failure = ::WriteFile(path, fmt::format("{}{}\n", ByteOrderMark, contents)).Code;
     if (!failure)
         NoteWritten(path);
     else if (failure == std::errc::permission_denied)
@@ -60,7 +60,7 @@ std::string Writer::WriteFile(std::string_view filename, std::string_view conten
 
 std::string Writer::WriteBytes(std::string_view filename, std::string_view bytes) {
     const std::string path = GetPath(filename);
-    if (const std::error_code failure = ::WriteFile(path, bytes)) {
+    if (const std::error_code failure = ::WriteFile(path, bytes).Code) {
         Report(failure, path);
         return {};
     }
@@ -101,7 +101,7 @@ void Writer::HideFile(const std::string& path, bool hide) {
             list.Lines.insert(0, list.Line);
         else
             list.Lines.erase(list.Find(), list.Line.size());
-        failure = ::WriteFile(list.Path, list.Lines);
+        failure = ::WriteFile(list.Path, list.Lines).Code;
     }
     if (failure)
         Report(failure, path);

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/FatalError.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonDepth.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -14,12 +15,18 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+/// Far beyond what any setting needs, and far short of what the recursion of laying one file over another can bear.
+constexpr int MaxDepth = 32;
+
 Json Values;
 
 Json Parse(const std::filesystem::path& file) {
     const std::optional<std::string> text = ReadFile(file);
     if (!text)
         throw FatalError(fmt::format("cannot read the config file {}; check its path", file.string()));
+    if (JsonDepth(*text) > MaxDepth)
+        throw FatalError(fmt::format("the config file {} nests deeper than {} levels; correct the config file",
+                                     file.string(), MaxDepth));
     Json json = Json::parse(*text, nullptr, false);
     if (!json.is_object())
         throw FatalError(fmt::format("the config file {} must hold one JSON object; check its syntax", file.string()));

@@ -52,15 +52,21 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     return count == 0 ? std::optional(std::move(content)) : std::nullopt;
 }
 
-std::error_code WriteFile(const std::filesystem::path& path, std::string_view content) {
+WriteError WriteFile(const std::filesystem::path& path, std::string_view content) {
     const std::filesystem::path draft = path.string() + ".new";
-    std::error_code error = WriteAndSync(draft, O_WRONLY | O_CREAT | O_TRUNC, content);
-    if (!error)
-        std::filesystem::rename(draft, path, error);
+    if (const std::error_code error = WriteAndSync(draft, O_WRONLY | O_CREAT | O_TRUNC, content)) {
+        unlink(draft.c_str());
+        return {error, draft};
+    }
+    std::error_code error;
+    std::filesystem::rename(draft, path, error);
     if (error) {
         unlink(draft.c_str());
-        return error;
+        return {error, path};
     }
     // The rename is an entry of the folder, and lasts only once that is on the disk too.
-    return WriteAndSync(absolute(path).parent_path(), O_RDONLY | O_DIRECTORY, {});
+    const std::filesystem::path folder = absolute(path).parent_path();
+    if ((error = WriteAndSync(folder, O_RDONLY | O_DIRECTORY, {})))
+        return {error, folder};
+    return {};
 }

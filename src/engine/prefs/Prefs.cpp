@@ -3,12 +3,15 @@
 #include "engine/core/Console.h"
 #include "engine/core/FatalError.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonDepth.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -34,6 +37,20 @@ void Put(std::string_view key, Json value) {
 bool IsPresent(const std::filesystem::path& path) {
     std::error_code ignored;
     return exists(symlink_status(path, ignored));
+}
+
+/// One flat object of key to number or text, or nothing. The depth is checked first, so that no deep text is parsed,
+/// copied or written back; a number too large for a double is refused, since it would be written back as null.
+std::optional<Json> ReadStore(const std::string& text) {
+    if (JsonDepth(text) > 1)
+        return std::nullopt;
+    Json stored = Json::parse(text, nullptr, false);
+    const auto isKept = [](const Json& value) {
+        return value.is_string() || (value.is_number() && std::isfinite(value.get<double>()));
+    };
+    if (!stored.is_object() || !std::ranges::all_of(stored, isKept))
+        return std::nullopt;
+    return stored;
 }
 
 /// The player's progress may still be recovered from it by hand, so no earlier casualty is replaced either.
@@ -80,6 +97,9 @@ void Prefs::SetInt(std::string_view key, int value) {
 }
 
 void Prefs::SetFloat(std::string_view key, float value) {
+    // It would be written as null, and the file could no longer be read.
+    if (!std::isfinite(value))
+        return Console::Error(fmt::format("Could not store {} under {}, as it is not a finite number", value, key));
     Put(key, value);
 }
 
@@ -100,8 +120,8 @@ bool Prefs::Save() {
     if (!HasChanges)
         return true;
     const std::string text = Values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
-    if (const std::error_code error = WriteFile(File, text)) {
-        Console::Error(fmt::format("Could not save {}: {}", File.string(), error.message()));
+    if (const WriteError error = WriteFile(File, text)) {
+        Console::Error(fmt::format("Could not save {}: {}", error.File.string(), error.Code.message()));
         return false;
     }
     HasChanges = false;
@@ -115,9 +135,8 @@ void Prefs::Load(const std::filesystem::path& dataDir) {
     if (!IsPresent(File))
         return;
 
-    Json stored = Json::parse(ReadFile(File).value_or(""), nullptr, false);
-    if (stored.is_object())
-        Values = std::move(stored);
+    if (std::optional<Json> stored = ReadStore(ReadFile(File).value_or("")))
+        Values = std::move(*stored);
     else
         SetAside();
 }

@@ -16,6 +16,7 @@ public:
     static std::string GetString(std::string_view key, std::string_view fallback = {});
 
     static void SetInt(std::string_view key, int value);
+    /// An infinity or NaN is not stored, and is logged as an error.
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
     static void DeleteKey(std::string_view key);
@@ -28,6 +29,7 @@ public:
 private:
     friend class Runtime;
 
-    /// A file that cannot be understood is set aside under another name, and the store starts empty.
+    /// A file that is not one flat object of key to finite number or text is set aside under another name, and the
+    /// store starts empty.
     static void Load(const std::filesystem::path& dataDir);
 };

@@ -19,8 +19,8 @@ std::string InstallIdentifier() {
     const std::string stored = ReadFile(file).value_or("");
     if (stored.size() == fresh.size() && stored.find_first_not_of("0123456789abcdef") == std::string::npos)
         return stored;
-    if (const std::error_code error = WriteFile(file, fresh))
-        Console::Warning(fmt::format("Could not write {}: {}", file.string(), error.message()));
+    if (const WriteError error = WriteFile(file, fresh))
+        Console::Warning(fmt::format("Could not write {}: {}", error.File.string(), error.Code.message()));
     return fresh;
 }
 
