@@ -10,9 +10,9 @@
 #include "game/menus/MainCanvas.h"
 #include "game/rewards/avatars/AvatarPanel.h"
 #include "game/rewards/avatars/Avatars.h"
-#include "support/ChildProcess.h"
 #include "support/GameTest.h"
 #include "support/OwnProcess.h"
+#include "support/VirtualDisplay.h"
 
 #include <chrono>
 #include <thread>
@@ -27,10 +27,7 @@ protected:
     static constexpr int Height = 480;
 
     void SetUp() override {
-        ASSERT_FALSE(Server.FirstLine().empty()) << "Xvfb did not start";
-        setenv("DISPLAY", Format(":{0}", Server.FirstLine()).c_str(), true);
-        setenv("SDL_VIDEODRIVER", "x11", true);
-        setenv("SDL_AUDIODRIVER", "dummy", true);
+        ASSERT_TRUE(Desktop.IsUp()) << "Xvfb did not start";
         Launch.Headless = false;
         FrameTime = 1.f / 30;
     }
@@ -148,8 +145,7 @@ protected:
     }
 
 private:
-    ChildProcess Server{{"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0",
-                         Format("{0}x{1}x24", Width, Height)}};
+    VirtualDisplay Desktop{Width, Height};
     std::optional<Window> Frame;
     int Frames = 0;
 };
