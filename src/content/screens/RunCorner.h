@@ -1,0 +1,14 @@
+#pragma once
+
+/// The in-run screen's top left corner: the distance and the best distance, and below them in a match the opponent's
+/// distance, which all stay there after the knockout. The screens of a run's end keep the top of their middle below
+/// it. In units of the reference layout, down from the top of the safe area.
+namespace RunCorner {
+
+inline constexpr float OpponentCentre = 335; ///< Of the pill of the opponent's distance.
+inline constexpr float OpponentReach =
+    68; ///< Half the height of the opponent's portrait, which stands out of the pill.
+/// Where the corner ends.
+inline constexpr float Depth = OpponentCentre + OpponentReach;
+
+} // namespace RunCorner
