@@ -1,8 +1,8 @@
 #pragma once
 
 /// The in-run screen's top left corner: the distance and the best distance, and below them in a match the opponent's
-/// distance, which all stay there after the knockout. The screens of a run's end keep the top of their middle below
-/// it. In units of the reference layout, down from the top of the safe area.
+/// distance, which all stay there until the title screen. The game-over screen keeps its headline below it. In units
+/// of the reference layout, down from the top of the safe area.
 namespace RunCorner {
 
 inline constexpr float OpponentCentre = 335; ///< Of the pill of the opponent's distance.
