@@ -6,8 +6,8 @@
 namespace RunCorner {
 
 inline constexpr float OpponentCentre = 335; ///< Of the pill of the opponent's distance.
-inline constexpr float OpponentReach =
-    68; ///< Half the height of the opponent's portrait, which stands out of the pill.
+/// Half the height of the opponent's portrait, which stands out of the pill.
+inline constexpr float OpponentReach = 68;
 /// Where the corner ends.
 inline constexpr float Depth = OpponentCentre + OpponentReach;
 
