@@ -1,18 +1,25 @@
 #include "BrambleFramework/localisation/Loc.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/window/Display.h"
 #include "engine/window/Window.h"
+#include "game/foundation/Keys.h"
 #include "game/foundation/Stats.h"
+#include "game/gameplay/Layers.h"
+#include "game/gameplay/player/Player.h"
+#include "game/gameplay/player/PlayerMovement.h"
+#include "game/gameplay/player/TutorialMove.h"
 #include "game/gameplay/score/Score.h"
 #include "game/menus/MainCanvas.h"
 #include "game/rewards/avatars/AvatarPanel.h"
 #include "game/rewards/avatars/Avatars.h"
-#include "support/ChildProcess.h"
 #include "support/GameTest.h"
 #include "support/OwnProcess.h"
+#include "support/VirtualDisplay.h"
 
 #include <chrono>
 #include <thread>
@@ -27,10 +34,7 @@ protected:
     static constexpr int Height = 480;
 
     void SetUp() override {
-        ASSERT_FALSE(Server.FirstLine().empty()) << "Xvfb did not start";
-        setenv("DISPLAY", Format(":{0}", Server.FirstLine()).c_str(), true);
-        setenv("SDL_VIDEODRIVER", "x11", true);
-        setenv("SDL_AUDIODRIVER", "dummy", true);
+        ASSERT_TRUE(Desktop.IsUp()) << "Xvfb did not start";
         Launch.Headless = false;
         FrameTime = 1.f / 30;
     }
@@ -117,11 +121,55 @@ protected:
         SetButton(true);
         Await("a knockout", [] { return !MainCanvas::IsGameplay(); });
         SetButton(false);
-        Await("the end of the run", [] { return !MainCanvas::IsAction(); });
         Await("a moment", [this, end = Frames + 120] { return Frames > end; });
-        while (!CanTap("BtnRestart"))
-            Click("BtnClose");
+        AwaitGameOver();
         Click("BtnRestart");
+    }
+
+    /// Holds the run key, or the mouse in the middle of the window, for a while under the first tutorial card, until a
+    /// knockout ends the run, as a match's clock would. Returns the frames after the avatar's first moments in which it
+    /// ran all the same.
+    int HoldUnderTheCard(bool withKey) {
+        Click("BtnPlay");
+        Await("the card", [] { return CanTap("ModalMsgMenu/BtnOk"); });
+        if (withKey) {
+            XDoTool("search --name Tumblerun windowfocus keydown space");
+            Await("the key", [] { return Input::KeyHeld(Key::Space); });
+        } else {
+            PointAt({Width / 2, Height / 2});
+            SetButton(true);
+        }
+        int ranBlind = 0;
+        bool autorun = true;
+        // Longer than the foe waits for an avatar that stands still. The avatar learns that the autorun is over a
+        // frame late.
+        Await("a while under the card", [&, end = Time::Now() + 8] {
+            const auto* avatar = Scene::FindWithTag<Animator>(Tags::Player);
+            ranBlind += !autorun && avatar && avatar->GetBool(PlayerMovement::HashRunning);
+            autorun = TutorialMove::Autorun;
+            return Time::Now() > end;
+        });
+        EXPECT_TRUE(FindUi("ModalMsgMenu"));
+        Player::ForceKnockout("Test");
+        Await("the knockout", [] { return !MainCanvas::IsGameplay(); });
+        if (withKey) {
+            XDoTool("keyup space");
+            Await("the key", [] { return !Input::KeyHeld(Key::Space); });
+        } else {
+            SetButton(false);
+        }
+        return ranBlind;
+    }
+
+    /// Closes the offers that come after a knockout until the game-over screen takes a press.
+    void AwaitGameOver() {
+        Await("the end of the run", [] { return !MainCanvas::IsAction(); });
+        for (;;) {
+            Await("the game-over screen", [] { return CanTap("BtnRestart") || CanTap("BtnClose"); });
+            if (CanTap("BtnRestart"))
+                return;
+            Click("BtnClose");
+        }
     }
 
     void TryEveryOption() {
@@ -148,8 +196,7 @@ protected:
     }
 
 private:
-    ChildProcess Server{{"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0",
-                         Format("{0}x{1}x24", Width, Height)}};
+    VirtualDisplay Desktop{Width, Height};
     std::optional<Window> Frame;
     int Frames = 0;
 };
@@ -182,5 +229,25 @@ TEST_F(NewPlayerTest, PlaysWithTheMouseAndFindsEverythingRememberedNextTime) {
         EXPECT_FALSE(FindUi("ModalMsgMenu"));
     });
 }
+
+} // namespace
+
+namespace {
+
+class NewPlayerUnderTheCard : public NewPlayerTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(NewPlayerUnderTheCard, DoesNotRunBlindAndFindsTheCardGoneAtTheGameOver) {
+    InOneLaunch([this] {
+        Click("BtnMode");
+        Click("BtnEndless");
+        EXPECT_EQ(HoldUnderTheCard(GetParam()), 0);
+        EXPECT_FALSE(FindUi("ModalMsgMenu"));
+        AwaitGameOver();
+        EXPECT_FALSE(FindUi("ModalMsgMenu"));
+        EXPECT_EQ(Prefs::GetInt(Keys::TuteMoveTouch), 0);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(RunKeyOrMouse, NewPlayerUnderTheCard, testing::Bool());
 
 } // namespace

@@ -5,7 +5,12 @@
 #include "engine/core/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/window/Display.h"
+#include "engine/window/Window.h"
 #include "support/EngineTest.h"
+#include "support/VirtualDisplay.h"
+
+#include <stb_image.h>
 
 #include <regex>
 
@@ -208,3 +213,61 @@ TEST_F(CaptureTest, AStillHasItsTransparencyAndWatermarkAndIsSaved) {
     EXPECT_EQ(still.Tex()->Pixels().Pixels, picture.Pixels);
     EXPECT_THAT(TakeErrors(), ElementsAre(MatchesRegex("Watermark 64x32 .* 48x48")));
 }
+
+namespace {
+
+/// The same camera while a real window shows the scene, where grabs could be taken from the window instead.
+class WindowedCaptureTest : public CaptureTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Desktop.IsUp()) << "Xvfb did not start";
+        Launch.Headless = false;
+        Desk.emplace();
+        StartEngine();
+        Frame.emplace("Capture", Side * 2, Side * 2);
+    }
+
+    void TearDown() override {
+        StopEngine();
+        Frame.reset();
+    }
+
+    /// The colour of one pixel of a PNG or JPG file, counted from the top left.
+    static Color PixelOf(const std::string& file, int x, int y) {
+        const std::string bytes = ReadFile(file).value_or("");
+        int width = 0, height = 0, channels = 0;
+        const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+            stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), int(bytes.size()), &width, &height,
+                                  &channels, 4),
+            stbi_image_free);
+        if (!pixels || x >= width || y >= height)
+            return Colors::Clear;
+        const stbi_uc* pixel = pixels.get() + 4 * (y * width + x);
+        return Unpack(Color32{pixel[0], pixel[1], pixel[2], pixel[3]});
+    }
+
+    VirtualDisplay Desktop{Side * 2, Side * 2};
+    std::optional<Display> Desk;
+    std::optional<Window> Frame;
+};
+
+MATCHER_P(LooksOpaquely, color, "") {
+    *result_listener << arg.R << ' ' << arg.G << ' ' << arg.B << ' ' << arg.A;
+    return arg.A == 1 && glm::length(Vector3{arg.R - color.R, arg.G - color.G, arg.B - color.B}) < 0.04f;
+}
+
+TEST_F(WindowedCaptureTest, AStillShowsTheSceneAtOnceAsPngAndJpg) {
+    auto& still = Film<CaptureImg>();
+    RunFrames();
+    Frame->Show();
+
+    still.Activate();
+    const std::string png = Capture::SaveToPng(still.Tex(), 0).value_or("");
+    const std::string jpg = Capture::SaveToJpg(still.Tex(), 1, 90).value_or("");
+    for (const std::string& file : {png, jpg}) {
+        EXPECT_THAT(PixelOf(file, 24, 13), LooksOpaquely(Unpack(Red))) << file;
+        EXPECT_THAT(PixelOf(file, 24, 35), LooksOpaquely(Hex(0x0000FF))) << file;
+    }
+}
+
+} // namespace

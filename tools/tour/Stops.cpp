@@ -91,6 +91,8 @@ std::span<const Tour::Stop> Tour::Stops() {
 
         {"quest-notice", Title, ShowQuestNotice, 1},
         {"promotions", Title, ListPromotions},
+        {"versus-game-over", GameOver, [] { Scene::Find<GameMenu>()->PnlVersus->SetActive(true); }, 0.4f,
+         [] { Scene::Find<GameMenu>()->PnlVersus->SetActive(false); }},
         {"more-incentives", GameOver, OfferMore, 5, OfferAsBefore},
         {"coin-shower", GameOver, [] { Bus::FireCoinShower(CoinShowerEventArgs(500, 0, true)); }, 3.1f},
         {"prize-machine", GameOver, OpenMachine, 0.6f, CloseMachine},

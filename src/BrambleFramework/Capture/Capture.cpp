@@ -50,27 +50,8 @@ void Capture::FindCamera() {
 }
 
 TexturePtr Capture::GetScreen() {
-    FindCamera();
-    if (!Cam) {
-        LogWrap::LogErrorFormat("There is no camera to capture on {0}", Owner().Name);
+    if (!Prepare())
         return nullptr;
-    }
-    if (!CapTex)
-        CapTex = RenderTexture::Make(Screen::Width(), Screen::Height());
-    LogWrap::LogFormat(LogCat::Capture, "Captured screen at {0}", Time::Now());
-    // In a window the camera is on the screen anyway: its picture there is taken as it is drawn, instead of drawing
-    // the scene once more.
-    if (!UseAlpha && !Application::IsHeadless()) {
-        const glm::ivec2 size(CapTex->Size());
-        const TexturePtr picture = Texture::Make(Image(size.x, size.y));
-        Graphics::CaptureDrawn(*Cam, size.x, size.y, [picture, mark = Watermark](Image drawn) {
-            picture->SetOpaquePixels(drawn);
-            if (mark)
-                AddWatermark(mark, picture);
-        });
-        return picture;
-    }
-
     Cam->Target = CapTex;
     const TexturePtr picture = Texture::Make(Image());
     if (UseAlpha)
@@ -79,6 +60,34 @@ TexturePtr Capture::GetScreen() {
         picture->SetOpaquePixels(Draw());
     Cam->Target = nullptr;
     return Watermark ? AddWatermark(Watermark, picture) : picture;
+}
+
+TexturePtr Capture::GetScreenAsDrawn() {
+    // Without a window nothing is drawn to take it from, and the screen has no alpha.
+    if (UseAlpha || Application::IsHeadless())
+        return GetScreen();
+    if (!Prepare())
+        return nullptr;
+    const glm::ivec2 size(CapTex->Size());
+    const TexturePtr picture = Texture::Make(Image(size.x, size.y));
+    Graphics::CaptureDrawn(*Cam, size.x, size.y, [picture, mark = Watermark](Image drawn) {
+        picture->SetOpaquePixels(drawn);
+        if (mark)
+            AddWatermark(mark, picture);
+    });
+    return picture;
+}
+
+bool Capture::Prepare() {
+    FindCamera();
+    if (!Cam) {
+        LogWrap::LogErrorFormat("There is no camera to capture on {0}", Owner().Name);
+        return false;
+    }
+    if (!CapTex)
+        CapTex = RenderTexture::Make(Screen::Width(), Screen::Height());
+    LogWrap::LogFormat(LogCat::Capture, "Captured screen at {0}", Time::Now());
+    return true;
 }
 
 /// Its alpha is as the driver left it: neither caller reads it.

@@ -31,8 +31,12 @@ public:
 protected:
     void OnCreate() override { FindCamera(); }
 
-    /// What the camera sees now; without a camera, an error and no picture.
+    /// What the camera sees now, drawn at once; without a camera, an error and no picture.
     TexturePtr GetScreen();
+    /// The same picture, taken from the window as the camera is next drawn there, which costs next to nothing where
+    /// `GetScreen` draws the scene again. Its pixels are all clear until then, so it is only for a caller that waits a
+    /// frame before it reads them. Without a window, or with alpha, it is `GetScreen`.
+    TexturePtr GetScreenAsDrawn();
     /// The largest square in the middle of the screen.
     static TexturePtr GetSquare();
     /// The data folder and the stem.
@@ -42,6 +46,8 @@ protected:
 
 private:
     void FindCamera();
+    /// Finds the camera and the target, and logs the grab; false once the lack of a camera has been logged.
+    bool Prepare();
     Image Draw();
     Image DrawWithAlpha();
 };

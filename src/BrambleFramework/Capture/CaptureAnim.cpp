@@ -64,7 +64,7 @@ Routine CaptureAnim::RunGrab() {
     Frames.assign(Count, nullptr);
     for (std::size_t idx = 0; idx < Frames.size(); ++idx) {
         if (draws)
-            Frames[idx] = GetScreen();
+            Frames[idx] = GetScreenAsDrawn();
         co_await Seconds(Interval);
     }
     Capturing = false;

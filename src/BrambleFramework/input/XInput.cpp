@@ -89,6 +89,10 @@ bool XInput::IsGuiOver() {
     return std::ranges::any_of(GetHeldPositionsPxl(), &Ui::IsOver);
 }
 
+bool XInput::IsGuiAt(Vector2 pxl) {
+    return Ui::ControlAt(pxl) != nullptr;
+}
+
 XInput::Positions XInput::GetHeldPositionsPxl() {
     return IsTouch() ? PositionsOf(Held) : Positions{Input::MousePosition()};
 }

@@ -36,6 +36,8 @@ public:
     /// Whether a control has the pointer; the game then leaves it alone.
     static bool IsGuiSelected();
     static bool IsGuiOver();
+    /// Whether a press at that position would give a control the pointer.
+    static bool IsGuiAt(Vector2 pxl);
 
     /// The mouse is listed whether or not a button is held.
     static Positions GetHeldPositionsPxl();

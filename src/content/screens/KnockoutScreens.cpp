@@ -1,4 +1,5 @@
 #include "content/Curves.h"
+#include "content/screens/RunCorner.h"
 #include "content/screens/Screens.h"
 #include "content/screens/kit/Dialog.h"
 #include "content/screens/kit/Sprites.h"
@@ -103,10 +104,15 @@ void BuildGameOverMenu(SceneObject& root) {
     auto& menu = root.Add<GameOverMenu>();
     const auto safe = SafePanel(root);
 
-    const auto headline = Label(Spot(safe, Anchor::Top, {0, -405}, {0, -170}), "GameOver", OverWorld(132));
-    PopIn(headline.Sized(960, 180)).InScale.StartSound(Sounds::Get(Sound::GameOver), Sounds::Bank().GrpUI);
+    // Upright, the result in the corner stands above it; on its side, the screen is wide enough for both in a row.
+    constexpr float HeadlineHeight = 180;
+    constexpr float HeadlineY = -RunCorner::Depth - 24 - HeadlineHeight / 2;
+    const auto headline =
+        Label(Spot(safe, Anchor::Top, {0, HeadlineY}, {0, -170}), "GameOver", OverWorld(132)).Named("Headline");
+    PopIn(headline.Sized(960, HeadlineHeight)).InScale.StartSound(Sounds::Get(Sound::GameOver), Sounds::Bank().GrpUI);
     // Below it, in the campaign: the level on which the run ended.
-    const auto level = Panel(Spot(safe, Anchor::Top, {0, -575}, {0, -330}, 0.86f), "PnlLevel").Sized(520, 150);
+    const auto level =
+        Panel(Spot(safe, Anchor::Top, {0, HeadlineY - 170}, {0, -330}, 0.86f), "PnlLevel").Sized(520, 150);
     PopIn(level, 0.1f);
     const auto number = Signboard(Panel(level, "Sign"), "ChLevel", Palette::Violet, 88).Named("TxtLevel");
     number.Object().Add<ChallengeProgress>().Frame = level;

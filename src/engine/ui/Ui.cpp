@@ -84,6 +84,13 @@ SceneObject* Ui::HitTest(Vector2 position) {
     return nullptr;
 }
 
+Selectable* Ui::ControlAt(Vector2 position) {
+    for (SceneObject* object = HitTest(position); object; object = object->Parent())
+        if (Selectable* control = object->Get<Selectable>(); control && control->IsActiveAndEnabled())
+            return control->IsInteractable() ? control : nullptr;
+    return nullptr;
+}
+
 void Ui::LayOut() {
     for (const Canvas* canvas : Canvas::All())
         Layout::Run(*canvas);

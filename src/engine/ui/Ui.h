@@ -20,6 +20,8 @@ public:
     /// The object of the topmost graphic that takes the pointer at a screen position.
     static SceneObject* HitTest(Vector2 position);
     static bool IsOver(Vector2 position) { return HitTest(position) != nullptr; }
+    /// The control that a press at a screen position would select, if any.
+    static Selectable* ControlAt(Vector2 position);
 
     /// Brings every rectangle up to date at once, rather than at the end of the frame.
     static void LayOut();

@@ -120,12 +120,19 @@ void MainCanvas::InstanceKnockoutMenu() {
     // The frame in which the pause came still runs to its end, and may hold a hit. The slow motion starts after this.
     if (IsPaused())
         EventManager::FireUnpause(UnpauseEventArgs());
+    WithdrawRunMessage();
     Open(PfbKnockoutMenu);
 }
 
 void MainCanvas::InstanceGameOverMenu() {
     Action = false;
     Open(PfbGameOverMenu);
+}
+
+void MainCanvas::WithdrawRunMessage() const {
+    for (SceneObject* screen : Owner().Children())
+        if (ModalMsgMenu* box = screen->Get<ModalMsgMenu>(); box && box->Id == ModalMsgId::TuteMove)
+            box->Withdraw();
 }
 
 void MainCanvas::InstancePauseMenu() {

@@ -74,6 +74,8 @@ private:
     void InstanceGameMenu();
     void InstanceKnockoutMenu();
     void InstanceGameOverMenu();
+    /// Closes the message that explains how to run, which has nothing to say once the run is over.
+    void WithdrawRunMessage() const;
     void OnRevive() { Gameplay = true; }
     void InstancePauseMenu();
     void ClosePauseMenu(const UnpauseEventArgs&);

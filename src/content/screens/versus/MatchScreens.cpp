@@ -1,6 +1,7 @@
 #include "BrambleFramework/util/Loading.h"
 #include "content/Curves.h"
 #include "content/kit/Tints.h"
+#include "content/screens/RunCorner.h"
 #include "content/screens/Screens.h"
 #include "content/screens/kit/Dialog.h"
 #include "content/screens/kit/Sprites.h"
@@ -102,9 +103,13 @@ void BuildPlayerNet(SceneObject& root) {
 } // namespace
 
 void AddOpponentScore(SceneObject& panel) {
-    const auto pill = Plate(panel, Darker(Rival, 0.1f), 52).Sized(250, 104).At(Anchor::TopLeft, {215, -335});
+    const auto pill = Plate(panel, Darker(Rival, 0.1f), 52)
+                          .Named("OpponentPill")
+                          .Sized(250, 104)
+                          .At(Anchor::TopLeft, {215, -RunCorner::OpponentCentre});
     SlideIn(pill, {-300, 0}, 0.2f);
-    Picture(pill, VersusArt::Portrait(Rival, Mood::Keen)).Sized(136, 136).At(Anchor::Left, {14, 0});
+    constexpr float Portrait = 2 * RunCorner::OpponentReach;
+    Picture(pill, VersusArt::Portrait(Rival, Mood::Keen)).Sized(Portrait, Portrait).At(Anchor::Left, {14, 0});
     const auto distance = PlainLabel(pill, "", OnColor(Rival, 72)).Named("OpponentScore").Inset({84, 4, 22, 4});
     distance->Wrap = false;
     distance.Object().Add<ScoreOpponent>();

@@ -1,6 +1,7 @@
 #include "game/gameplay/player/PlayerControl.h"
 
 #include "BrambleFramework/input/XInput.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "game/devtools/DebugInput.h"
 #include "game/foundation/Settings.h"
@@ -44,6 +45,10 @@ bool PlayerControl::IsRunScream() {
     return Settings::Mode == GameMode::Scream && Scream::IsAboveThreshold() && TutorialMove::IsMsgDone;
 }
 
+bool PlayerControl::IsRunKey() {
+    return DebugInput::IsMove() && !XInput::IsGuiAt(Screen::Size() / 2.f);
+}
+
 bool PlayerControl::IsSlow() {
     if (DebugInput::MoveSlow)
         return true;
@@ -55,7 +60,7 @@ bool PlayerControl::IsSlow() {
 void PlayerControl::OnFrame() {
     if (!ControlsEnabled)
         return;
-    const bool runs = IsRunTouch() || IsRunScream() || TutorialMove::Autorun || DebugInput::IsMove();
+    const bool runs = IsRunTouch() || IsRunScream() || TutorialMove::Autorun || IsRunKey();
     Anim->SetBool(PlayerMovement::HashRunning, runs);
     if (runs)
         PlrMove->RunSpeed =

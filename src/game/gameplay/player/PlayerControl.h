@@ -15,6 +15,9 @@ public:
     static bool IsRunTouch();
     /// Whether the voice asks to run. Only in Scream mode, once the tutorial has explained it.
     static bool IsRunScream();
+    /// Whether a developer run key asks to run. It stands in for a finger in the middle of the screen, so not while a
+    /// control there, such as a message's dimmed backdrop, would take that finger.
+    static bool IsRunKey();
 
     void Activate();
     void Deactivate();

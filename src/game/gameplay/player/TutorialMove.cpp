@@ -5,7 +5,6 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneObject.h"
-#include "game/devtools/DebugInput.h"
 #include "game/foundation/Keys.h"
 #include "game/foundation/Settings.h"
 #include "game/foundation/events/EventManager.h"
@@ -61,7 +60,7 @@ void TutorialMove::OnStart() {
 }
 
 void TutorialMove::OnFrame() {
-    if (PlayerControl::IsRunTouch() || PlayerControl::IsRunScream() || (DebugInput::IsMove() && IsMsgDone))
+    if (PlayerControl::IsRunTouch() || PlayerControl::IsRunScream() || (PlayerControl::IsRunKey() && IsMsgDone))
         Deactivate();
 }
 

@@ -54,3 +54,7 @@ void ModalMsgMenu::Deactivate() {
         EventManager::FireModalMsgClosed(ModalMsgClosedEventArgs(Id));
     Owner().Destroy();
 }
+
+void ModalMsgMenu::Withdraw() {
+    Owner().Destroy();
+}

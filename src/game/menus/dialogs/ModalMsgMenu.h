@@ -22,6 +22,8 @@ public:
     void SetText(const std::string& title, const std::string& body);
     void ScrollToTop();
     void Deactivate();
+    /// Closes it unanswered: whoever opened it is not told, so it does not count as read.
+    void Withdraw();
 
 private:
     Ref<LocText> LocTitle;

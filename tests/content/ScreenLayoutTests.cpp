@@ -1,0 +1,36 @@
+#include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "game/menus/run/GameMenu.h"
+#include "support/GameTest.h"
+#include "tour/Tour.h"
+
+namespace {
+
+using ScreenLayoutTest = GameTest;
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+}
+
+TEST_F(ScreenLayoutTest, TheGameOverHeadlineKeepsClearOfTheDistancesInTheCornerAtEverySize) {
+    StartRun();
+    EndRun();
+    // As at the end of a match, whose in-run screen shows the opponent's distance too.
+    Scene::Find<GameMenu>()->PnlVersus->SetActive(true);
+    const Tour::Runner run = [this](float seconds) { RunSeconds(std::max(seconds, FrameTime)); };
+    for (const auto& [width, height] : {std::pair(540, 960), {720, 960}, {450, 1040}, {1080, 1920}}) {
+        Screen::Resize(width, height);
+        run(0.5f);
+        Tour::InBothOrientations(run, [&](bool) {
+            Ui::LayOut();
+            const Rect headline = FindUi("GameOverMenu/Headline")->Get<RectTransform>()->ScreenRect();
+            for (const char* corner : {"ScorePanel", "OpponentPill"})
+                EXPECT_FALSE(Overlap(headline, FindUi(corner)->Get<RectTransform>()->ScreenRect()))
+                    << corner << " at " << Screen::Width() << 'x' << Screen::Height();
+        });
+    }
+}
+
+} // namespace
