@@ -3,6 +3,7 @@
 #include "support/DeepJson.h"
 #include "support/EngineTest.h"
 #include "support/LocalPort.h"
+#include "support/VirtualDisplay.h"
 
 #include <fmt/format.h>
 #include <sys/wait.h>
@@ -35,9 +36,12 @@ constexpr std::string_view NoDriver = "__EGL_VENDOR_LIBRARY_FILENAMES=/nowhere";
 
 TEST_F(RealProgram, TakesAScreenshotOfTheSizeAskedWithOrWithoutAWindow) {
     using namespace std::string_view_literals;
+    const VirtualDisplay display(640, 480);
+    ASSERT_TRUE(display.IsUp());
     // The graphics driver leaks 112 bytes as it is unloaded with the window, and then has no name to suppress.
-    const char* windowed = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a";
-    for (const auto& [prefix, mode] : {std::pair("", "--headless"), std::pair(windowed, "")}) {
+    const std::string windowed = "ASAN_OPTIONS=detect_leaks=0 DISPLAY=" + display.Name();
+    for (const auto& [prefix, mode] :
+         {std::pair<std::string, std::string>("", "--headless"), std::pair(windowed, std::string())}) {
         remove(Temp.Path() / "shot.png");
         ASSERT_EQ(Run(prefix, fmt::format("{} --size 130x200 --screenshot shot.png", mode)), 0) << Said;
         EXPECT_EQ(ReadFile(Temp.Path() / "shot.png").value().substr(12, 12), "IHDR\0\0\0\x82\0\0\0\xC8"sv);
@@ -49,10 +53,13 @@ TEST_F(RealProgram, NeedsNoGraphicsDriverUntilItTakesAPicture) {
 }
 
 TEST_F(RealProgram, SaysWhatToDoWhenItCannotShowOrSaveItsPicture) {
+    const VirtualDisplay display(640, 480);
+    ASSERT_TRUE(display.IsUp());
+    const std::string oldDriver = "MESA_GLES_VERSION_OVERRIDE=2.0 DISPLAY=" + display.Name();
     const std::array<std::array<std::string_view, 3>, 4> cases{{
         {"", "", "error: there is no display"},
         {NoDriver, "--headless --screenshot shot.png", "error: OpenGL ES 3 is not available"},
-        {"MESA_GLES_VERSION_OVERRIDE=2.0 xvfb-run -a", "", "error: OpenGL ES 3 is not available"},
+        {oldDriver, "", "error: OpenGL ES 3 is not available"},
         {"", "--headless --screenshot nowhere/shot.png", "error: cannot write nowhere/shot.png"},
     }};
     for (const auto& [prefix, options, line] : cases) {

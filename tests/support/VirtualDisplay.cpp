@@ -9,7 +9,7 @@ VirtualDisplay::VirtualDisplay(int width, int height)
               Format("{0}x{1}x24", width, height)}) {
     if (!IsUp())
         return;
-    setenv("DISPLAY", Format(":{0}", Server.FirstLine()).c_str(), true);
+    setenv("DISPLAY", Name().c_str(), true);
     setenv("SDL_VIDEODRIVER", "x11", true);
     setenv("SDL_AUDIODRIVER", "dummy", true);
 }

@@ -10,6 +10,8 @@ public:
 
     /// False if the server did not start, which the test should assert first.
     bool IsUp() const { return !Server.FirstLine().empty(); }
+    /// What DISPLAY holds for it, such as ":3".
+    std::string Name() const { return ":" + Server.FirstLine(); }
 
 private:
     ChildProcess Server;
