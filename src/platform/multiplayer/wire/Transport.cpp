@@ -18,6 +18,9 @@ constexpr auto RoundInterval = 100ms;
 constexpr auto LongestRound = 500ms;
 constexpr auto FarewellPatience = 2s;
 constexpr enet_uint32 FirstRetryMs = 100;
+/// A peer unheard for this long has lost its way to us for a while, rather than a message or two.
+constexpr auto StallAfter = 1s;
+constexpr enet_uint32 RetryCeilingMs = 250;
 constexpr enet_uint32 LibraryTimeoutMs = 2 * MaxPatienceSeconds * 1000;
 constexpr std::size_t MaxUnreadBytes = 256 * 1024;
 constexpr std::size_t MaxUnsentMessages = 2048;
@@ -37,6 +40,32 @@ Address FromNative(const ENetAddress& address) {
 int ApplyAddressLimit(ENetHost* host, ENetEvent*) {
     host->duplicatePeers = FromNative(host->receivedAddress).IsLoopback() ? Transport::MaxPeers : PolledPeersPerAddress;
     return 0;
+}
+
+/// The library waits twice as long before each retry, without end, so after an outage of some seconds nothing would
+/// be said again until long after the way was open. While the peer is unheard, it retries at least this often.
+enet_uint32 RetryCeiling(const ENetPeer& peer) {
+    return std::max(RetryCeilingMs, 2 * peer.roundTripTime);
+}
+
+void HastenRetries(ENetPeer& peer) {
+    ENetList& sent = peer.sentReliableCommands;
+    bool hastened = false;
+    for (ENetListIterator at = enet_list_begin(&sent); at != enet_list_end(&sent); at = enet_list_next(at)) {
+        auto& command = *reinterpret_cast<ENetOutgoingCommand*>(at);
+        hastened |= command.roundTripTimeout > RetryCeiling(peer);
+        command.roundTripTimeout = std::min(command.roundTripTimeout, RetryCeiling(peer));
+    }
+    if (hastened) {
+        const auto& first = *reinterpret_cast<ENetOutgoingCommand*>(enet_list_begin(&sent));
+        peer.nextTimeout = first.sentTime + first.roundTripTimeout;
+    }
+}
+
+/// Silence beyond the patience that says nothing yet: the keep-alive that went unanswered may have been sent up to a
+/// ping interval before the outage began, and the first retry to get through comes up to a ceiling after it ended.
+std::chrono::milliseconds NoticeGrace(const ENetPeer& peer) {
+    return std::chrono::milliseconds(peer.pingInterval + RetryCeiling(peer) + 2 * peer.roundTripTime) + RoundInterval;
 }
 
 ENetHost* MakeHost(const ENetAddress* address, int peers) {
@@ -153,7 +182,10 @@ void Transport::DropSilent(PeerListener& listener) {
         }
         const bool heard = std::exchange(watch.LastHeard, peer.lastReceiveTime) != peer.lastReceiveTime;
         watch.Silence = heard ? Clock::duration() : watch.Silence + elapsed;
-        if (watch.Silence <= watch.Patience && enet_list_size(&peer.outgoingCommands) <= MaxUnsentMessages)
+        if (watch.Silence >= StallAfter)
+            HastenRetries(peer);
+        if (watch.Silence <= watch.Patience + NoticeGrace(peer) &&
+            enet_list_size(&peer.outgoingCommands) <= MaxUnsentMessages)
             continue;
         enet_peer_disconnect_now(&peer, enet_uint32(DisconnectCause::Timeout));
         if (std::exchange(watch, {}).Known)
