@@ -21,7 +21,7 @@ private:
     std::uint32_t Make(Address caller, std::uint16_t peerIndex, std::int64_t epoch) const;
     static std::int64_t Epoch();
 
-    std::array<std::uint8_t, 32> Key;
+    std::array<std::uint64_t, 2> Key;
 };
 
 } // namespace Wire

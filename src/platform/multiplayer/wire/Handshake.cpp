@@ -82,7 +82,8 @@ std::optional<Connect> ReadConnect(ByteView datagram) {
         Checksum({datagram.begin(), datagram.end()}, headerBytes, 0) != Read<std::uint32_t>(datagram, headerBytes))
         return std::nullopt;
     const auto command = Read<ENetProtocolConnect>(datagram, commandAt);
-    if ((command.header.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT)
+    if ((command.header.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT ||
+        ntohs(command.outgoingPeerID) >= NoPeer)
         return std::nullopt;
     return Connect{ntohs(command.outgoingPeerID), command.connectID, ntohl(command.data)};
 }

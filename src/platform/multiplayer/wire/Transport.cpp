@@ -239,7 +239,8 @@ void Transport::DropSilent(PeerListener& listener) {
         }
         const bool heard = std::exchange(watch.LastHeard, peer.lastReceiveTime) != peer.lastReceiveTime;
         watch.Silence = heard ? Clock::duration() : watch.Silence + elapsed;
-        if (watch.Silence >= StallAfter)
+        // Not for strangers, whose answers would only multiply a flood.
+        if (watch.Known && watch.Silence >= StallAfter)
             HastenRetries(peer);
         const bool halfOpen = !watch.Known && IsHalfOpen(peer);
         const bool patient =
