@@ -40,7 +40,7 @@ std::optional<DisconnectCause> Relay::ReasonToRefuse(Wire::Address from, int ver
     if (ClientCount() >= Limits.Clients)
         return DisconnectCause::ServerFull;
     const auto sameHost = [from](const auto& entry) { return entry.second.Host == from.Host; };
-    if (!from.IsLoopback() && std::ranges::count_if(Clients, sameHost) >= Limits.ClientsPerAddress)
+    if (from.Host != Wire::Loopback && std::ranges::count_if(Clients, sameHost) >= Limits.ClientsPerAddress)
         return DisconnectCause::TooManyFromAddress;
     return std::nullopt;
 }

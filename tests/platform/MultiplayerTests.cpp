@@ -4,6 +4,7 @@
 #include "support/EngineTest.h"
 #include "support/RelayProcess.h"
 #include "support/RemotePlayer.h"
+#include "support/UdpForwarder.h"
 
 #include <fmt/format.h>
 
@@ -90,7 +91,9 @@ protected:
 
     /// Leaves this client, as the master, and Bob in one room.
     void Match(std::string_view settings = "{}", int bobsPatience = 10) {
-        Configure(Server.emplace().Settings());
+        if (!Server)
+            Server.emplace();
+        Configure(Server->Settings());
         Configure(settings);
         Start();
         Bob.emplace(Server->Port(), "Bob", "M26.0", bobsPatience);
@@ -211,6 +214,29 @@ TEST_F(MultiplayerTest, OutlastsItsOwnStallButNotTheRelaysDeath) {
     Expect({"failed 1", "disconnected"});
     EXPECT_FALSE(Multiplayer::IsConnected() || Multiplayer::InRoom());
     EXPECT_EQ(Multiplayer::ActorId(), 1);
+}
+
+TEST_F(MultiplayerTest, AnOutageShorterThanTheTimeoutEndsNothingAndALongerOneStillEndsTheMatch) {
+    Multiplayer::BackgroundTimeout = 4;
+    Server.emplace();
+    UdpForwarder line(Server->Port());
+    Match(
+        fmt::format(R"({{"multiplayer": {{"regions": {{"us": {{"port": {}}}}}, "timeoutSeconds": 4}}}})", line.Port()));
+    const auto heardAnything = [] { return !Seen.empty(); };
+
+    // Three quarters of either side's patience, on a line that was quiet before it went.
+    std::this_thread::sleep_for(1s);
+    line.Cut(true);
+    EXPECT_FALSE(RunUntilReally(heardAnything, 3));
+    line.Cut(false);
+    EXPECT_FALSE(RunUntilReally(heardAnything, 3));
+    View->Call("Start", CallTarget::AllViaServer, 1);
+    Expect({"start 1"});
+    EXPECT_THAT(Bob->Heard<Wire::PlayerLeft>(), testing::IsEmpty());
+
+    line.Cut(true);
+    Expect({"failed 1", "disconnected"});
+    EXPECT_TRUE(RunUntilReally([&] { return !Bob->Heard<Wire::PlayerLeft>().empty(); }));
 }
 
 TEST_F(MultiplayerTest, AFullRelayGivesItsCause) {

@@ -6,7 +6,8 @@ using namespace Wire;
 
 namespace {
 
-constexpr std::uint32_t Elsewhere = 0x0a000001;
+/// Loopback, yet not 127.0.0.1, which alone is exempt from the limit for one address.
+constexpr std::uint32_t Elsewhere = 0x7f000002;
 
 class RelayRules : public testing::Test, Peers {
 protected:

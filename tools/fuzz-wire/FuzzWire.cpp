@@ -2,6 +2,7 @@
 // tools/scripts/fuzz-wire.
 
 #include "platform/multiplayer/Session.h"
+#include "platform/multiplayer/wire/Handshake.h"
 #include "relay/Relay.h"
 
 #include <algorithm>
@@ -27,6 +28,17 @@ void CheckStable(const std::optional<Message>& message, std::optional<Message> (
     Require(again && Wire::Encode(*again) == bytes);
 }
 
+/// What is read of a datagram of the handshake writes back as the same.
+void CheckHandshake(Wire::ByteView bytes) {
+    if (const auto connect = Wire::Handshake::ReadConnect(bytes)) {
+        const auto again = Wire::Handshake::ReadConnect(Wire::Handshake::Write(*connect));
+        Require(again && again->PeerIndex == connect->PeerIndex && again->ConnectId == connect->ConnectId &&
+                again->Data == connect->Data);
+    }
+    if (const auto retry = Wire::Handshake::ReadRetry(bytes))
+        Require(Wire::Handshake::Write(*retry) == Wire::Bytes(bytes.begin(), bytes.end()));
+}
+
 class Network final : Wire::Peers {
 public:
     /// The first byte of a step picks a player and what happens to it; the others are a message.
@@ -49,6 +61,8 @@ public:
         case 5:
             CheckStable(Wire::DecodeToClient(bytes), Wire::DecodeToClient);
             return Hear(peer, Wire::DecodeToClient(bytes));
+        case 6:
+            return CheckHandshake(bytes);
         default:
             CheckStable(Wire::DecodeToRelay(bytes), Wire::DecodeToRelay);
             return Server.OnMessage(peer, bytes);

@@ -1,4 +1,5 @@
 #include "Crowd.h"
+#include "HalfOpen.h"
 #include "relay/app/CommandLine.h"
 
 #include <fmt/format.h>
@@ -82,14 +83,21 @@ int main(int argc, char** argv) {
     int port = Wire::DefaultPort;
     int matches = 100;
     int seconds = 10;
+    int halfOpen = 0;
     CLI::App app("Plays many matches through a relay on loopback and prints delay and loss.", "relay-load");
     app.option_defaults()->always_capture_default();
     app.add_option("--port", port, "The relay's port")->check(CLI::Range(1, 65535));
     app.add_option("--matches", matches, "Matches of two players each")->check(CLI::Range(1, 2000));
     app.add_option("--seconds", seconds, "How long they play")->check(CLI::Range(1, 3600));
+    app.add_option("--half-open", halfOpen,
+                   "Connects that never finish, from other loopback addresses, made anew every two seconds meanwhile")
+        ->check(CLI::Range(0, 100'000));
     if (const std::optional<int> exitCode = ParseCommandLine(app, argc, argv))
         return *exitCode;
 
+    std::optional<HalfOpenFlood> flood;
+    if (halfOpen > 0)
+        flood.emplace(Wire::Address{Wire::Loopback, port}, halfOpen);
     LoadRun run;
     Tally& totals = run.Totals;
     if (!run.Gather(port, matches)) {
@@ -103,5 +111,8 @@ int main(int argc, char** argv) {
     Report("positions", totals.Positions);
     Report("calls", totals.Calls);
     fmt::print("{} calls out of order, {} players disconnected\n", totals.CallsOutOfOrder, totals.Disconnected);
+    if (flood)
+        fmt::print("half-open: {} connects, {} cookies echoed, {} datagrams of connections begun\n",
+                   flood->Totals().Sent.load(), flood->Totals().Echoed.load(), flood->Totals().Answered.load());
     return totals.Calls.Lost() == 0 && totals.CallsOutOfOrder == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

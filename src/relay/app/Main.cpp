@@ -30,7 +30,7 @@ void Declare(CLI::App& app, Options& options) {
         ->check(CLI::Range(0.0, 1e9).description(""));
     app.add_option("--max-clients", options.Limits.Clients, "Players at once")
         ->check(CLI::Range(0, RelayLimits::MostClients));
-    app.add_option("--max-per-address", options.Limits.ClientsPerAddress, "Players from one address, except loopback")
+    app.add_option("--max-per-address", options.Limits.ClientsPerAddress, "Players from one address, except 127.0.0.1")
         ->check(CLI::Range(1, RelayLimits::MostClients));
     app.add_option("--max-message", options.Limits.MessageBytes, "Bytes in one message")
         ->check(CLI::Range(64, Wire::Transport::MaxMessageBytes));

@@ -7,10 +7,12 @@
 #include <vector>
 
 /// What the game and the relay say to each other. Each message lists its fields once, with their ranges, for both the
-/// writer and the reader. Any change here, or to the order of the two variants at the end, needs a new `Version`.
+/// writer and the reader. Any change here, or to the order of the two variants at the end, needs a new `Version`, and
+/// so does a change to the handshake (`Handshake`).
 namespace Wire {
 
-inline constexpr int Version = 1;
+/// 2: a caller echoes a cookie before the relay keeps anything for it.
+inline constexpr int Version = 2;
 inline constexpr int DefaultPort = 27526;
 
 inline constexpr int MaxRoomSize = 8;

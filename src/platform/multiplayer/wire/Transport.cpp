@@ -18,13 +18,16 @@ constexpr auto RoundInterval = 100ms;
 constexpr auto LongestRound = 500ms;
 constexpr auto FarewellPatience = 2s;
 constexpr enet_uint32 FirstRetryMs = 100;
+/// A peer unheard for this long has lost its way to us for a while, rather than a message or two.
+constexpr auto StallAfter = 1s;
+constexpr enet_uint32 RetryCeilingMs = 250;
 constexpr enet_uint32 LibraryTimeoutMs = 2 * MaxPatienceSeconds * 1000;
 constexpr std::size_t MaxUnreadBytes = 256 * 1024;
 constexpr std::size_t MaxUnsentMessages = 2048;
 constexpr int SocketBufferBytes = 4 * 1024 * 1024;
 
-/// The limit of the transport that is being polled; the library's hook carries no context.
-thread_local int PolledPeersPerAddress = Transport::MaxPeers;
+/// The library's hook for arriving datagrams carries no context.
+thread_local Transport* Polled = nullptr;
 
 ENetAddress ToNative(Address address) {
     return {htonl(address.Host), enet_uint16(address.Port)};
@@ -34,9 +37,34 @@ Address FromNative(const ENetAddress& address) {
     return {ntohl(address.host), address.port};
 }
 
-int ApplyAddressLimit(ENetHost* host, ENetEvent*) {
-    host->duplicatePeers = FromNative(host->receivedAddress).IsLoopback() ? Transport::MaxPeers : PolledPeersPerAddress;
-    return 0;
+bool IsHalfOpen(const ENetPeer& peer) {
+    return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT || peer.state == ENET_PEER_STATE_CONNECTION_PENDING;
+}
+
+/// The library waits twice as long before each retry, without end, so after an outage of some seconds nothing would
+/// be said again until long after the way was open. While the peer is unheard, it retries at least this often.
+enet_uint32 RetryCeiling(const ENetPeer& peer) {
+    return std::max(RetryCeilingMs, 2 * peer.roundTripTime);
+}
+
+void HastenRetries(ENetPeer& peer) {
+    ENetList& sent = peer.sentReliableCommands;
+    bool hastened = false;
+    for (ENetListIterator at = enet_list_begin(&sent); at != enet_list_end(&sent); at = enet_list_next(at)) {
+        auto& command = *reinterpret_cast<ENetOutgoingCommand*>(at);
+        hastened |= command.roundTripTimeout > RetryCeiling(peer);
+        command.roundTripTimeout = std::min(command.roundTripTimeout, RetryCeiling(peer));
+    }
+    if (hastened) {
+        const auto& first = *reinterpret_cast<ENetOutgoingCommand*>(enet_list_begin(&sent));
+        peer.nextTimeout = first.sentTime + first.roundTripTimeout;
+    }
+}
+
+/// Silence beyond the patience that says nothing yet: the keep-alive that went unanswered may have been sent up to a
+/// ping interval before the outage began, and the first retry to get through comes up to a ceiling after it ended.
+std::chrono::milliseconds NoticeGrace(const ENetPeer& peer) {
+    return std::chrono::milliseconds(peer.pingInterval + RetryCeiling(peer) + 2 * peer.roundTripTime) + RoundInterval;
 }
 
 ENetHost* MakeHost(const ENetAddress* address, int peers) {
@@ -68,19 +96,22 @@ std::string HostText(Address address) {
 
 std::unique_ptr<Transport> Transport::Open(int peers) {
     ENetHost* host = MakeHost(nullptr, peers);
-    return std::unique_ptr<Transport>(host ? new Transport(*host, 0) : nullptr);
+    return std::unique_ptr<Transport>(host ? new Transport(*host, 0, false) : nullptr);
 }
 
 std::unique_ptr<Transport> Transport::Listen(Address address, int peers, int peersPerAddress) {
     const ENetAddress native = ToNative(address);
     ENetHost* host = MakeHost(&native, peers);
-    return std::unique_ptr<Transport>(host ? new Transport(*host, peersPerAddress) : nullptr);
+    return std::unique_ptr<Transport>(host ? new Transport(*host, peersPerAddress, true) : nullptr);
 }
 
-Transport::Transport(ENetHost& host, int peersPerAddress)
-    : Host(host), PeersPerAddress(peersPerAddress), Watches(host.peerCount) {
+Transport::Transport(ENetHost& host, int peersPerAddress, bool listening)
+    : Host(host), PeersPerAddress(peersPerAddress), HalfOpen(int(host.peerCount), Loopback), Watches(host.peerCount) {
+    if (listening)
+        Cookies.emplace();
     Host.checksum = enet_crc32;
-    Host.intercept = ApplyAddressLimit;
+    Host.duplicatePeers = 0;
+    Host.intercept = [](ENetHost*, ENetEvent*) { return Polled && Polled->Screen() ? 1 : 0; };
     Host.maximumPacketSize = MaxMessageBytes;
     Host.maximumWaitingData = MaxUnreadBytes;
     enet_socket_set_option(Host.socket, ENET_SOCKOPT_RCVBUF, SocketBufferBytes);
@@ -108,6 +139,60 @@ PeerId Transport::Connect(Address address, int version) {
     return id;
 }
 
+bool Transport::Screen() {
+    const ByteView datagram(Host.receivedData, Host.receivedDataLength);
+    if (const std::optional<Handshake::Retry> retry = Handshake::ReadRetry(datagram)) {
+        TakeRetry(*retry);
+        return true;
+    }
+    const std::optional<Handshake::Connect> connect = Cookies ? Handshake::ReadConnect(datagram) : std::nullopt;
+    if (!connect)
+        return false;
+
+    const Address from = FromNative(Host.receivedAddress);
+    if (connect->Data != Version) {
+        // Told at once, since a game of another version may not know the cookie.
+        Answer(Handshake::Refusal(*connect, DisconnectCause::WrongVersion));
+        return true;
+    }
+    if (!Cookies->Holds(connect->ConnectId, from, connect->PeerIndex)) {
+        Answer(Handshake::Write(
+            Handshake::Retry{connect->PeerIndex, connect->ConnectId, Cookies->Make(from, connect->PeerIndex)}));
+        return true;
+    }
+    // One that is turned away for now tries again soon, and its cookie still holds.
+    Host.duplicatePeers = from.Host == Loopback ? MaxPeers : PeersPerAddress;
+    return !HalfOpen.Admit(from.Host);
+}
+
+void Transport::Answer(const Bytes& datagram) {
+    const ENetBuffer buffer{const_cast<std::uint8_t*>(datagram.data()), datagram.size()};
+    enet_socket_send(Host.socket, &Host.receivedAddress, &buffer, 1);
+}
+
+void Transport::TakeRetry(const Handshake::Retry& retry) {
+    if (retry.PeerIndex >= Host.peerCount)
+        return;
+    ENetPeer& peer = Host.peers[retry.PeerIndex];
+    if (peer.state != ENET_PEER_STATE_CONNECTING || peer.connectID != retry.EchoedId ||
+        peer.address.host != Host.receivedAddress.host || peer.address.port != Host.receivedAddress.port)
+        return;
+    peer.connectID = retry.Cookie;
+    // The connect waits, sent or not, to be acknowledged: it goes again at once, with the cookie.
+    for (ENetList* list : {&peer.sentReliableCommands, &peer.outgoingCommands})
+        for (ENetListIterator at = enet_list_begin(list); at != enet_list_end(list); at = enet_list_next(at)) {
+            auto& command = *reinterpret_cast<ENetOutgoingCommand*>(at);
+            if ((command.command.header.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT)
+                continue;
+            command.command.connect.connectID = retry.Cookie;
+            if (list == &peer.sentReliableCommands) {
+                command.sentTime = Host.serviceTime - FirstRetryMs;
+                command.roundTripTimeout = FirstRetryMs;
+                peer.nextTimeout = Host.serviceTime;
+            }
+        }
+}
+
 void Transport::Welcome(PeerId id) {
     Watches[id] = {.Known = true};
     // The library notices a loss only at its ever rarer retries, so `DropSilent` does the timing.
@@ -115,7 +200,7 @@ void Transport::Welcome(PeerId id) {
 }
 
 void Transport::Poll(PeerListener& listener, std::chrono::milliseconds wait) {
-    PolledPeersPerAddress = PeersPerAddress;
+    Polled = this;
     ENetEvent event;
     // A service call visits every peer, so it is made once for a whole batch of events.
     for (int found = enet_host_service(&Host, &event, enet_uint32(wait.count())); found > 0;
@@ -144,6 +229,7 @@ void Transport::DropSilent(PeerListener& listener) {
         return;
     const Clock::duration elapsed = std::min<Clock::duration>(now - std::exchange(LastRound, now), LongestRound);
 
+    HalfOpen.Clear();
     for (PeerId id = 0; id < PeerId(Watches.size()); ++id) {
         ENetPeer& peer = Host.peers[id];
         Watch& watch = Watches[id];
@@ -153,8 +239,17 @@ void Transport::DropSilent(PeerListener& listener) {
         }
         const bool heard = std::exchange(watch.LastHeard, peer.lastReceiveTime) != peer.lastReceiveTime;
         watch.Silence = heard ? Clock::duration() : watch.Silence + elapsed;
-        if (watch.Silence <= watch.Patience && enet_list_size(&peer.outgoingCommands) <= MaxUnsentMessages)
+        // Not for strangers, whose answers would only multiply a flood.
+        if (watch.Known && watch.Silence >= StallAfter)
+            HastenRetries(peer);
+        const bool halfOpen = !watch.Known && IsHalfOpen(peer);
+        const bool patient =
+            halfOpen ? watch.Silence <= HalfOpenPatience : watch.Silence <= watch.Patience + NoticeGrace(peer);
+        if (patient && enet_list_size(&peer.outgoingCommands) <= MaxUnsentMessages) {
+            if (halfOpen)
+                HalfOpen.Count(ntohl(peer.address.host));
             continue;
+        }
         enet_peer_disconnect_now(&peer, enet_uint32(DisconnectCause::Timeout));
         if (std::exchange(watch, {}).Known)
             listener.OnDisconnect(id, DisconnectCause::Timeout);

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/multiplayer/wire/Peers.h"
+#include "platform/multiplayer/wire/Cookies.h"
+#include "platform/multiplayer/wire/Handshake.h"
+#include "platform/multiplayer/wire/Strangers.h"
 
 #include <memory>
 
@@ -19,11 +21,13 @@ class Transport final : public Peers {
 public:
     static constexpr int MaxPeers = 4095;
     static constexpr int MaxMessageBytes = 4096;
+    static constexpr std::chrono::seconds HalfOpenPatience{3};
 
     /// For calling out. Empty when there is no socket to be had.
     static std::unique_ptr<Transport> Open(int peers = 1);
-    /// For being called; port 0 takes any free one. Empty when the address is in use. No address but loopback gets
-    /// more than `peersPerAddress` places, however many handshakes it leaves unfinished.
+    /// For being called; port 0 takes any free one. Empty when the address is in use. A caller gets a place only once
+    /// it has echoed a cookie, and no address but 127.0.0.1 gets more than `peersPerAddress` places. Unfinished
+    /// handshakes are kept few and brief (`Strangers`, `HalfOpenPatience`).
     static std::unique_ptr<Transport> Listen(Address address, int peers, int peersPerAddress);
 
     Transport(const Transport&) = delete;
@@ -52,13 +56,19 @@ private:
         Clock::duration Patience = std::chrono::seconds(10);
     };
 
-    Transport(_ENetHost& host, int peersPerAddress);
+    Transport(_ENetHost& host, int peersPerAddress, bool listening);
 
+    /// Deals with the datagram that has just arrived if it belongs to the handshake; false to leave it to the library.
+    bool Screen();
+    void Answer(const Bytes& datagram);
+    void TakeRetry(const Handshake::Retry& retry);
     void Welcome(PeerId peer);
     void DropSilent(PeerListener& listener);
 
     _ENetHost& Host;
     int PeersPerAddress;
+    std::optional<CookieJar> Cookies; ///< Only when listening.
+    Strangers HalfOpen;
     std::vector<Watch> Watches;
     Clock::time_point LastRound = Clock::now();
 };

@@ -1,0 +1,119 @@
+#include "platform/multiplayer/wire/Handshake.h"
+
+#include <arpa/inet.h>
+#include <enet/enet.h>
+
+#include <cstring>
+
+namespace Wire::Handshake {
+namespace {
+
+/// A datagram for a connection that does not exist yet carries the highest peer number. The library itself sends
+/// only connects so, and only to a listening host, so a retry cannot be taken for anything else.
+constexpr std::uint16_t NoPeer = ENET_PROTOCOL_MAXIMUM_PEER_ID;
+constexpr std::size_t ShortHeaderBytes = sizeof(std::uint16_t);
+constexpr std::size_t ChecksumBytes = sizeof(std::uint32_t);
+constexpr std::uint32_t RetryMark = 0x434f4f4b;
+constexpr std::size_t RetryBytes = ShortHeaderBytes + 3 * sizeof(std::uint32_t) + sizeof(std::uint16_t);
+
+template <class Value>
+Value Read(ByteView bytes, std::size_t at) {
+    Value value;
+    std::memcpy(&value, bytes.data() + at, sizeof value);
+    return value;
+}
+
+template <class Value>
+void Append(Bytes& bytes, Value value) {
+    const auto* raw = reinterpret_cast<const std::uint8_t*>(&value);
+    bytes.insert(bytes.end(), raw, raw + sizeof value);
+}
+
+/// The library's checksum: computed with `seed` in its own place.
+std::uint32_t Checksum(Bytes bytes, std::size_t at, std::uint32_t seed) {
+    std::memcpy(bytes.data() + at, &seed, sizeof seed);
+    const ENetBuffer buffer{bytes.data(), bytes.size()};
+    return enet_crc32(&buffer, 1);
+}
+
+/// Fills in the checksum at `at`.
+void Seal(Bytes& bytes, std::size_t at, std::uint32_t seed) {
+    const std::uint32_t checksum = Checksum(bytes, at, seed);
+    std::memcpy(bytes.data() + at, &checksum, sizeof checksum);
+}
+
+} // namespace
+
+Bytes Write(const Connect& connect) {
+    Bytes bytes;
+    Append(bytes, htons(NoPeer | ENET_PROTOCOL_HEADER_FLAG_SENT_TIME));
+    Append(bytes, std::uint16_t(0));
+    Append(bytes, std::uint32_t(0));
+    Append(bytes, ENetProtocolConnect{
+                      .header = {int(ENET_PROTOCOL_COMMAND_CONNECT) | int(ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE), 0xFF,
+                                 htons(1)},
+                      .outgoingPeerID = htons(connect.PeerIndex),
+                      .incomingSessionID = 0xFF,
+                      .outgoingSessionID = 0xFF,
+                      .mtu = htonl(ENET_HOST_DEFAULT_MTU),
+                      .windowSize = htonl(ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE),
+                      .channelCount = htonl(1),
+                      .incomingBandwidth = 0,
+                      .outgoingBandwidth = 0,
+                      .packetThrottleInterval = htonl(ENET_PEER_PACKET_THROTTLE_INTERVAL),
+                      .packetThrottleAcceleration = htonl(ENET_PEER_PACKET_THROTTLE_ACCELERATION),
+                      .packetThrottleDeceleration = htonl(ENET_PEER_PACKET_THROTTLE_DECELERATION),
+                      .connectID = connect.ConnectId,
+                      .data = htonl(connect.Data)});
+    Seal(bytes, sizeof(ENetProtocolHeader), 0);
+    return bytes;
+}
+
+std::optional<Connect> ReadConnect(ByteView datagram) {
+    if (datagram.size() < ShortHeaderBytes)
+        return std::nullopt;
+    const std::uint16_t peerField = ntohs(Read<std::uint16_t>(datagram, 0));
+    if ((peerField & NoPeer) != NoPeer || (peerField & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED))
+        return std::nullopt;
+    const std::size_t headerBytes =
+        peerField & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? sizeof(ENetProtocolHeader) : ShortHeaderBytes;
+    const std::size_t commandAt = headerBytes + ChecksumBytes;
+    if (datagram.size() < commandAt + sizeof(ENetProtocolConnect) ||
+        Checksum({datagram.begin(), datagram.end()}, headerBytes, 0) != Read<std::uint32_t>(datagram, headerBytes))
+        return std::nullopt;
+    const auto command = Read<ENetProtocolConnect>(datagram, commandAt);
+    if ((command.header.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT ||
+        ntohs(command.outgoingPeerID) >= NoPeer)
+        return std::nullopt;
+    return Connect{ntohs(command.outgoingPeerID), command.connectID, ntohl(command.data)};
+}
+
+Bytes Write(const Retry& retry) {
+    Bytes bytes;
+    Append(bytes, htons(NoPeer));
+    Append(bytes, htonl(RetryMark));
+    Append(bytes, htons(retry.PeerIndex));
+    Append(bytes, retry.EchoedId);
+    Append(bytes, retry.Cookie);
+    return bytes;
+}
+
+std::optional<Retry> ReadRetry(ByteView datagram) {
+    if (datagram.size() != RetryBytes || ntohs(Read<std::uint16_t>(datagram, 0)) != NoPeer ||
+        ntohl(Read<std::uint32_t>(datagram, 2)) != RetryMark)
+        return std::nullopt;
+    return Retry{ntohs(Read<std::uint16_t>(datagram, 6)), Read<std::uint32_t>(datagram, 8),
+                 Read<std::uint32_t>(datagram, 12)};
+}
+
+Bytes Refusal(const Connect& connect, DisconnectCause cause) {
+    // The caller checks a datagram for its connection against the checksum seeded with its connect id.
+    Bytes bytes;
+    Append(bytes, htons(connect.PeerIndex));
+    Append(bytes, std::uint32_t(0));
+    Append(bytes, ENetProtocolDisconnect{{ENET_PROTOCOL_COMMAND_DISCONNECT, 0xFF, 0}, htonl(std::uint32_t(cause))});
+    Seal(bytes, ShortHeaderBytes, connect.ConnectId);
+    return bytes;
+}
+
+} // namespace Wire::Handshake

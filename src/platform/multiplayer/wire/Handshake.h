@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/multiplayer/wire/Codec.h"
+#include "platform/multiplayer/wire/DisconnectCause.h"
+
+namespace Wire::Handshake {
+
+/// What a caller's first datagram asks for.
+struct Connect {
+    std::uint16_t PeerIndex = 0; ///< The caller's own number for the connection.
+    std::uint32_t ConnectId = 0; ///< As it travels: a random number at first, then the cookie it was sent.
+    std::uint32_t Data = 0;      ///< The wire version.
+};
+
+/// The answer to a connect without a valid cookie: the cookie, sent back for the caller to echo as its connect id.
+struct Retry {
+    std::uint16_t PeerIndex = 0;
+    std::uint32_t EchoedId = 0; ///< The connect id that it answers, which only the caller knows.
+    std::uint32_t Cookie = 0;
+};
+
+/// A connect as the library's own would be, for one channel.
+Bytes Write(const Connect& connect);
+/// An intact connect datagram, and nothing for any other.
+std::optional<Connect> ReadConnect(ByteView datagram);
+Bytes Write(const Retry& retry);
+std::optional<Retry> ReadRetry(ByteView datagram);
+/// Ends the caller's attempt with that cause, though no connection was ever made for it.
+Bytes Refusal(const Connect& connect, DisconnectCause cause);
+
+} // namespace Wire::Handshake

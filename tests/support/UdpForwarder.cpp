@@ -1,0 +1,81 @@
+#include "support/UdpForwarder.h"
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+sockaddr_in LoopbackAddress(int port) {
+    return {.sin_family = AF_INET, .sin_port = htons(std::uint16_t(port)), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+}
+
+int BoundSocket(int port) {
+    const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in address = LoopbackAddress(port);
+    bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    return socket;
+}
+
+struct Caller {
+    sockaddr_in Address;
+    int Upstream;
+};
+
+} // namespace
+
+UdpForwarder::UdpForwarder(int targetPort) : Socket(BoundSocket(0)), Target(targetPort) {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    getsockname(Socket, reinterpret_cast<sockaddr*>(&address), &size);
+    Listening = ntohs(address.sin_port);
+    Worker = std::jthread([this](std::stop_token stop) { Run(stop); });
+}
+
+UdpForwarder::~UdpForwarder() {
+    Worker.request_stop();
+    Worker.join();
+    close(Socket);
+}
+
+void UdpForwarder::Run(std::stop_token stop) {
+    std::vector<Caller> callers;
+    std::array<char, 65536> datagram;
+    const sockaddr_in target = LoopbackAddress(Target);
+    while (!stop.stop_requested()) {
+        std::vector<pollfd> waits{{Socket, POLLIN, 0}};
+        for (const Caller& caller : callers)
+            waits.push_back({caller.Upstream, POLLIN, 0});
+        if (poll(waits.data(), waits.size(), 20) <= 0)
+            continue;
+
+        if (waits[0].revents & POLLIN) {
+            sockaddr_in from{};
+            socklen_t size = sizeof from;
+            const ssize_t length =
+                recvfrom(Socket, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&from), &size);
+            auto caller = std::ranges::find_if(callers, [&](const Caller& known) {
+                return known.Address.sin_port == from.sin_port && known.Address.sin_addr.s_addr == from.sin_addr.s_addr;
+            });
+            if (caller == callers.end())
+                caller = callers.insert(callers.end(), {from, BoundSocket(0)});
+            if (length >= 0 && !IsCut)
+                sendto(caller->Upstream, datagram.data(), std::size_t(length), 0,
+                       reinterpret_cast<const sockaddr*>(&target), sizeof target);
+        }
+        for (std::size_t index = 1; index < waits.size() && index <= callers.size(); ++index) {
+            if (!(waits[index].revents & POLLIN))
+                continue;
+            const Caller& caller = callers[index - 1];
+            const ssize_t length = recv(caller.Upstream, datagram.data(), datagram.size(), 0);
+            if (length >= 0 && !IsCut)
+                sendto(Socket, datagram.data(), std::size_t(length), 0,
+                       reinterpret_cast<const sockaddr*>(&caller.Address), sizeof caller.Address);
+        }
+    }
+    for (const Caller& caller : callers)
+        close(caller.Upstream);
+}
