@@ -1,4 +1,5 @@
 #include "Crowd.h"
+#include "Stalled.h"
 #include "relay/app/CommandLine.h"
 
 #include <fmt/format.h>
@@ -82,14 +83,27 @@ int main(int argc, char** argv) {
     int port = Wire::DefaultPort;
     int matches = 100;
     int seconds = 10;
+    int stalled = 0;
     CLI::App app("Plays many matches through a relay on loopback and prints delay and loss.", "relay-load");
     app.option_defaults()->always_capture_default();
     app.add_option("--port", port, "The relay's port")->check(CLI::Range(1, 65535));
     app.add_option("--matches", matches, "Matches of two players each")->check(CLI::Range(1, 2000));
     app.add_option("--seconds", seconds, "How long they play")->check(CLI::Range(1, 3600));
+    app.add_option("--stalled", stalled,
+                   "Players in matches besides, who send but never read, each with a partner who sends it calls of "
+                   "800 bytes")
+        ->check(CLI::Range(0, 2000));
     if (const std::optional<int> exitCode = ParseCommandLine(app, argc, argv))
         return *exitCode;
 
+    std::optional<StalledPlayers> attack;
+    try {
+        if (stalled > 0)
+            attack.emplace(Wire::Address{Wire::Loopback, port}, stalled);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "error: {}; is a relay with room for them on port {}?\n", failure.what(), port);
+        return EXIT_FAILURE;
+    }
     LoadRun run;
     Tally& totals = run.Totals;
     if (!run.Gather(port, matches)) {
@@ -103,5 +117,10 @@ int main(int argc, char** argv) {
     Report("positions", totals.Positions);
     Report("calls", totals.Calls);
     fmt::print("{} calls out of order, {} players disconnected\n", totals.CallsOutOfOrder, totals.Disconnected);
+    if (attack) {
+        const StalledPlayers::Outcome outcome = attack->Stop();
+        fmt::print("{} stalled players: {} let go by the relay, {} groups renewed, {} of them not all matched\n",
+                   stalled, outcome.Dropped, outcome.Renewed, outcome.Unmatched);
+    }
     return totals.Calls.Lost() == 0 && totals.CallsOutOfOrder == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -20,7 +20,6 @@ constexpr auto FarewellPatience = 2s;
 constexpr enet_uint32 FirstRetryMs = 100;
 constexpr enet_uint32 LibraryTimeoutMs = 2 * MaxPatienceSeconds * 1000;
 constexpr std::size_t MaxUnreadBytes = 256 * 1024;
-constexpr std::size_t MaxUnsentMessages = 2048;
 constexpr int SocketBufferBytes = 4 * 1024 * 1024;
 
 /// The limit of the transport that is being polled; the library's hook carries no context.
@@ -78,7 +77,7 @@ std::unique_ptr<Transport> Transport::Listen(Address address, int peers, int pee
 }
 
 Transport::Transport(ENetHost& host, int peersPerAddress)
-    : Host(host), PeersPerAddress(peersPerAddress), Watches(host.peerCount) {
+    : Host(host), PeersPerAddress(peersPerAddress), Watches(host.peerCount), Outgoing(host) {
     Host.checksum = enet_crc32;
     Host.intercept = ApplyAddressLimit;
     Host.maximumPacketSize = MaxMessageBytes;
@@ -135,6 +134,10 @@ void Transport::Poll(PeerListener& listener, std::chrono::milliseconds wait) {
             listener.OnDisconnect(id, DisconnectCause(event.data));
         }
     }
+    Outgoing.MoveOn();
+    // Any new connection has the library tell every peer, in a reliable message each, the host's bandwidth, of which
+    // there is no limit to tell; a peer that reads nothing would hold one more of them a second.
+    Host.recalculateBandwidthLimits = 0;
     DropSilent(listener);
 }
 
@@ -153,7 +156,7 @@ void Transport::DropSilent(PeerListener& listener) {
         }
         const bool heard = std::exchange(watch.LastHeard, peer.lastReceiveTime) != peer.lastReceiveTime;
         watch.Silence = heard ? Clock::duration() : watch.Silence + elapsed;
-        if (watch.Silence <= watch.Patience && enet_list_size(&peer.outgoingCommands) <= MaxUnsentMessages)
+        if (watch.Silence <= watch.Patience && !Outgoing.Overfull(id))
             continue;
         enet_peer_disconnect_now(&peer, enet_uint32(DisconnectCause::Timeout));
         if (std::exchange(watch, {}).Known)
@@ -166,10 +169,7 @@ void Transport::Flush() {
 }
 
 void Transport::Send(PeerId peer, ByteView message, Delivery delivery) {
-    const enet_uint32 flags = delivery == Delivery::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0;
-    ENetPacket* packet = enet_packet_create(message.data(), message.size(), flags);
-    if (packet && enet_peer_send(&Host.peers[peer], Channel, packet) != 0)
-        enet_packet_destroy(packet);
+    Outgoing.Send(peer, message, delivery);
 }
 
 void Transport::Disconnect(PeerId peer, DisconnectCause cause) {

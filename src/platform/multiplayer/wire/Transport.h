@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/multiplayer/wire/Peers.h"
+#include "platform/multiplayer/wire/Outbox.h"
 
 #include <memory>
 
@@ -37,6 +37,8 @@ public:
     void Poll(PeerListener& listener, std::chrono::milliseconds wait = {});
     /// Sends what is waiting now, rather than at the next poll.
     void Flush();
+    /// What the peers have not acknowledged, as it costs in memory. A peer that holds too much is dropped.
+    std::size_t HeldBytes() const { return Outgoing.HeldBytes(); }
 
     void Send(PeerId peer, ByteView message, Delivery delivery) override;
     void Disconnect(PeerId peer, DisconnectCause cause) override;
@@ -61,6 +63,7 @@ private:
     int PeersPerAddress;
     std::vector<Watch> Watches;
     Clock::time_point LastRound = Clock::now();
+    Outbox Outgoing;
 };
 
 } // namespace Wire
