@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr double BurstSeconds = 2;
+constexpr double BurstSeconds = 10;
 constexpr double GreetingSeconds = 10;
 
 } // namespace

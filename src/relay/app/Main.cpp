@@ -38,7 +38,8 @@ void Declare(CLI::App& app, Options& options) {
         ->check(CLI::Range(1, RelayLimits::MostClients));
     app.add_option("--max-message", options.Limits.MessageBytes, "Bytes in one message")
         ->check(CLI::Range(64, Wire::Transport::MaxMessageBytes));
-    app.add_option("--max-rate", options.Limits.MessagesPerSecond, "Messages a second from one player")
+    app.add_option("--max-rate", options.Limits.MessagesPerSecond,
+                   "Messages a second from one player, on average over ten seconds")
         ->check(CLI::Range(1, 1'000'000));
 }
 
