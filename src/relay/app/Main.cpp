@@ -47,10 +47,11 @@ void Declare(CLI::App& app, Options& options) {
 /// flood, the memory goes back to the system.
 class MemoryReturn {
 public:
-    void Check(double now, std::size_t held) {
+    void Check(double now, const Wire::Transport& transport) {
         if (now < NextCheck)
             return;
         NextCheck = now + 1;
+        const std::size_t held = transport.HeldBytes();
         MostHeld = std::max(MostHeld, held);
         if (MostHeld - held < TrimBytes)
             return;
@@ -72,7 +73,7 @@ void Serve(Wire::Transport& transport, const Options& options) {
         const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         relay.Advance(now);
         transport.Poll(relay, LongestWait);
-        memory.Check(now, transport.HeldBytes());
+        memory.Check(now, transport);
         if (relay.ClientCount() > 0)
             lastBusy = now;
         else if (options.IdleExit > 0 && now - lastBusy >= options.IdleExit)
