@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr double BurstSeconds = 2;
+constexpr double BurstSeconds = 10;
 constexpr double GreetingSeconds = 10;
 
 } // namespace
@@ -138,7 +138,8 @@ void Relay::Tell(const Client& client, Wire::ToClient message) {
 }
 
 void Relay::TellRoom(const Client& sender, Wire::ToClient message, Wire::Delivery delivery, bool echo) {
-    if (!sender.Place)
+    // Someone left alone in a room may go on talking, and encoding what nobody hears is wasted.
+    if (!sender.Place || (!echo && sender.Place->Seats.size() < 2))
         return;
     const Wire::Bytes bytes = Wire::Encode(std::move(message));
     for (const Room::Seat& seat : sender.Place->Seats)

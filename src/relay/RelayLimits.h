@@ -7,5 +7,7 @@ struct RelayLimits {
     int Clients = MostClients;
     int ClientsPerAddress = 16; ///< 127.0.0.1 is exempt.
     int MessageBytes = 1400;
-    int MessagesPerSecond = 200; ///< Of one client, which may save up two seconds' worth.
+    /// Of one client, on average over ten seconds. Messages that were sent evenly arrive in bunches when a lost packet
+    /// holds up those behind it, or the relay is busy; a bunch of up to ten seconds' worth passes.
+    int MessagesPerSecond = 200;
 };

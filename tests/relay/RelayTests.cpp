@@ -103,7 +103,7 @@ TEST_F(RelayRules, ExpelsTheLoudTheLongWindedAndTheMute) {
         Server.Advance(tenth / 10.0);
         Say(0, Stream{1});
     }
-    for (int count = 0; count < 21; ++count)
+    for (int count = 0; count < 101; ++count)
         Say(1, Stream{1});
     Say(2, Call{{}, "Long", Values(4, std::string(30, 'x'))});
 
@@ -111,6 +111,29 @@ TEST_F(RelayRules, ExpelsTheLoudTheLongWindedAndTheMute) {
                                             {2, DisconnectCause::MessageTooLarge},
                                             {3, DisconnectCause::Timeout}}));
     EXPECT_TRUE(std::holds_alternative<PlayerLeft>(Heard[0].back()));
+}
+
+TEST_F(RelayRules, LetsBunchesWithinTheRatePassButNotAFlood) {
+    /// Sends `Bunch` messages at once every `Gap` seconds, for a minute. Ten a second are allowed.
+    struct Sender {
+        double Gap;
+        int Bunch;
+        bool Expelled;
+    };
+    const std::vector<Sender> senders{{5, 35, false}, {10, 90, false}, {1 / 15.0, 1, true}, {100, 101, true}};
+    std::vector<double> due(senders.size(), 0);
+    for (PeerId peer = 0; peer < PeerId(senders.size()); ++peer)
+        Connect(peer);
+
+    for (int step = 0; step <= 60 * 30; ++step) {
+        Server.Advance(step / 30.0);
+        for (PeerId peer = 0; peer < PeerId(senders.size()); ++peer)
+            for (; due[peer] <= step / 30.0; due[peer] += senders[peer].Gap)
+                for (int count = 0; count < senders[peer].Bunch; ++count)
+                    Say(peer, Stream{1});
+    }
+    for (PeerId peer = 0; peer < PeerId(senders.size()); ++peer)
+        EXPECT_EQ(Expelled.contains(peer), senders[peer].Expelled) << peer;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Crowd.h"
 #include "HalfOpen.h"
+#include "Stalled.h"
 #include "relay/app/CommandLine.h"
 
 #include <fmt/format.h>
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     int matches = 100;
     int seconds = 10;
     int halfOpen = 0;
+    int stalled = 0;
     CLI::App app("Plays many matches through a relay on loopback and prints delay and loss.", "relay-load");
     app.option_defaults()->always_capture_default();
     app.add_option("--port", port, "The relay's port")->check(CLI::Range(1, 65535));
@@ -92,12 +94,24 @@ int main(int argc, char** argv) {
     app.add_option("--half-open", halfOpen,
                    "Connects that never finish, from other loopback addresses, made anew every two seconds meanwhile")
         ->check(CLI::Range(0, 100'000));
+    app.add_option("--stalled", stalled,
+                   "Players in matches besides, who send but never read, each with a partner who sends it calls of "
+                   "800 bytes")
+        ->check(CLI::Range(0, 2000));
     if (const std::optional<int> exitCode = ParseCommandLine(app, argc, argv))
         return *exitCode;
 
     std::optional<HalfOpenFlood> flood;
     if (halfOpen > 0)
         flood.emplace(Wire::Address{Wire::Loopback, port}, halfOpen);
+    std::optional<StalledPlayers> attack;
+    try {
+        if (stalled > 0)
+            attack.emplace(Wire::Address{Wire::Loopback, port}, stalled);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "error: {}; is a relay with room for them on port {}?\n", failure.what(), port);
+        return EXIT_FAILURE;
+    }
     LoadRun run;
     Tally& totals = run.Totals;
     if (!run.Gather(port, matches)) {
@@ -114,5 +128,10 @@ int main(int argc, char** argv) {
     if (flood)
         fmt::print("half-open: {} connects, {} cookies echoed, {} datagrams of connections begun\n",
                    flood->Totals().Sent.load(), flood->Totals().Echoed.load(), flood->Totals().Answered.load());
+    if (attack) {
+        const StalledPlayers::Outcome outcome = attack->Stop();
+        fmt::print("{} stalled players: {} let go by the relay, {} groups renewed, {} of them not all matched\n",
+                   stalled, outcome.Dropped, outcome.Renewed, outcome.Unmatched);
+    }
     return totals.Calls.Lost() == 0 && totals.CallsOutOfOrder == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -4,12 +4,16 @@
 
 #include <fmt/format.h>
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 
 namespace {
 
 constexpr std::chrono::milliseconds LongestWait{20};
+constexpr std::size_t TrimBytes = 8 << 20;
 
 volatile std::sig_atomic_t Stopping = false;
 
@@ -34,18 +38,42 @@ void Declare(CLI::App& app, Options& options) {
         ->check(CLI::Range(1, RelayLimits::MostClients));
     app.add_option("--max-message", options.Limits.MessageBytes, "Bytes in one message")
         ->check(CLI::Range(64, Wire::Transport::MaxMessageBytes));
-    app.add_option("--max-rate", options.Limits.MessagesPerSecond, "Messages a second from one player")
+    app.add_option("--max-rate", options.Limits.MessagesPerSecond,
+                   "Messages a second from one player, on average over ten seconds")
         ->check(CLI::Range(1, 1'000'000));
 }
+
+/// The allocator keeps what is freed for later. When the players' backlogs have shrunk by much, as at the end of a
+/// flood, the memory goes back to the system.
+class MemoryReturn {
+public:
+    void Check(double now, const Wire::Transport& transport) {
+        if (now < NextCheck)
+            return;
+        NextCheck = now + 1;
+        const std::size_t held = transport.HeldBytes();
+        MostHeld = std::max(MostHeld, held);
+        if (MostHeld - held < TrimBytes)
+            return;
+        malloc_trim(0);
+        MostHeld = held;
+    }
+
+private:
+    double NextCheck = 0;
+    std::size_t MostHeld = 0;
+};
 
 void Serve(Wire::Transport& transport, const Options& options) {
     Relay relay(transport, options.Limits);
     const auto start = std::chrono::steady_clock::now();
     double lastBusy = 0;
+    MemoryReturn memory;
     while (!Stopping) {
         const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         relay.Advance(now);
         transport.Poll(relay, LongestWait);
+        memory.Check(now, transport);
         if (relay.ClientCount() > 0)
             lastBusy = now;
         else if (options.IdleExit > 0 && now - lastBusy >= options.IdleExit)

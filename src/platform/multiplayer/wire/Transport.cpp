@@ -23,7 +23,6 @@ constexpr auto StallAfter = 1s;
 constexpr enet_uint32 RetryCeilingMs = 250;
 constexpr enet_uint32 LibraryTimeoutMs = 2 * MaxPatienceSeconds * 1000;
 constexpr std::size_t MaxUnreadBytes = 256 * 1024;
-constexpr std::size_t MaxUnsentMessages = 2048;
 constexpr int SocketBufferBytes = 4 * 1024 * 1024;
 
 /// The library's hook for arriving datagrams carries no context.
@@ -106,7 +105,8 @@ std::unique_ptr<Transport> Transport::Listen(Address address, int peers, int pee
 }
 
 Transport::Transport(ENetHost& host, int peersPerAddress, bool listening)
-    : Host(host), PeersPerAddress(peersPerAddress), HalfOpen(int(host.peerCount), Loopback), Watches(host.peerCount) {
+    : Host(host), PeersPerAddress(peersPerAddress), HalfOpen(int(host.peerCount), Loopback), Watches(host.peerCount),
+      Outgoing(host) {
     if (listening)
         Cookies.emplace();
     Host.checksum = enet_crc32;
@@ -220,6 +220,10 @@ void Transport::Poll(PeerListener& listener, std::chrono::milliseconds wait) {
             listener.OnDisconnect(id, DisconnectCause(event.data));
         }
     }
+    Outgoing.MoveOn();
+    // Any new connection has the library tell every peer, in a reliable message each, the host's bandwidth, of which
+    // there is no limit to tell; a peer that reads nothing would hold one more of them a second.
+    Host.recalculateBandwidthLimits = 0;
     DropSilent(listener);
 }
 
@@ -245,7 +249,7 @@ void Transport::DropSilent(PeerListener& listener) {
         const bool halfOpen = !watch.Known && IsHalfOpen(peer);
         const bool patient =
             halfOpen ? watch.Silence <= HalfOpenPatience : watch.Silence <= watch.Patience + NoticeGrace(peer);
-        if (patient && enet_list_size(&peer.outgoingCommands) <= MaxUnsentMessages) {
+        if (patient && !Outgoing.Overfull(id)) {
             if (halfOpen)
                 HalfOpen.Count(ntohl(peer.address.host));
             continue;
@@ -261,10 +265,7 @@ void Transport::Flush() {
 }
 
 void Transport::Send(PeerId peer, ByteView message, Delivery delivery) {
-    const enet_uint32 flags = delivery == Delivery::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0;
-    ENetPacket* packet = enet_packet_create(message.data(), message.size(), flags);
-    if (packet && enet_peer_send(&Host.peers[peer], Channel, packet) != 0)
-        enet_packet_destroy(packet);
+    Outgoing.Send(peer, message, delivery);
 }
 
 void Transport::Disconnect(PeerId peer, DisconnectCause cause) {

@@ -2,6 +2,7 @@
 
 #include "platform/multiplayer/wire/Cookies.h"
 #include "platform/multiplayer/wire/Handshake.h"
+#include "platform/multiplayer/wire/Outbox.h"
 #include "platform/multiplayer/wire/Strangers.h"
 
 #include <memory>
@@ -41,6 +42,8 @@ public:
     void Poll(PeerListener& listener, std::chrono::milliseconds wait = {});
     /// Sends what is waiting now, rather than at the next poll.
     void Flush();
+    /// What the peers have not acknowledged, as it costs in memory. A peer that holds too much is dropped.
+    std::size_t HeldBytes() const { return Outgoing.HeldBytes(); }
 
     void Send(PeerId peer, ByteView message, Delivery delivery) override;
     void Disconnect(PeerId peer, DisconnectCause cause) override;
@@ -71,6 +74,7 @@ private:
     Strangers HalfOpen;
     std::vector<Watch> Watches;
     Clock::time_point LastRound = Clock::now();
+    Outbox Outgoing;
 };
 
 } // namespace Wire

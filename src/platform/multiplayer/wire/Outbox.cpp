@@ -1,0 +1,100 @@
+#include "platform/multiplayer/wire/Outbox.h"
+
+#include <enet/enet.h>
+
+#include <functional>
+#include <numeric>
+#include <utility>
+
+namespace Wire {
+namespace {
+
+constexpr int Channel = 0;
+/// What the library allocates for one message besides its bytes, so that a flood of small ones is bounded too.
+constexpr std::size_t MessageOverhead = 160;
+
+std::size_t Cost(const ENetPacket& packet) {
+    return packet.dataLength + MessageOverhead;
+}
+
+} // namespace
+
+Outbox::Outbox(ENetHost& host) : Host(host), Lines(host.peerCount) {}
+
+Outbox::~Outbox() {
+    for (Line& line : Lines)
+        DropWaiting(line);
+}
+
+void Outbox::Release(ENetPacket* packet) {
+    static_cast<Line*>(packet->userData)->Held -= Cost(*packet);
+}
+
+void Outbox::Send(PeerId peer, ByteView message, Delivery delivery) {
+    Line& line = Lines[peer];
+    if (line.HasWaiting() && !IsCurrent(peer, line))
+        DropWaiting(line);
+    if (line.HasWaiting() && delivery == Delivery::Droppable)
+        return;
+
+    const enet_uint32 flags = delivery == Delivery::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0;
+    ENetPacket* packet = enet_packet_create(message.data(), message.size(), flags);
+    if (!packet)
+        return;
+    packet->userData = &line;
+    packet->freeCallback = Release;
+    const std::size_t inLibrary = line.Held - line.Waiting;
+    line.Held += Cost(*packet);
+    // A droppable message is sent and freed at the next service, so it never piles up in the library.
+    if (!line.HasWaiting() && (delivery == Delivery::Droppable || inLibrary < LibraryShareBytes))
+        return Hand(peer, *packet);
+    if (Host.peers[peer].state != ENET_PEER_STATE_CONNECTED)
+        return enet_packet_destroy(packet);
+    if (!line.HasWaiting())
+        line.Connection = Host.peers[peer].connectID;
+    if (!std::exchange(line.Listed, true))
+        Queued.push_back(peer);
+    line.Queue.push_back(packet);
+    line.Waiting += Cost(*packet);
+}
+
+void Outbox::MoveOn() {
+    std::erase_if(Queued, [this](PeerId peer) {
+        Line& line = Lines[peer];
+        if (!IsCurrent(peer, line))
+            DropWaiting(line);
+        while (line.HasWaiting() && line.Held - line.Waiting < LibraryShareBytes) {
+            ENetPacket& packet = *line.Queue[line.Next++];
+            line.Waiting -= Cost(packet);
+            Hand(peer, packet);
+        }
+        if (line.HasWaiting())
+            return false;
+        line = {.Held = line.Held};
+        return true;
+    });
+}
+
+std::size_t Outbox::HeldBytes() const {
+    return std::transform_reduce(Lines.begin(), Lines.end(), std::size_t(0), std::plus(),
+                                 [](const Line& line) { return line.Held; });
+}
+
+void Outbox::Hand(PeerId peer, ENetPacket& packet) {
+    if (enet_peer_send(&Host.peers[peer], Channel, &packet) != 0)
+        enet_packet_destroy(&packet);
+}
+
+void Outbox::DropWaiting(Line& line) {
+    for (; line.HasWaiting(); ++line.Next) {
+        line.Waiting -= Cost(*line.Queue[line.Next]);
+        enet_packet_destroy(line.Queue[line.Next]);
+    }
+}
+
+bool Outbox::IsCurrent(PeerId peer, const Line& line) const {
+    const ENetPeer& native = Host.peers[peer];
+    return native.state == ENET_PEER_STATE_CONNECTED && native.connectID == line.Connection;
+}
+
+} // namespace Wire
