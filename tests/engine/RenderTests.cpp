@@ -122,6 +122,18 @@ TEST_P(Render, SeeThroughThingsBlendBackToFrontAndKeepTheirAlphaInACapture) {
     EXPECT_THAT(SeenAt({0, 0, 0}), Shows(Color{0.5f, 1, 0.5f}));
 }
 
+TEST_P(Render, AFadedSolidLetsWhatLiesBehindShowThroughItsNearSideAlone) {
+    AddBox({0, 0, 3}, Flat(Red), {9, 9, 1});
+    // Two boxes in one mesh, the one behind the other, which must not show through it.
+    const Kit::Shape part = Kit::RoundedBox(Vector3(1), 0.02f);
+    auto& shell = SceneObject::Create("Shell").Add<MeshRenderer>(
+        Mesh::Make(Kit::Shape{part, part.At(0, 0, 0.5f)}.Data()), Flat(Blue));
+    shell.Opacity = 0.25f;
+    EXPECT_THAT(SeenAt({0, 0, 0}), Shows(Color{0.75f, 0, 0.25f}));
+    shell.Opacity = 0;
+    EXPECT_THAT(SeenAt({0, 0, 0}), Shows(Red));
+}
+
 TEST_P(Render, ACaptureOfTheDrawnScreenTakesItsMiddleAndACameraOffTheScreenIsDrawnAlone) {
     // On the 160 x 240 screen the middle square runs from 40 to 200 up. Red is inside it, up and to the left; blue
     // is above it.

@@ -9,6 +9,7 @@
 #include "game/gameplay/Layers.h"
 #include "game/gameplay/foe/FoeCamera.h"
 #include "game/gameplay/knockout/KnockoutCamera.h"
+#include "game/gameplay/player/ClearView.h"
 #include "game/gameplay/player/PlayerCamera.h"
 #include "game/menus/cameras/IntroCamera.h"
 #include "game/menus/cameras/MainMenuCamera.h"
@@ -51,7 +52,10 @@ const PlayerCamera& AddRunCameras(SceneObject& scene) {
     overlay.SetEnabled(false);
     foeView.Add<FoeCamera>();
 
-    return object.Add<PlayerCamera>();
+    const PlayerCamera& camera = object.Add<PlayerCamera>();
+    // After the camera, so that it looks from where the camera has just gone.
+    object.Add<ClearView>();
+    return camera;
 }
 
 /// Swoops down to the avatar's face, swings round it as it leaps, and ends just where the run camera takes over.
@@ -94,6 +98,8 @@ void AddKnockoutCamera(SceneObject& scene) {
     replay.Count = 30;
     replay.CapTex = RenderTexture::Make(ReplaySide, ReplaySide);
     object.Add<KnockoutCamera>();
+    // What struck may lie on the ragdoll now.
+    object.Add<ClearView>().SparesHazards = false;
 }
 
 } // namespace

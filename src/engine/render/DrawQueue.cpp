@@ -25,8 +25,8 @@ DrawQueue::DrawQueue(const View& view) : Viewpoint(view) {
     const Frustum frustum(view.WorldToClip());
     for (const DrawItem& item : Items) {
         const bool solid = item.Model && !item.Surface->IsSeeThrough();
-        if (frustum.MaySee(item.Box) && !IsLostInFog(item, view))
-            (solid ? SolidItems : SeeThroughItems).push_back(&item);
+        if (item.Opacity > 0 && frustum.MaySee(item.Box) && !IsLostInFog(item, view))
+            (solid && item.Opacity >= 1 ? SolidItems : SeeThroughItems).push_back(&item);
         if (solid && item.CastsShadows && item.Surface->Shade != Shading::Water)
             CasterItems.push_back(&item);
     }
@@ -55,6 +55,7 @@ void DrawQueue::Add(const Renderer& source, DrawItem item) {
     static const Material standard;
     item.Placement = source.Owner().LocalToWorld();
     item.SortOrder = source.SortOrder;
+    item.Opacity = source.Opacity;
     item.CastsShadows = source.CastShadows;
     item.ReceivesShadows = source.ReceiveShadows;
     item.Surface = source.Mat ? source.Mat.get() : &standard;

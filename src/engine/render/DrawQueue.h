@@ -17,6 +17,7 @@ struct DrawItem {
     std::vector<Matrix4> Skin{}; ///< For each bone, from the mesh's space to the world; empty for a rigid mesh.
     float Distance = 0;          ///< From the eye.
     int SortOrder = 0;
+    float Opacity = 1;
     bool CastsShadows = true;
     bool ReceivesShadows = true;
 };

@@ -14,6 +14,9 @@ public:
     bool CastShadows = true;
     bool ReceiveShadows = true;
     int SortOrder = 0; ///< Among see-through things, a higher one is drawn later whatever its distance.
+    /// From 0, unseen, to 1. Below 1 a solid thing is drawn among the see-through ones, as a shell through which what
+    /// lies behind shows, and not its own far side; its shadow stays whole.
+    float Opacity = 1;
 
     /// The material, first replaced by a copy if this renderer does not have one of its own yet.
     Material& OwnMaterial();

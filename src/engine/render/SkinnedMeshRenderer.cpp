@@ -22,13 +22,22 @@ std::vector<Matrix4> SkinnedMeshRenderer::Skin() const {
     return skin;
 }
 
+std::vector<Bounds> SkinnedMeshRenderer::PartsUnder(const std::vector<Matrix4>& skin) const {
+    std::vector<Bounds> parts;
+    for (const auto& [bone, box] : Model ? Model->BoneBounds() : std::span<const std::pair<int, Bounds>>{})
+        parts.push_back(Transformed(box, skin[bone % MaxBones]));
+    return parts;
+}
+
 Bounds SkinnedMeshRenderer::BoundsUnder(const std::vector<Matrix4>& skin) const {
     std::optional<Bounds> all;
-    for (const auto& [bone, box] : Model ? Model->BoneBounds() : std::span<const std::pair<int, Bounds>>{}) {
-        const Bounds posed = Transformed(box, skin[bone % MaxBones]);
-        all = Union(all.value_or(posed), posed);
-    }
+    for (const Bounds& part : PartsUnder(skin))
+        all = Union(all.value_or(part), part);
     return all.value_or(Bounds{Owner().Position(), Owner().Position()});
+}
+
+std::vector<Bounds> SkinnedMeshRenderer::PartBounds() const {
+    return PartsUnder(Skin());
 }
 
 Bounds SkinnedMeshRenderer::WorldBounds() const {

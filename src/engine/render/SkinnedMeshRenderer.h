@@ -19,10 +19,13 @@ public:
     void Bind(std::vector<Ref<SceneObject>> bones);
     /// A box in the world that holds the mesh in its present pose.
     Bounds WorldBounds() const;
+    /// A box in the world for what each bone carries, in the present pose: a closer fit than the one box.
+    std::vector<Bounds> PartBounds() const;
 
 private:
     void Submit(DrawQueue& queue) override;
     /// For each bone, from the mesh's space to the world.
     std::vector<Matrix4> Skin() const;
     Bounds BoundsUnder(const std::vector<Matrix4>& skin) const;
+    std::vector<Bounds> PartsUnder(const std::vector<Matrix4>& skin) const;
 };

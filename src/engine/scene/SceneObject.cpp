@@ -65,6 +65,10 @@ SceneObject& SceneObject::Root() {
     return ParentObject ? ParentObject->Root() : *this;
 }
 
+bool SceneObject::IsWithin(const SceneObject& ancestor) const {
+    return this == &ancestor || (ParentObject && ParentObject->IsWithin(ancestor));
+}
+
 void SceneObject::Link(SceneObject* parent) {
     if (ParentObject)
         std::erase(ParentObject->ChildObjects, this);

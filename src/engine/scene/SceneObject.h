@@ -43,6 +43,8 @@ public:
 
     SceneObject* Parent() const { return ParentObject; }
     SceneObject& Root();
+    /// Whether it is that object or one below it.
+    bool IsWithin(const SceneObject& ancestor) const;
     const std::vector<SceneObject*>& Children() const { return ChildObjects; }
     void SetParent(SceneObject* parent, Keep keep = Keep::World);
     int SiblingIndex() const;

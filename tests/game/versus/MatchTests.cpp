@@ -2,6 +2,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/gameplay/player/PlayerCamera.h"
 #include "game/gameplay/player/PlayerMovement.h"
@@ -11,6 +12,7 @@
 #include "game/modes/versus/ObstaclesVs.h"
 #include "game/services/social/SocialManager.h"
 #include "game/versus/TwoGamesTest.h"
+#include "support/Sighting.h"
 
 #include <nlohmann/json.hpp>
 
@@ -185,6 +187,10 @@ TEST_F(MatchTest, TheOpponentsCopyStandsRunsAndClimbsWithItsOwner) {
     RunFrames(20);
     Meet();
     EXPECT_LT(Opponent()->Position().x, -3);
+    // It stands where the toy stands, and fades with its name tag, which would cross the toy.
+    EXPECT_GT(VisibleShare(*Camera::Main(), Avatar()), 0.9f);
+    EXPECT_LT(Opponent()->GetInChildren<SkinnedMeshRenderer>()->Opacity, 1);
+    EXPECT_LT(Opponent()->Child("NameTag")->Get<Renderer>()->Opacity, 1);
     EXPECT_TRUE(copy.GetBool(PlayerMovement::HashGrounded));
     Meet();
 

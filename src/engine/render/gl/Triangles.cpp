@@ -13,6 +13,10 @@ float Covering(Blend mix) {
     return mix == Blend::Additive ? 0 : 1;
 }
 
+Color Faded(Color tint, float opacity) {
+    return {tint.R, tint.G, tint.B, tint.A * opacity};
+}
+
 Program& UseProgramFor(const DrawItem& item, std::string_view shadowMacro) {
     constexpr std::array ShadingMacros{"LIT", "UNLIT", "WATER", "FOAM", "BUBBLE"};
     const Material& material = *item.Surface;
@@ -42,12 +46,26 @@ void DrawMesh(const DrawItem& item, const View& view, const ReceivedShadows& sha
     Program& program = UseProgramFor(item, shadows.Macro);
     if (!shadows.Blobs.empty())
         program.Set("Blobs", shadows.Blobs);
-    program.Set("Tint", material.Tint);
+    program.Set("Tint", material.IsSeeThrough() ? Faded(material.Tint, item.Opacity) : material.Tint);
     program.Set("Emission", material.Emission);
     program.Set("UvPlacement", Vector4(material.Tiling, material.Offset));
     program.Set("Handling", Vector4(Covering(material.Mix), material.Fogged, material.TwoSided, 0));
-    SetBlending(material.IsSeeThrough());
-    SetDepthUse(true, !material.IsSeeThrough());
+    if (material.IsSeeThrough() || item.Opacity >= 1) {
+        SetBlending(material.IsSeeThrough());
+        SetDepthUse(true, !material.IsSeeThrough());
+        return DrawPlaced(program, item, view.Position);
+    }
+    // A faded solid: its nearest surface first, in depth alone, so that its own far side stays hidden.
+    SetBlending(false);
+    SetDepthUse(true, true);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    DrawPlaced(program, item, view.Position);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // The same program, whose colours are opaque, blended by a constant in place of their alpha.
+    SetCapability(GL_BLEND, true);
+    glBlendColor(0, 0, 0, item.Opacity);
+    glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
+    SetDepthUse(true, false);
     DrawPlaced(program, item, view.Position);
 }
 
@@ -106,7 +124,7 @@ void DrawPlaced(Program& program, const DrawItem& item, Vector3 eye) {
 void DrawInWorld(const DrawItem& item, const View& view, const ReceivedShadows& shadows) {
     if (item.Model)
         return DrawMesh(item, view, shadows);
-    DrawBatches(*item.List, view.WorldToClip(), item.Surface->Tint,
+    DrawBatches(*item.List, view.WorldToClip(), Faded(item.Surface->Tint, item.Opacity),
                 [](const DrawStyle& style) { SetDepthUse(!style.OnTop, style.Mix == Blend::Opaque); });
 }
 

@@ -17,7 +17,7 @@ constexpr int Bearings = 12;
 constexpr float Elevations[]{12, 35, 60};
 
 /// Whether the line from `from` to `from + line` passes through a triangle.
-bool Pierces(const MeshData& mesh, Vector3 from, Vector3 line) {
+bool PiercesMesh(const MeshData& mesh, Vector3 from, Vector3 line) {
     for (std::size_t i = 0; i < mesh.Indices.size(); i += 3) {
         const Vector3 a = mesh.Vertices[mesh.Indices[i]].Position - from;
         const Vector3 b = mesh.Vertices[mesh.Indices[i + 1]].Position - from;
@@ -35,18 +35,14 @@ bool Pierces(const MeshData& mesh, Vector3 from, Vector3 line) {
     return false;
 }
 
-/// Rails, posts and floats have no colliders. What casts no shadow is too slight to count, or is the water.
+/// Rails, posts, floats and scenery have no colliders. The water and what shows through hide nothing.
 bool IsBehindDecoration(Vector3 from, Vector3 to) {
     bool hidden = false;
     Renderer::ForEachLive([&](const Renderer& renderer) {
-        const auto* shown = !hidden && renderer.CastShadows ? dynamic_cast<const MeshRenderer*>(&renderer) : nullptr;
-        if (!shown || !shown->Model)
-            return;
-        const Bounds box = shown->WorldBounds();
-        if (any(lessThan(box.Max, min(from, to))) || any(greaterThan(box.Min, max(from, to))))
-            return;
-        const Vector3 start = shown->Owner().ToLocal(from);
-        hidden = Pierces(shown->Model->Data(), start, shown->Owner().ToLocal(to) - start);
+        const auto* shown = hidden ? nullptr : dynamic_cast<const MeshRenderer*>(&renderer);
+        const Material* surface = shown ? shown->Mat.get() : nullptr;
+        if (shown && !(surface && (surface->IsSeeThrough() || surface->Shade == Shading::Water)))
+            hidden = Sightline::Pierces(*shown, from, to);
     });
     return hidden;
 }
@@ -67,6 +63,16 @@ bool IsWideOpen(Vector3 target, Vector3 offset) {
 }
 
 } // namespace
+
+bool Sightline::Pierces(const MeshRenderer& shown, Vector3 from, Vector3 to) {
+    if (!shown.Model)
+        return false;
+    const Bounds box = shown.WorldBounds();
+    if (any(lessThan(box.Max, min(from, to))) || any(greaterThan(box.Min, max(from, to))))
+        return false;
+    const Vector3 start = shown.Owner().ToLocal(from);
+    return PiercesMesh(shown.Model->Data(), start, shown.Owner().ToLocal(to) - start);
+}
 
 bool Sightline::IsClear(Vector3 target, Vector3 offset) {
     return length(offset) <= BodyRadius ||
