@@ -8,6 +8,7 @@
 #include "engine/window/Display.h"
 #include "engine/window/Window.h"
 #include "support/EngineTest.h"
+#include "support/OwnProcess.h"
 #include "support/VirtualDisplay.h"
 
 #include <stb_image.h>
@@ -222,14 +223,19 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(Desktop.IsUp()) << "Xvfb did not start";
         Launch.Headless = false;
-        Desk.emplace();
-        StartEngine();
-        Frame.emplace("Capture", Side * 2, Side * 2);
     }
 
-    void TearDown() override {
-        StopEngine();
-        Frame.reset();
+    /// Runs `draw` with the engine in a window, in a copy of this process: the graphics driver leaks a little as it
+    /// is unloaded with the window, from a library that is gone by the time the leak check could name it.
+    void InAWindow(const std::function<void()>& draw) {
+        InOwnProcess([&] {
+            const Display desk;
+            StartEngine();
+            Frame.emplace("Capture", Side * 2, Side * 2);
+            draw();
+            StopEngine();
+            Frame.reset();
+        });
     }
 
     /// The colour of one pixel of a PNG or JPG file, counted from the top left.
@@ -247,7 +253,6 @@ protected:
     }
 
     VirtualDisplay Desktop{Side * 2, Side * 2};
-    std::optional<Display> Desk;
     std::optional<Window> Frame;
 };
 
@@ -257,17 +262,19 @@ MATCHER_P(LooksOpaquely, color, "") {
 }
 
 TEST_F(WindowedCaptureTest, AStillShowsTheSceneAtOnceAsPngAndJpg) {
-    auto& still = Film<CaptureImg>();
-    RunFrames();
-    Frame->Show();
+    InAWindow([&] {
+        auto& still = Film<CaptureImg>();
+        RunFrames();
+        Frame->Show();
 
-    still.Activate();
-    const std::string png = Capture::SaveToPng(still.Tex(), 0).value_or("");
-    const std::string jpg = Capture::SaveToJpg(still.Tex(), 1, 90).value_or("");
-    for (const std::string& file : {png, jpg}) {
-        EXPECT_THAT(PixelOf(file, 24, 13), LooksOpaquely(Unpack(Red))) << file;
-        EXPECT_THAT(PixelOf(file, 24, 35), LooksOpaquely(Hex(0x0000FF))) << file;
-    }
+        still.Activate();
+        const std::string png = Capture::SaveToPng(still.Tex(), 0).value_or("");
+        const std::string jpg = Capture::SaveToJpg(still.Tex(), 1, 90).value_or("");
+        for (const std::string& file : {png, jpg}) {
+            EXPECT_THAT(PixelOf(file, 24, 13), LooksOpaquely(Unpack(Red))) << file;
+            EXPECT_THAT(PixelOf(file, 24, 35), LooksOpaquely(Hex(0x0000FF))) << file;
+        }
+    });
 }
 
 } // namespace
