@@ -10,6 +10,7 @@
 #include "game/services/sharing/Gfycat.h"
 #include "game/services/sharing/Giphy.h"
 #include "platform/sharing/ShareChooser.h"
+#include "support/DeepJson.h"
 #include "support/EventSpy.h"
 #include "support/HttpPeer.h"
 
@@ -94,8 +95,9 @@ protected:
 
     void SetUp() override {
         const auto released = Release.get_future().share();
-        Server.Post("/v1/gfycats", [](const httplib::Request&, httplib::Response& reply) {
-            reply.body = Format(R"({{"gfyname": "Tumble", "secret": "{0}"}})", SecretKey);
+        Server.Post("/v1/gfycats", [this](const httplib::Request&, httplib::Response& reply) {
+            const std::scoped_lock lock(Lock);
+            reply.body = Ticket;
         });
         Server.Post("/(v1/gifs)?", [=, this](const auto&, httplib::Response& reply,
                                              const httplib::ContentReader& read) {
@@ -124,6 +126,11 @@ protected:
         Release.set_value();
         Server.stop();
         Serving.join();
+    }
+
+    void AnswerTicketsWith(std::string body) {
+        const std::scoped_lock lock(Lock);
+        Ticket = std::move(body);
     }
 
     void AnswerWith(int status, std::string body = {}) {
@@ -155,6 +162,7 @@ private:
     std::mutex Lock;
     int Status = 200;
     std::string Body;
+    std::string Ticket = Format(R"({{"gfyname": "Tumble", "secret": "{0}"}})", SecretKey);
     std::vector<std::vector<httplib::MultipartFormData>> Forms;
 };
 
@@ -252,6 +260,18 @@ TEST_F(Uploads, TheSpareHostIsSentTheFileUnderItsTicketAndTheSecretIsNotLogged) 
     const Texts log = TakeLog(Console::Level::Info);
     EXPECT_EQ(log.back(), "Form upload complete!");
     ExpectNoKeyIn(log);
+}
+
+TEST_F(Uploads, ASpareHostsTicketThatNestsTooDeeplyIsNeitherFollowedNorLogged) {
+    SwitchOn(Device::Other);
+    const std::string file = Temp.Path() / "clip.gif";
+    ASSERT_FALSE(WriteFile(file, "pixels"));
+    AnswerTicketsWith(DeepJson(R"({"gfyname": "Tumble", "a": )", "}"));
+    Spawn<Component>().StartRoutine(Gfycat::Upload(file, "", "", "", {}));
+    ASSERT_TRUE(RunUntilReally([] { return !Gfycat::IsUploading; }));
+
+    EXPECT_THAT(Received(), testing::IsEmpty());
+    EXPECT_THAT(TakeLog(Console::Level::Info), testing::Contains("Response: not a JSON object"));
 }
 
 } // namespace

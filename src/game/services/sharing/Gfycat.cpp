@@ -3,6 +3,7 @@
 #include "engine/core/Config.h"
 #include "engine/core/Console.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonDepth.h"
 #include "platform/JsonFile.h"
 #include "platform/http/HttpRequest.h"
 
@@ -22,7 +23,9 @@ std::string TextOf(const Json& json, const char* member) {
 
 /// Logs the reply without its secret. One that cannot be parsed may hold it anywhere, and is left out.
 Ticket ReadTicket(const std::string& reply) {
-    Json json = Json::parse(reply, nullptr, false);
+    // A ticket is one flat object; anything that nests deeply would only overflow the stack as it is written out.
+    constexpr int MaxDepth = 4;
+    Json json = JsonDepth(reply) > MaxDepth ? Json() : Json::parse(reply, nullptr, false);
     const Ticket ticket{TextOf(json, "gfyname"), TextOf(json, "secret")};
     if (json.contains("secret"))
         json["secret"] = "***";
