@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -53,15 +54,23 @@ public:
         NextCheck = now + 1;
         const std::size_t held = transport.HeldBytes();
         MostHeld = std::max(MostHeld, held);
-        if (MostHeld - held < TrimBytes)
+        const bool shrunk = MostHeld - held >= TrimBytes;
+        if (!shrunk && !(FollowUp && now >= *FollowUp))
             return;
         malloc_trim(0);
         MostHeld = held;
+        // Handshakes left unfinished then are let go only later, and the little each holds, strewn among the freed
+        // backlogs, keeps whole pages from going back until they have gone too.
+        FollowUp = shrunk ? std::optional(now + FollowUpSeconds) : std::nullopt;
     }
 
 private:
+    static constexpr double FollowUpSeconds =
+        std::chrono::duration<double>(Wire::Transport::HalfOpenPatience).count() + 1;
+
     double NextCheck = 0;
     std::size_t MostHeld = 0;
+    std::optional<double> FollowUp;
 };
 
 void Serve(Wire::Transport& transport, const Options& options) {
