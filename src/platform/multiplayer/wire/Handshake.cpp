@@ -106,6 +106,14 @@ std::optional<Retry> ReadRetry(ByteView datagram) {
                  Read<std::uint32_t>(datagram, 12)};
 }
 
+std::optional<std::uint16_t> PeerIndexOf(ByteView datagram) {
+    if (datagram.size() < ShortHeaderBytes)
+        return std::nullopt;
+    const std::uint16_t index =
+        ntohs(Read<std::uint16_t>(datagram, 0)) & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+    return index == NoPeer ? std::nullopt : std::optional(index);
+}
+
 Bytes Refusal(const Connect& connect, DisconnectCause cause) {
     // The caller checks a datagram for its connection against the checksum seeded with its connect id.
     Bytes bytes;

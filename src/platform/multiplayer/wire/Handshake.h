@@ -25,6 +25,8 @@ Bytes Write(const Connect& connect);
 std::optional<Connect> ReadConnect(ByteView datagram);
 Bytes Write(const Retry& retry);
 std::optional<Retry> ReadRetry(ByteView datagram);
+/// The receiver's number for the connection that a datagram belongs to, and nothing for a datagram of no connection.
+std::optional<std::uint16_t> PeerIndexOf(ByteView datagram);
 /// Ends the caller's attempt with that cause, though no connection was ever made for it.
 Bytes Refusal(const Connect& connect, DisconnectCause cause);
 

@@ -141,6 +141,7 @@ PeerId Transport::Connect(Address address, int version) {
 
 bool Transport::Screen() {
     const ByteView datagram(Host.receivedData, Host.receivedDataLength);
+    NoteArrival(datagram);
     if (const std::optional<Handshake::Retry> retry = Handshake::ReadRetry(datagram)) {
         TakeRetry(*retry);
         return true;
@@ -163,6 +164,15 @@ bool Transport::Screen() {
     // One that is turned away for now tries again soon, and its cookie still holds.
     Host.duplicatePeers = from.Host == Loopback ? MaxPeers : PeersPerAddress;
     return !HalfOpen.Admit(from.Host);
+}
+
+void Transport::NoteArrival(ByteView datagram) {
+    const std::optional<std::uint16_t> index = Handshake::PeerIndexOf(datagram);
+    if (!index || *index >= Host.peerCount)
+        return;
+    const ENetPeer& peer = Host.peers[*index];
+    if (peer.address.host == Host.receivedAddress.host && peer.address.port == Host.receivedAddress.port)
+        Watches[*index].Arrived = true;
 }
 
 void Transport::Answer(const Bytes& datagram) {
@@ -243,8 +253,11 @@ void Transport::DropSilent(PeerListener& listener) {
         }
         const bool heard = std::exchange(watch.LastHeard, peer.lastReceiveTime) != peer.lastReceiveTime;
         watch.Silence = heard ? Clock::duration() : watch.Silence + elapsed;
-        // Not for strangers, whose answers would only multiply a flood.
-        if (watch.Known && watch.Silence >= StallAfter)
+        watch.Quiet = std::exchange(watch.Arrived, false) ? Clock::duration() : watch.Quiet + elapsed;
+        // Not for strangers, whose answers would only multiply a flood. Nor for a peer that still sends but
+        // acknowledges nothing: it has stopped reading rather than lost its way, and resending all that it holds four
+        // times a second, for each such peer, would cost a relay more than all its honest players.
+        if (watch.Known && watch.Silence >= StallAfter && watch.Quiet >= StallAfter)
             HastenRetries(peer);
         const bool halfOpen = !watch.Known && IsHalfOpen(peer);
         const bool patient =

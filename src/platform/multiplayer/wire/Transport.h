@@ -55,7 +55,9 @@ private:
     struct Watch {
         bool Known = false; ///< The listener is owed word of its end.
         std::uint32_t LastHeard = 0;
-        Clock::duration Silence{};
+        Clock::duration Silence{}; ///< Since the peer last acknowledged anything.
+        bool Arrived = false;      ///< Something came from the peer since the last round.
+        Clock::duration Quiet{};   ///< Since anything at all last came from the peer.
         Clock::duration Patience = std::chrono::seconds(10);
     };
 
@@ -63,6 +65,8 @@ private:
 
     /// Deals with the datagram that has just arrived if it belongs to the handshake; false to leave it to the library.
     bool Screen();
+    /// Notes that the datagram that has just arrived came from one of the connections.
+    void NoteArrival(ByteView datagram);
     void Answer(const Bytes& datagram);
     void TakeRetry(const Handshake::Retry& retry);
     void Welcome(PeerId peer);
