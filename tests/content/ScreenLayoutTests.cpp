@@ -2,6 +2,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
+#include "game/foundation/events/EventManager.h"
 #include "game/menus/run/GameMenu.h"
 #include "support/GameTest.h"
 #include "tour/Tour.h"
@@ -29,6 +30,24 @@ TEST_F(ScreenLayoutTest, TheGameOverHeadlineKeepsClearOfTheDistancesInTheCornerA
             for (const char* corner : {"ScorePanel", "OpponentPill"})
                 EXPECT_FALSE(Overlap(headline, FindUi(corner)->Get<RectTransform>()->ScreenRect()))
                     << corner << " at " << Screen::Width() << 'x' << Screen::Height();
+        });
+    }
+}
+
+TEST_F(ScreenLayoutTest, TheMatchsCountdownStaysWhollyOnTheScreenAtEverySize) {
+    StartRun();
+    EventManager::FireVsTimer();
+    const Tour::Runner run = [this](float seconds) { RunSeconds(std::max(seconds, FrameTime)); };
+    for (const auto& [width, height] : {std::pair(540, 960), {720, 960}, {450, 1040}, {1080, 1920}}) {
+        Screen::Resize(width, height);
+        run(0.5f);
+        Tour::InBothOrientations(run, [&](bool) {
+            Ui::LayOut();
+            const Rect clock = FindUi("VsTimerMenu/TimeLeft")->Get<RectTransform>()->ScreenRect();
+            const Rect screen{{0, 0}, {float(Screen::Width()), float(Screen::Height())}};
+            EXPECT_TRUE(glm::all(glm::greaterThanEqual(clock.Min, screen.Min)) &&
+                        glm::all(glm::lessThanEqual(clock.Max, screen.Max)))
+                << "at " << Screen::Width() << 'x' << Screen::Height();
         });
     }
 }

@@ -31,7 +31,7 @@ void BuildVsTimerMenu(SceneObject& root) {
     menu.AudTimeout = Sounds::AddSource(root, Sound::VersusTimeout);
 
     const auto banner =
-        Plate(Spot(SafePanel(root), Anchor::Bottom, {50, 200}, {-640, 180}), Palette::Ink.WithAlpha(0.85f), 64);
+        Plate(Spot(SafePanel(root), Anchor::Bottom, {50, 200}, {-470, 180}), Palette::Ink.WithAlpha(0.85f), 64);
     SlideIn(banner.Sized(680, 128), {0, -300});
     Label(banner, "VsHurry", {58, Colors::White}).Inset({150, 8, 40, 8});
 
