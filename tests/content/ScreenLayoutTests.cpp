@@ -9,7 +9,23 @@
 
 namespace {
 
-using ScreenLayoutTest = GameTest;
+/// Lays the screens out at phones' sizes, each both ways round.
+class ScreenLayoutTest : public GameTest {
+protected:
+    void AtEverySize(const std::function<void()>& check) {
+        const Tour::Runner run = [this](float seconds) { RunSeconds(std::max(seconds, FrameTime)); };
+        for (const auto& [width, height] : {std::pair(540, 960), {720, 960}, {450, 1040}, {1080, 1920}}) {
+            Screen::Resize(width, height);
+            run(0.5f);
+            Tour::InBothOrientations(run, [&](bool) {
+                Ui::LayOut();
+                check();
+            });
+        }
+    }
+
+    static Rect Place(std::string_view name) { return FindUi(name)->Get<RectTransform>()->ScreenRect(); }
+};
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
@@ -20,36 +36,22 @@ TEST_F(ScreenLayoutTest, TheGameOverHeadlineKeepsClearOfTheDistancesInTheCornerA
     EndRun();
     // As at the end of a match, whose in-run screen shows the opponent's distance too.
     Scene::Find<GameMenu>()->PnlVersus->SetActive(true);
-    const Tour::Runner run = [this](float seconds) { RunSeconds(std::max(seconds, FrameTime)); };
-    for (const auto& [width, height] : {std::pair(540, 960), {720, 960}, {450, 1040}, {1080, 1920}}) {
-        Screen::Resize(width, height);
-        run(0.5f);
-        Tour::InBothOrientations(run, [&](bool) {
-            Ui::LayOut();
-            const Rect headline = FindUi("GameOverMenu/Headline")->Get<RectTransform>()->ScreenRect();
-            for (const char* corner : {"ScorePanel", "OpponentPill"})
-                EXPECT_FALSE(Overlap(headline, FindUi(corner)->Get<RectTransform>()->ScreenRect()))
-                    << corner << " at " << Screen::Width() << 'x' << Screen::Height();
-        });
-    }
+    AtEverySize([] {
+        for (const char* corner : {"ScorePanel", "OpponentPill"})
+            EXPECT_FALSE(Overlap(Place("GameOverMenu/Headline"), Place(corner)))
+                << corner << " at " << Screen::Width() << 'x' << Screen::Height();
+    });
 }
 
 TEST_F(ScreenLayoutTest, TheMatchsCountdownStaysWhollyOnTheScreenAtEverySize) {
     StartRun();
     EventManager::FireVsTimer();
-    const Tour::Runner run = [this](float seconds) { RunSeconds(std::max(seconds, FrameTime)); };
-    for (const auto& [width, height] : {std::pair(540, 960), {720, 960}, {450, 1040}, {1080, 1920}}) {
-        Screen::Resize(width, height);
-        run(0.5f);
-        Tour::InBothOrientations(run, [&](bool) {
-            Ui::LayOut();
-            const Rect clock = FindUi("VsTimerMenu/TimeLeft")->Get<RectTransform>()->ScreenRect();
-            const Rect screen{{0, 0}, {float(Screen::Width()), float(Screen::Height())}};
-            EXPECT_TRUE(glm::all(glm::greaterThanEqual(clock.Min, screen.Min)) &&
-                        glm::all(glm::lessThanEqual(clock.Max, screen.Max)))
-                << "at " << Screen::Width() << 'x' << Screen::Height();
-        });
-    }
+    AtEverySize([] {
+        const Rect clock = Place("VsTimerMenu/TimeLeft");
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(clock.Min, Vector2{0})) &&
+                    glm::all(glm::lessThanEqual(clock.Max, Vector2{Screen::Width(), Screen::Height()})))
+            << "at " << Screen::Width() << 'x' << Screen::Height();
+    });
 }
 
 } // namespace
