@@ -1,0 +1,64 @@
+#include "engine/core/Files.h"
+#include "engine/core/OrderedJson.h"
+#include "support/TempDir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sys/stat.h>
+
+using testing::HasSubstr;
+
+TEST(ReadRegularFile, RefusesWhatIsNoFileWithoutWaitingAndReadsNoFurtherThanItsBound) {
+    const TempDir temp;
+    const std::filesystem::path pipe = temp.Path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    create_directory(temp.Path() / "folder");
+    ASSERT_FALSE(WriteFile(temp.Path() / "eleven", "eleven byte"));
+    ASSERT_FALSE(WriteFile(temp.Path() / "ten", "ten bytes!"));
+    create_symlink(pipe, temp.Path() / "link");
+
+    // A file of /proc says it is empty and holds more; the read itself must stop.
+    const std::tuple<std::filesystem::path, std::size_t, std::string> refused[] = {
+        {"/dev/zero", MaxFileBytes, "it is a device"},
+        {pipe, MaxFileBytes, "it is a pipe"},
+        {temp.Path() / "link", MaxFileBytes, "it is a pipe"},
+        {temp.Path() / "folder", MaxFileBytes, "it is a folder"},
+        {temp.Path() / "eleven", 10, "more than the 10 bytes"},
+        {"/proc/self/maps", 10, "more than the 10 bytes"},
+    };
+    for (const auto& [path, bound, problem] : refused) {
+        const FileText read = ReadRegularFile(path, bound);
+        EXPECT_FALSE(read.Text) << path;
+        EXPECT_THAT(read.Problem, HasSubstr(problem)) << path;
+        EXPECT_EQ(FileRefusal(path, bound).empty(), path == "/proc/self/maps") << path;
+    }
+
+    EXPECT_EQ(ReadRegularFile(temp.Path() / "ten", 10).Text, "ten bytes!");
+    const FileText missing = ReadRegularFile(temp.Path() / "missing");
+    EXPECT_FALSE(missing.Text);
+    EXPECT_EQ(missing.Problem, "");
+}
+
+TEST(ParseOrderedJson, ReadsAsTheLibraryDoes) {
+    const std::string_view texts[] = {
+        R"({"b": 1, "a": {"y": [1, {"z": 2}, []], "x": null}, "c": [true, -2, 3.5, "t"]})",
+        R"({"b": 1, "a": 2, "b": {"c": 3}})",
+        R"([{}, [[]], {"a": [{"b": {}}]}])",
+        "7",
+        R"({"a": 1)",
+        R"({"a": 1} 2)",
+        "",
+    };
+    for (const std::string_view text : texts)
+        EXPECT_EQ(ParseOrderedJson(text).dump(), OrderedJson::parse(text, nullptr, false).dump()) << text;
+}
+
+TEST(MemberIndex, FindsMembersAndAppendsNewOnesInOrder) {
+    OrderedJson object = ParseOrderedJson(R"({"b": 1, "a": 2})");
+    MemberIndex members(object);
+    members["a"] = 3;
+    members["c"] = 4;
+    members["b"] = 5;
+    EXPECT_EQ(object.dump(), R"({"b":5,"a":3,"c":4})");
+}
