@@ -88,6 +88,12 @@ TEST_F(RealProgram, RefusesABadStartWithOneLine) {
     ASSERT_FALSE(WriteFile(Temp.Path() / "fonts.conf", "<fontconfig><cachedir>/nowhere</cachedir></fontconfig>"));
     refuses(Run("FONTCONFIG_FILE=$PWD/fonts.conf", "--headless"), 1, "install the package fonts-");
 
+    for (const double seconds : {std::nan(""), double(INFINITY), -5.0}) {
+        Seconds = seconds;
+        refuses(Run(Deadline, "--headless"), 2, fmt::format("--seconds: Value {} not in range", seconds));
+    }
+    Seconds = 0.1;
+
     ASSERT_FALSE(WriteFile(Launch.ConfigFile, R"({"time": {"host": 7}})"));
     refuses(Run("", "--headless"), 1, "time.host must be a JSON string");
     ASSERT_FALSE(WriteFile(Launch.ConfigFile, "{"));
