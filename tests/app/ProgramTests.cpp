@@ -160,23 +160,30 @@ int LinesNaming(const std::string& said, std::string_view name) {
 TEST_F(RealProgram, PlaysOnPastADataFileThatIsNoFile) {
     struct DataFile {
         std::string_view Name;
-        std::string_view Device;
-        std::size_t Bound;
+        std::string_view Options;
+        std::size_t Bound; ///< 0 for a file that is only added to, and set aside by itself once it grows too large.
     };
+    // The list of events is first added to as a run begins, which this seed reaches within its 30 s.
+    constexpr std::string_view Playing = "--device android --scene Main --autoplay --seed 1";
     const DataFile files[] = {
-        {"prefs.json", "desktop", MaxFileBytes},
-        {"notifications.json", "desktop", MaxFileBytes},
-        {"services.db", "android", std::size_t(1) << 30},
+        {"prefs.json", "--device desktop", MaxFileBytes},
+        {"notifications.json", "--device desktop", MaxFileBytes},
+        {"services.db", "--device android", std::size_t(1) << 30},
+        {"analytics.jsonl", Playing, 0},
     };
     int run = 0;
-    for (const auto& [name, device, bound] : files)
+    for (const auto& [name, options, bound] : files)
         for (const auto& [kind, make] : Impostors) {
+            if (bound == 0 && make == MakeOversizedFile)
+                continue;
             const std::string data = fmt::format("data{}", ++run);
             create_directories(Temp.Path() / data);
             make(Temp.Path() / data / name, bound);
+            Seconds = options == Playing ? 30 : 0.1;
             const auto start = std::chrono::steady_clock::now();
-            EXPECT_EQ(Run(Deadline, fmt::format("--headless --device {}", device), data), 0) << Said;
-            EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2);
+            EXPECT_EQ(Run(Deadline, fmt::format("--headless {}", options), data), 0) << Said;
+            const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            EXPECT_TRUE(options == Playing || elapsed < 2) << name << " as " << kind << " took " << elapsed << " s";
             EXPECT_EQ(LinesNaming(Said, name), 1) << name << " as " << kind << ":\n" << Said;
         }
     EXPECT_TRUE(is_symlink(Temp.Path() / "data1/prefs.json.unreadable-1"));

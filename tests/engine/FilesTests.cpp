@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
+#include <functional>
+
 using testing::HasSubstr;
 
 TEST(ReadRegularFile, RefusesWhatIsNoFileWithoutWaitingAndReadsNoFurtherThanItsBound) {
@@ -61,4 +63,38 @@ TEST(MemberIndex, FindsMembersAndAppendsNewOnesInOrder) {
     members["c"] = 4;
     members["b"] = 5;
     EXPECT_EQ(object.dump(), R"({"b":5,"a":3,"c":4})");
+}
+
+TEST(WriteFile, ReplacesWhateverStandsInTheDraftsPlace) {
+    const TempDir temp;
+    const std::filesystem::path file = temp.Path() / "store";
+    const std::filesystem::path draft = temp.Path() / "store.new";
+    ASSERT_FALSE(WriteFile(temp.Path() / "elsewhere", "kept"));
+    const std::function<void()> impostors[] = {
+        [&] { ASSERT_EQ(mkfifo(draft.c_str(), 0644), 0); },
+        [&] { create_symlink(temp.Path() / "elsewhere", draft); },
+        [&] { create_symlink("/dev/zero", draft); },
+    };
+    for (int made = 0; const auto& make : impostors) {
+        make();
+        const std::string content = std::to_string(++made);
+        ASSERT_FALSE(WriteFile(file, content)) << made;
+        EXPECT_TRUE(is_regular_file(symlink_status(file))) << made;
+        EXPECT_EQ(ReadFile(file), content);
+    }
+    EXPECT_EQ(ReadFile(temp.Path() / "elsewhere"), "kept");
+}
+
+TEST(AppendFile, AddsToARegularFileAndRefusesAnythingElseWithoutWaiting) {
+    const TempDir temp;
+    const std::filesystem::path file = temp.Path() / "lines";
+    EXPECT_EQ(AppendFile(file, "one\n"), "");
+    EXPECT_EQ(AppendFile(file, "two\n"), "");
+    EXPECT_EQ(ReadFile(file), "one\ntwo\n");
+
+    const std::filesystem::path pipe = temp.Path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    create_symlink("/dev/zero", temp.Path() / "zeros");
+    EXPECT_THAT(AppendFile(pipe, "line\n"), HasSubstr("it is a pipe"));
+    EXPECT_THAT(AppendFile(temp.Path() / "zeros", "line\n"), HasSubstr("it is a device"));
 }

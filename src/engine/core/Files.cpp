@@ -11,6 +11,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -114,9 +115,26 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size
     return std::move(read.Text);
 }
 
+std::string AppendFile(const std::filesystem::path& path, std::string_view content) {
+    // A pipe that no one reads refuses at once rather than waiting for a reader.
+    const int file = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (file < 0)
+        return errno == ENXIO ? "it is a pipe that nothing reads, not a file" : LastError().message();
+    std::string problem = Refusal(file, std::numeric_limits<std::size_t>::max());
+    if (problem.empty())
+        if (const std::error_code error = WriteAll(file, content))
+            problem = error.message();
+    close(file);
+    return problem;
+}
+
 WriteError WriteFile(const std::filesystem::path& path, std::string_view content) {
     const std::filesystem::path draft = path.string() + ".new";
-    if (const std::error_code error = WriteAndSync(draft, O_WRONLY | O_CREAT | O_TRUNC, content)) {
+    // Whatever stands in the draft's place goes first: writing through a link or pipe left there could wait without end
+    // or pour the content into a device, and the rename would then put that link in the file's place.
+    unlink(draft.c_str());
+    if (const std::error_code error =
+            WriteAndSync(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, content)) {
         unlink(draft.c_str());
         return {error, draft};
     }

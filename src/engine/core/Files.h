@@ -28,6 +28,10 @@ std::string FileRefusal(const std::filesystem::path& path, std::size_t maxBytes 
 /// refused is named in one warning.
 std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t maxBytes = MaxFileBytes);
 
+/// Adds `content` at the end of a regular file, which is made if it is missing. Anything else in its place is refused
+/// without waiting on it. Says why it failed, as the end of a sentence; empty when it did not.
+[[nodiscard]] std::string AppendFile(const std::filesystem::path& path, std::string_view content);
+
 /// Why a file could not be replaced, and where: in the draft written beside it, the file itself or its folder.
 struct WriteError {
     std::error_code Code;
