@@ -17,7 +17,7 @@ struct FileText {
 };
 
 /// Reads a file only when it is a regular one of at most `maxBytes`. A device, pipe or folder in its place is refused
-/// without waiting on it, and no more than `maxBytes` are ever read, whatever its size said.
+/// without waiting on it, and the reading stops one byte past `maxBytes`, whatever size the file claimed.
 FileText ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes = MaxFileBytes);
 
 /// Why `ReadRegularFile` would refuse a file, for a reader that opens it in its own way; empty when it would not, or
