@@ -124,6 +124,11 @@ void MainCanvas::InstanceKnockoutMenu() {
     Open(PfbKnockoutMenu);
 }
 
+void MainCanvas::InstanceVsTimerMenu() {
+    WithdrawRunMessage();
+    Open(PfbVsTimerMenu);
+}
+
 void MainCanvas::InstanceGameOverMenu() {
     Action = false;
     Open(PfbGameOverMenu);
