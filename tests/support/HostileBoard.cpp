@@ -55,6 +55,8 @@ std::pair<float, float> Reach(const Text& text) {
 
 /// Of a pixel.
 constexpr float Rounding = 0.5f;
+/// In canvas units, as the screens' texts are held to.
+constexpr float SmallestLegible = 24;
 
 bool Within(const Rect& inner, const Rect& outer) {
     return inner.Min.x >= outer.Min.x - Rounding && inner.Min.y >= outer.Min.y - Rounding &&
@@ -100,6 +102,9 @@ void HostileBoard::ExpectRowsHold(std::string_view where) {
         EXPECT_TRUE(Within(ScreenRectOf(score->Owner()), bounds));
         ExpectOneLineInItsBox(name, "its name");
         ExpectOneLineInItsBox(*score, "its score");
+        EXPECT_EQ(score->Typeset().Letters.size(), score->Value.size()) << "a score shown whole";
+        EXPECT_GE(score->Typeset().Size, SmallestLegible);
+        EXPECT_GE(name.Typeset().Size, SmallestLegible);
         EXPECT_LT(Reach(name).second, Reach(*score).first);
     }
     EXPECT_EQ(shown, Scores()) << where;
