@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <set>
 #include <thread>
 
@@ -76,6 +77,28 @@ TEST(Format, FillsNumberedPlaceholders) {
     EXPECT_EQ(Format("{0:F2} {1:00}:{2:D3} {3:N0} {0:0.0}", 1.256, 7, -4, 1234567), "1.26 07:-004 1,234,567 1.3");
     EXPECT_EQ(Format("{0} {1:F3}", Vector2{1, -2.26f}, Vector3{0.5f, 0, -1}), "(1.0, -2.3) (0.500, 0.000, -1.000)");
     EXPECT_EQ(Format("{{0}} {5} {x} {", 1), "{0} {5} {x} {");
+}
+
+TEST(Format, WritesEveryWholeNumberExactlyInEveryStyle) {
+    constexpr std::int64_t Max = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t Min = std::numeric_limits<std::int64_t>::min();
+    const std::tuple<std::int64_t, std::string_view, std::string_view> cases[] = {
+        {Max - 1, "N0", "9,223,372,036,854,775,806"},
+        {Max, "N0", "9,223,372,036,854,775,807"},
+        {Min, "N0", "-9,223,372,036,854,775,808"},
+        {Min + 1, "N2", "-9,223,372,036,854,775,807.00"},
+        {-100, "N0", "-100"},
+        {-1000, "N0", "-1,000"},
+        {0, "N0", "0"},
+        {Max - 1, "F1", "9223372036854775806.0"},
+        {Min, "D22", "-0009223372036854775808"},
+        {Max, "000.0", "9223372036854775807.0"},
+        {Min, "P0", "-922337203685477580800 %"},
+        {0, "P1", "0.0 %"},
+        {Max, "X", "7FFFFFFFFFFFFFFF"},
+    };
+    for (const auto& [value, style, expected] : cases)
+        EXPECT_EQ(Format("{0:" + std::string(style) + "}", value), expected) << value << ' ' << style;
 }
 
 TEST(JsonDepth, CountsBracketsOutsideTexts) {

@@ -3,6 +3,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/text/Isolation.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/gameplay/player/PlayerCamera.h"
 #include "game/gameplay/player/PlayerMovement.h"
@@ -82,7 +83,7 @@ TEST_F(MatchTest, TheSurvivorOutrunsTheCountdownAndTakesThePotOfTheLowerStake) {
 
     if (survives) {
         ASSERT_TRUE(Await(Scene::Find<Score3d>));
-        EXPECT_EQ(Scene::Find<Score3d>()->TxtScore->Value, rival);
+        EXPECT_EQ(Scene::Find<Score3d>()->TxtScore->Value, Isolated(rival));
         EXPECT_FALSE(Opponent()->GetInChildren<RigidBody>()->IsKinematic());
 
         const EventSpy knockouts(EventManager::OnKnockoutDetailed);
