@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <set>
 #include <thread>
@@ -78,16 +79,20 @@ TEST(Format, FillsNumberedPlaceholders) {
 }
 
 TEST(JsonDepth, CountsBracketsOutsideTexts) {
+    // Only JSON has a depth, so each text must be JSON; escapes are what could fool the count.
     const std::pair<std::string_view, int> cases[] = {
         {"12", 0},
         {R"("[{")", 0},
         {R"({"a": 1, "b": [2, {}]})", 3},
         {R"([[1], [[2]], 3])", 3},
-        {R"({"["{": "\", "b": ["]"["]})", 2},
+        {R"({"[\"{": "\\", "b": ["]\"[", "\u005b"]})", 2},
         {R"(["[", "\"[["])", 1},
+        {R"([{"\\\"]": [[]]}, "}"])", 4},
     };
-    for (const auto& [text, depth] : cases)
+    for (const auto& [text, depth] : cases) {
+        ASSERT_TRUE(nlohmann::json::accept(text)) << text;
         EXPECT_EQ(JsonDepth(text), depth) << text;
+    }
     EXPECT_EQ(JsonDepth(std::string(100'000, '[') + std::string(100'000, ']')), 100'000);
 }
 
