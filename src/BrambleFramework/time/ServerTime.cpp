@@ -79,7 +79,7 @@ DateTime BuildDay() {
     return day;
 }
 
-/// Refuses a time from before the build, or from further ahead than any true clock could be.
+/// Refuses a time from before the build, or years past both the build and the device's clock.
 void CheckPlausible(DateTime time) {
     if (time < BuildDay())
         throw std::runtime_error(Format("The time {0} is before the game was built.", time));
