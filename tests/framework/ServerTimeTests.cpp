@@ -10,6 +10,7 @@
 #include <future>
 
 using namespace std::string_literals;
+using namespace std::string_view_literals;
 using testing::Each;
 using testing::SizeIs;
 using testing::StartsWith;
@@ -63,12 +64,46 @@ TEST_F(ServerTimeTest, GetsTheTimeFromChronyd) {
 TEST_F(ServerTimeTest, RetriesAfterShortAndTimelessReplies) {
     const LocalPort server(SOCK_DGRAM);
     StartWith(server.Number);
+    const DateTime now = DateTime::UtcNow();
+    const DateTime second = now - TimeSpan{now.Ticks % TimeSpan::TicksPerSecond};
     auto time = Fetch(5000, 3);
     server.AnswerDatagram(NtpReply("\xE0\0\0\0\0\0\0"s));
     server.AnswerDatagram(NtpReply(std::string(8, '\0')));
-    server.AnswerDatagram(NtpReply("\x83\xAA\x7E\x80\x80\0\0\0"s));
-    EXPECT_EQ(time.get(), DateTime::From({.Year = 1970})->AddSeconds(0.5));
+    server.AnswerDatagram(NtpReply(NtpClock(second, 0x8000'0000), "\x24\x0F"));
+    EXPECT_EQ(time.get(), second.AddSeconds(0.5));
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(StartsWith("Could not retrieve server time on attempt 1.\n")));
+}
+
+TEST_F(ServerTimeTest, TakesOnlyASynchronisedServersPlausibleAnswer) {
+    const std::string now = NtpClock(DateTime::UtcNow());
+    const struct {
+        std::string Reply;
+        const char* Fault; ///< Nothing for a reply that carries no time, which is no fault of the server's.
+    } cases[] = {
+        {NtpReply(std::string(8, '\xFF')), "is too far ahead"},
+        {NtpReply(NtpClock(DateTime::UtcNow().AddSeconds(6 * 365 * 86400.0))), "is too far ahead"},
+        {NtpReply(NtpClock(*DateTime::From({.Year = 2020}))), "is before the game was built"},
+        {Noise(48, 29), "not a server's"},
+        {NtpReply(now, "\x1C\0"sv), "at stratum 0"},
+        {NtpReply(now, "\x1C\x10"), "at stratum 16"},
+        {NtpReply(now, "\x1B\x02"), "in mode 3"},
+        {NtpReply(now, "\x01\x01"), "in mode 1"},
+        {NtpReply(now, "\xDC\x02"), "not in step"},
+        {NtpReply(std::string(8, '\0')), nullptr},
+    };
+    const LocalPort server(SOCK_DGRAM);
+    StartWith(server.Number);
+    for (const auto& [reply, fault] : cases) {
+        auto time = Fetch(5000, 1);
+        server.AnswerDatagram(reply);
+        EXPECT_EQ(time.get(), DateTime::Min()) << fault;
+        const std::vector<std::string> errors = TakeErrors();
+        if (fault)
+            EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr(fault)));
+        else
+            EXPECT_THAT(errors, testing::IsEmpty());
+    }
+    EXPECT_FALSE(ServerTime::IsValid());
 }
 
 TEST_F(ServerTimeTest, SilenceEndsInTheMinimum) {
@@ -82,13 +117,14 @@ TEST_F(ServerTimeTest, DaytimeSurvivesGarbageAndEndlessReplies) {
     const LocalPort server(SOCK_STREAM);
     StartWith(server.Number);
     ServerTime::UseTcp = true;
-    auto time = Fetch(5000, 4);
+    auto time = Fetch(5000, 5);
     server.AnswerStream("busy");
-    server.AnswerStream("\n60461 24-02-30 13:07:09 50 0 0 *\n");
+    server.AnswerStream("\n61830 28-02-30 13:07:09 50 0 0 *\n");
     server.AnswerStream("no end to this ", true);
-    server.AnswerStream("\n60461 24-02-29 13:07:09 50 0 0 *\n");
-    EXPECT_EQ(ToString(time.get()), "2024-02-29 13:07:09Z");
-    EXPECT_THAT(TakeErrors(), SizeIs(3));
+    server.AnswerStream("\n60369 24-02-29 13:07:09 50 0 0 *\n");
+    server.AnswerStream("\n61830 28-02-29 13:07:09 50 0 0 *\n");
+    EXPECT_EQ(ToString(time.get()), "2028-02-29 13:07:09Z");
+    EXPECT_THAT(TakeErrors(), SizeIs(4));
 }
 
 TEST_F(ServerTimeTest, FetchThatOutlivesTheGameSaysNothing) {

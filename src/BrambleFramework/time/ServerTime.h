@@ -6,7 +6,8 @@
 #include <string>
 
 /// Fetches the time from a server, by SNTP or by the daytime protocol, and keeps the framework's trusted clock.
-/// Hosts and ports are the "time" settings. Time-outs and sleeps are in milliseconds.
+/// Hosts and ports are the "time" settings. Time-outs and sleeps are in milliseconds. An SNTP reply counts only when a
+/// synchronised server sent it, and any time only from the day of the build to a few years past the device's clock.
 class ServerTime {
 public:
     /// Gets the server's time, or the minimum when every attempt failed. It runs on the fetching thread.

@@ -10,6 +10,8 @@
 class RewardsTest : public GameTest {
 protected:
     static constexpr double Hour = 3600;
+    /// The moment from which a session's `serverTime` counts.
+    static inline const DateTime Noon = *DateTime::From({.Year = 2030, .Month = 1, .Day = 15, .Hour = 12});
 
     void SetUp() override {}
 
@@ -23,7 +25,7 @@ protected:
             StartEngine();
             StartUp();
             if (serverTime) {
-                server.AnswerDatagram(NtpReply(ClockBytes(*serverTime)));
+                server.AnswerDatagram(NtpReply(NtpClock(Noon.AddSeconds(*serverTime))));
                 EXPECT_TRUE(RunUntilReally(Settings::IsServerTime));
             }
             Boot();
@@ -64,12 +66,5 @@ protected:
         const SceneObject* object = FindUi(element);
         const Text* text = object ? object->GetInChildren<Text>() : nullptr;
         return text ? text->Value : "(no such text)";
-    }
-
-private:
-    static std::string ClockBytes(double seconds) {
-        const DateTime time = DateTime::From({.Year = 2030, .Month = 1, .Day = 15, .Hour = 12})->AddSeconds(seconds);
-        const std::uint32_t count = htonl(std::uint32_t((time - ServerTime::NtpBase()).TotalSeconds()));
-        return std::string(reinterpret_cast<const char*>(&count), sizeof count) + std::string(4, '\0');
     }
 };

@@ -68,6 +68,29 @@ protected:
         EndRun();
     }
 
+    /// After a prize: every avatar of the catalogue owned and no other, here and in the cloud, and each collector
+    /// achievement complete but no more.
+    void ExpectTheCatalogueOwnedAndNothingBeyond() {
+        Avatars::SetUnlocks({Avatars::ZonkGirlIdx});
+        EventManager::FireRestart();
+        Settle();
+        EXPECT_EQ(Avatars::UnlocksOwned, Avatars::GetTotal());
+        EXPECT_FALSE(Avatars::IsUnlockOwned(Avatars::GetTotal()));
+        std::map<std::string, double> percents;
+        for (const Achievement& achievement : Store().Achievements(Ann()))
+            percents[achievement.Id] = achievement.Percent;
+        for (const char* id : {GPGSIds::achievement_avatar_collector, GPGSIds::achievement_supreme_avatar_collector,
+                               GPGSIds::achievement_ultimate_avatar_collector})
+            EXPECT_EQ(percents[id], 100) << id;
+
+        SavedGames::Data owned(SocialManager::AvLength);
+        std::fill_n(owned.begin(), Avatars::GetTotal() / 8, 0xFF);
+        owned[Avatars::GetTotal() / 8] = (1 << Avatars::GetTotal() % 8) - 1;
+        const SavedGames::Data written = Store().Read(Ann(), "Tumblerun001");
+        ASSERT_EQ(written.size(), SocialManager::SaveLength);
+        EXPECT_EQ(SavedGames::Data(written.begin(), written.begin() + SocialManager::AvLength), owned);
+    }
+
     std::set<std::string> Seen;
 };
 
@@ -344,6 +367,22 @@ TEST_F(Social, ALongRecordIsMergedWithoutLoweringProgressAndRewritten) {
     SocialManager::DeleteSavegame();
     Settle();
     EXPECT_TRUE(Store().Read(Ann(), "Tumblerun001").empty());
+}
+
+TEST_F(Social, AvatarsBeyondTheCatalogueAreDroppedFromACloudSave) {
+    SwitchOn(Device::Android);
+    SavedGames::Data record(SocialManager::SaveLength);
+    std::fill_n(record.begin(), SocialManager::AvLength, 0xFF);
+    Store().Write(Ann(), Store().Describe(Ann(), "Tumblerun001"), {}, record);
+    SignIn();
+    ExpectTheCatalogueOwnedAndNothingBeyond();
+}
+
+TEST_F(Social, AvatarsBeyondTheCatalogueAreDroppedFromTheStore) {
+    SwitchOn(Device::Android);
+    SecurePrefs::SetBits(Keys::Unlocks, std::vector<bool>(Avatars::UnlocksSize, true));
+    SignIn();
+    ExpectTheCatalogueOwnedAndNothingBeyond();
 }
 
 TEST_F(Social, TheCloudIsWrittenOnlyAfterProgressAndAGoodRead) {
