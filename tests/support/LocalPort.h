@@ -55,6 +55,11 @@ inline std::string NtpClock(DateTime time, std::uint32_t fraction = 0) {
     return {reinterpret_cast<const char*>(bytes), sizeof bytes};
 }
 
+/// A day past the latest time that a time server is believed.
+inline DateTime TooFarAhead() {
+    return std::max(ServerTime::BuildDay(), DateTime::UtcNow()) + ServerTime::LongestLead + TimeSpan::FromDays(1);
+}
+
 /// Bytes of no meaning, alike in every run.
 inline std::string Noise(std::size_t count, unsigned seed) {
     std::mt19937 draw(seed);

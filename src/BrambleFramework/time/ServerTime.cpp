@@ -21,9 +21,6 @@ constexpr int NtpServerMode = 4;
 constexpr int NtpUnsynchronised = 3; ///< The leap indicator of a clock that is not in step.
 constexpr int NtpLowestStratum = 1;
 constexpr int NtpHighestStratum = 15;
-/// How far past the later of the build and the device's clock a delivered time may lie. A player whose phone has lost
-/// its clock still gets the true time from a build of this age; a lie beyond it would hold back every cooldown.
-constexpr TimeSpan LongestLead = TimeSpan::FromDays(5 * 365);
 
 constexpr std::size_t DaytimeLimit = 256; ///< A real reply is about fifty characters.
 constexpr std::size_t DaytimeStart = 7;
@@ -74,16 +71,11 @@ void CheckNtpHeader(std::span<const std::uint8_t> packet) {
         throw std::runtime_error(Format("The server is at stratum {0}.", stratum));
 }
 
-DateTime BuildDay() {
-    static const DateTime day = *DateTime::ParseIso8601(TUMBLERUN_BUILD_DAY);
-    return day;
-}
-
 /// Refuses a time from before the build, or years past both the build and the device's clock.
 void CheckPlausible(DateTime time) {
-    if (time < BuildDay())
+    if (time < ServerTime::BuildDay())
         throw std::runtime_error(Format("The time {0} is before the game was built.", time));
-    if (time > std::max(BuildDay(), DateTime::UtcNow()) + LongestLead)
+    if (time > std::max(ServerTime::BuildDay(), DateTime::UtcNow()) + ServerTime::LongestLead)
         throw std::runtime_error(Format("The time {0} is too far ahead.", time));
 }
 
@@ -225,6 +217,11 @@ void ServerTime::SetServerTime(DateTime time) {
 
 bool ServerTime::Offline() {
     return Application::IsEditor();
+}
+
+DateTime ServerTime::BuildDay() {
+    static const DateTime day = *DateTime::ParseIso8601(TUMBLERUN_BUILD_DAY);
+    return day;
 }
 
 DateTime ServerTime::NtpBase() {

@@ -10,13 +10,14 @@
 class RewardsTest : public GameTest {
 protected:
     static constexpr double Hour = 3600;
-    /// The moment from which a session's `serverTime` counts.
-    static inline const DateTime Noon = *DateTime::From({.Year = 2030, .Month = 1, .Day = 15, .Hour = 12});
+    /// The moment from which a session's `serverTime` counts: noon of the build day, as a time server is believed only
+    /// from the build on.
+    static inline const DateTime Noon = ServerTime::BuildDay().AddSeconds(12 * Hour);
 
     void SetUp() override {}
 
     /// Boots, plays and quits in a process of its own, as the managers start once a process. With `serverTime`, in
-    /// seconds after a fixed noon, the clock is trusted.
+    /// seconds after `Noon`, the clock is trusted.
     void Session(std::optional<double> serverTime, const std::function<void()>& play) {
         InOwnProcess([&] {
             const LocalPort server(SOCK_DGRAM);

@@ -114,7 +114,7 @@ TEST_F(TimedOffers, TheGiftReturnsAfterItsDay) {
 }
 
 TEST_F(TimedOffers, AFalseTimeIsNeitherTrustedNorStored) {
-    const std::string replies[] = {NtpReply(std::string(8, '\xFF')), Noise(48, 29),
+    const std::string replies[] = {NtpReply(NtpClock(TooFarAhead())), Noise(48, 29),
                                    NtpReply(NtpClock(Noon), "\x1C\0"sv), NtpReply(NtpClock(Noon), "\x1B\x02")};
     for (const std::string& reply : replies)
         InOwnProcess([&] {
@@ -141,7 +141,7 @@ TEST_F(TimedOffers, AFalseTimeIsNeitherTrustedNorStored) {
 
 TEST_F(TimedOffers, ClaimsAheadOfTheTrustedClockCountFromNow) {
     SetZone("<+03>-3");
-    const DateTime falseDay = *DateTime::From({2036, 2, 7, 6, 28, 15});
+    const DateTime falseDay = Noon.AddSeconds(6 * 365 * 24 * Hour);
     Session(std::nullopt, [&] {
         Avatars::SetUnlocks({Avatars::ZonkGirlIdx});
         IncentiveTimed::SetLastActivation(Keys::LastFreeGift, falseDay);
@@ -152,7 +152,8 @@ TEST_F(TimedOffers, ClaimsAheadOfTheTrustedClockCountFromNow) {
         EXPECT_FALSE(CanTap("FreeGift/BtnIncentive"));
         EXPECT_FALSE(FindUi("Quest"));
         for (const Keys::Key key : {Keys::LastFreeGift, Keys::LastQuest})
-            EXPECT_TRUE(SecurePrefs::GetString(key).starts_with("2030-01-15T12:0")) << SecurePrefs::GetString(key);
+            EXPECT_TRUE(SecurePrefs::GetString(key).starts_with(Noon.ToIso8601().substr(0, 15)))
+                << SecurePrefs::GetString(key);
         // What a reminder would count down.
         EXPECT_EQ(IncentiveTimed::CooldownRemaining(falseDay, FreeGift::Cooldown), FreeGift::Cooldown);
     });
