@@ -253,3 +253,26 @@ TEST_F(RealProgram, ASignalEndsItInGoodOrder) {
 }
 
 } // namespace
+
+namespace {
+
+std::optional<std::string> Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+// A window opened after a display has gone must not look for it.
+TEST(VirtualDisplay, LeavesTheEnvironmentAsItFoundIt) {
+    setenv("DISPLAY", ":elsewhere", true);
+    unsetenv("SDL_VIDEODRIVER");
+    {
+        const VirtualDisplay display(64, 64);
+        ASSERT_TRUE(display.IsUp());
+        EXPECT_EQ(Variable("DISPLAY"), display.Name());
+        EXPECT_EQ(Variable("SDL_VIDEODRIVER"), std::string("x11"));
+    }
+    EXPECT_EQ(Variable("DISPLAY"), std::string(":elsewhere"));
+    EXPECT_EQ(Variable("SDL_VIDEODRIVER"), std::nullopt);
+}
+
+} // namespace

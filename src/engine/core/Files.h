@@ -35,7 +35,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size
 /// Why a file could not be replaced, and where: in the draft written beside it, the file itself or its folder.
 struct WriteError {
     std::error_code Code;
-    std::filesystem::path File; ///< Empty when nothing failed.
+    std::filesystem::path File; ///< Where it failed; it means nothing while `Code` is clear.
 
     explicit operator bool() const { return bool(Code); }
 };
