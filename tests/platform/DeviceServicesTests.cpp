@@ -134,6 +134,7 @@ TEST_F(LocalDeviceServices, AllThatAreDueGoAtOnceAndOnlyTheLatestFewAreKept) {
     const EventSpy delivered(Notifications::OnDelivered);
     Notifications::Install({});
     Notifications::Get().Resume();
+    EXPECT_EQ(ReadJsonList(file).size(), 64u);
     RunFrames();
     ASSERT_EQ(delivered.Count(), 63);
     EXPECT_EQ(delivered.At(0).Message, "19938");

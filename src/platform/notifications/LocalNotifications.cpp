@@ -44,7 +44,10 @@ public:
                 Pending.emplace(entry["due"].get<double>(), Notification{.Title = entry["title"],
                                                                          .Message = entry["message"],
                                                                          .Silent = entry["silent"] == true});
-        Bound();
+        // A list written elsewhere may hold more; it is cut down on the disk too, so that no start reads it whole
+        // again.
+        if (Bound())
+            Store();
     }
 
     void Schedule(const Notification& notification) override {
@@ -71,9 +74,12 @@ private:
         WriteJson(File(), list);
     }
 
-    void Bound() {
+    /// Whether any were dropped.
+    bool Bound() {
+        const bool over = Pending.size() > MaxPending;
         while (Pending.size() > MaxPending)
             Pending.erase(Pending.begin());
+        return over;
     }
 
     /// All that are due go at once, and the file is written once for them.
