@@ -163,12 +163,14 @@ TEST_F(RealProgram, PlaysOnPastADataFileThatIsNoFile) {
         std::string_view Options;
         std::size_t Bound; ///< 0 for a file that is only added to, and set aside by itself once it grows too large.
     };
-    // The list of events is first added to as a run begins, which this seed reaches within its 30 s.
+    // The permissions are first read in the main scene, and the list of events is first added to as a run begins,
+    // which this seed reaches within its 30 s.
     constexpr std::string_view Playing = "--device android --scene Main --autoplay --seed 1";
     const DataFile files[] = {
         {"prefs.json", "--device desktop", MaxFileBytes},
         {"notifications.json", "--device desktop", MaxFileBytes},
         {"services.db", "--device android", std::size_t(1) << 30},
+        {"permissions.json", Playing, MaxFileBytes},
         {"analytics.jsonl", Playing, 0},
     };
     int run = 0;
