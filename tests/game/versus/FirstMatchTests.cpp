@@ -7,7 +7,9 @@
 
 namespace {
 
-/// The first game is a new player's, in a real window, who has never been told how to run; the second is headless.
+/// The second game is a new player's, in a real window, who has never been told how to run; the first is headless. The
+/// window is the second's since the graphics driver leaks a little as it is unloaded, and only the second ends without
+/// the leak check.
 class FirstMatchTest : public TwoGamesTest {
 protected:
     static constexpr int Width = 270;
@@ -16,7 +18,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(Player.IsUp()) << "Xvfb did not start";
         TwoGamesTest::SetUp();
-        if (!IsFirst())
+        if (!IsNew())
             return;
         Launch.Headless = false;
         ToldHowToRun = false;
@@ -29,9 +31,11 @@ protected:
     }
 
     void Started() override {
-        if (IsFirst())
+        if (IsNew())
             Player.Open();
     }
+
+    bool IsNew() const { return !IsFirst(); }
 
     DesktopPlayer Player{Width, Height, [this](bool focused) {
                              Engine->SetFocus(focused);
@@ -44,7 +48,7 @@ TEST_F(FirstMatchTest, ANewPlayerWhoLeavesTheCardUpUntilTheCountdownCanStillRunA
     Open();
     Pair(IsFirst());
     Start();
-    if (IsFirst()) {
+    if (IsNew()) {
         RunSeconds(2.5);
         EXPECT_TRUE(CanTap("ModalMsgMenu/BtnOk"));
     } else {
@@ -53,9 +57,9 @@ TEST_F(FirstMatchTest, ANewPlayerWhoLeavesTheCardUpUntilTheCountdownCanStillRunA
         Release();
     }
     const float fallenAt = std::stof(Meet(std::to_string(Avatar().Position().x)));
-    Fall(!IsFirst());
+    Fall(!IsNew());
 
-    if (IsFirst()) {
+    if (IsNew()) {
         EXPECT_LT(Avatar().Position().x, fallenAt);
         EXPECT_FALSE(FindUi("ModalMsgMenu"));
         const TutorialMove* finger = Scene::Find<TutorialMove>();
@@ -69,7 +73,7 @@ TEST_F(FirstMatchTest, ANewPlayerWhoLeavesTheCardUpUntilTheCountdownCanStillRunA
         Player.SetButton(false);
         Player.Await("the result", [] { return FindUi("VsResultMenu") != nullptr; });
     }
-    ExpectResult(IsFirst() ? "VsWin" : "VsLose", IsFirst() ? Purse + 150 : Purse - 150);
+    ExpectResult(IsNew() ? "VsWin" : "VsLose", IsNew() ? Purse + 150 : Purse - 150);
 }
 
 } // namespace
