@@ -30,7 +30,7 @@ protected:
 
     /// Starts the game as a player who has been told how to run, and waits on the title screen.
     void Open(int coins = Purse, int shields = 0, AvatarRsc avatar = AvatarRsc::A000_ZonkBoy) {
-        Configure(Relay.Settings());
+        Configure(RelaySettings());
         Configure(R"({"multiplayer": {"headlessSpeed": 0, "timeoutSeconds": 3}})");
         StartEngine();
         Prefs::SetInt(Keys::TuteMoveTouch, 1);
@@ -43,6 +43,9 @@ protected:
         // Done now, it cannot make the game fall silent in a match.
         ResourceNames::Preload(Avatars::GetActiveDefinition().Theme);
     }
+
+    /// Where this game finds the relay.
+    virtual std::string RelaySettings() const { return Relay.Settings(); }
 
     /// Runs frames in which next to no game time passes.
     [[nodiscard]] bool Await(const std::function<bool()>& condition) {
