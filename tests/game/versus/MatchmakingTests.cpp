@@ -58,6 +58,25 @@ protected:
         ASSERT_TRUE(Await(Settings::IsGameplay));
     }
 
+    /// Of a match that has no result, since the clock must be waited out.
+    static constexpr double ShortPatience = 3;
+
+    /// Both the game's time and the clock must pass, whichever of them runs ahead.
+    void ExpectResultOnlyAfterThePatience(bool clockFirst) {
+        const auto shown = [] { return FindUi("VsResultMenu") != nullptr; };
+        if (clockFirst) {
+            const float usual = std::exchange(FrameTime, 1e-6f);
+            EXPECT_FALSE(RunUntilReally(shown, Versus::ResultPatience + 0.5)) << "it went by the clock alone";
+            FrameTime = usual;
+            EXPECT_FALSE(RunUntil(shown, Versus::ResultPatience - 1)) << "the match ended before its time";
+            EXPECT_TRUE(RunUntil(shown, 2)) << "the match did not end in time";
+        } else {
+            EXPECT_FALSE(RunUntil(shown, Versus::ResultPatience + 0.5)) << "it went by the game's time alone";
+            EXPECT_FALSE(RunUntilReally(shown, Versus::ResultPatience - 1.5)) << "the match ended before its time";
+            EXPECT_TRUE(RunUntilReally(shown, 3)) << "the match did not end in time";
+        }
+    }
+
     std::list<RemotePlayer> Remotes;
     int Renames = 0;
 };
@@ -303,6 +322,7 @@ TEST_F(MatchmakingTest, AGuestCannotSpeakForOthersNorBreakTheGameWithWildValues)
 }
 
 TEST_F(MatchmakingTest, AMastersLossWaitsForTheGuestToTakeItButNoLongerThanThePatience) {
+    Versus::ResultPatience = ShortPatience;
     Open();
     Search(1);
     RemotePlayer& guest = Connect();
@@ -316,9 +336,7 @@ TEST_F(MatchmakingTest, AMastersLossWaitsForTheGuestToTakeItButNoLongerThanThePa
     Settle(guest);
 
     Player::ForceKnockout("Test");
-    RunSeconds(Versus::ResultPatience - 1);
-    EXPECT_FALSE(FindUi("VsResultMenu")) << "the loss stood before the guest had taken its win";
-    RunSeconds(1.5);
+    ExpectResultOnlyAfterThePatience(true);
     ExpectResult("VsLose", Purse - 150);
 }
 
@@ -345,6 +363,7 @@ class LyingMasterTest : public MatchmakingTest, public testing::WithParamInterfa
 
 TEST_P(LyingMasterTest, TheGuestGoesByTheScoresItHoldsAndEndsItsRunInTime) {
     const Lie& lie = GetParam();
+    Versus::ResultPatience = ShortPatience;
     Open();
     RemotePlayer& master = JoinRemoteMaster();
     StartRemoteRun(master);
@@ -368,11 +387,8 @@ TEST_P(LyingMasterTest, TheGuestGoesByTheScoresItHoldsAndEndsItsRunInTime) {
     if (lie.MasterScores == Lie::AfterItsClaim)
         sendScore();
     Settle(master);
-    if (!lie.Prompt()) {
-        RunSeconds(Versus::ResultPatience - 1);
-        EXPECT_FALSE(FindUi("VsResultMenu")) << "the result came before its time";
-        RunSeconds(1.5);
-    }
+    if (!lie.Prompt())
+        ExpectResultOnlyAfterThePatience(false);
     ExpectResult(lie.Key, Purse + lie.Gain);
     EXPECT_THAT(TakeLog(Console::Level::Warning), testing::Contains(testing::HasSubstr(lie.Warning)));
 }

@@ -20,6 +20,8 @@
 #include "platform/multiplayer/Multiplayer.h"
 #include "platform/multiplayer/NetworkObjects.h"
 
+#include <chrono>
+
 bool Versus::Active() {
     return Multiplayer::InRoom();
 }
@@ -280,7 +282,11 @@ void Versus::TookResult() {
 }
 
 Routine Versus::SettleLate() {
+    // A headless game may run ahead of the clock, and one whose frames come slowly behind it.
+    const auto byTheClock = std::chrono::steady_clock::now() + std::chrono::duration<double>(ResultPatience);
     co_await RealSeconds(ResultPatience);
+    while (std::chrono::steady_clock::now() < byTheClock)
+        co_await NextFrame();
     if (Progress != Stage::Scored || ResultAwarded)
         co_return;
     const bool scored = KOs == std::ssize(VsResults);

@@ -24,10 +24,11 @@ public:
     static constexpr const char* KoReasonTimer = "VsTimer";
     static constexpr const char* RscMatchedMenu = "PnlMatchedMenu";
     static constexpr const char* RscPlayerNet = "PlayerNet";
-    /// Seconds from the own knockout within which every match ends. An honest master's result comes within the
-    /// countdown and a round trip; a player who falls silent is let go by the relay after its patience of ten seconds
-    /// and a little more, so an opponent who has gone is known to have gone before the match ends without it.
-    static constexpr double ResultPatience = 20;
+    /// Seconds from the own knockout within which every match ends, by the clock and by the game's time alike. An
+    /// honest master's result comes within the countdown, in game time, and a round trip; a player who falls silent
+    /// is let go by the relay after its patience of ten seconds and a little more, by the clock, so an opponent who
+    /// has gone is known to have gone before the match ends without it.
+    static inline double ResultPatience = 20;
 
     static inline int CurrAnte = 0;
     TemplatePtr PfbScore3d; ///< Marks where the opponent fell.
