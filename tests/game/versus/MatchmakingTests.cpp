@@ -401,7 +401,8 @@ INSTANTIATE_TEST_SUITE_P(
         Lie{"ItWonAlthoughLevel", 0, Lie::BeforeTheGuest, 0, Lie::Master, "VsDraw", 0, "The master announced"},
         Lie{"TheGuestWonAlthoughAhead", 1, Lie::BeforeTheGuest, 50, Lie::Guest, "VsLose", -150, "The master announced"},
         Lie{"ItWonBeforeItsOwnScore", 1, Lie::AfterItsClaim, 0.5f, Lie::Master, "VsWin", 150, "before its own score"},
-        Lie{"ADrawBeforeItsOwnScore", 1, Lie::Never, 0.5f, Lie::Draw, "VsDraw", 0, "before its own score"},
+        Lie{"ADrawBeforeItsOwnScore", 1, Lie::AfterItsClaim, 0.5f, Lie::Draw, "VsWin", 150, "before its own score"},
+        Lie{"ItWonWithNoScoreAtAll", 1, Lie::Never, 0.5f, Lie::Master, "VsDraw", 0, "before its own score"},
         Lie{"NoResultAfterBothScores", 1, Lie::BeforeTheGuest, 0.5f, Lie::Nobody, "VsWin", 150, "going by the scores"},
         Lie{"NoScoreAndNoResult", 1, Lie::Never, 0.5f, Lie::Nobody, "VsDraw", 0, "calling the match off"}),
     [](const auto& info) { return std::string(info.param.Name); });
