@@ -68,6 +68,12 @@ class CutOffTest : public OpponentGoneTest {
 protected:
     static constexpr auto Outage = 12s;
 
+    void SetUp() override {
+        OpponentGoneTest::SetUp();
+        if (IsFirst())
+            Line.Start();
+    }
+
     std::string RelaySettings() const override {
         return IsFirst() ? Relay.Settings()
                          : fmt::format(R"({{"multiplayer": {{"regions": {{"us": {{"port": {}}}}}}}}})", Line.Port());
@@ -84,7 +90,7 @@ protected:
         Line.Cut(false);
     }
 
-    UdpForwarder Line{Relay.Port()};
+    UdpForwarder Line{Relay.Port(), false};
     std::chrono::steady_clock::time_point CutAt;
 };
 
