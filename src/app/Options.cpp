@@ -12,6 +12,7 @@ namespace {
 
 constexpr int MinSide = 120;
 constexpr int MaxSide = 8192;
+constexpr double MaxSeconds = 1e9;
 
 std::filesystem::path DefaultDataDir() {
     if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome)
@@ -26,6 +27,17 @@ void ParseSize(const std::string& text, LaunchOptions& launch) {
     if (!wellFormed || std::min(launch.Width, launch.Height) < MinSide ||
         std::max(launch.Width, launch.Height) > MaxSide)
         throw CLI::ValidationError("--size", fmt::format("give WIDTHxHEIGHT, each from {} to {}", MinSide, MaxSide));
+}
+
+/// A number from `min` to `max`. CLI11's own range lets "nan" through, as it compares false both ways.
+CLI::Validator Within(double min, double max) {
+    return {[=](std::string& text) {
+                double value = 0;
+                if (CLI::detail::lexical_cast(text, value) && value >= min && value <= max)
+                    return std::string();
+                return fmt::format("Value {} not in range {} to {}", text, min, max);
+            },
+            ""};
 }
 
 } // namespace
@@ -58,7 +70,7 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
     app.add_flag("--autoplay", launch.Autoplay, "Let the game play itself");
     app.add_flag("--headless", launch.Headless, "No window or sound; frames of 1/60 s as fast as they go");
     app.add_option("--seconds", options.Seconds, "Quit after this many seconds of frames")
-        ->check(CLI::Range(0.0, 1e9).description(""));
+        ->check(Within(0, MaxSeconds));
     app.add_option("--screenshot", options.Screenshot, "Write the last frame as PNG")->type_name("FILE");
 
     try {

@@ -3,6 +3,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/Files.h"
 #include "engine/core/JsonDepth.h"
+#include "engine/core/OrderedJson.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -22,7 +23,7 @@ Json ReadJsonList(const std::filesystem::path& path) {
     const std::string text = ReadFile(path).value_or("");
     if (JsonDepth(text) > MaxDepth)
         return Json::array();
-    const Json json = Json::parse(text, nullptr, false);
+    const Json json = ParseOrderedJson(text);
     return json.is_array() ? json : Json::array();
 }
 

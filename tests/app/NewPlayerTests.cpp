@@ -4,9 +4,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/window/Display.h"
-#include "engine/window/Window.h"
 #include "game/foundation/Keys.h"
 #include "game/foundation/Stats.h"
 #include "game/gameplay/Layers.h"
@@ -17,12 +14,9 @@
 #include "game/menus/MainCanvas.h"
 #include "game/rewards/avatars/AvatarPanel.h"
 #include "game/rewards/avatars/Avatars.h"
+#include "support/DesktopPlayer.h"
 #include "support/GameTest.h"
 #include "support/OwnProcess.h"
-#include "support/VirtualDisplay.h"
-
-#include <chrono>
-#include <thread>
 
 namespace {
 
@@ -34,7 +28,7 @@ protected:
     static constexpr int Height = 480;
 
     void SetUp() override {
-        ASSERT_TRUE(Desktop.IsUp()) << "Xvfb did not start";
+        ASSERT_TRUE(Player.IsUp()) << "Xvfb did not start";
         Launch.Headless = false;
         FrameTime = 1.f / 30;
     }
@@ -42,53 +36,21 @@ protected:
     /// Starts the game, plays it and quits.
     void InOneLaunch(const std::function<void()>& play) {
         InOwnProcess([&] {
-            const Display display;
             StartEngine();
-            Frame.emplace("Tumblerun", Width, Height);
+            Player.Open();
             Scene::Load("Loading");
             play();
             StopEngine();
+            Player.Close();
             EXPECT_THAT(TakeErrors(), testing::IsEmpty());
         });
     }
 
-    void Await(std::string_view what, const std::function<bool()>& condition) {
-        constexpr int FramesPerPicture = 12;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                throw std::runtime_error(Format("waited in vain for {0}", what));
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            Frame->Poll();
-            Engine->SetFocus(Frame->HasFocus());
-            RunFrames();
-            if (++Frames % FramesPerPicture == 0)
-                Frame->Show();
-        }
-    }
-
-    static void XDoTool(const std::string& command) {
-        if (std::system(Format("xdotool {0}", command).c_str()) != 0)
-            throw std::runtime_error(Format("xdotool {0} failed", command));
-    }
-
-    void PointAt(Vector2 position) {
-        XDoTool(Format("mousemove {0} {1}", int(position.x), Height - int(position.y)));
-        Await("the pointer", [=] { return glm::distance(Input::MousePosition(), position) < 3; });
-    }
-
-    void SetButton(bool down) {
-        XDoTool(down ? "mousedown 1" : "mouseup 1");
-        Await("the button", [=] { return Input::MouseHeld(0) == down; });
-    }
-
-    void Click(std::string_view control) {
-        const auto centre = [&] { return FindUi(control)->Get<RectTransform>()->ScreenRect().Centre(); };
-        Await(control, [&] { return CanTap(control); });
-        PointAt(centre());
-        SetButton(true);
-        SetButton(false);
-    }
+    void Await(std::string_view what, const std::function<bool()>& condition) { Player.Await(what, condition); }
+    static void XDoTool(const std::string& command) { DesktopPlayer::XDoTool(command); }
+    void PointAt(Vector2 position) { Player.PointAt(position); }
+    void SetButton(bool down) { Player.SetButton(down); }
+    void Click(std::string_view control) { Player.Click(control); }
 
     void Close(std::string_view screen) {
         Click(Format("{0}/BtnClose", screen));
@@ -103,7 +65,7 @@ protected:
         while (Avatars::Idx < 2 && (finger.x -= 20) > 0)
             PointAt(finger);
         // Held still for a moment, so that the row is not flung.
-        Await("a moment", [this, end = Frames + 10] { return Frames > end; });
+        Player.AwaitFrames(10);
         SetButton(false);
         Await("the row to settle", [] { return !Scene::Find<AvatarPanel>()->IsMoving(); });
         EXPECT_EQ(Avatars::Idx, 2);
@@ -121,7 +83,7 @@ protected:
         SetButton(true);
         Await("a knockout", [] { return !MainCanvas::IsGameplay(); });
         SetButton(false);
-        Await("a moment", [this, end = Frames + 120] { return Frames > end; });
+        Player.AwaitFrames(120);
         AwaitGameOver();
         Click("BtnRestart");
     }
@@ -196,9 +158,10 @@ protected:
     }
 
 private:
-    VirtualDisplay Desktop{Width, Height};
-    std::optional<Window> Frame;
-    int Frames = 0;
+    DesktopPlayer Player{Width, Height, [this](bool focused) {
+                             Engine->SetFocus(focused);
+                             RunFrames();
+                         }};
 };
 
 TEST_F(NewPlayerTest, PlaysWithTheMouseAndFindsEverythingRememberedNextTime) {

@@ -6,10 +6,13 @@
 #include "support/VirtualDisplay.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
+#include <sstream>
 
 using testing::HasSubstr;
 
@@ -33,6 +36,8 @@ protected:
 };
 
 constexpr std::string_view NoDriver = "__EGL_VENDOR_LIBRARY_FILENAMES=/nowhere";
+/// Ends a game that hangs. It must be a kill, since a game that waits in a system call takes its time over SIGTERM.
+constexpr std::string_view Deadline = "timeout -s KILL 10";
 
 TEST_F(RealProgram, TakesAScreenshotOfTheSizeAskedWithOrWithoutAWindow) {
     using namespace std::string_view_literals;
@@ -83,6 +88,12 @@ TEST_F(RealProgram, RefusesABadStartWithOneLine) {
     ASSERT_FALSE(WriteFile(Temp.Path() / "fonts.conf", "<fontconfig><cachedir>/nowhere</cachedir></fontconfig>"));
     refuses(Run("FONTCONFIG_FILE=$PWD/fonts.conf", "--headless"), 1, "install the package fonts-");
 
+    for (const double seconds : {std::nan(""), double(INFINITY), -5.0}) {
+        Seconds = seconds;
+        refuses(Run(Deadline, "--headless"), 2, fmt::format("--seconds: Value {} not in range", seconds));
+    }
+    Seconds = 0.1;
+
     ASSERT_FALSE(WriteFile(Launch.ConfigFile, R"({"time": {"host": 7}})"));
     refuses(Run("", "--headless"), 1, "time.host must be a JSON string");
     ASSERT_FALSE(WriteFile(Launch.ConfigFile, "{"));
@@ -103,6 +114,95 @@ TEST_F(RealProgram, SetsADeeplyNestedStoreAsideAndPlaysOnTheNextStart) {
     EXPECT_THAT(Said, HasSubstr("error: Could not read own/prefs.json; it is kept as prefs.json.unreadable-1"));
     ASSERT_EQ(Run("", "--headless"), 0) << Said;
     EXPECT_THAT(Said, Not(HasSubstr("error:")));
+}
+
+/// Puts something that is no data file in the place of one that may hold `bound` bytes.
+using Impostor = void (*)(const std::filesystem::path& path, std::size_t bound);
+
+void MakeLinkToZeros(const std::filesystem::path& path, std::size_t) {
+    remove_all(path);
+    create_symlink("/dev/zero", path);
+}
+
+void MakePipe(const std::filesystem::path& path, std::size_t) {
+    remove_all(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+}
+
+void MakeFolder(const std::filesystem::path& path, std::size_t) {
+    remove_all(path);
+    create_directories(path / "inside");
+}
+
+/// What the file holds is kept at its start, and the rest is sparse, taking no room on the disk.
+void MakeOversizedFile(const std::filesystem::path& path, std::size_t bound) {
+    if (!exists(path)) {
+        ASSERT_FALSE(WriteFile(path, "{}"));
+    }
+    resize_file(path, bound + 1);
+}
+
+const std::pair<std::string_view, Impostor> Impostors[] = {
+    {"a link to /dev/zero", MakeLinkToZeros},
+    {"a named pipe", MakePipe},
+    {"a folder", MakeFolder},
+    {"a file over the bound", MakeOversizedFile},
+};
+
+int LinesNaming(const std::string& said, std::string_view name) {
+    std::istringstream lines(said);
+    int count = 0;
+    for (std::string line; std::getline(lines, line);)
+        count += line.find(name) != std::string::npos;
+    return count;
+}
+
+TEST_F(RealProgram, PlaysOnPastADataFileThatIsNoFile) {
+    struct DataFile {
+        std::string_view Name;
+        std::string_view Options;
+        std::size_t Bound; ///< 0 for a file that is only added to, and set aside by itself once it grows too large.
+    };
+    // The permissions are first read in the main scene, and the list of events is first added to as a run begins,
+    // which this seed reaches within its 30 s.
+    constexpr std::string_view Playing = "--device android --scene Main --autoplay --seed 1";
+    const DataFile files[] = {
+        {"prefs.json", "--device desktop", MaxFileBytes},
+        {"notifications.json", "--device desktop", MaxFileBytes},
+        {"services.db", "--device android", std::size_t(1) << 30},
+        {"permissions.json", Playing, MaxFileBytes},
+        {"analytics.jsonl", Playing, 0},
+    };
+    int run = 0;
+    for (const auto& [name, options, bound] : files)
+        for (const auto& [kind, make] : Impostors) {
+            if (bound == 0 && make == MakeOversizedFile)
+                continue;
+            const std::string data = fmt::format("data{}", ++run);
+            create_directories(Temp.Path() / data);
+            make(Temp.Path() / data / name, bound);
+            Seconds = options == Playing ? 30 : 0.1;
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_EQ(Run(Deadline, fmt::format("--headless {}", options), data), 0) << Said;
+            const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            EXPECT_TRUE(options == Playing || elapsed < 2) << name << " as " << kind << " took " << elapsed << " s";
+            EXPECT_EQ(LinesNaming(Said, name), 1) << name << " as " << kind << ":\n" << Said;
+        }
+    EXPECT_TRUE(is_symlink(Temp.Path() / "data1/prefs.json.unreadable-1"));
+    EXPECT_TRUE(exists(Temp.Path() / "data1/prefs.json"));
+}
+
+TEST_F(RealProgram, RefusesAConfigFileThatIsNoFileWithOneLine) {
+    const std::string offline = ReadFile(Launch.ConfigFile).value();
+    for (const auto& [kind, make] : Impostors) {
+        remove_all(Launch.ConfigFile);
+        ASSERT_FALSE(WriteFile(Launch.ConfigFile, offline));
+        make(Launch.ConfigFile, MaxFileBytes);
+        EXPECT_EQ(Run(Deadline, "--headless"), 1) << kind;
+        EXPECT_THAT(
+            Said, testing::MatchesRegex("error: cannot read the config file config.json \\(it .*\\); check its path\n"))
+            << kind;
+    }
 }
 
 TEST_F(RealProgram, SaysSoAndFailsWhenItCannotSaveAtQuitting) {
@@ -152,6 +252,29 @@ TEST_F(RealProgram, ASignalEndsItInGoodOrder) {
         EXPECT_TRUE(exists(data / "last.png")) << signal;
         EXPECT_TRUE(exists(data / "prefs.json")) << signal;
     }
+}
+
+} // namespace
+
+namespace {
+
+std::optional<std::string> Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+// A window opened after a display has gone must not look for it.
+TEST(VirtualDisplay, LeavesTheEnvironmentAsItFoundIt) {
+    setenv("DISPLAY", ":elsewhere", true);
+    unsetenv("SDL_VIDEODRIVER");
+    {
+        const VirtualDisplay display(64, 64);
+        ASSERT_TRUE(display.IsUp());
+        EXPECT_EQ(Variable("DISPLAY"), display.Name());
+        EXPECT_EQ(Variable("SDL_VIDEODRIVER"), std::string("x11"));
+    }
+    EXPECT_EQ(Variable("DISPLAY"), std::string(":elsewhere"));
+    EXPECT_EQ(Variable("SDL_VIDEODRIVER"), std::nullopt);
 }
 
 } // namespace

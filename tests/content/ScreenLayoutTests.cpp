@@ -1,10 +1,13 @@
+#include "BrambleFramework/localisation/Loc.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/menus/run/GameMenu.h"
+#include "game/services/social/SocialManager.h"
 #include "support/GameTest.h"
+#include "support/HostileBoard.h"
 #include "tour/Tour.h"
 
 namespace {
@@ -52,6 +55,23 @@ TEST_F(ScreenLayoutTest, TheMatchsCountdownStaysWhollyOnTheScreenAtEverySize) {
                     glm::all(glm::lessThanEqual(clock.Max, Vector2{Screen::Width(), Screen::Height()})))
             << "at " << Screen::Width() << 'x' << Screen::Height();
     });
+}
+
+TEST_F(ScreenLayoutTest, EveryNameAndScoreFromTheServicesKeepsToItsRowAtEverySize) {
+    StartRun();
+    EndRun();
+    HostileBoard::Fill();
+    RunFrames(2);
+    SocialManager::ShowLeaderboardUI();
+    EventManager::FireCompete();
+    for (const Language language : {Language::enUS, Language::arSA}) {
+        Loc::SetLanguage(language);
+        AtEverySize([&] {
+            const std::string where = Format("{0} at {1}x{2}", ToString(language), Screen::Width(), Screen::Height());
+            HostileBoard::ExpectRowsHold(where);
+            HostileBoard::ExpectCompetitorsHold(where);
+        });
+    }
 }
 
 } // namespace

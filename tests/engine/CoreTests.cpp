@@ -6,7 +6,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <limits>
 #include <set>
 #include <thread>
 
@@ -77,17 +79,43 @@ TEST(Format, FillsNumberedPlaceholders) {
     EXPECT_EQ(Format("{{0}} {5} {x} {", 1), "{0} {5} {x} {");
 }
 
+TEST(Format, WritesEveryWholeNumberExactlyInEveryStyle) {
+    constexpr std::int64_t Max = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t Min = std::numeric_limits<std::int64_t>::min();
+    const std::tuple<std::int64_t, std::string_view, std::string_view> cases[] = {
+        {Max - 1, "N0", "9,223,372,036,854,775,806"},
+        {Max, "N0", "9,223,372,036,854,775,807"},
+        {Min, "N0", "-9,223,372,036,854,775,808"},
+        {Min + 1, "N2", "-9,223,372,036,854,775,807.00"},
+        {-100, "N0", "-100"},
+        {-1000, "N0", "-1,000"},
+        {0, "N0", "0"},
+        {Max - 1, "F1", "9223372036854775806.0"},
+        {Min, "D22", "-0009223372036854775808"},
+        {Max, "000.0", "9223372036854775807.0"},
+        {Min, "P0", "-922337203685477580800 %"},
+        {0, "P1", "0.0 %"},
+        {Max, "X", "7FFFFFFFFFFFFFFF"},
+    };
+    for (const auto& [value, style, expected] : cases)
+        EXPECT_EQ(Format("{0:" + std::string(style) + "}", value), expected) << value << ' ' << style;
+}
+
 TEST(JsonDepth, CountsBracketsOutsideTexts) {
+    // Only JSON has a depth, so each text must be JSON; escapes are what could fool the count.
     const std::pair<std::string_view, int> cases[] = {
         {"12", 0},
         {R"("[{")", 0},
         {R"({"a": 1, "b": [2, {}]})", 3},
         {R"([[1], [[2]], 3])", 3},
-        {R"({"["{": "\", "b": ["]"["]})", 2},
+        {R"({"[\"{": "\\", "b": ["]\"[", "\u005b"]})", 2},
         {R"(["[", "\"[["])", 1},
+        {R"([{"\\\"]": [[]]}, "}"])", 4},
     };
-    for (const auto& [text, depth] : cases)
+    for (const auto& [text, depth] : cases) {
+        ASSERT_TRUE(nlohmann::json::accept(text)) << text;
         EXPECT_EQ(JsonDepth(text), depth) << text;
+    }
     EXPECT_EQ(JsonDepth(std::string(100'000, '[') + std::string(100'000, ']')), 100'000);
 }
 

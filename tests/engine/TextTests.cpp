@@ -1,5 +1,8 @@
 #include "engine/text/ArabicShaping.h"
+#include "engine/text/Ellipsis.h"
+#include "engine/text/Font.h"
 #include "engine/text/GlyphField.h"
+#include "engine/text/Isolation.h"
 #include "engine/text/LineBreaking.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
@@ -60,6 +63,62 @@ TEST(TextLayout, ShrinksRatherThanCutAWordAndReportsWhenItCannot) {
 
     format.MinSize = 80;
     EXPECT_TRUE(TextLayout("Einstellungen", format).Overflows);
+}
+
+TEST(Ellipsis, CutsEachTooWideLineAtAWholeLetter) {
+    const std::tuple<std::u32string, float, std::u32string> cases[] = {
+        {U"abcde", 5, U"abcde"},
+        {U"abcdefgh", 5, U"abcd…"},
+        {U"ab cdefg", 4, U"ab…"},
+        {U"abcdefgh\nab\nabcdef", 5, U"abcd…\nab\nabcd…"},
+        {U"abe\u0301fg", 4, U"ab…"},
+        {U"ab👩\u200D👩x", 4, U"ab…"},
+        {U"ab👩\u200D👩xy", 6, U"ab👩\u200D👩…"},
+        {U"abcdef", 0.5f, U"…"},
+    };
+    for (const auto& [text, width, expected] : cases)
+        EXPECT_EQ(EncodeUtf8(CutLines(text, std::vector(text.size(), 1.f), width, 1)), EncodeUtf8(expected))
+            << EncodeUtf8(text);
+}
+
+TEST(Ellipsis, KeepsALongOverriddenNameToOneLineOfItsBox) {
+    const std::string name = "\u202E" + std::string(3000, 'a');
+    const TextFormat format{.Box = {300, 100}, .Size = 50, .MinSize = 40, .Wrap = false, .Ellipsis = true};
+    const TextLayout layout(name, format);
+    EXPECT_EQ(layout.LineCount, 1);
+    EXPECT_FALSE(layout.Overflows);
+    EXPECT_LE(layout.Extent.x, 300.1f);
+    for (const TextLayout::Letter& letter : layout.Letters) {
+        EXPECT_GE(letter.Pen.x, 0);
+        EXPECT_LE(letter.Pen.x + letter.Advance, 300.1f);
+    }
+    // The override holds the ellipsis too, so it ends the name on its left.
+    ASSERT_EQ(layout.Letters.back().Shape, &Font::Find(EllipsisMark));
+    EXPECT_LT(layout.Letters.back().Pen.x, layout.Letters[1].Pen.x);
+    EXPECT_EQ(TextLayout(name, {.Box = {300, 100}, .Size = 50, .MinSize = 40, .Wrap = false}).Letters.size(), 3001u);
+}
+
+TEST(Isolation, KeepsAnOutsideTextToOneLineAndItsDirectionsInside) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Ann", "\u2068Ann\u2069"},
+        {"\u202Eabc", "\u2068\u202Eabc\u2069"},
+        {"a\nb\tc\u2029d\re\u0085f", "\u2068a b c d e f\u2069"},
+        {"x\u2069\u202Ey", "\u2068x\u202Ey\u2069"},
+        {"\u2067a\u2069\u2069\u2066b", "\u2068\u2067a\u2069\u2066b\u2069\u2069"},
+        {"\xFF", "\u2068\uFFFD\u2069"},
+        {"\u0628\u064E\u0628", "\u2068\uFE91\u064E\uFE90\u2069"},
+    };
+    for (const auto& [outside, expected] : cases)
+        EXPECT_EQ(Isolated(outside), expected) << outside;
+
+    // An override or isolate in the name, closed or not, leaves the number after it alone.
+    for (const std::string name : {"\u202Eab", "\u202Eab\u2069", "a\u2069\u202Eb", "\u2067\u202Eab\u202C"}) {
+        const std::string row = Isolated(name) + " 12";
+        const TextLayout layout(row, {.Box = {1000, 100}, .Size = 50, .MinSize = 50});
+        const auto x = [&](char32_t c) { return layout.Letters.at(DecodeUtf8(row).find(c)).Pen.x; };
+        EXPECT_LT(std::max(x('a'), x('b')), x('1')) << name;
+        EXPECT_LT(x('1'), x('2')) << name;
+    }
 }
 
 TEST(Font, CoversEveryScriptAndOwnsUpToGaps) {

@@ -10,6 +10,7 @@
 #include <future>
 
 using namespace std::string_literals;
+using namespace std::string_view_literals;
 using testing::Each;
 using testing::SizeIs;
 using testing::StartsWith;
@@ -63,12 +64,44 @@ TEST_F(ServerTimeTest, GetsTheTimeFromChronyd) {
 TEST_F(ServerTimeTest, RetriesAfterShortAndTimelessReplies) {
     const LocalPort server(SOCK_DGRAM);
     StartWith(server.Number);
+    const DateTime second = ServerTime::BuildDay() + TimeSpan::FromHours(12.5);
     auto time = Fetch(5000, 3);
     server.AnswerDatagram(NtpReply("\xE0\0\0\0\0\0\0"s));
     server.AnswerDatagram(NtpReply(std::string(8, '\0')));
-    server.AnswerDatagram(NtpReply("\x83\xAA\x7E\x80\x80\0\0\0"s));
-    EXPECT_EQ(time.get(), DateTime::From({.Year = 1970})->AddSeconds(0.5));
+    server.AnswerDatagram(NtpReply(NtpClock(second, 0x8000'0000), "\x24\x0F"));
+    EXPECT_EQ(time.get(), second.AddSeconds(0.5));
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(StartsWith("Could not retrieve server time on attempt 1.\n")));
+}
+
+TEST_F(ServerTimeTest, TakesOnlyASynchronisedServersPlausibleAnswer) {
+    const std::string now = NtpClock(DateTime::UtcNow());
+    const struct {
+        std::string Reply;
+        const char* Fault; ///< Nothing for a reply that carries no time, which is no fault of the server's.
+    } cases[] = {
+        {NtpReply(NtpClock(TooFarAhead())), "is too far ahead"},
+        {NtpReply(NtpClock(*DateTime::From({.Year = 2020}))), "is before the game was built"},
+        {Noise(48, 29), "not a server's"},
+        {NtpReply(now, "\x1C\0"sv), "at stratum 0"},
+        {NtpReply(now, "\x1C\x10"), "at stratum 16"},
+        {NtpReply(now, "\x1B\x02"), "in mode 3"},
+        {NtpReply(now, "\x01\x01"), "in mode 1"},
+        {NtpReply(now, "\xDC\x02"), "not in step"},
+        {NtpReply(std::string(8, '\0')), nullptr},
+    };
+    const LocalPort server(SOCK_DGRAM);
+    StartWith(server.Number);
+    for (const auto& [reply, fault] : cases) {
+        auto time = Fetch(5000, 1);
+        server.AnswerDatagram(reply);
+        EXPECT_EQ(time.get(), DateTime::Min()) << fault;
+        const std::vector<std::string> errors = TakeErrors();
+        if (fault)
+            EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr(fault)));
+        else
+            EXPECT_THAT(errors, testing::IsEmpty());
+    }
+    EXPECT_FALSE(ServerTime::IsValid());
 }
 
 TEST_F(ServerTimeTest, SilenceEndsInTheMinimum) {
@@ -78,17 +111,40 @@ TEST_F(ServerTimeTest, SilenceEndsInTheMinimum) {
     EXPECT_THAT(TakeErrors(), SizeIs(3));
 }
 
+/// A daytime reply's two-digit year reads 30 to 99 as the 1900s.
+constexpr int LastDaytimeYear = 2029;
+
+/// The first 29 February from the build on, at 13:07:09; nothing when a daytime reply cannot name it.
+std::optional<DateTime> NextLeapDay() {
+    for (int year = ServerTime::BuildDay().Split().Year; year <= LastDaytimeYear; ++year)
+        if (const auto day = DateTime::From({year, 2, 29, 13, 7, 9}); day && *day >= ServerTime::BuildDay())
+            return day;
+    return std::nullopt;
+}
+
+/// A daytime server's line for `time`, led by its modified Julian day.
+std::string DaytimeLine(DateTime time) {
+    const DateTime::Parts p = time.Split();
+    const auto julianDay = std::int64_t((time - *DateTime::From({1858, 11, 17})).TotalSeconds() / 86'400);
+    return fmt::format("\n{} {:02}-{:02}-{:02} {:02}:{:02}:{:02} 50 0 0 *\n", julianDay, p.Year % 100, p.Month, p.Day,
+                       p.Hour, p.Minute, p.Second);
+}
+
 TEST_F(ServerTimeTest, DaytimeSurvivesGarbageAndEndlessReplies) {
+    const std::optional<DateTime> leapDay = NextLeapDay();
+    if (!leapDay)
+        GTEST_SKIP() << "the daytime reply's two-digit year cannot name a leap day from the build on";
     const LocalPort server(SOCK_STREAM);
     StartWith(server.Number);
     ServerTime::UseTcp = true;
-    auto time = Fetch(5000, 4);
+    auto time = Fetch(5000, 5);
     server.AnswerStream("busy");
-    server.AnswerStream("\n60461 24-02-30 13:07:09 50 0 0 *\n");
+    server.AnswerStream("\n61830 28-02-30 13:07:09 50 0 0 *\n");
     server.AnswerStream("no end to this ", true);
-    server.AnswerStream("\n60461 24-02-29 13:07:09 50 0 0 *\n");
-    EXPECT_EQ(ToString(time.get()), "2024-02-29 13:07:09Z");
-    EXPECT_THAT(TakeErrors(), SizeIs(3));
+    server.AnswerStream("\n60369 24-02-29 13:07:09 50 0 0 *\n");
+    server.AnswerStream(DaytimeLine(*leapDay));
+    EXPECT_EQ(ToString(time.get()), ToString(*leapDay));
+    EXPECT_THAT(TakeErrors(), SizeIs(4));
 }
 
 TEST_F(ServerTimeTest, FetchThatOutlivesTheGameSaysNothing) {
@@ -126,6 +182,8 @@ TEST(DateTimeTest, ReadsAndWritesStoredMoments) {
     EXPECT_EQ(moment.DayOfYear(), 366);
     EXPECT_EQ(moment.DayOfWeek(), 2);
     EXPECT_EQ(DateTime::ParseShort("30-01-01 00:00:00")->Split().Year, 1930);
+    EXPECT_EQ(DateTime::ParseShort("28-02-29 13:07:09"), DateTime::From({2028, 2, 29, 13, 7, 9}));
+    EXPECT_FALSE(DateTime::ParseShort("29-02-29 13:07:09"));
     for (const char* text : {"", "2024-12-31T23:30:05", "2024-13-01T00:00:00+00:00", "2024-12-31T24:00:00+00:00"})
         EXPECT_FALSE(DateTime::ParseIso8601(text)) << text;
 }

@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Time.h"
 #include "platform/Faults.h"
+#include "platform/JsonFile.h"
 #include "platform/ads/VideoCard.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/device/Identity.h"
@@ -9,6 +10,9 @@
 #include "platform/permissions/Permissions.h"
 #include "platform/sharing/ShareChooser.h"
 #include "support/EngineTest.h"
+#include "support/EventSpy.h"
+
+#include <nlohmann/json.hpp>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -115,6 +119,38 @@ TEST_F(LocalDeviceServices, NotificationsOutliveARestartButNotACancel) {
     }
     EXPECT_THAT(Noted, ElementsAre("gift"));
     EXPECT_THAT(Stored("notifications.json"), HasSubstr("much later"));
+}
+
+TEST_F(LocalDeviceServices, AllThatAreDueGoAtOnceAndOnlyTheLatestFewAreKept) {
+    const std::filesystem::path file = Launch.DataDir / "notifications.json";
+    const auto notice = [](double due, const std::string& message) {
+        return Json{{"due", due}, {"title", "Tumblerun"}, {"message", message}};
+    };
+    Json list = Json::array({notice(4e9, "in 2096")});
+    for (int due = 1; due <= 20'000; ++due)
+        list.push_back(notice(due, std::to_string(due)));
+    ASSERT_TRUE(WriteJson(file, list));
+
+    const EventSpy delivered(Notifications::OnDelivered);
+    Notifications::Install({});
+    Notifications::Get().Resume();
+    EXPECT_EQ(ReadJsonList(file).size(), 64u);
+    RunFrames();
+    ASSERT_EQ(delivered.Count(), 63);
+    EXPECT_EQ(delivered.At(0).Message, "19938");
+    EXPECT_EQ(delivered.Last().Message, "20000");
+    list = ReadJsonList(file);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0]["message"], "in 2096");
+    RunFrames(3);
+    EXPECT_EQ(delivered.Count(), 63);
+
+    for (int hours = 1; hours <= 70; ++hours)
+        Notifications::Get().Schedule({hours * 3600.0, "Tumblerun", std::to_string(hours)});
+    list = ReadJsonList(file);
+    ASSERT_EQ(list.size(), 64u);
+    EXPECT_EQ(list.front()["message"], "8");
+    EXPECT_EQ(list.back()["message"], "in 2096");
 }
 
 TEST_F(LocalDeviceServices, PermissionsAreGrantedAFrameLaterUnlessRefused) {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "BrambleFramework/time/ServerTime.h"
+
 #include <gtest/gtest.h>
 
 #include <netinet/in.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 
 /// A socket on a free port of this machine.
@@ -44,7 +48,28 @@ public:
     int Number;
 };
 
-/// What a time server answers, given the eight bytes of its clock.
-inline std::string NtpReply(const std::string& transmitTime) {
-    return std::string(40, '\1') + transmitTime;
+/// The eight bytes of a time server's clock at `time`, plus `fraction` of 2^-32 s.
+inline std::string NtpClock(DateTime time, std::uint32_t fraction = 0) {
+    const std::uint32_t bytes[] = {htonl(std::uint32_t((time - ServerTime::NtpBase()).TotalSeconds())),
+                                   htonl(fraction)};
+    return {reinterpret_cast<const char*>(bytes), sizeof bytes};
+}
+
+/// A day past the latest time that a time server is believed.
+inline DateTime TooFarAhead() {
+    return std::max(ServerTime::BuildDay(), DateTime::UtcNow()) + ServerTime::LongestLead + TimeSpan::FromDays(1);
+}
+
+/// Bytes of no meaning, alike in every run.
+inline std::string Noise(std::size_t count, unsigned seed) {
+    std::mt19937 draw(seed);
+    std::string bytes(count, '\0');
+    std::ranges::generate(bytes, [&] { return char(draw()); });
+    return bytes;
+}
+
+/// What a time server answers, given the eight bytes of its clock. The header's first byte is that of a server in step
+/// (version 3, mode 4) and the second its stratum.
+inline std::string NtpReply(const std::string& transmitTime, std::string_view header = "\x1C\x02") {
+    return std::string(header) + std::string(40 - header.size(), '\1') + transmitTime;
 }

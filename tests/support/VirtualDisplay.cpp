@@ -9,7 +9,22 @@ VirtualDisplay::VirtualDisplay(int width, int height)
               Format("{0}x{1}x24", width, height)}) {
     if (!IsUp())
         return;
-    setenv("DISPLAY", Name().c_str(), true);
-    setenv("SDL_VIDEODRIVER", "x11", true);
-    setenv("SDL_AUDIODRIVER", "dummy", true);
+    Point("DISPLAY", Name());
+    Point("SDL_VIDEODRIVER", "x11");
+    Point("SDL_AUDIODRIVER", "dummy");
+}
+
+VirtualDisplay::~VirtualDisplay() {
+    // A window opened after this would otherwise look for a server that has gone.
+    for (const auto& [variable, before] : Replaced)
+        if (before)
+            setenv(variable, before->c_str(), true);
+        else
+            unsetenv(variable);
+}
+
+void VirtualDisplay::Point(const char* variable, const std::string& value) {
+    const char* before = std::getenv(variable);
+    Replaced.emplace_back(variable, before ? std::optional<std::string>(before) : std::nullopt);
+    setenv(variable, value.c_str(), true);
 }

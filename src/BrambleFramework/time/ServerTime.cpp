@@ -17,6 +17,10 @@ namespace {
 constexpr std::size_t NtpPacketSize = 48;
 constexpr std::uint8_t NtpClientHeader = 0x1B; ///< No leap warning, version 3, client mode.
 constexpr std::size_t NtpTransmitTime = 40;
+constexpr int NtpServerMode = 4;
+constexpr int NtpUnsynchronised = 3; ///< The leap indicator of a clock that is not in step.
+constexpr int NtpLowestStratum = 1;
+constexpr int NtpHighestStratum = 15;
 
 constexpr std::size_t DaytimeLimit = 256; ///< A real reply is about fifty characters.
 constexpr std::size_t DaytimeStart = 7;
@@ -54,6 +58,27 @@ std::uint64_t ReadBigEndian(std::span<const std::uint8_t> bytes) {
     return value;
 }
 
+/// Refuses a reply that is not a synchronised server's answer to a client.
+void CheckNtpHeader(std::span<const std::uint8_t> packet) {
+    const int leap = packet[0] >> 6;
+    const int mode = packet[0] & 7;
+    const int stratum = packet[1];
+    if (mode != NtpServerMode)
+        throw std::runtime_error(Format("The reply is in mode {0}, not a server's.", mode));
+    if (leap == NtpUnsynchronised)
+        throw std::runtime_error("The server's clock is not in step.");
+    if (stratum < NtpLowestStratum || stratum > NtpHighestStratum)
+        throw std::runtime_error(Format("The server is at stratum {0}.", stratum));
+}
+
+/// Refuses a time from before the build, or years past both the build and the device's clock.
+void CheckPlausible(DateTime time) {
+    if (time < ServerTime::BuildDay())
+        throw std::runtime_error(Format("The time {0} is before the game was built.", time));
+    if (time > std::max(ServerTime::BuildDay(), DateTime::UtcNow()) + ServerTime::LongestLead)
+        throw std::runtime_error(Format("The time {0} is too far ahead.", time));
+}
+
 DateTime AskNtp(const Fetch& fetch, LogWrap& log) {
     std::array<std::uint8_t, NtpPacketSize> packet{NtpClientHeader};
     Connection server(fetch.Host, fetch.Port, Connection::Protocol::Udp, fetch.Timeout);
@@ -66,7 +91,10 @@ DateTime AskNtp(const Fetch& fetch, LogWrap& log) {
     const std::uint64_t fraction = ReadBigEndian(std::span(packet).subspan(NtpTransmitTime + 4, 4));
     const std::uint64_t milliseconds = seconds * 1000 + (fraction * 1000 >> 32);
     log.AppendLineFormat("Seconds {0:N0}, fraction {1:N0}, milliseconds {2:N0}", seconds, fraction, milliseconds);
-    return milliseconds == 0 ? DateTime::Min() : ServerTime::NtpBase() + TimeSpan::FromMilliseconds(milliseconds);
+    if (milliseconds == 0)
+        return DateTime::Min();
+    CheckNtpHeader(packet);
+    return ServerTime::NtpBase() + TimeSpan::FromMilliseconds(milliseconds);
 }
 
 std::string ReadDaytimeText(const Fetch& fetch) {
@@ -105,8 +133,10 @@ DateTime AskUntilAnswered(const Fetch& fetch, LogWrap& log) {
     for (int attempt = 1; attempt <= fetch.AttemptLimit && !ShuttingDown; ++attempt) {
         log.AppendFormat("Server time fetch attempt {0}. ", attempt);
         try {
-            if (const DateTime time = fetch.Ask(fetch, log); ServerTime::IsValid(time))
+            if (const DateTime time = fetch.Ask(fetch, log); ServerTime::IsValid(time)) {
+                CheckPlausible(time);
                 return time;
+            }
         } catch (const std::runtime_error& fault) {
             UnlessShuttingDown([&] {
                 LogWrap::LogErrorFormat("Could not retrieve server time on attempt {0}.\n{1}", attempt, fault.what());
@@ -187,6 +217,11 @@ void ServerTime::SetServerTime(DateTime time) {
 
 bool ServerTime::Offline() {
     return Application::IsEditor();
+}
+
+DateTime ServerTime::BuildDay() {
+    static const DateTime day = *DateTime::ParseIso8601(TUMBLERUN_BUILD_DAY);
+    return day;
 }
 
 DateTime ServerTime::NtpBase() {

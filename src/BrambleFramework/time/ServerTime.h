@@ -6,7 +6,8 @@
 #include <string>
 
 /// Fetches the time from a server, by SNTP or by the daytime protocol, and keeps the framework's trusted clock.
-/// Hosts and ports are the "time" settings. Time-outs and sleeps are in milliseconds.
+/// Hosts and ports are the "time" settings. Time-outs and sleeps are in milliseconds. An SNTP reply counts only when a
+/// synchronised server sent it, and any time only from the day of the build to a few years past the device's clock.
 class ServerTime {
 public:
     /// Gets the server's time, or the minimum when every attempt failed. It runs on the fetching thread.
@@ -15,6 +16,9 @@ public:
     static constexpr int Timeout = 5000;
     static constexpr int AttemptLimit = 3;
     static constexpr int AttemptSleep = 60000;
+    /// How far past the later of the build and the device's clock a delivered time may lie. A phone that lost its clock
+    /// still gets the true time from a build this old; a lie beyond it would hold back every cooldown.
+    static constexpr TimeSpan LongestLead = TimeSpan::FromDays(5 * 365);
 
     /// Makes every later `Get` use the daytime protocol.
     static inline bool UseTcp = false;
@@ -45,6 +49,8 @@ public:
 
     /// Whether the device's own clock is taken on trust.
     static bool Offline();
+    /// Midnight UTC of the day the game was built: no delivered time lies before it.
+    static DateTime BuildDay();
     /// The moment from which SNTP counts.
     static DateTime NtpBase();
     /// The low four bytes in reverse order.

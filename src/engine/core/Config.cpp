@@ -4,6 +4,7 @@
 #include "engine/core/FatalError.h"
 #include "engine/core/Files.h"
 #include "engine/core/JsonDepth.h"
+#include "engine/core/OrderedJson.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -13,7 +14,7 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = OrderedJson;
 
 /// Far beyond what any setting needs, and far short of what the recursion of laying one file over another can bear.
 constexpr int MaxDepth = 32;
@@ -21,21 +22,24 @@ constexpr int MaxDepth = 32;
 Json Values;
 
 Json Parse(const std::filesystem::path& file) {
-    const std::optional<std::string> text = ReadFile(file);
-    if (!text)
-        throw FatalError(fmt::format("cannot read the config file {}; check its path", file.string()));
-    if (JsonDepth(*text) > MaxDepth)
+    const FileText read = ReadRegularFile(file);
+    if (!read.Text)
+        throw FatalError(fmt::format("cannot read the config file {}{}; check its path", file.string(),
+                                     read.Problem.empty() ? "" : fmt::format(" ({})", read.Problem)));
+    const std::string& text = *read.Text;
+    if (JsonDepth(text) > MaxDepth)
         throw FatalError(fmt::format("the config file {} nests deeper than {} levels; correct the config file",
                                      file.string(), MaxDepth));
-    Json json = Json::parse(*text, nullptr, false);
+    Json json = ParseOrderedJson(text);
     if (!json.is_object())
         throw FatalError(fmt::format("the config file {} must hold one JSON object; check its syntax", file.string()));
     return json;
 }
 
 void Overlay(Json& base, const Json& overlay, const std::string& prefix) {
+    MemberIndex members(base);
     for (const auto& [name, value] : overlay.items()) {
-        Json& current = base[name];
+        Json& current = members[name];
         if (!current.is_null() && std::string_view(current.type_name()) != value.type_name())
             throw FatalError(fmt::format("the setting {}{} must be a JSON {}; correct the config file", prefix, name,
                                          current.type_name()));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -14,9 +15,24 @@ int NumberIn(std::string_view text, int fallback) {
     return error == std::errc{} && end == text.data() + text.size() && number >= 0 ? number : fallback;
 }
 
-std::string Fixed(double value, int wholeDigits, int decimals) {
+/// `tens` moves the point to the right, as a percentage does.
+std::string Fixed(double value, int wholeDigits, int decimals, int tens = 0) {
+    value *= std::pow(10.0, tens);
     const int width = (value < 0) + wholeDigits + (decimals > 0 ? decimals + 1 : 0);
     return fmt::format("{:0{}.{}f}", value, width, decimals);
+}
+
+/// Exact over the whole range, where a double keeps only 53 bits: the digits are written before anything is added.
+std::string Fixed(std::int64_t value, int wholeDigits, int decimals, int tens = 0) {
+    std::string number = fmt::to_string(value);
+    const int sign = value < 0;
+    if (value != 0)
+        number.append(tens, '0');
+    if (const int digits = int(number.size()) - sign; digits < wholeDigits)
+        number.insert(sign, wholeDigits - digits, '0');
+    if (decimals > 0)
+        number += '.' + std::string(decimals, '0');
+    return number;
 }
 
 std::string Grouped(std::string number) {
@@ -26,7 +42,8 @@ std::string Grouped(std::string number) {
     return number;
 }
 
-std::string Styled(double value, std::string_view style) {
+template <class Number>
+std::string Styled(Number value, std::string_view style) {
     const auto digits = [&](int fallback) { return std::min(NumberIn(style.substr(1), fallback), 99); };
     switch (style.front()) {
     case 'F':
@@ -37,7 +54,7 @@ std::string Styled(double value, std::string_view style) {
         return Grouped(Fixed(value, 1, digits(2)));
     case 'P':
     case 'p':
-        return Fixed(value * 100, 1, digits(2)) + " %";
+        return Fixed(value, 1, digits(2), 2) + " %";
     case 'D':
     case 'd':
         return Fixed(value, digits(1), 0);
@@ -65,6 +82,8 @@ std::string FormatArg::Render(std::string_view style) const {
         [&]<class T>(const T& value) -> std::string {
             if constexpr (std::same_as<T, std::string>)
                 return value;
+            else if constexpr (std::same_as<T, std::int64_t>)
+                return style.empty() ? fmt::to_string(value) : Styled(value, style);
             else if constexpr (std::is_arithmetic_v<T>)
                 return style.empty() ? fmt::to_string(value) : Styled(double(value), style);
             else

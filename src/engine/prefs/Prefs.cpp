@@ -54,7 +54,7 @@ std::optional<Json> ReadStore(const std::string& text) {
 }
 
 /// The player's progress may still be recovered from it by hand, so no earlier casualty is replaced either.
-void SetAside() {
+void SetAside(const std::string& problem) {
     std::filesystem::path aside;
     int number = 0;
     do
@@ -66,8 +66,9 @@ void SetAside() {
     if (error)
         throw FatalError(fmt::format("cannot read {} or set it aside ({}); move it away and start again", File.string(),
                                      error.message()));
-    Console::Error(fmt::format("Could not read {}; it is kept as {}, and the game starts afresh.", File.string(),
-                               aside.filename().string()));
+    const std::string reason = problem.empty() ? "" : fmt::format(" ({})", problem);
+    Console::Error(fmt::format("Could not read {}{}; it is kept as {}, and the game starts afresh.", File.string(),
+                               reason, aside.filename().string()));
 }
 
 } // namespace
@@ -135,8 +136,9 @@ void Prefs::Load(const std::filesystem::path& dataDir) {
     if (!IsPresent(File))
         return;
 
-    if (std::optional<Json> stored = ReadStore(ReadFile(File).value_or("")))
+    const FileText read = ReadRegularFile(File);
+    if (std::optional<Json> stored = ReadStore(read.Text.value_or("")))
         Values = std::move(*stored);
     else
-        SetAside();
+        SetAside(read.Problem);
 }

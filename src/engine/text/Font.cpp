@@ -75,7 +75,9 @@ FontSet& Fonts() {
 }
 
 bool IsInvisible(char32_t c) {
-    return c < ' ' || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) || c == 0xFEFF;
+    // Controls, joiners, direction marks, embeddings, isolates and the byte-order mark.
+    return c < ' ' || (c >= 0x7F && c < 0xA0) || c == 0x061C || (c >= 0x200B && c <= 0x200F) ||
+           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF;
 }
 
 Glyph LookUp(char32_t character) {

@@ -1,5 +1,6 @@
 #include "engine/text/TextLayout.h"
 
+#include "engine/text/Ellipsis.h"
 #include "engine/text/Font.h"
 #include "engine/text/LineBreaking.h"
 #include "engine/text/Utf8.h"
@@ -21,7 +22,8 @@ struct Fitting {
     Fitting(std::u32string_view text, std::span<const float> advances, const TextFormat& format, float size)
         : Size(size) {
         const Vector2 room = format.Box + Slack;
-        Lines = BreakLines(text, advances, format.Wrap ? room.x / size : std::numeric_limits<float>::max());
+        const bool wrap = format.Wrap && !format.Ellipsis;
+        Lines = BreakLines(text, advances, wrap ? room.x / size : std::numeric_limits<float>::max());
         Extent = {std::ranges::max(Lines, {}, &TextLine::Width).Width,
                   TextLayout::LineHeight * (1 + float(Lines.size() - 1) * format.LineSpacing)};
         Extent *= size;
@@ -48,6 +50,17 @@ Fitting LargestFitting(std::u32string_view text, std::span<const float> advances
             tooLarge = trial.Size;
     }
     return best;
+}
+
+/// The text with each line cut to the box at the smallest size that fitting would try.
+std::u32string CutToBox(std::u32string text, const TextFormat& format) {
+    const float smallest = std::min(format.MinSize, format.Size);
+    if (!format.Ellipsis || smallest <= 0)
+        return text;
+    std::vector<float> advances;
+    for (const char32_t c : text)
+        advances.push_back(Font::Find(c).Advance);
+    return CutLines(text, advances, (format.Box.x + Slack) / smallest, Font::Find(EllipsisMark).Advance);
 }
 
 /// The direction of each character: odd levels run right to left. Each paragraph follows its first letter.
@@ -100,7 +113,7 @@ Vector2 TrailingEdge(const TextLayout::Letter& letter) {
 } // namespace
 
 TextLayout::TextLayout(std::string_view utf8, const TextFormat& format) {
-    const std::u32string text = DecodeUtf8(utf8);
+    const std::u32string text = CutToBox(DecodeUtf8(utf8), format);
     const std::vector<FriBidiLevel> levels = DirectionLevels(text);
     std::vector<float> advances;
     for (std::size_t i = 0; i < text.size(); ++i) {

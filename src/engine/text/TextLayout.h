@@ -15,13 +15,14 @@ struct TextFormat {
     float MinSize = 0;     ///< The size down to which it may shrink in order to fit.
     float LineSpacing = 1; ///< Multiplies the distance between lines.
     bool Wrap = true;
+    bool Ellipsis = false; ///< Lines are not wrapped, and one too wide at the smallest size ends in an ellipsis.
 
     bool operator==(const TextFormat&) const = default;
 };
 
 /// A text broken into lines and placed in a box, whose lower left corner is the origin.
 struct TextLayout {
-    /// One character, in reading order.
+    /// One character, in reading order, of the text as it was cut.
     struct Letter {
         const Glyph* Shape = nullptr;
         Vector2 Pen{}; ///< The left end of its baseline.

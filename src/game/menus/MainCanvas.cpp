@@ -124,6 +124,11 @@ void MainCanvas::InstanceKnockoutMenu() {
     Open(PfbKnockoutMenu);
 }
 
+void MainCanvas::InstanceVsTimerMenu() {
+    WithdrawRunMessage();
+    Open(PfbVsTimerMenu);
+}
+
 void MainCanvas::InstanceGameOverMenu() {
     Action = false;
     Open(PfbGameOverMenu);
@@ -157,7 +162,9 @@ void MainCanvas::InstanceChallengeMenu(const ChallengeEventArgs& e) {
 }
 
 void MainCanvas::InstanceCoinShower(const CoinShowerEventArgs& e) {
-    Open<CurrencyShower>(PfbCoinShower).Play(e.Amount, e.IconRep, e.UseMult);
+    auto& shower = Open<CurrencyShower>(PfbCoinShower);
+    shower.Promised = e.Promised;
+    shower.Play(e.Amount, e.IconRep, e.UseMult);
 }
 
 void MainCanvas::InstanceShieldShower(const ShieldShowerEventArgs& e) {

@@ -68,13 +68,14 @@ private:
     void InstanceRecordMenu() { Open(PfbRecordMenu); }
     void InstanceReviveMenu() { Open(PfbReviveMenu); }
     void InstanceStatsMenu() { Open(PfbStatsMenu); }
-    void InstanceVsTimerMenu() { Open(PfbVsTimerMenu); }
+    void InstanceVsTimerMenu();
 
     void InstanceLoadingText();
     void InstanceGameMenu();
     void InstanceKnockoutMenu();
     void InstanceGameOverMenu();
-    /// Closes the message that explains how to run, which has nothing to say once the run is over.
+    /// Closes the message that explains how to run, unanswered: once the run is over it has nothing to say, and once a
+    /// match's countdown has begun it would cost the match.
     void WithdrawRunMessage() const;
     void OnRevive() { Gameplay = true; }
     void InstancePauseMenu();

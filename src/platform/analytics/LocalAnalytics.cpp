@@ -1,13 +1,14 @@
 #include "engine/core/Application.h"
 #include "engine/core/Config.h"
+#include "engine/core/Console.h"
+#include "engine/core/Files.h"
 #include "platform/Faults.h"
 #include "platform/JsonFile.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/device/Identity.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
-
-#include <fstream>
 
 namespace {
 
@@ -27,7 +28,7 @@ public:
     }
 
 private:
-    static bool Append(const std::string& line, double fileLimit) {
+    bool Append(const std::string& line, double fileLimit) {
         const std::filesystem::path path = Application::DataDir() / "analytics.jsonl";
         std::error_code error;
         if (const std::uintmax_t size = file_size(path, error); !error && double(size + line.size()) > fileLimit) {
@@ -35,8 +36,16 @@ private:
             if (error)
                 return false;
         }
-        return bool(std::ofstream(path, std::ios::app) << line << std::flush);
+        const std::string problem = AppendFile(path, line);
+        // Once is enough: every event of the run would fail alike.
+        if (!problem.empty() && !Complained) {
+            Complained = true;
+            Console::Warning(fmt::format("Could not add to {}: {}", path.string(), problem));
+        }
+        return problem.empty();
     }
+
+    bool Complained = false;
 };
 
 } // namespace

@@ -1,8 +1,13 @@
 #include "platform/gameservices/Database.h"
 
+#include "engine/core/Files.h"
+
 #include <sqlite3.h>
 
 namespace {
+
+/// Far beyond the scores and saves of any player, where the bound of the game's other files is not.
+constexpr std::size_t MaxBytes = std::size_t(1) << 30;
 
 /// Far longer than another game's write takes, and short enough to pass as one slow frame.
 constexpr int LockWaitMs = 200;
@@ -38,6 +43,9 @@ Database::Value Column(sqlite3_stmt* statement, int index) {
 } // namespace
 
 Database::Database(const std::filesystem::path& path) : Handle(nullptr, sqlite3_close) {
+    // SQLite would wait on a named pipe, and take a device for an empty file that it may write to.
+    if (const std::string problem = FileRefusal(path, MaxBytes); !problem.empty())
+        throw Error(problem);
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(path.c_str(), &opened);
     Handle.reset(opened);

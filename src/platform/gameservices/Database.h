@@ -41,7 +41,7 @@ public:
         std::string Text(int column) const { return Maybe<std::string>(column).value_or(""); }
     };
 
-    /// Makes the file if it is missing.
+    /// Makes the file if it is missing, and refuses one that is no regular file or is far too large.
     explicit Database(const std::filesystem::path& path);
 
     /// Runs one statement, as a transaction of its own, with `values` bound to ?1, ?2 and so on.

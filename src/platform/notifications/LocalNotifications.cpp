@@ -11,8 +11,13 @@
 
 #include <chrono>
 #include <map>
+#include <vector>
 
 namespace {
+
+/// Far more than the gift and the quests ever have waiting at once. Only the latest are kept: of two reminders that
+/// say the same, the later is the one that is still true.
+constexpr std::size_t MaxPending = 64;
 
 double SecondsSinceEpoch() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -39,6 +44,10 @@ public:
                 Pending.emplace(entry["due"].get<double>(), Notification{.Title = entry["title"],
                                                                          .Message = entry["message"],
                                                                          .Silent = entry["silent"] == true});
+        // A list written elsewhere may hold more; it is cut down on the disk too, so that no start reads it whole
+        // again.
+        if (Bound())
+            Store();
     }
 
     void Schedule(const Notification& notification) override {
@@ -46,6 +55,7 @@ public:
             return;
         Resume();
         Pending.emplace(SecondsSinceEpoch() + notification.DelaySeconds, notification);
+        Bound();
         Store();
     }
 
@@ -64,14 +74,29 @@ private:
         WriteJson(File(), list);
     }
 
+    /// Whether any were dropped.
+    bool Bound() {
+        const bool over = Pending.size() > MaxPending;
+        while (Pending.size() > MaxPending)
+            Pending.erase(Pending.begin());
+        return over;
+    }
+
+    /// All that are due go at once, and the file is written once for them.
     void DeliverDue() {
-        if (Pending.empty() || Pending.begin()->first > SecondsSinceEpoch())
+        const auto due = Pending.upper_bound(SecondsSinceEpoch());
+        if (due == Pending.begin())
             return;
-        const Notification notification = Pending.extract(Pending.begin()).mapped();
+        std::vector<Notification> delivered;
+        for (auto entry = Pending.begin(); entry != due; ++entry)
+            delivered.push_back(std::move(entry->second));
+        Pending.erase(Pending.begin(), due);
         Store();
-        if (!Application::IsHeadless())
-            ShowOnDesktop(notification);
-        OnDelivered.Fire(notification);
+        for (const Notification& notification : delivered) {
+            if (!Application::IsHeadless())
+                ShowOnDesktop(notification);
+            OnDelivered.Fire(notification);
+        }
     }
 
     std::multimap<double, Notification> Pending; ///< By the time they are due.

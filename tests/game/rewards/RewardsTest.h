@@ -10,11 +10,14 @@
 class RewardsTest : public GameTest {
 protected:
     static constexpr double Hour = 3600;
+    /// The moment from which a session's `serverTime` counts: noon of the build day, as a time server is believed only
+    /// from the build on.
+    static inline const DateTime Noon = ServerTime::BuildDay().AddSeconds(12 * Hour);
 
     void SetUp() override {}
 
     /// Boots, plays and quits in a process of its own, as the managers start once a process. With `serverTime`, in
-    /// seconds after a fixed noon, the clock is trusted.
+    /// seconds after `Noon`, the clock is trusted.
     void Session(std::optional<double> serverTime, const std::function<void()>& play) {
         InOwnProcess([&] {
             const LocalPort server(SOCK_DGRAM);
@@ -23,7 +26,7 @@ protected:
             StartEngine();
             StartUp();
             if (serverTime) {
-                server.AnswerDatagram(NtpReply(ClockBytes(*serverTime)));
+                server.AnswerDatagram(NtpReply(NtpClock(Noon.AddSeconds(*serverTime))));
                 EXPECT_TRUE(RunUntilReally(Settings::IsServerTime));
             }
             Boot();
@@ -64,12 +67,5 @@ protected:
         const SceneObject* object = FindUi(element);
         const Text* text = object ? object->GetInChildren<Text>() : nullptr;
         return text ? text->Value : "(no such text)";
-    }
-
-private:
-    static std::string ClockBytes(double seconds) {
-        const DateTime time = DateTime::From({.Year = 2030, .Month = 1, .Day = 15, .Hour = 12})->AddSeconds(seconds);
-        const std::uint32_t count = htonl(std::uint32_t((time - ServerTime::NtpBase()).TotalSeconds()));
-        return std::string(reinterpret_cast<const char*>(&count), sizeof count) + std::string(4, '\0');
     }
 };

@@ -14,6 +14,8 @@
 
 namespace {
 
+using namespace std::string_view_literals;
+
 class TimedOffers : public RewardsTest {
 protected:
     /// A run that does a part of the quest, but never all of it.
@@ -111,6 +113,61 @@ TEST_F(TimedOffers, TheGiftReturnsAfterItsDay) {
     });
 }
 
+TEST_F(TimedOffers, AFalseTimeIsNeitherTrustedNorStored) {
+    const std::string replies[] = {NtpReply(NtpClock(TooFarAhead())), Noise(48, 29),
+                                   NtpReply(NtpClock(Noon), "\x1C\0"sv), NtpReply(NtpClock(Noon), "\x1B\x02")};
+    for (const std::string& reply : replies)
+        InOwnProcess([&] {
+            Launch.DataDir = Temp.Path() / std::to_string(&reply - replies);
+            const LocalPort server(SOCK_DGRAM);
+            Configure(Format(R"({{"time": {{"host": "127.0.0.1", "port": {0}}} }})", server.Number));
+            StartEngine();
+            StartUp();
+            server.AnswerDatagram(reply);
+            std::vector<std::string> errors;
+            ASSERT_TRUE(RunUntilReally([&] { return !(errors = TakeErrors()).empty() || Settings::IsServerTime(); }));
+            EXPECT_THAT(errors, testing::ElementsAre(testing::StartsWith("Could not retrieve server time")));
+            Boot();
+            // A new player's gift comes without a trusted clock, and its claim is long past.
+            PlayARun();
+            Tap("FreeGift/BtnIncentive");
+            EXPECT_FALSE(Settings::IsServerTime());
+            EXPECT_FALSE(Prefs::HasKey(Keys::LastQuest));
+            EXPECT_TRUE(SecurePrefs::GetString(Keys::LastFreeGift).starts_with("0001-01-01T"))
+                << SecurePrefs::GetString(Keys::LastFreeGift);
+            StopEngine();
+        });
+}
+
+TEST_F(TimedOffers, ClaimsAheadOfTheTrustedClockCountFromNow) {
+    SetZone("<+03>-3");
+    const DateTime falseDay = Noon.AddSeconds(6 * 365 * 24 * Hour);
+    Session(std::nullopt, [&] {
+        Avatars::SetUnlocks({Avatars::ZonkGirlIdx});
+        IncentiveTimed::SetLastActivation(Keys::LastFreeGift, falseDay);
+        IncentiveTimed::SetLastActivation(Keys::LastQuest, falseDay);
+    });
+    Session(0, [&] {
+        PlayARun();
+        EXPECT_FALSE(CanTap("FreeGift/BtnIncentive"));
+        EXPECT_FALSE(FindUi("Quest"));
+        for (const Keys::Key key : {Keys::LastFreeGift, Keys::LastQuest})
+            EXPECT_TRUE(SecurePrefs::GetString(key).starts_with(Noon.ToIso8601().substr(0, 15)))
+                << SecurePrefs::GetString(key);
+        // What a reminder would count down.
+        EXPECT_EQ(IncentiveTimed::CooldownRemaining(falseDay, FreeGift::Cooldown), FreeGift::Cooldown);
+    });
+    Session(3.1 * Hour, [&] {
+        PlayARun();
+        EXPECT_FALSE(CanTap("FreeGift/BtnIncentive"));
+        EXPECT_TRUE(FindUi("Quest"));
+    });
+    Session(24.1 * Hour, [&] {
+        PlayARun();
+        EXPECT_TRUE(CanTap("FreeGift/BtnIncentive"));
+    });
+}
+
 TEST_F(TimedOffers, AFollowedPromotionPaysOnce) {
     Session(0, [&] {
         for (int knockouts = 1; knockouts <= 6; ++knockouts) {
@@ -171,6 +228,7 @@ TEST_F(TimedOffers, ACooldownNeedsAClaimAndATrustedClock) {
     EXPECT_EQ(IncentiveTimed::CooldownRemaining(claim, FreeGift::Cooldown), 86'299);
 
     SetZone("<+02>-2");
+    Settings::SetServerTime(claim.AddSeconds(2 * Hour));
     EXPECT_EQ(IncentiveTimed::GetLastActivation(key), claim.AddSeconds(Hour));
 
     // A claim made without a trusted clock, and one that cannot be read, are long past.

@@ -1,6 +1,7 @@
 #include "BrambleFramework/crypto/SecurePrefs.h"
 #include "ServicesTest.h"
 #include "engine/core/Files.h"
+#include "engine/text/Isolation.h"
 #include "game/challenge/Challenge.h"
 #include "game/foundation/Keys.h"
 #include "game/foundation/Stats.h"
@@ -13,6 +14,7 @@
 #include "platform/gameservices/ServicesStore.h"
 #include "support/EventSpy.h"
 
+#include <ranges>
 #include <set>
 
 namespace {
@@ -22,6 +24,17 @@ using Texts = std::vector<std::string>;
 constexpr auto EndlessBoard = GPGSIds::leaderboard_endless_mode__high_score;
 const std::string SignInFailure =
     "Failed to authenticate user - social services will not be available, auto sign-in is off";
+
+/// Rows of the competitors as written here, each name set apart as the panel shows it: "1. 14 Bob\n2. 12 Ann".
+std::string Rows(std::string_view plain) {
+    std::string rows;
+    for (const auto line : std::views::split(plain, '\n')) {
+        const std::string_view row(line.begin(), line.end());
+        const std::size_t name = row.rfind(' ') + 1;
+        rows += (rows.empty() ? "" : "\n") + std::string(row.substr(0, name)) + Isolated(row.substr(name));
+    }
+    return rows;
+}
 
 class Social : public ServicesTest {
 protected:
@@ -55,6 +68,29 @@ protected:
         EndRun();
     }
 
+    /// After a prize: every avatar of the catalogue owned and no other, here and in the cloud, and each collector
+    /// achievement complete but no more.
+    void ExpectTheCatalogueOwnedAndNothingBeyond() {
+        Avatars::SetUnlocks({Avatars::ZonkGirlIdx});
+        EventManager::FireRestart();
+        Settle();
+        EXPECT_EQ(Avatars::UnlocksOwned, Avatars::GetTotal());
+        EXPECT_FALSE(Avatars::IsUnlockOwned(Avatars::GetTotal()));
+        std::map<std::string, double> percents;
+        for (const Achievement& achievement : Store().Achievements(Ann()))
+            percents[achievement.Id] = achievement.Percent;
+        for (const char* id : {GPGSIds::achievement_avatar_collector, GPGSIds::achievement_supreme_avatar_collector,
+                               GPGSIds::achievement_ultimate_avatar_collector})
+            EXPECT_EQ(percents[id], 100) << id;
+
+        SavedGames::Data owned(SocialManager::AvLength);
+        std::fill_n(owned.begin(), Avatars::GetTotal() / 8, 0xFF);
+        owned[Avatars::GetTotal() / 8] = (1 << Avatars::GetTotal() % 8) - 1;
+        const SavedGames::Data written = Store().Read(Ann(), "Tumblerun001");
+        ASSERT_EQ(written.size(), SocialManager::SaveLength);
+        EXPECT_EQ(SavedGames::Data(written.begin(), written.begin() + SocialManager::AvLength), owned);
+    }
+
     std::set<std::string> Seen;
 };
 
@@ -74,7 +110,7 @@ TEST_F(Social, AnAchievementAndABestAppearOnTheirScreens) {
 
     Tap("BtnLeaderboards");
     WaitFor("Leaderboards/BtnClose");
-    EXPECT_EQ(TextOf("OwnRow/TxtName"), "Ann");
+    EXPECT_EQ(TextOf("OwnRow/TxtName"), Isolated("Ann"));
     EXPECT_EQ(TextOf("OwnRow/TxtScore"), "27");
 
     // Round all eight boards, the others empty.
@@ -137,7 +173,7 @@ TEST_F(Social, ASecondAccountAppearsAmongTheCompetitors) {
     RunTo(12);
     EventManager::FireCompete();
     Settle();
-    EXPECT_EQ(TextOf("GameOverMenu/CompeteMenu/TxtCompetitors"), "1. 14 Bob\n2. 12 Ann");
+    EXPECT_EQ(TextOf("GameOverMenu/CompeteMenu/TxtCompetitors"), Rows("1. 14 Bob\n2. 12 Ann"));
     Restart();
     EXPECT_FALSE(FindUi("CompeteMenu"));
 
@@ -161,8 +197,8 @@ TEST_F(Social, AnIPhoneFindsTheRanksAroundThePlayer) {
         return rows;
     };
     EXPECT_EQ(rowsAfter(0), "none");
-    EXPECT_EQ(rowsAfter(5), "8. 20 R8\n9. 10 R9\n10. 5 Ann");
-    EXPECT_EQ(rowsAfter(85), "1. 90 R1\n2. 85 Ann\n3. 80 R2\n4. 70 R3\n5. 60 R4");
+    EXPECT_EQ(rowsAfter(5), Rows("8. 20 R8\n9. 10 R9\n10. 5 Ann"));
+    EXPECT_EQ(rowsAfter(85), Rows("1. 90 R1\n2. 85 Ann\n3. 80 R2\n4. 70 R3\n5. 60 R4"));
 }
 
 TEST_F(Social, CompetitorsAreOfferedMoreOftenInTheCampaignAndNeverWhileSignedOut) {
@@ -331,6 +367,22 @@ TEST_F(Social, ALongRecordIsMergedWithoutLoweringProgressAndRewritten) {
     SocialManager::DeleteSavegame();
     Settle();
     EXPECT_TRUE(Store().Read(Ann(), "Tumblerun001").empty());
+}
+
+TEST_F(Social, AvatarsBeyondTheCatalogueAreDroppedFromACloudSave) {
+    SwitchOn(Device::Android);
+    SavedGames::Data record(SocialManager::SaveLength);
+    std::fill_n(record.begin(), SocialManager::AvLength, 0xFF);
+    Store().Write(Ann(), Store().Describe(Ann(), "Tumblerun001"), {}, record);
+    SignIn();
+    ExpectTheCatalogueOwnedAndNothingBeyond();
+}
+
+TEST_F(Social, AvatarsBeyondTheCatalogueAreDroppedFromTheStore) {
+    SwitchOn(Device::Android);
+    SecurePrefs::SetBits(Keys::Unlocks, std::vector<bool>(Avatars::UnlocksSize, true));
+    SignIn();
+    ExpectTheCatalogueOwnedAndNothingBeyond();
 }
 
 TEST_F(Social, TheCloudIsWrittenOnlyAfterProgressAndAGoodRead) {

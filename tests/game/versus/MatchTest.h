@@ -30,6 +30,22 @@ protected:
         return stored.is_object() ? Crypto::DecryptInt32(stored.value(Keys::Coins, "")) : -1;
     }
 
+    /// From a title screen that is saved as it is, to the second game's knockout, which wins it the match: it has got
+    /// farther, and the first has fallen already.
+    void LetTheSecondWin() {
+        Open();
+        ASSERT_TRUE(Prefs::Save());
+        Pair(IsFirst());
+        Start();
+        EXPECT_EQ(StoredCoins(), Purse - 150);
+        if (!IsFirst())
+            RunTo(0.3f);
+        Meet();
+        Fall(IsFirst());
+        if (!IsFirst())
+            Player::ForceKnockout("Test");
+    }
+
     /// Starts the engine again on the same folder, as a player who quit or was killed would.
     int CoinsAtTheNextStart() {
         StopEngine();

@@ -2,6 +2,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/text/Isolation.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/gameplay/player/PlayerCamera.h"
 #include "game/gameplay/player/PlayerMovement.h"
@@ -9,6 +10,7 @@
 #include "game/gameplay/score/Score3d.h"
 #include "game/gameplay/triggers/DamageTrigger.h"
 #include "game/modes/versus/ObstaclesVs.h"
+#include "game/rewards/shower/CurrencyShower.h"
 #include "game/services/social/SocialManager.h"
 #include "game/versus/MatchTest.h"
 #include "support/Sighting.h"
@@ -38,7 +40,7 @@ TEST_F(MatchTest, TheSurvivorOutrunsTheCountdownAndTakesThePotOfTheLowerStake) {
 
     if (survives) {
         ASSERT_TRUE(Await(Scene::Find<Score3d>));
-        EXPECT_EQ(Scene::Find<Score3d>()->TxtScore->Value, rival);
+        EXPECT_EQ(Scene::Find<Score3d>()->TxtScore->Value, Isolated(rival));
         EXPECT_FALSE(Opponent()->GetInChildren<RigidBody>()->IsKinematic());
 
         const EventSpy knockouts(EventManager::OnKnockoutDetailed);
@@ -89,17 +91,8 @@ TEST_F(MatchTest, AGameKilledInItsRunHasPaidItsStakeToTheOther) {
 }
 
 TEST_F(MatchTest, AWinnerKilledOnItsResultScreenKeepsThePot) {
-    Open();
-    ASSERT_TRUE(Prefs::Save());
-    Pair(IsFirst());
-    Start();
-    EXPECT_EQ(StoredCoins(), Purse - 150);
-    if (!IsFirst())
-        RunTo(0.3f);
-    Meet();
-    Fall(IsFirst());
+    ASSERT_NO_FATAL_FAILURE(LetTheSecondWin());
     if (!IsFirst()) {
-        Player::ForceKnockout("Test");
         ASSERT_TRUE(Await([] { return FindUi("VsResultMenu") != nullptr; }));
         EXPECT_EQ(Scene::Find<VsResultMenu>()->LocResult->GetKey(), "VsWin");
         RunSeconds(1.5);
@@ -110,6 +103,39 @@ TEST_F(MatchTest, AWinnerKilledOnItsResultScreenKeepsThePot) {
     ExpectResult("VsLose", Purse - 150);
     EXPECT_EQ(CoinsAtTheSecondsNextStart(), Purse + 150);
 }
+
+/// The winner is killed while the pot's shower is on its way, and another shower has landed in the meantime, or both
+/// have.
+class PromisedPotTest : public MatchTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(PromisedPotTest, AnotherShowerDuringThePotsKeepsItsOwnCoinsThroughAKill) {
+    const bool potLands = GetParam();
+    constexpr int Gift = 100;
+    ASSERT_NO_FATAL_FAILURE(LetTheSecondWin());
+    if (!IsFirst()) {
+        ASSERT_TRUE(RunUntil([] {
+            const auto* shower = Scene::Find<CurrencyShower>();
+            return shower && shower->Promised;
+        }));
+        // A gift of one icon, which lands well before the pot's eight.
+        EventManager::FireCoinShower({Gift, Gift, false});
+        EXPECT_TRUE(RunUntil([] { return Coins::Total == Purse - 150 + Gift; }));
+        if (potLands) {
+            EXPECT_TRUE(RunUntil([] { return Coins::Total == Purse + 150 + Gift; }));
+        }
+        // As a phone does before it kills a game in the background.
+        Engine->SetFocus(false);
+        EXPECT_EQ(StoredCoins(), Purse + 150 + Gift);
+        EXPECT_EQ(Coins::Total, potLands ? Purse + 150 + Gift : Purse - 150 + Gift);
+    }
+    KillSecond();
+
+    ExpectResult("VsLose", Purse - 150);
+    EXPECT_EQ(CoinsAtTheSecondsNextStart(), Purse + 150 + Gift);
+}
+
+INSTANTIATE_TEST_SUITE_P(BeforeOrAfterThePotLands, PromisedPotTest, testing::Bool(),
+                         [](const auto& landed) { return landed.param ? "PotLanded" : "PotOnItsWay"; });
 
 TEST_F(MatchTest, AShieldBurstsTheObstacleInBothGames) {
     Open(Purse, IsFirst() ? 1 : 0);

@@ -1,6 +1,10 @@
+#include "engine/ui/Ui.h"
+#include "engine/ui/graphics/Text.h"
 #include "game/gameplay/score/Score3d.h"
 #include "game/gameplay/triggers/DamageTrigger.h"
+#include "game/modes/versus/MatchedMenu.h"
 #include "game/versus/VersusTest.h"
+#include "support/HostileBoard.h"
 #include "support/RemotePlayer.h"
 
 #include <climits>
@@ -15,14 +19,14 @@ class MatchmakingTest : public VersusTest {
 protected:
     using VersusTest::VersusTest;
 
-    RemotePlayer& Connect() {
-        RemotePlayer& remote = Remotes.emplace_back(Relay.Port(), "Mallory");
+    RemotePlayer& Connect(std::string name = "Mallory") {
+        RemotePlayer& remote = Remotes.emplace_back(Relay.Port(), std::move(name));
         EXPECT_TRUE(Await([&] { return remote.State.IsWelcomed(); }));
         return remote;
     }
 
-    RemotePlayer& Host(int anteId) {
-        RemotePlayer& remote = Connect();
+    RemotePlayer& Host(int anteId, std::string name = "Mallory") {
+        RemotePlayer& remote = Connect(std::move(name));
         remote.Create({2, {{"a", anteId}}, {"a"}});
         EXPECT_TRUE(Await([&] { return remote.State.Room() != nullptr; }));
         return remote;
@@ -80,6 +84,19 @@ protected:
     std::list<RemotePlayer> Remotes;
     int Renames = 0;
 };
+
+TEST_F(MatchmakingTest, AnOpponentsNameKeepsToOneLineOfItsPlace) {
+    Open();
+    // As long as the wire lets a name be, in the widest letter.
+    RemotePlayer& master = Host(1, std::string(Wire::MaxTextCharacters, 'W'));
+    Search(1);
+    Call(master, "ShowMatched", {1});
+    master.Send(Wire::Spawn{1, "PnlMatchedMenu", {}, {}, {}});
+    ASSERT_TRUE(Await([] { return Scene::Find<MatchedMenu>() != nullptr; }));
+    RunFrames();
+    Ui::LayOut();
+    HostileBoard::ExpectOneLineInItsBox(*Scene::Find<MatchedMenu>()->TxtNameP2, "the matched screen");
+}
 
 TEST_F(MatchmakingTest, OnlyStakesThatThePlayerCanPayAreOffered) {
     Open(0);

@@ -28,12 +28,15 @@ protected:
 
     void SetUp() override {}
 
-    /// Starts the game as a player who has been told how to run, and waits on the title screen.
+    /// Starts the game, as a player who has been told how to run unless `ToldHowToRun` says otherwise, and waits on the
+    /// title screen.
     void Open(int coins = Purse, int shields = 0, AvatarRsc avatar = AvatarRsc::A000_ZonkBoy) {
         Configure(RelaySettings());
         Configure(R"({"multiplayer": {"headlessSpeed": 0, "timeoutSeconds": 3}})");
         StartEngine();
-        Prefs::SetInt(Keys::TuteMoveTouch, 1);
+        Started();
+        if (ToldHowToRun)
+            Prefs::SetInt(Keys::TuteMoveTouch, 1);
         SecurePrefs::SetInt(Keys::Coins, coins);
         SecurePrefs::SetInt(Keys::Shields, shields);
         StartUp();
@@ -46,6 +49,9 @@ protected:
 
     /// Where this game finds the relay.
     virtual std::string RelaySettings() const { return Relay.Settings(); }
+
+    /// Runs once the engine has started, before the game does.
+    virtual void Started() {}
 
     /// Runs frames in which next to no game time passes.
     [[nodiscard]] bool Await(const std::function<bool()>& condition) {
@@ -98,5 +104,6 @@ protected:
     static std::string Shown(std::string_view label) { return FindUi(label) ? FindUi(label)->Get<Text>()->Value : ""; }
 
     RelayProcess Relay;
+    bool ToldHowToRun = true;
     EventSpy<ModalMsgEventArgs> Messages{EventManager::OnModalMsg};
 };

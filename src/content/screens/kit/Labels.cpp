@@ -1,6 +1,7 @@
 #include "content/screens/kit/Labels.h"
 
 #include "content/kit/Tints.h"
+#include "engine/text/Isolation.h"
 
 namespace Kit {
 
@@ -20,6 +21,14 @@ Element<Text> PlainLabel(SceneObject& parent, std::string text, const TextStyle&
         label.ShadowOffset = {0, -0.05f};
     }
     return Element(label);
+}
+
+Element<Text> NameLabel(SceneObject& parent, std::string_view name, const TextStyle& style) {
+    constexpr float Shrink = 0.75f;
+    const auto label = PlainLabel(parent, Isolated(name), style);
+    label->Ellipsis = true;
+    label->MinSize = style.Size * Shrink;
+    return label;
 }
 
 Element<LocText> Label(SceneObject& parent, std::string key, const TextStyle& style) {

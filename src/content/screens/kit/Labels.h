@@ -37,6 +37,9 @@ TextStyle OnColor(Color ground, float size = 64);
 
 /// A text that is the same in every language, or that code fills in. It shrinks and wraps to fit its box.
 Element<Text> PlainLabel(SceneObject& parent, std::string text, const TextStyle& style = {});
+/// A player's name from outside the game, which keeps to one line however long it is: it shrinks a little, and is then
+/// cut short with an ellipsis. Code that sets it later passes the name through `Isolated` too.
+Element<Text> NameLabel(SceneObject& parent, std::string_view name, const TextStyle& style = {});
 /// The text of a key in the player's language; an empty key is left for code to set.
 Element<LocText> Label(SceneObject& parent, std::string key, const TextStyle& style = {});
 

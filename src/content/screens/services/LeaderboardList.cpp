@@ -29,11 +29,18 @@ void AddRank(SceneObject& row, int rank, const TextStyle& style) {
 }
 
 void AddRow(SceneObject& list, const BoardScore& score, const std::string& name, bool own) {
+    constexpr float Edge = 40, Gap = 16, NameStart = 140;
+    // A score is shown whole, on one line, so a long one takes the room it needs from the name, which is cut short. Any
+    // score fits the widest room; only a formatted text longer than a number can be is cut.
+    constexpr float ScoreRoom = 184, WidestScore = 440;
     const TextStyle style = own ? TextStyle{48, Colors::White} : OnCard(48);
     const auto row = Plate(list, own ? Palette::Plain : Palette::Well, 40).Named(own ? "OwnRow" : "OtherRow").High(120);
     AddRank(row, score.Rank, style);
-    PlainLabel(row, name, style.Aligned(Anchor::Left)).Named("TxtName").Inset({140, 8, 240, 8});
-    PlainLabel(row, score.FormattedValue, style.Aligned(Anchor::Right)).Named("TxtScore").Inset({580, 8, 40, 8});
+    const auto value = PlainLabel(row, score.FormattedValue, style.Aligned(Anchor::Right)).Named("TxtScore");
+    value->Ellipsis = true;
+    const float width = std::clamp(value->PreferredSize().x, ScoreRoom, WidestScore);
+    value.Frame().Stretch({1, 0}, {1, 1}, {-Edge - width, 8, Edge, 8});
+    NameLabel(row, name, style.Aligned(Anchor::Left)).Named("TxtName").Inset({NameStart, 8, Edge + width + Gap, 8});
 }
 
 /// The top of one board at a time, with the player's own row after it if that is further down.

@@ -59,6 +59,7 @@ void BuildCompeteMenu(SceneObject& root) {
     menu.LocCompetitors = rows;
     menu.TxtCompetitors = rows.Object().Get<Text>();
     menu.TxtCompetitors->LineSpacing = 1.15f;
+    menu.TxtCompetitors->MinSize = 40; // The rows shrink no further for a long name, which is cut short instead.
 }
 
 void AddReplay(ShareMenu& menu, SceneObject& body) {

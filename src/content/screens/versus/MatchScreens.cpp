@@ -91,8 +91,7 @@ void BuildPlayerNet(SceneObject& root) {
     tag.Add<CanvasGroup>();
     tag.SetActive(false);
     Plate(tag, Rival, 3).Sized(16, 16).At(Anchor::Bottom).Object().SetLocalRotation(Euler(0, 0, 45));
-    const auto name = PlainLabel(Plate(tag, Rival, 15), "", {18, Colors::White}).Inset(Edges::Sides(10, 2));
-    name->Wrap = false;
+    const auto name = NameLabel(Plate(tag, Rival, 15), "", {18, Colors::White}).Inset(Edges::Sides(10, 2));
     name->MinSize = 6;
 
     auto& player = root.Add<PlayerNet>();

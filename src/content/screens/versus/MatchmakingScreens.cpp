@@ -129,7 +129,7 @@ std::pair<Ref<Text>, Ref<Text>> AddContender(SceneObject& parent, Color color, f
     const auto contender = Panel(parent, "Contender").Sized(440, 600).At(Anchor::Centre, {side * 292, 130});
     SlideIn(contender, {side * 600, 0}, 0.05f);
     Picture(contender, VersusArt::Portrait(color, Mood::Keen)).Sized(340, 340).At(Anchor::Top, {0, -190});
-    const auto name = PlainLabel(contender, "", OverWorld(52)).Sized(420, 90).At(Anchor::Top, {0, -415});
+    const auto name = NameLabel(contender, "", OverWorld(52)).Sized(420, 90).At(Anchor::Top, {0, -415});
     const auto purse = Plate(contender, Palette::Ink.WithAlpha(0.7f), 46).Sized(260, 92).At(Anchor::Top, {16, -530});
     Picture(purse, Icons::Outlined(Icon::Coin)).Sized(124, 124).At(Anchor::Left, {16, 0});
     return {name, PlainLabel(purse, "", {60, Colors::White}).Inset({76, 4, 24, 4})};

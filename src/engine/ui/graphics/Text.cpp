@@ -58,7 +58,7 @@ const TextLayout& Text::Typeset() const {
 }
 
 const TextLayout& Text::Typeset(Vector2 box) const {
-    return Shown.Get(Value, {box, Alignment, Size, ShrinkToFit ? MinSize : Size, LineSpacing, Wrap});
+    return Shown.Get(Value, {box, Alignment, Size, ShrinkToFit ? MinSize : Size, LineSpacing, Wrap, Ellipsis});
 }
 
 bool Text::LacksGlyph() const {

@@ -12,6 +12,7 @@ public:
     float Size = 48;
     Vector2 Alignment = Anchor::Centre;
     bool Wrap = true;
+    bool Ellipsis = false; ///< Lines are not wrapped, and one too wide even at `MinSize` is cut short with an ellipsis.
     bool ShrinkToFit = true;
     float MinSize = 18; ///< Shrinking stops here.
     float LineSpacing = 1;

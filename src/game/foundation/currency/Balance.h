@@ -22,7 +22,7 @@ struct Balance {
     void Add(int num);
     /// Stores `num` more at once; `Deliver` hands them over later.
     void Promise(int num);
-    /// Adds what a shower brings, which keeps a promise first.
+    /// Hands over what was promised: it reaches `Total`, and is stored once. Anything beyond the promise is added.
     void Deliver(int num);
     void Subtract(int num);
     bool CanSubtract(int num) const { return Total >= num; }

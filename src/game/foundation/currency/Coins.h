@@ -23,7 +23,8 @@ public:
     /// Whatever would pass the cap is lost.
     static void Add(int num) { Purse.Add(num); }
     /// Coins that are won but still on their way to the counter count as stored at once, so that the game may be
-    /// killed before they arrive. The next coins that a shower delivers keep the promise.
+    /// killed before they arrive. Only the shower that brings them keeps the promise, by `Deliver`; any other coins
+    /// that land meanwhile are added as ever.
     static void Promise(int num) { Purse.Promise(num); }
     static void Deliver(int num) { Purse.Deliver(num); }
     /// More than there is logs an error and takes nothing.

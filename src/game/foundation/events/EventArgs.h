@@ -50,11 +50,13 @@ public:
 /// Coins to pay out.
 class CoinShowerEventArgs : public EventArgs {
 public:
-    CoinShowerEventArgs(int amount, int iconRep, bool useMult) : Amount(amount), IconRep(iconRep), UseMult(useMult) {}
+    CoinShowerEventArgs(int amount, int iconRep, bool useMult, bool promised = false)
+        : Amount(amount), IconRep(iconRep), UseMult(useMult), Promised(promised) {}
 
     int Amount;  ///< Before the multiplier.
     int IconRep; ///< Coins for each flying icon; 0 leaves it to the display.
     bool UseMult;
+    bool Promised; ///< The coins are stored already, by `Coins::Promise`, and this shower keeps that promise.
 };
 
 /// The new graphics detail.

@@ -49,6 +49,7 @@ void TutorialMove::OnEnable() {
     Listen(EventManager::OnModalMsgClosed, &TutorialMove::ModalMsgClosed);
     // The in-run screen outlives the run, and there is nothing left to teach a player who lies on the ground.
     Listen(EventManager::OnKnockout, &TutorialMove::Deactivate);
+    Listen(EventManager::OnVsTimer, &TutorialMove::OnCountdown);
 }
 
 void TutorialMove::OnStart() {
@@ -75,6 +76,12 @@ void TutorialMove::ModalMsgClosed(const ModalMsgClosedEventArgs& e) {
     IsMsgDone = true;
     Prefs::SetInt(TuteKey(), 1);
     StartRoutine(Blink());
+}
+
+void TutorialMove::OnCountdown() {
+    // The countdown takes the message away unread, and the finger is then all that says how to run in time.
+    if (!IsMsgDone)
+        StartRoutine(Blink());
 }
 
 void TutorialMove::Deactivate() {

@@ -37,6 +37,7 @@ private:
     static std::string_view TuteKey();
 
     void ModalMsgClosed(const ModalMsgClosedEventArgs& e);
+    void OnCountdown();
     Routine RunByItself();
     Routine Blink();
 

@@ -3,6 +3,7 @@
 #include "BrambleFramework/localisation/LocText.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Isolation.h"
 #include "game/gameplay/Layers.h"
 
 void Score3d::Set(int score) {
@@ -13,7 +14,8 @@ void Score3d::Set(int score) {
 }
 
 void Score3d::Set(std::string friendName, float score) {
-    TxtScore->Value = std::move(friendName);
+    TxtScore->Value = Isolated(friendName);
+    TxtScore->Ellipsis = true;
     SetPos(score);
 }
 

@@ -5,6 +5,7 @@
 #include "BrambleFramework/tween/TweenCollection.h"
 #include "BrambleFramework/util/Seeding.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Isolation.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/gameplay/Layers.h"
@@ -25,8 +26,8 @@ void MatchedMenu::OnCreate() {
     if (SceneObject* matching = Scene::FindWithTag(Tags::MatchingMenu))
         matching->Destroy();
 
-    TxtNameP1->Value = SocialManager::GetUsername();
-    TxtNameP2->Value = Versus::GetOpponentName();
+    TxtNameP1->Value = Isolated(SocialManager::GetUsername());
+    TxtNameP2->Value = Isolated(Versus::GetOpponentName());
     ShowStakes(0);
     TwnCol = Owner().Get<TweenCollection>();
     AudCoin = AudioWrap::AddSource(Owner(), AudioBank::Get->GrpUI);

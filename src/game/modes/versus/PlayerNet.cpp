@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Isolation.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/foundation/resources/ResourceNames.h"
@@ -49,7 +50,7 @@ void PlayerNet::BecomeCopy(NetworkView& view) {
     LoadModel(Avatars::ValidateIdx(view.Data<int>(0)));
     SetRagdoll(false);
     SetShield(view.Data<bool>(1));
-    TxtName->Value = Versus::GetOpponentName();
+    TxtName->Value = Isolated(Versus::GetOpponentName());
     NameTag->SetActive(true);
 }
 

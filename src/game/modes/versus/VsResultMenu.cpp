@@ -36,7 +36,8 @@ void VsResultMenu::DisplayResult(int winnerId, int pot) {
 Routine VsResultMenu::PayAndEnd() {
     const bool pays = IsWin() || IsDraw();
     if (pays)
-        EventManager::FireCoinShower(CoinShowerEventArgs(std::exchange(Owed, 0), Pot / (Pot >= 500 ? 16 : 8), false));
+        EventManager::FireCoinShower(
+            CoinShowerEventArgs(std::exchange(Owed, 0), Pot / (Pot >= 500 ? 16 : 8), false, true));
     co_await Seconds(pays ? 4 : 1);
     EventManager::FireGameOver();
     Deactivate();

@@ -14,6 +14,8 @@
 void Avatars::Init() {
     Idx = ValidateIdx(SecurePrefs::GetInt(Keys::AvatarIdx));
     Unlocks = SecurePrefs::GetBits(Keys::Unlocks, UnlocksSize);
+    // Bits past the catalogue name no avatar; a store or a cloud save may hold them all the same.
+    std::fill(Unlocks.begin() + std::min(std::ssize(Unlocks), std::ptrdiff_t(GetTotal())), Unlocks.end(), false);
     UnlocksOwned = int(std::ranges::count(Unlocks, true));
 
     Defs.clear();
@@ -83,13 +85,15 @@ void Avatars::SetUnlocks(const std::vector<int>& idxs) {
         Unlocks.at(idx) = true;
     UnlocksOwned = int(std::ranges::count(Unlocks, true));
     SecurePrefs::SetBits(Keys::Unlocks, Unlocks);
-    SocialManager::ReportAchievement(GPGSIds::achievement_avatar_collector, UnlocksOwned / 10.0, true);
-    SocialManager::ReportAchievement(GPGSIds::achievement_supreme_avatar_collector, UnlocksOwned / 30.0, true);
-    SocialManager::ReportAchievement(GPGSIds::achievement_ultimate_avatar_collector, UnlocksOwned / 60.0, true);
+    // A goal reached is the whole of it, however far the collection goes past it.
+    const auto progress = [](int goal) { return std::min(UnlocksOwned, goal) / double(goal); };
+    SocialManager::ReportAchievement(GPGSIds::achievement_avatar_collector, progress(10), true);
+    SocialManager::ReportAchievement(GPGSIds::achievement_supreme_avatar_collector, progress(30), true);
+    SocialManager::ReportAchievement(GPGSIds::achievement_ultimate_avatar_collector, progress(60), true);
 }
 
 void Avatars::Merge(const std::vector<bool>& other) {
-    for (std::size_t idx = 0; idx < std::min(Unlocks.size(), other.size()); ++idx)
+    for (std::size_t idx = 0; idx < std::min({Unlocks.size(), other.size(), std::size_t(GetTotal())}); ++idx)
         Unlocks[idx] = Unlocks[idx] || other[idx];
 }
 

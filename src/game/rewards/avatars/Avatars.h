@@ -18,7 +18,7 @@ public:
     /// Every avatar, by index.
     static inline const std::vector<AvatarRsc> Rscs = EnumValues<AvatarRsc>();
     static inline int Idx = 0;               ///< The selected avatar; change it with `SetIdx`.
-    static inline std::vector<bool> Unlocks; ///< Which avatars are owned; empty before `Init`.
+    static inline std::vector<bool> Unlocks; ///< Which avatars are owned, none past the catalogue; empty before `Init`.
     static inline int UnlocksOwned = 0;      ///< How many, when they were last stored.
 
     /// Restores the selection and the ownership, loads the definitions and grants the starting set.
@@ -53,7 +53,7 @@ public:
     static bool IsUnlockOwned(int idx) { return idx >= 0 && idx < std::ssize(Unlocks) && Unlocks[idx]; }
     /// Grants the avatars, stores the set and reports the collector's achievements.
     static void SetUnlocks(const std::vector<int>& idxs);
-    /// Adds a cloud save's avatars. The count and the stored set catch up at the next `SetUnlocks`.
+    /// Adds those of a cloud save's avatars that exist. The count and the stored set catch up at the next `SetUnlocks`.
     static void Merge(const std::vector<bool>& other);
     static void DebugUnlocks();
 

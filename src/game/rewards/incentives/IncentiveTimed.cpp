@@ -5,7 +5,6 @@
 #include "game/foundation/Settings.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -22,7 +21,15 @@ std::string DeviceOffset() {
 
 DateTime IncentiveTimed::GetLastActivation(std::string_view key) {
     const std::optional<DateTime> claim = DateTime::ParseIso8601(SecurePrefs::GetString(key));
-    return claim ? claim->ToLocal() : DateTime::Min();
+    if (!claim)
+        return DateTime::Min();
+    // A claim ahead of the trusted clock was made under a false one. Stored as now, it costs one cooldown, where
+    // leaving it would hold the offer back until that false day; and a claim planted in the future gains nothing.
+    if (const DateTime now = Settings::TrustedNow(); Settings::IsServerTime() && claim->ToLocal() > now) {
+        SetLastActivation(key, now);
+        return now;
+    }
+    return claim->ToLocal();
 }
 
 void IncentiveTimed::SetLastActivation(std::string_view key, DateTime dt) {
@@ -35,7 +42,7 @@ bool IncentiveTimed::IsCooldownComplete(std::string_view key, int cooldown) {
 
 int IncentiveTimed::CooldownRemaining(DateTime lastActivation, int cooldown) {
     const std::int64_t elapsed = (Settings::TrustedNow() - lastActivation).Ticks / TimeSpan::TicksPerSecond;
-    return int(std::clamp<std::int64_t>(cooldown - elapsed, 0, std::numeric_limits<int>::max()));
+    return int(std::max<std::int64_t>(cooldown - std::max<std::int64_t>(elapsed, 0), 0));
 }
 
 void IncentiveTimed::ShowCountdown(std::string textKey, int seconds) const {

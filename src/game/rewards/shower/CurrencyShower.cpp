@@ -153,7 +153,7 @@ void CurrencyShower::Pay(int amount) {
 void CurrencyShower::AddCurrency(int currencyAmt) const {
     switch (Type) {
     case Currency::Coin:
-        return Coins::Deliver(currencyAmt);
+        return Promised ? Coins::Deliver(currencyAmt) : Coins::Add(currencyAmt);
     case Currency::Shield:
         return Shields::Add(currencyAmt);
     }

@@ -26,13 +26,16 @@ public:
     bool RandomRotate = true;
     Color ColMult{1, 0, 1, 1}; ///< Tints the icons and the amount while a multiplier applies.
     std::vector<AudioClipPtr> ClpSpawn, ClpCollect;
+    /// Its coins were stored as they were won, so that a kill could not lose them: it hands them over rather than
+    /// adding them again.
+    bool Promised = false;
 
     /// An `overrideIconRep` above 0 replaces `IconRep`.
     void Play(int currencyAmt, int overrideIconRep, bool useMult);
     void Init();
     int GetMult() const;
     bool IsMult() const { return GetMult() > 1; }
-    /// Adds to the store at once.
+    /// Adds to the store at once, or hands over what was promised.
     void AddCurrency(int currencyAmt) const;
     static float GetMaxOutTime(const Icons& icons);
 

@@ -34,4 +34,6 @@ void CompeteMenu::SetCompetitors(const std::string& list) {
     if (LocCompetitors)
         LocCompetitors->Remove();
     TxtCompetitors->Value = list;
+    // A row keeps to its line however long the name in it: the rank and score stay beside their name.
+    TxtCompetitors->Ellipsis = true;
 }

@@ -1,6 +1,7 @@
 #include "BrambleFramework/logging/LogWrap.h"
 #include "engine/core/Application.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Isolation.h"
 #include "game/foundation/Settings.h"
 #include "game/services/social/SocialManager.h"
 
@@ -89,8 +90,8 @@ void SocialManager::LoadCompetitors(std::vector<BoardScore> scores, Ref<SceneObj
             return LogWrap::Log(LogCat::Game, "Invalid or no users found for competitors");
         std::string text;
         for (std::size_t row = 0; row < scores.size(); ++row)
-            text += Format("{0}. {1} {2}{3}", scores[row].Rank, scores[row].FormattedValue, (*users)[row].Name,
-                           row + 1 < scores.size() ? "\n" : "");
+            text += Format("{0}. {1} {2}{3}", scores[row].Rank, scores[row].FormattedValue,
+                           Isolated((*users)[row].Name), row + 1 < scores.size() ? "\n" : "");
         if (uiObj)
             callback(text);
         LogWrap::Log(LogCat::Game, text);
