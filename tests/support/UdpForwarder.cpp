@@ -27,18 +27,25 @@ struct Caller {
 
 } // namespace
 
-UdpForwarder::UdpForwarder(int targetPort) : Socket(BoundSocket(0)), Target(targetPort) {
+UdpForwarder::UdpForwarder(int targetPort, bool start) : Socket(BoundSocket(0)), Target(targetPort) {
     sockaddr_in address{};
     socklen_t size = sizeof address;
     getsockname(Socket, reinterpret_cast<sockaddr*>(&address), &size);
     Listening = ntohs(address.sin_port);
-    Worker = std::jthread([this](std::stop_token stop) { Run(stop); });
+    if (start)
+        Start();
 }
 
 UdpForwarder::~UdpForwarder() {
-    Worker.request_stop();
-    Worker.join();
+    if (Worker.joinable()) {
+        Worker.request_stop();
+        Worker.join();
+    }
     close(Socket);
+}
+
+void UdpForwarder::Start() {
+    Worker = std::jthread([this](std::stop_token stop) { Run(stop); });
 }
 
 void UdpForwarder::Run(std::stop_token stop) {

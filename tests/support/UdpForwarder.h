@@ -7,12 +7,15 @@
 /// that can be cut to drop everything both ways for a while.
 class UdpForwarder {
 public:
-    explicit UdpForwarder(int targetPort);
+    /// Its port is bound at once. Made not to start, it passes nothing until `Start`: a process that forks keeps its
+    /// threads out of the child, whose allocator a thread in the midst of an allocation would leave locked.
+    explicit UdpForwarder(int targetPort, bool start = true);
     UdpForwarder(const UdpForwarder&) = delete;
     ~UdpForwarder();
 
     int Port() const { return Listening; }
     void Cut(bool cut) { IsCut = cut; }
+    void Start();
 
 private:
     void Run(std::stop_token stop);

@@ -1,4 +1,3 @@
-#include "engine/core/Files.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -13,52 +12,10 @@
 #include "game/modes/versus/ObstaclesVs.h"
 #include "game/rewards/shower/CurrencyShower.h"
 #include "game/services/social/SocialManager.h"
-#include "game/versus/TwoGamesTest.h"
+#include "game/versus/MatchTest.h"
 #include "support/Sighting.h"
 
-#include <nlohmann/json.hpp>
-
 namespace {
-
-class MatchTest : public TwoGamesTest {
-protected:
-    void RunTo(float x) {
-        Hold();
-        EXPECT_TRUE(RunUntil([x] { return Avatar().Position().x > x; }));
-        Release();
-    }
-
-    /// What this game's store on the disk holds, as a kill would leave it.
-    int StoredCoins() const {
-        const auto stored =
-            nlohmann::json::parse(ReadFile(Launch.DataDir / Prefs::FileName).value_or(""), nullptr, false);
-        return stored.is_object() ? Crypto::DecryptInt32(stored.value(Keys::Coins, "")) : -1;
-    }
-
-    /// From a title screen that is saved as it is, to the second game's knockout, which wins it the match: it has got
-    /// farther, and the first has fallen already.
-    void LetTheSecondWin() {
-        Open();
-        ASSERT_TRUE(Prefs::Save());
-        Pair(IsFirst());
-        Start();
-        EXPECT_EQ(StoredCoins(), Purse - 150);
-        if (!IsFirst())
-            RunTo(0.3f);
-        Meet();
-        Fall(IsFirst());
-        if (!IsFirst())
-            Player::ForceKnockout("Test");
-    }
-
-    /// Starts the engine again, on the folder of the second game after it was killed.
-    int CoinsAtTheSecondsNextStart() {
-        StopEngine();
-        Launch.DataDir += "-second";
-        StartEngine();
-        return Coins::Get();
-    }
-};
 
 TEST_F(MatchTest, TheSurvivorOutrunsTheCountdownAndTakesThePotOfTheLowerStake) {
     Open();
@@ -121,11 +78,7 @@ TEST_F(MatchTest, ADrawReturnsTheStakesAndARematchStartsAfresh) {
 }
 
 TEST_F(MatchTest, AGameKilledInItsRunHasPaidItsStakeToTheOther) {
-    Open();
-    // As earlier launches left it.
-    ASSERT_TRUE(Prefs::Save());
-    if (!IsFirst())
-        Multiplayer::BackgroundTimeout = 4;
+    OpenForAKill();
     Pair(IsFirst());
     Start();
     EXPECT_EQ(StoredCoins(), Purse - 150);

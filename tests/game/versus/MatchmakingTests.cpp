@@ -55,6 +55,32 @@ protected:
         return master;
     }
 
+    /// The remote master starts the run, and says that its own has begun with its stake paid.
+    void StartRemoteRun(RemotePlayer& master) {
+        Call(master, "StartGame", {7});
+        Call(master, "StakePaid", {150});
+        ASSERT_TRUE(Await(Settings::IsGameplay));
+    }
+
+    /// Of a match that has no result, since the clock must be waited out.
+    static constexpr double ShortPatience = 3;
+
+    /// Both the game's time and the clock must pass, whichever of them runs ahead.
+    void ExpectResultOnlyAfterThePatience(bool clockFirst) {
+        const auto shown = [] { return FindUi("VsResultMenu") != nullptr; };
+        if (clockFirst) {
+            const float usual = std::exchange(FrameTime, 1e-6f);
+            EXPECT_FALSE(RunUntilReally(shown, Versus::ResultPatience + 0.5)) << "it went by the clock alone";
+            FrameTime = usual;
+            EXPECT_FALSE(RunUntil(shown, Versus::ResultPatience - 1)) << "the match ended before its time";
+            EXPECT_TRUE(RunUntil(shown, 2)) << "the match did not end in time";
+        } else {
+            EXPECT_FALSE(RunUntil(shown, Versus::ResultPatience + 0.5)) << "it went by the game's time alone";
+            EXPECT_FALSE(RunUntilReally(shown, Versus::ResultPatience - 1.5)) << "the match ended before its time";
+            EXPECT_TRUE(RunUntilReally(shown, 3)) << "the match did not end in time";
+        }
+    }
+
     std::list<RemotePlayer> Remotes;
     int Renames = 0;
 };
@@ -144,7 +170,7 @@ TEST_F(MatchmakingTest, TheNextKeyDoesNotStartTheRunAheadOfTheMaster) {
 TEST_F(MatchmakingTest, AWinnerWhoQuitsAtOnceKeepsThePot) {
     Open();
     RemotePlayer& master = JoinRemoteMaster();
-    Call(master, "StartGame", {7});
+    StartRemoteRun(master);
     master.Send(Wire::LeaveRoom{});
     ASSERT_TRUE(Await([] { return FindUi("VsResultMenu") != nullptr; }));
     StopEngine();
@@ -197,9 +223,22 @@ TEST_F(MatchmakingTest, AGameThatCannotPressPlayLeavesTheRoom) {
 TEST_F(MatchmakingTest, AnOpponentWhoLeavesAsTheRunLoadsLosesOneStakeOnly) {
     Open();
     RemotePlayer& master = JoinRemoteMaster();
-    Call(master, "StartGame", {7});
+    StartRemoteRun(master);
     master.Send(Wire::LeaveRoom{});
     ExpectResult("VsWin", Purse + 150);
+}
+
+TEST_F(MatchmakingTest, AnOpponentWhoLeavesBeforeItsOwnRunBeganCallsTheMatchOff) {
+    Open();
+    RemotePlayer& master = JoinRemoteMaster();
+    Call(master, "StartGame", {7});
+    ASSERT_TRUE(Await(Settings::IsGameplay));
+    EXPECT_EQ(Coins::Get(), Purse - 150);
+    master.Send(Wire::LeaveRoom{});
+    ExpectResult("VsDraw", Purse);
+    StopEngine();
+    StartEngine();
+    EXPECT_EQ(Coins::Get(), Purse);
 }
 
 TEST_F(MatchmakingTest, AMasterCannotRaiseTheStakeOrThePotNorDecideTwice) {
@@ -213,6 +252,7 @@ TEST_F(MatchmakingTest, AMasterCannotRaiseTheStakeOrThePotNorDecideTwice) {
 
     // Out of turn, nothing counts.
     Call(master, "StartGame", {7});
+    Call(master, "StakePaid", {0});
     Call(master, "StartTimer");
     Call(master, "ShowResult", {self, 300});
     master.Send(Wire::Spawn{1, "PnlMatchedMenu", {}, {}, {}});
@@ -225,6 +265,8 @@ TEST_F(MatchmakingTest, AMasterCannotRaiseTheStakeOrThePotNorDecideTwice) {
     Call(master, "StartGame", {7});
     ASSERT_TRUE(Await(Settings::IsGameplay));
     EXPECT_EQ(Coins::Get(), Purse - 150);
+    for (const int claimed : {-1, 151, 999'999, 150, 0})
+        Call(master, "StakePaid", {claimed});
 
     const Random course = Random::Shared();
     Call(master, "StartGame", {8});
@@ -238,6 +280,7 @@ TEST_F(MatchmakingTest, AMasterCannotRaiseTheStakeOrThePotNorDecideTwice) {
     EXPECT_EQ(timers.Count(), 1);
 
     Player::ForceKnockout("Test");
+    Call(master, "SaveScore", {other, -1.f});
     Call(master, "ShowResult", {self, 999'999});
     Call(master, "ShowResult", {self, 300});
     Settle(master);
@@ -256,6 +299,7 @@ TEST_F(MatchmakingTest, AGuestCannotSpeakForOthersNorBreakTheGameWithWildValues)
     RunFrames(30);
     const int self = Multiplayer::ActorId();
     const int other = guest.State.ActorId();
+    Call(guest, "StakePaid", {150});
     const std::size_t obstacles = Scene::FindAll<DamageTrigger>().size();
 
     Call(guest, "SaveScore", {self, 0.f});
@@ -294,14 +338,38 @@ TEST_F(MatchmakingTest, AGuestCannotSpeakForOthersNorBreakTheGameWithWildValues)
     EXPECT_EQ(results.Count(), 1);
 }
 
-/// A master that reports its own distance and then names another winner than the two distances make.
+TEST_F(MatchmakingTest, AMastersLossWaitsForTheGuestToTakeItButNoLongerThanThePatience) {
+    Versus::ResultPatience = ShortPatience;
+    Open();
+    Search(1);
+    RemotePlayer& guest = Connect();
+    guest.Join({{"a", 1}});
+    ASSERT_TRUE(RunUntilReally(Settings::IsGameplay, Patience));
+    const int other = guest.State.ActorId();
+    Call(guest, "StakePaid", {150});
+    Call(guest, "SaveScore", {other, 900.f});
+    // Taken before there is anything to take, it counts for nothing.
+    Call(guest, "TookResult");
+    Settle(guest);
+
+    Player::ForceKnockout("Test");
+    ExpectResultOnlyAfterThePatience(true);
+    ExpectResult("VsLose", Purse - 150);
+}
+
+/// A master that names another winner than the two distances make, or none.
 struct Lie {
     const char* Name;
     float GuestRunsTo; ///< Where the guest falls; 0 leaves it behind the start line, at a distance of 0.
+    enum { BeforeTheGuest, AfterItsClaim, Never } MasterScores;
     float MasterScore;
-    enum { Master, Guest, Draw } Claimed;
+    enum { Master, Guest, Draw, Nobody } Claimed;
     const char* Key; ///< Of the result that the guest shows.
     int Gain;        ///< In the guest's coins.
+    const char* Warning;
+
+    /// A result that the guest may take at once, since it holds both scores when the master names it.
+    bool Prompt() const { return MasterScores == BeforeTheGuest && Claimed != Nobody; }
 };
 
 void PrintTo(const Lie& lie, std::ostream* out) {
@@ -310,34 +378,50 @@ void PrintTo(const Lie& lie, std::ostream* out) {
 
 class LyingMasterTest : public MatchmakingTest, public testing::WithParamInterface<Lie> {};
 
-TEST_P(LyingMasterTest, TheGuestGoesByTheScoresItHolds) {
+TEST_P(LyingMasterTest, TheGuestGoesByTheScoresItHoldsAndEndsItsRunInTime) {
     const Lie& lie = GetParam();
+    Versus::ResultPatience = ShortPatience;
     Open();
     RemotePlayer& master = JoinRemoteMaster();
-    Call(master, "StartGame", {7});
-    ASSERT_TRUE(Await(Settings::IsGameplay));
+    StartRemoteRun(master);
     if (lie.GuestRunsTo > 0) {
         Hold();
         EXPECT_TRUE(RunUntil([&] { return Avatar().Position().x > lie.GuestRunsTo; }));
         Release();
     }
-    Call(master, "SaveScore", {master.State.ActorId(), lie.MasterScore});
+    const auto sendScore = [&] { Call(master, "SaveScore", {master.State.ActorId(), lie.MasterScore}); };
+    if (lie.MasterScores == Lie::BeforeTheGuest)
+        sendScore();
     Settle(master);
     Player::ForceKnockout("Test");
 
-    const int claimed = lie.Claimed == Lie::Master  ? master.State.ActorId()
-                        : lie.Claimed == Lie::Guest ? Multiplayer::ActorId()
-                                                    : VsResult::DrawId;
-    Call(master, "ShowResult", {claimed, 300});
+    if (lie.Claimed != Lie::Nobody) {
+        const int claimed = lie.Claimed == Lie::Master  ? master.State.ActorId()
+                            : lie.Claimed == Lie::Guest ? Multiplayer::ActorId()
+                                                        : VsResult::DrawId;
+        Call(master, "ShowResult", {claimed, 300});
+    }
+    if (lie.MasterScores == Lie::AfterItsClaim)
+        sendScore();
+    Settle(master);
+    if (!lie.Prompt())
+        ExpectResultOnlyAfterThePatience(false);
     ExpectResult(lie.Key, Purse + lie.Gain);
-    EXPECT_THAT(TakeLog(Console::Level::Warning), testing::Contains(testing::HasSubstr("The master announced")));
+    EXPECT_THAT(TakeLog(Console::Level::Warning), testing::Contains(testing::HasSubstr(lie.Warning)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lies, LyingMasterTest,
-                         testing::Values(Lie{"ItWonAlthoughBehind", 1, 0.5f, Lie::Master, "VsWin", 150},
-                                         Lie{"ADrawAlthoughBehind", 1, 0.5f, Lie::Draw, "VsWin", 150},
-                                         Lie{"ItWonAlthoughLevel", 0, 0, Lie::Master, "VsDraw", 0},
-                                         Lie{"TheGuestWonAlthoughAhead", 1, 50, Lie::Guest, "VsLose", -150}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Lies, LyingMasterTest,
+    testing::Values(
+        Lie{"ItWonAlthoughBehind", 1, Lie::BeforeTheGuest, 0.5f, Lie::Master, "VsWin", 150, "The master announced"},
+        Lie{"ADrawAlthoughBehind", 1, Lie::BeforeTheGuest, 0.5f, Lie::Draw, "VsWin", 150, "The master announced"},
+        Lie{"ItWonAlthoughLevel", 0, Lie::BeforeTheGuest, 0, Lie::Master, "VsDraw", 0, "The master announced"},
+        Lie{"TheGuestWonAlthoughAhead", 1, Lie::BeforeTheGuest, 50, Lie::Guest, "VsLose", -150, "The master announced"},
+        Lie{"ItWonBeforeItsOwnScore", 1, Lie::AfterItsClaim, 0.5f, Lie::Master, "VsWin", 150, "before its own score"},
+        Lie{"ADrawBeforeItsOwnScore", 1, Lie::AfterItsClaim, 0.5f, Lie::Draw, "VsWin", 150, "before its own score"},
+        Lie{"ItWonWithNoScoreAtAll", 1, Lie::Never, 0.5f, Lie::Master, "VsDraw", 0, "before its own score"},
+        Lie{"NoResultAfterBothScores", 1, Lie::BeforeTheGuest, 0.5f, Lie::Nobody, "VsWin", 150, "going by the scores"},
+        Lie{"NoScoreAndNoResult", 1, Lie::Never, 0.5f, Lie::Nobody, "VsDraw", 0, "calling the match off"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

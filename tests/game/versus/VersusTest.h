@@ -31,7 +31,7 @@ protected:
     /// Starts the game, as a player who has been told how to run unless `ToldHowToRun` says otherwise, and waits on the
     /// title screen.
     void Open(int coins = Purse, int shields = 0, AvatarRsc avatar = AvatarRsc::A000_ZonkBoy) {
-        Configure(Relay.Settings());
+        Configure(RelaySettings());
         Configure(R"({"multiplayer": {"headlessSpeed": 0, "timeoutSeconds": 3}})");
         StartEngine();
         Started();
@@ -46,6 +46,9 @@ protected:
         // Done now, it cannot make the game fall silent in a match.
         ResourceNames::Preload(Avatars::GetActiveDefinition().Theme);
     }
+
+    /// Where this game finds the relay.
+    virtual std::string RelaySettings() const { return Relay.Settings(); }
 
     /// Runs once the engine has started, before the game does.
     virtual void Started() {}

@@ -20,6 +20,8 @@
 #include "platform/multiplayer/Multiplayer.h"
 #include "platform/multiplayer/NetworkObjects.h"
 
+#include <chrono>
+
 bool Versus::Active() {
     return Multiplayer::InRoom();
 }
@@ -53,6 +55,8 @@ void Versus::OnCreate() {
     VsView->Bind("StartTimer", From::Master, *this, &Versus::StartTimer);
     VsView->Bind("Draw3dScore", From::Master, *this, &Versus::Draw3dScore);
     VsView->Bind("ShowResult", From::Master, *this, &Versus::ReceiveResult);
+    VsView->Bind("StakePaid", From::Anyone, *this, &Versus::StakePaid);
+    VsView->Bind("TookResult", From::Anyone, *this, &Versus::TookResult);
     VsView->Bind("DestroyObstacle", From::Anyone, *this, &Versus::DestroyObstacle);
     NetworkObjects::Allow<>(RscMatchedMenu, From::Master);
     NetworkObjects::Allow<int, bool>(RscPlayerNet, From::Anyone);
@@ -120,10 +124,13 @@ void Versus::OnGame() {
                                                  {Avatars::Idx, shield && shield->ShieldActive()});
     }
     if (CurrAnte > 0) {
+        Paid = Coins::CanSubtract(CurrAnte) ? CurrAnte : 0;
         Coins::Subtract(CurrAnte);
         // The opponent is paid this stake however this game ends, so it must outlive a kill.
         Settings::Save();
     }
+    // Told only once it is stored, so that an opponent who is left alone wins no more than was paid.
+    VsView->Call("StakePaid", CallTarget::Others, Paid);
     if (DisconLoss || DisconWin)
         StartRoutine(ForfeitNextFrame());
 }
@@ -177,14 +184,19 @@ void Versus::OnShieldConsumed(const ShieldConsumedEventArgs&) {
 
 // The result
 
+void Versus::StakePaid(const NetPlayer& sender, int coins) {
+    if (HasStarted() && sender.ActorId != Multiplayer::ActorId() && OpponentPaid < 0 && coins >= 0 && coins <= CurrAnte)
+        OpponentPaid = coins;
+}
+
 void Versus::OnScore(const ScoreEventArgs& e) {
     if (Progress != Stage::Running)
         return;
     Progress = Stage::Scored;
     if (DisconLoss || DisconWin)
-        Forfeit();
-    else
-        VsView->Call("SaveScore", CallTarget::All, Multiplayer::ActorId(), e.ScoreReal);
+        return Forfeit();
+    VsView->Call("SaveScore", CallTarget::All, Multiplayer::ActorId(), e.ScoreReal);
+    StartRoutine("SettleLate", SettleLate());
 }
 
 void Versus::SaveScore(const NetPlayer& sender, int playerId, float scoreReal) {
@@ -242,18 +254,51 @@ void Versus::Decide() {
 
 void Versus::ReceiveResult(int winnerId, int) {
     // No match is decided without this player's score, and no pot is taken on trust.
-    if (Progress != Stage::Scored)
+    if (Progress != Stage::Scored || ResultAwarded || Pending)
         return;
-    if (KOs == std::ssize(VsResults)) {
-        // Both scores have come here too, so the rule decides, whatever the master says. A master that says otherwise
-        // is out of step or cheats, which is worth a warning whatever the log switches say.
-        const int decided = VsResult::WinnerId(VsResults[0], VsResults[1]);
-        if (decided != winnerId)
-            Console::Warning(
-                Format("The master announced winner {0}, but the scores make it {1}; keeping {1}", winnerId, decided));
-        winnerId = decided;
+    // An honest master sends its own score before its result, so both scores have come here too, and the rule
+    // decides, whatever the master says. A master that says otherwise is out of step or cheats, which is worth a
+    // warning whatever the log switches say.
+    if (KOs < std::ssize(VsResults))
+        return Console::Warning(Format("The master announced winner {0} before its own score; ignoring it", winnerId));
+    const int decided = VsResult::WinnerId(VsResults[0], VsResults[1]);
+    if (decided != winnerId)
+        Console::Warning(
+            Format("The master announced winner {0}, but the scores make it {1}; keeping {1}", winnerId, decided));
+    // The master's loss or draw stands only once the guest has taken it: a guest that goes before then has no
+    // result stored, and so leaves the master the win.
+    if (Multiplayer::IsMasterClient() && decided != Multiplayer::ActorId()) {
+        Pending = decided;
+        return;
     }
-    ShowResult(winnerId, CurrPot());
+    Settle(decided);
+    if (!Multiplayer::IsMasterClient())
+        VsView->Call("TookResult", CallTarget::Others);
+}
+
+void Versus::TookResult() {
+    if (Pending && Multiplayer::IsMasterClient())
+        Settle(*Pending);
+}
+
+Routine Versus::SettleLate() {
+    // A headless game may run ahead of the clock, and one whose frames come slowly behind it.
+    const auto byTheClock = std::chrono::steady_clock::now() + std::chrono::duration<double>(ResultPatience);
+    co_await RealSeconds(ResultPatience);
+    while (std::chrono::steady_clock::now() < byTheClock)
+        co_await NextFrame();
+    if (Progress != Stage::Scored || ResultAwarded)
+        co_return;
+    const bool scored = KOs == std::ssize(VsResults);
+    Console::Warning(Format("No result came within {0} s of the knockout; {1}", ResultPatience,
+                            scored ? "going by the scores" : "calling the match off"));
+    // Without the opponent's score nobody can say who won, so each keeps its own stake.
+    Settle(scored ? VsResult::WinnerId(VsResults[0], VsResults[1]) : VsResult::DrawId);
+}
+
+void Versus::Settle(int winnerId) {
+    // A draw gives back what this player paid; a win adds what the opponent says it paid.
+    ShowResult(winnerId, winnerId == VsResult::DrawId ? 2 * Paid : Paid + std::max(OpponentPaid, 0));
 }
 
 void Versus::ShowResult(int winnerId, int pot) {
@@ -295,9 +340,11 @@ void Versus::CallOff() {
 
 void Versus::Forfeit() {
     if (Progress == Stage::Running)
-        Player::ForceKnockout(DisconLoss ? KoReasonDiscon : KoReasonTimer);
-    else if (Progress == Stage::Scored)
-        ShowResult(DisconLoss ? VsResult::DisconId : Multiplayer::ActorId(), CurrPot());
+        return Player::ForceKnockout(DisconLoss ? KoReasonDiscon : KoReasonTimer);
+    if (Progress != Stage::Scored)
+        return;
+    // An opponent whose run never began paid nothing, so the match is called off rather than won.
+    Settle(DisconLoss ? VsResult::DisconId : OpponentPaid >= 0 ? Multiplayer::ActorId() : VsResult::DrawId);
 }
 
 Routine Versus::ForfeitNextFrame() {
@@ -312,6 +359,10 @@ void Versus::Reset() {
     Progress = Stage::Idle;
     VsResults = {};
     KOs = 0;
+    Paid = 0;
+    OpponentPaid = -1;
+    Pending.reset();
+    StopRoutine("SettleLate");
     DisconLoss = DisconWin = TimerStarted = ResultAwarded = false;
     LeaveRoom();
     Clear3dScore();

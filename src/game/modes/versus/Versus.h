@@ -4,6 +4,7 @@
 #include "game/modes/versus/VsResult.h"
 
 #include <array>
+#include <optional>
 
 class DamageTrigger;
 class NetworkView;
@@ -23,6 +24,11 @@ public:
     static constexpr const char* KoReasonTimer = "VsTimer";
     static constexpr const char* RscMatchedMenu = "PnlMatchedMenu";
     static constexpr const char* RscPlayerNet = "PlayerNet";
+    /// Seconds from the own knockout within which every match ends, by the clock and by the game's time alike. An
+    /// honest master's result comes within the countdown, in game time, and a round trip; a player who falls silent
+    /// is let go by the relay after its patience of ten seconds and a little more, by the clock, so an opponent who
+    /// has gone is known to have gone before the match ends without it.
+    static inline double ResultPatience = 20;
 
     static inline int CurrAnte = 0;
     TemplatePtr PfbScore3d; ///< Marks where the opponent fell.
@@ -73,6 +79,8 @@ private:
     void StartTimer();
     void Draw3dScore(const std::string& opponentName, float score);
     void ReceiveResult(int winnerId, int pot);
+    void StakePaid(const Wire::Player& sender, int coins);
+    void TookResult();
     void DestroyObstacle(int netId);
 
     void OnGame();
@@ -88,6 +96,10 @@ private:
     bool HasStarted() const { return Progress >= Stage::Starting; }
     void StartCountdown(const VsResult& first);
     void Decide();
+    /// Shows the result with what this player is owed by it.
+    void Settle(int winnerId);
+    /// Ends a match that has gone on without a result for `ResultPatience`.
+    Routine SettleLate();
     /// Ends a match that lost a player before its start.
     void CallOff();
     /// Ends a match that lost a player after its start, as soon as the own run allows.
@@ -103,6 +115,9 @@ private:
     Stage Progress = Stage::Idle;
     std::array<VsResult, 2> VsResults; ///< In order of arrival: the master decides by them, the guest checks.
     int KOs = 0;                       ///< How many of them have come.
+    int Paid = 0;                      ///< The own stake, as it was paid at the start of the run.
+    int OpponentPaid = -1;             ///< What the opponent says it paid as its run began; -1 until it says.
+    std::optional<int> Pending;        ///< The master's loss or draw, until the guest has taken it.
     bool DisconLoss = false;           ///< The own connection was lost first.
     bool DisconWin = false;            ///< The opponent went first.
     bool TimerStarted = false;
