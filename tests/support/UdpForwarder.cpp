@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace {
+
+constexpr long HeaderBytes = 28;
 
 sockaddr_in LoopbackAddress(int port) {
     return {.sin_family = AF_INET, .sin_port = htons(std::uint16_t(port)), .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -27,7 +30,8 @@ struct Caller {
 
 } // namespace
 
-UdpForwarder::UdpForwarder(int targetPort) : Socket(BoundSocket(0)), Target(targetPort) {
+UdpForwarder::UdpForwarder(int targetPort, Filter drops)
+    : Socket(BoundSocket(0)), Target(targetPort), Drops(std::move(drops)) {
     sockaddr_in address{};
     socklen_t size = sizeof address;
     getsockname(Socket, reinterpret_cast<sockaddr*>(&address), &size);
@@ -62,7 +66,9 @@ void UdpForwarder::Run(std::stop_token stop) {
             });
             if (caller == callers.end())
                 caller = callers.insert(callers.end(), {from, BoundSocket(0)});
-            if (length >= 0 && !IsCut)
+            const bool dropped = Drops && length >= 0 &&
+                                 Drops({reinterpret_cast<const std::uint8_t*>(datagram.data()), std::size_t(length)});
+            if (length >= 0 && !IsCut && !dropped)
                 sendto(caller->Upstream, datagram.data(), std::size_t(length), 0,
                        reinterpret_cast<const sockaddr*>(&target), sizeof target);
         }
@@ -71,9 +77,11 @@ void UdpForwarder::Run(std::stop_token stop) {
                 continue;
             const Caller& caller = callers[index - 1];
             const ssize_t length = recv(caller.Upstream, datagram.data(), datagram.size(), 0);
-            if (length >= 0 && !IsCut)
-                sendto(Socket, datagram.data(), std::size_t(length), 0,
-                       reinterpret_cast<const sockaddr*>(&caller.Address), sizeof caller.Address);
+            if (length < 0 || IsCut)
+                continue;
+            ToCallers += length + HeaderBytes;
+            sendto(Socket, datagram.data(), std::size_t(length), 0, reinterpret_cast<const sockaddr*>(&caller.Address),
+                   sizeof caller.Address);
         }
     }
     for (const Caller& caller : callers)

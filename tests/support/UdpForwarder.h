@@ -1,18 +1,26 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
+#include <functional>
+#include <span>
 #include <thread>
 
 /// A loopback UDP port that passes datagrams on to another port and back, one socket towards it for each caller, and
-/// that can be cut to drop everything both ways for a while.
+/// that can be cut to drop everything both ways for a while. It counts what it passes back.
 class UdpForwarder {
 public:
-    explicit UdpForwarder(int targetPort);
+    /// Whether a caller's datagram is lost on its way.
+    using Filter = std::function<bool(std::span<const std::uint8_t> datagram)>;
+
+    explicit UdpForwarder(int targetPort, Filter drops = {});
     UdpForwarder(const UdpForwarder&) = delete;
     ~UdpForwarder();
 
     int Port() const { return Listening; }
     void Cut(bool cut) { IsCut = cut; }
+    /// With their UDP and IP headers.
+    long BytesToCallers() const { return ToCallers; }
 
 private:
     void Run(std::stop_token stop);
@@ -20,6 +28,8 @@ private:
     int Socket = -1;
     int Listening = 0;
     int Target;
+    Filter Drops;
     std::atomic<bool> IsCut = false;
+    std::atomic<long> ToCallers = 0;
     std::jthread Worker;
 };

@@ -1,7 +1,10 @@
 #include "platform/multiplayer/wire/Transport.h"
 
+#include "platform/multiplayer/wire/Fragments.h"
+
 #include <arpa/inet.h>
 #include <enet/enet.h>
+#include <enet/time.h>
 #include <fcntl.h>
 
 #include <algorithm>
@@ -18,8 +21,6 @@ constexpr auto RoundInterval = 100ms;
 constexpr auto LongestRound = 500ms;
 constexpr auto FarewellPatience = 2s;
 constexpr enet_uint32 FirstRetryMs = 100;
-/// A peer unheard for this long has lost its way to us for a while, rather than a message or two.
-constexpr auto StallAfter = 1s;
 constexpr enet_uint32 RetryCeilingMs = 250;
 constexpr enet_uint32 LibraryTimeoutMs = 2 * MaxPatienceSeconds * 1000;
 constexpr std::size_t MaxUnreadBytes = 256 * 1024;
@@ -46,6 +47,7 @@ enet_uint32 RetryCeiling(const ENetPeer& peer) {
     return std::max(RetryCeilingMs, 2 * peer.roundTripTime);
 }
 
+/// A peer back from a silence has at once all that waited for it, rather than each message at its own ever later retry.
 void HastenRetries(ENetPeer& peer) {
     ENetList& sent = peer.sentReliableCommands;
     bool hastened = false;
@@ -58,6 +60,31 @@ void HastenRetries(ENetPeer& peer) {
         const auto& first = *reinterpret_cast<ENetOutgoingCommand*>(enet_list_begin(&sent));
         peer.nextTimeout = first.sentTime + first.roundTripTimeout;
     }
+}
+
+/// While a peer is unheard, one small command goes to it at least every retry ceiling, and what it holds waits: the
+/// answer to the probe shows that the way is open again (`HastenRetries`), and one who never answers costs little.
+void Probe(ENetPeer& peer) {
+    bool probing = false;
+    for (ENetList* list : {&peer.sentReliableCommands, &peer.outgoingCommands})
+        for (ENetListIterator at = enet_list_begin(list); at != enet_list_end(list); at = enet_list_next(at)) {
+            auto& command = *reinterpret_cast<ENetOutgoingCommand*>(at);
+            const bool probe =
+                (command.command.header.command & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_PING;
+            probing |= probe;
+            if (list != &peer.sentReliableCommands)
+                continue;
+            if (!probe) {
+                command.roundTripTimeout = std::max(command.roundTripTimeout, LibraryTimeoutMs);
+            } else if (command.roundTripTimeout > RetryCeiling(peer)) {
+                command.roundTripTimeout = RetryCeiling(peer);
+                const enet_uint32 due = command.sentTime + command.roundTripTimeout;
+                if (ENET_TIME_LESS(due, peer.nextTimeout))
+                    peer.nextTimeout = due;
+            }
+        }
+    if (!probing)
+        enet_peer_ping(&peer);
 }
 
 /// Silence beyond the patience that says nothing yet: the keep-alive that went unanswered may have been sent up to a
@@ -111,7 +138,12 @@ Transport::Transport(ENetHost& host, int peersPerAddress, bool listening)
         Cookies.emplace();
     Host.checksum = enet_crc32;
     Host.duplicatePeers = 0;
-    Host.intercept = [](ENetHost*, ENetEvent*) { return Polled && Polled->Screen() ? 1 : 0; };
+    // A listener takes no message in pieces.
+    Host.intercept = [](ENetHost* host, ENetEvent*) {
+        const bool refused =
+            Polled && Polled->Cookies && CarriesFragment({host->receivedData, host->receivedDataLength});
+        return refused || (Polled && Polled->Screen()) ? 1 : 0;
+    };
     Host.maximumPacketSize = MaxMessageBytes;
     Host.maximumWaitingData = MaxUnreadBytes;
     enet_socket_set_option(Host.socket, ENET_SOCKOPT_RCVBUF, SocketBufferBytes);
@@ -244,6 +276,8 @@ void Transport::DropSilent(PeerListener& listener) {
     const Clock::duration elapsed = std::min<Clock::duration>(now - std::exchange(LastRound, now), LongestRound);
 
     HalfOpen.Clear();
+    HeldInAll = 0;
+    std::vector<PeerId> stalled;
     for (PeerId id = 0; id < PeerId(Watches.size()); ++id) {
         ENetPeer& peer = Host.peers[id];
         Watch& watch = Watches[id];
@@ -252,25 +286,49 @@ void Transport::DropSilent(PeerListener& listener) {
             continue;
         }
         const bool heard = std::exchange(watch.LastHeard, peer.lastReceiveTime) != peer.lastReceiveTime;
+        const bool returned = heard && IsStalled(watch);
         watch.Silence = heard ? Clock::duration() : watch.Silence + elapsed;
         watch.Quiet = std::exchange(watch.Arrived, false) ? Clock::duration() : watch.Quiet + elapsed;
         // Not for strangers, whose answers would only multiply a flood. Nor for a peer that still sends but
-        // acknowledges nothing: it has stopped reading rather than lost its way, and resending all that it holds four
-        // times a second, for each such peer, would cost a relay more than all its honest players.
-        if (watch.Known && watch.Silence >= StallAfter && watch.Quiet >= StallAfter)
+        // acknowledges nothing: it has stopped reading rather than lost its way.
+        if (watch.Known && returned)
             HastenRetries(peer);
+        else if (watch.Known && IsStalled(watch) && watch.Quiet >= StallAfter)
+            Probe(peer);
         const bool halfOpen = !watch.Known && IsHalfOpen(peer);
         const bool patient =
             halfOpen ? watch.Silence <= HalfOpenPatience : watch.Silence <= watch.Patience + NoticeGrace(peer);
-        if (patient && !Outgoing.Overfull(id)) {
+        // One who holds too much yet keeps reading stays: its senders are refused instead (`HasRoom`).
+        if (patient && !(Outgoing.Overfull(id) && IsStalled(watch))) {
             if (halfOpen)
                 HalfOpen.Count(ntohl(peer.address.host));
+            HeldInAll += Outgoing.Held(id);
+            if (IsStalled(watch) && Outgoing.Held(id) > 0)
+                stalled.push_back(id);
             continue;
         }
-        enet_peer_disconnect_now(&peer, enet_uint32(DisconnectCause::Timeout));
-        if (std::exchange(watch, {}).Known)
-            listener.OnDisconnect(id, DisconnectCause::Timeout);
+        LetGo(id, listener);
     }
+    LetGoOfTheStalled(stalled, listener);
+}
+
+void Transport::LetGoOfTheStalled(std::vector<PeerId>& stalled, PeerListener& listener) {
+    if (HeldInAll <= Outbox::MaxTotalBytes)
+        return;
+    // Those who hold the most go first: a peer in a short outage holds a few kilobytes.
+    std::ranges::sort(stalled, std::greater(), [this](PeerId id) { return Outgoing.Held(id); });
+    for (const PeerId id : stalled) {
+        if (HeldInAll <= Outbox::MaxTotalBytes / 4 * 3)
+            return;
+        HeldInAll -= Outgoing.Held(id);
+        LetGo(id, listener);
+    }
+}
+
+void Transport::LetGo(PeerId id, PeerListener& listener) {
+    enet_peer_disconnect_now(&Host.peers[id], enet_uint32(DisconnectCause::Timeout));
+    if (std::exchange(Watches[id], {}).Known)
+        listener.OnDisconnect(id, DisconnectCause::Timeout);
 }
 
 void Transport::Flush() {
@@ -288,6 +346,14 @@ void Transport::Disconnect(PeerId peer, DisconnectCause cause) {
 
 void Transport::SetPatience(PeerId peer, std::chrono::milliseconds patience) {
     Watches[peer].Patience = patience;
+}
+
+bool Transport::HasRoom(PeerId peer) const {
+    // One who has stopped reading is let go at the next round, through no fault of its senders.
+    if (IsStalled(Watches[peer]))
+        return true;
+    const std::size_t held = Outgoing.Held(peer);
+    return !Outgoing.Overfull(peer) && (HeldInAll <= Outbox::MaxTotalBytes || held <= Outbox::LibraryShareBytes);
 }
 
 } // namespace Wire
