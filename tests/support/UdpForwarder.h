@@ -19,8 +19,9 @@ public:
 
     int Port() const { return Listening; }
     void Cut(bool cut) { IsCut = cut; }
-    /// With their UDP and IP headers.
+    /// What it passed on, with the UDP and IP headers.
     long BytesToCallers() const { return ToCallers; }
+    long BytesFromCallers() const { return FromCallers; }
 
 private:
     void Run(std::stop_token stop);
@@ -31,5 +32,6 @@ private:
     Filter Drops;
     std::atomic<bool> IsCut = false;
     std::atomic<long> ToCallers = 0;
+    std::atomic<long> FromCallers = 0;
     std::jthread Worker;
 };
