@@ -1,5 +1,7 @@
 #include "Metered.h"
 
+#include <thread>
+
 MeteredSquads::MeteredSquads(Wire::Address relay, int players, Squads::Clock::duration lifetime, const Maker& make,
                              UdpForwarder::Filter drops)
     : Line(relay.Port, std::move(drops)),
@@ -9,5 +11,7 @@ MeteredSquads::MeteredSquads(Wire::Address relay, int players, Squads::Clock::du
 
 MeteredSquads::Outcome MeteredSquads::Stop() {
     const Squads::Outcome pairs = Members.Stop();
+    // Their farewells are on their way through the line.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     return {pairs, Line.BytesToCallers(), Line.BytesFromCallers()};
 }

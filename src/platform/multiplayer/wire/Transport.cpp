@@ -4,7 +4,6 @@
 
 #include <arpa/inet.h>
 #include <enet/enet.h>
-#include <enet/time.h>
 #include <fcntl.h>
 
 #include <algorithm>
@@ -62,28 +61,40 @@ void HastenRetries(ENetPeer& peer) {
     }
 }
 
+bool IsPing(const ENetOutgoingCommand& command) {
+    return (command.command.header.command & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_PING;
+}
+
 /// While a peer is unheard, one small command goes to it at least every retry ceiling, and what it holds waits: the
 /// answer to the probe shows that the way is open again (`HastenRetries`), and one who never answers costs little.
 void Probe(ENetPeer& peer) {
-    bool probing = false;
-    for (ENetList* list : {&peer.sentReliableCommands, &peer.outgoingCommands})
-        for (ENetListIterator at = enet_list_begin(list); at != enet_list_end(list); at = enet_list_next(at)) {
-            auto& command = *reinterpret_cast<ENetOutgoingCommand*>(at);
-            const bool probe =
-                (command.command.header.command & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_PING;
-            probing |= probe;
-            if (list != &peer.sentReliableCommands)
-                continue;
-            if (!probe) {
-                command.roundTripTimeout = std::max(command.roundTripTimeout, LibraryTimeoutMs);
-            } else if (command.roundTripTimeout > RetryCeiling(peer)) {
-                command.roundTripTimeout = RetryCeiling(peer);
-                const enet_uint32 due = command.sentTime + command.roundTripTimeout;
-                if (ENET_TIME_LESS(due, peer.nextTimeout))
-                    peer.nextTimeout = due;
-            }
-        }
-    if (!probing)
+    ENetList& sent = peer.sentReliableCommands;
+    ENetOutgoingCommand* probe = nullptr;
+    for (ENetListIterator at = enet_list_begin(&sent); at != enet_list_end(&sent); at = enet_list_next(at)) {
+        auto& command = *reinterpret_cast<ENetOutgoingCommand*>(at);
+        if (IsPing(command))
+            probe = &command;
+        else
+            command.roundTripTimeout = std::max(command.roundTripTimeout, LibraryTimeoutMs);
+    }
+    if (probe) {
+        // The library looks for due retries only once the first is due, and then walks them all; with the probe first
+        // it next looks when the probe is due again.
+        enet_list_insert(enet_list_begin(&sent), enet_list_remove(&probe->outgoingCommandList));
+        probe->roundTripTimeout = std::min(probe->roundTripTimeout, RetryCeiling(peer));
+    }
+    if (!enet_list_empty(&sent)) {
+        const auto& first = *reinterpret_cast<ENetOutgoingCommand*>(enet_list_begin(&sent));
+        peer.nextTimeout = first.sentTime + first.roundTripTimeout;
+    }
+    ENetList& waiting = peer.outgoingCommands;
+    const auto pinging = [&waiting] {
+        for (ENetListIterator at = enet_list_begin(&waiting); at != enet_list_end(&waiting); at = enet_list_next(at))
+            if (IsPing(*reinterpret_cast<ENetOutgoingCommand*>(at)))
+                return true;
+        return false;
+    };
+    if (!probe && !pinging())
         enet_peer_ping(&peer);
 }
 
