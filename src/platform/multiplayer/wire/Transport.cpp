@@ -329,7 +329,7 @@ void Transport::LetGoOfTheStalled(std::vector<PeerId>& stalled, PeerListener& li
     // Those who hold the most go first: a peer in a short outage holds a few kilobytes.
     std::ranges::sort(stalled, std::greater(), [this](PeerId id) { return Outgoing.Held(id); });
     for (const PeerId id : stalled) {
-        if (HeldInAll <= Outbox::MaxTotalBytes / 4 * 3)
+        if (HeldInAll <= Outbox::MaxTotalBytes)
             return;
         HeldInAll -= Outgoing.Held(id);
         LetGo(id, listener);
