@@ -1,5 +1,7 @@
 #include "Silent.h"
 
+#include <algorithm>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -8,6 +10,8 @@ using Clock = Squads::Clock;
 
 /// With what the relay counts for each, just under what it holds for one player.
 constexpr int FillingCalls = 64;
+/// Spread out, or the first squads, which begin together, would overflow the relay's socket for everyone.
+constexpr double FillingSeconds = 5;
 constexpr auto Lifetime = 20s;
 
 class SilentSquad final : public Squads::Squad {
@@ -16,9 +20,10 @@ public:
         : Squad("silent", line, line, serial, size, lifetime) {}
 
 private:
-    void Act(Clock::duration) override {
+    void Act(Clock::duration since) override {
         static const Wire::Bytes call = BulkyCall();
-        Partners.Speak(call, Wire::Delivery::Reliable, long(FillingCalls) * Size);
+        const double share = std::min(1.0, std::chrono::duration<double>(since).count() / FillingSeconds);
+        Partners.Speak(call, Wire::Delivery::Reliable, long(share * FillingCalls) * Size);
         ReadNowAndThen(false);
     }
 };
