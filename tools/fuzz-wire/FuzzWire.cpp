@@ -2,6 +2,7 @@
 // tools/scripts/fuzz-wire.
 
 #include "platform/multiplayer/Session.h"
+#include "platform/multiplayer/wire/Fragments.h"
 #include "platform/multiplayer/wire/Handshake.h"
 #include "relay/Relay.h"
 
@@ -62,6 +63,8 @@ public:
             CheckStable(Wire::DecodeToClient(bytes), Wire::DecodeToClient);
             return Hear(peer, Wire::DecodeToClient(bytes));
         case 6:
+            // The listener reads every datagram for pieces of messages before anything else does.
+            Wire::FragmentNumber(bytes);
             return CheckHandshake(bytes);
         default:
             CheckStable(Wire::DecodeToRelay(bytes), Wire::DecodeToRelay);
