@@ -4,6 +4,7 @@
 
 #include <arpa/inet.h>
 #include <enet/enet.h>
+#include <enet/time.h>
 #include <fcntl.h>
 
 #include <algorithm>
@@ -46,7 +47,7 @@ enet_uint32 RetryCeiling(const ENetPeer& peer) {
     return std::max(RetryCeilingMs, 2 * peer.roundTripTime);
 }
 
-/// A peer back from a silence has at once all that waited for it, rather than each message at its own ever later retry.
+/// A peer that reads again has at once all that waited for it, rather than each message at its own ever later retry.
 void HastenRetries(ENetPeer& peer) {
     ENetList& sent = peer.sentReliableCommands;
     bool hastened = false;
@@ -96,6 +97,33 @@ void Probe(ENetPeer& peer) {
     };
     if (!probe && !pinging())
         enet_peer_ping(&peer);
+}
+
+/// A peer that answers a probe has the first of what it holds at once, and the rest only once it has acknowledged that
+/// (`Transport::Watch::Returning`): one who answers only probes is sent one message for each answer, not all it holds.
+std::optional<std::uint16_t> HastenFirst(ENetPeer& peer) {
+    ENetList& sent = peer.sentReliableCommands;
+    for (ENetListIterator at = enet_list_begin(&sent); at != enet_list_end(&sent); at = enet_list_next(at)) {
+        auto& command = *reinterpret_cast<ENetOutgoingCommand*>(at);
+        if (command.command.header.channelID != Channel)
+            continue;
+        command.roundTripTimeout = std::min(command.roundTripTimeout, RetryCeiling(peer));
+        const enet_uint32 due = command.sentTime + command.roundTripTimeout;
+        if (ENET_TIME_LESS(due, peer.nextTimeout))
+            peer.nextTimeout = due;
+        return command.reliableSequenceNumber;
+    }
+    return std::nullopt;
+}
+
+bool StillHolds(ENetPeer& peer, std::uint16_t sequence) {
+    ENetList& sent = peer.sentReliableCommands;
+    for (ENetListIterator at = enet_list_begin(&sent); at != enet_list_end(&sent); at = enet_list_next(at)) {
+        const auto& command = *reinterpret_cast<const ENetOutgoingCommand*>(at);
+        if (command.command.header.channelID == Channel && command.reliableSequenceNumber == sequence)
+            return true;
+    }
+    return false;
 }
 
 /// Silence beyond the patience that says nothing yet: the keep-alive that went unanswered may have been sent up to a
@@ -302,10 +330,14 @@ void Transport::DropSilent(PeerListener& listener) {
         watch.Quiet = std::exchange(watch.Arrived, false) ? Clock::duration() : watch.Quiet + elapsed;
         // Not for strangers, whose answers would only multiply a flood. Nor for a peer that still sends but
         // acknowledges nothing: it has stopped reading rather than lost its way.
-        if (watch.Known && returned)
+        if (watch.Known && returned) {
+            watch.Returning = HastenFirst(peer);
+        } else if (watch.Known && watch.Returning && !StillHolds(peer, *watch.Returning)) {
             HastenRetries(peer);
-        else if (watch.Known && IsStalled(watch) && watch.Quiet >= StallAfter)
+            watch.Returning.reset();
+        } else if (watch.Known && IsStalled(watch) && watch.Quiet >= StallAfter) {
             Probe(peer);
+        }
         const bool halfOpen = !watch.Known && IsHalfOpen(peer);
         const bool patient =
             halfOpen ? watch.Silence <= HalfOpenPatience : watch.Silence <= watch.Patience + NoticeGrace(peer);

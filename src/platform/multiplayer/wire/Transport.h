@@ -61,6 +61,8 @@ private:
         bool Arrived = false;      ///< Something came from the peer since the last round.
         Clock::duration Quiet{};   ///< Since anything at all last came from the peer.
         Clock::duration Patience = std::chrono::seconds(10);
+        /// The number of the first message it held when it answered after a silence, until it acknowledges that too.
+        std::optional<std::uint16_t> Returning;
     };
 
     /// A peer unheard for this long has lost its way to us for a while, or stopped reading.
