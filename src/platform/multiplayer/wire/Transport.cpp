@@ -26,6 +26,10 @@ constexpr enet_uint32 LibraryTimeoutMs = 2 * MaxPatienceSeconds * 1000;
 constexpr std::size_t MaxUnreadBytes = 256 * 1024;
 constexpr int SocketBufferBytes = 4 * 1024 * 1024;
 
+// The library sends in pieces what is longer than a datagram less the headers of a piece and the checksum.
+static_assert(MaxWholeMessageBytes == ENET_HOST_DEFAULT_MTU - sizeof(ENetProtocolHeader) -
+                                          sizeof(ENetProtocolSendFragment) - sizeof(enet_uint32));
+
 /// The library's hook for arriving datagrams carries no context.
 thread_local Transport* Polled = nullptr;
 
