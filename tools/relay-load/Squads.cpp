@@ -1,5 +1,7 @@
 #include "Squads.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -7,7 +9,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto MatchingTime = 10s;
+constexpr auto MatchingTime = 30s;
+constexpr int SquadsAtOnce = 25;
 constexpr auto ReadInterval = 5ms;
 
 } // namespace
@@ -38,23 +41,30 @@ void Squads::Squad::ReadNowAndThen(bool attackersRead) {
 }
 
 Squads::Squads(int players, Clock::duration lifetime, Maker make) : Lifetime(lifetime), Make(std::move(make)) {
-    // The first ones give way in turn, so that the renewals are spread out.
-    const int squads = (players + SquadSize - 1) / SquadSize;
-    for (int serial = 0; serial < squads; ++serial)
-        Members.push_back(
-            Make(serial, std::min(SquadSize, players - serial * SquadSize), lifetime * (serial + 1) / squads));
     const auto allMatched = [this] {
         return std::ranges::all_of(Members, [](const auto& squad) { return squad->Matched(); });
     };
-    // Those who are matched wait for the rest, so that what they do cannot hold up the others' handshakes.
-    for (const Clock::time_point end = Clock::now() + MatchingTime; !allMatched() && Clock::now() < end;) {
-        for (const auto& squad : Members)
-            if (!squad->Matched())
-                squad->Step();
-        std::this_thread::sleep_for(50us);
+    // They come a crowd at a time: more handshakes at once than the relay lets strangers have would keep some waiting
+    // for longer than they wait. Those who are matched wait for the rest, so that what they do cannot hold up the
+    // others' handshakes. The first ones give way in turn, so that the renewals are spread out.
+    const int squads = (players + SquadSize - 1) / SquadSize;
+    const Clock::time_point end = Clock::now() + MatchingTime;
+    for (int serial = 0; serial < squads; ++serial) {
+        Members.push_back(
+            Make(serial, std::min(SquadSize, players - serial * SquadSize), lifetime * (serial + 1) / squads));
+        if ((serial + 1) % SquadsAtOnce != 0 && serial + 1 != squads)
+            continue;
+        while (!allMatched() && Clock::now() < end) {
+            for (const auto& squad : Members)
+                if (!squad->Matched())
+                    squad->Step();
+            std::this_thread::sleep_for(50us);
+        }
     }
     if (!allMatched())
-        throw std::runtime_error("the hostile players found no partners");
+        throw std::runtime_error(fmt::format(
+            "only {} of {} squads of hostile players found partners",
+            std::ranges::count_if(Members, [](const auto& squad) { return squad->Matched(); }), Members.size()));
     Worker = std::jthread([this](const std::stop_token& stop) { Run(stop); });
 }
 
