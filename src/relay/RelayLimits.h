@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/multiplayer/wire/Peers.h"
+
 /// What one relay allows. Each is an option of the program.
 struct RelayLimits {
     static constexpr int MostClients = 4000;
 
     int Clients = MostClients;
     int ClientsPerAddress = 16; ///< 127.0.0.1 is exempt.
-    int MessageBytes = 1400;
+    int MessageBytes = Wire::MaxWholeMessageBytes;
     /// Of one client, on average over ten seconds. Messages that were sent evenly arrive in bunches when a lost packet
     /// holds up those behind it, or the relay is busy; a bunch of up to ten seconds' worth passes.
     int MessagesPerSecond = 200;

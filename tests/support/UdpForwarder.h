@@ -1,21 +1,30 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
+#include <functional>
+#include <span>
 #include <thread>
 
 /// A loopback UDP port that passes datagrams on to another port and back, one socket towards it for each caller, and
-/// that can be cut to drop everything both ways for a while.
+/// that can be cut to drop everything both ways for a while. It counts what it passes back.
 class UdpForwarder {
 public:
+    /// Whether a caller's datagram is lost on its way.
+    using Filter = std::function<bool(std::span<const std::uint8_t> datagram)>;
+
     /// Its port is bound at once. Made not to start, it passes nothing until `Start`: a process that forks keeps its
     /// threads out of the child, whose allocator a thread in the midst of an allocation would leave locked.
-    explicit UdpForwarder(int targetPort, bool start = true);
+    explicit UdpForwarder(int targetPort, Filter drops = {}, bool start = true);
     UdpForwarder(const UdpForwarder&) = delete;
     ~UdpForwarder();
 
     int Port() const { return Listening; }
     void Cut(bool cut) { IsCut = cut; }
     void Start();
+    /// What it passed on, with the UDP and IP headers.
+    long BytesToCallers() const { return ToCallers; }
+    long BytesFromCallers() const { return FromCallers; }
 
 private:
     void Run(std::stop_token stop);
@@ -23,6 +32,9 @@ private:
     int Socket = -1;
     int Listening = 0;
     int Target;
+    Filter Drops;
     std::atomic<bool> IsCut = false;
+    std::atomic<long> ToCallers = 0;
+    std::atomic<long> FromCallers = 0;
     std::jthread Worker;
 };

@@ -2,6 +2,7 @@
 // tools/scripts/fuzz-wire.
 
 #include "platform/multiplayer/Session.h"
+#include "platform/multiplayer/wire/Fragments.h"
 #include "platform/multiplayer/wire/Handshake.h"
 #include "relay/Relay.h"
 
@@ -62,6 +63,8 @@ public:
             CheckStable(Wire::DecodeToClient(bytes), Wire::DecodeToClient);
             return Hear(peer, Wire::DecodeToClient(bytes));
         case 6:
+            // The listener reads every datagram for pieces of messages before anything else does.
+            Wire::FragmentNumber(bytes);
             return CheckHandshake(bytes);
         default:
             CheckStable(Wire::DecodeToRelay(bytes), Wire::DecodeToRelay);
@@ -83,6 +86,8 @@ private:
     }
     void Disconnect(Wire::PeerId peer, DisconnectCause) override { Players[peer].End(); }
     void SetPatience(Wire::PeerId, std::chrono::milliseconds) override {}
+    /// Now and then a player reads too slowly for what is sent to it.
+    bool HasRoom(Wire::PeerId peer) const override { return (long(Now) + peer) % 5 != 0; }
 
     std::array<Session, PlayerCount> Players;
     Relay Server{*this,

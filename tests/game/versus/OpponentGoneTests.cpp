@@ -90,7 +90,7 @@ protected:
         Line.Cut(false);
     }
 
-    UdpForwarder Line{Relay.Port(), false};
+    UdpForwarder Line{Relay.Port(), {}, false};
     std::chrono::steady_clock::time_point CutAt;
 };
 

@@ -48,6 +48,8 @@ public:
     void Send(PeerId peer, ByteView message, Delivery delivery) override;
     void Disconnect(PeerId peer, DisconnectCause cause) override;
     void SetPatience(PeerId peer, std::chrono::milliseconds patience) override;
+    /// Also false for one who holds only a little more than its share while all peers together hold too much.
+    bool HasRoom(PeerId peer) const override;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -59,7 +61,14 @@ private:
         bool Arrived = false;      ///< Something came from the peer since the last round.
         Clock::duration Quiet{};   ///< Since anything at all last came from the peer.
         Clock::duration Patience = std::chrono::seconds(10);
+        /// The number of the first message it held when it answered after a silence, until it acknowledges that too.
+        std::optional<std::uint16_t> Returning;
     };
+
+    /// A peer unheard for this long has lost its way to us for a while, or stopped reading.
+    static constexpr std::chrono::seconds StallAfter{1};
+
+    static bool IsStalled(const Watch& watch) { return watch.Silence >= StallAfter; }
 
     Transport(_ENetHost& host, int peersPerAddress, bool listening);
 
@@ -71,6 +80,9 @@ private:
     void TakeRetry(const Handshake::Retry& retry);
     void Welcome(PeerId peer);
     void DropSilent(PeerListener& listener);
+    /// While all peers together hold too much, of those who have stopped reading.
+    void LetGoOfTheStalled(std::vector<PeerId>& stalled, PeerListener& listener);
+    void LetGo(PeerId id, PeerListener& listener);
 
     _ENetHost& Host;
     int PeersPerAddress;
@@ -79,6 +91,7 @@ private:
     std::vector<Watch> Watches;
     Clock::time_point LastRound = Clock::now();
     Outbox Outgoing;
+    std::size_t HeldInAll = 0; ///< As of the last round.
 };
 
 } // namespace Wire
