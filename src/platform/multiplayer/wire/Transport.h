@@ -4,6 +4,7 @@
 #include "platform/multiplayer/wire/Handshake.h"
 #include "platform/multiplayer/wire/Outbox.h"
 #include "platform/multiplayer/wire/Strangers.h"
+#include "platform/multiplayer/wire/Waiting.h"
 
 #include <memory>
 
@@ -88,6 +89,7 @@ private:
     int PeersPerAddress;
     std::optional<CookieJar> Cookies; ///< Only when listening.
     Strangers HalfOpen;
+    Waiting Ahead;
     std::vector<Watch> Watches;
     Clock::time_point LastRound = Clock::now();
     Outbox Outgoing;
