@@ -14,17 +14,10 @@
 namespace Wire {
 namespace {
 
-/// Recounting all peers' waiting messages this often keeps the count of them all close without walking every peer for
-/// every datagram.
+/// Those who had messages waiting are looked at this often, for connections that have ended or moved on.
 constexpr enet_uint32 RecountMs = 100;
-constexpr std::size_t MaxChannels = 8;
-
-struct Tally {
-    int Messages = 0;
-    std::size_t Bytes = 0;
-
-    std::size_t Cost() const { return Bytes + std::size_t(Messages) * Waiting::BookkeepingBytes; }
-};
+using Tally = Waiting::Tally;
+constexpr std::size_t MaxChannels = Waiting::MaxChannels;
 
 /// What the peer has waiting, counted only until it is more than its share.
 Tally Held(const ENetPeer& peer) {
@@ -69,6 +62,8 @@ bool Waits(const Command& command, enet_uint16& last) {
 } // namespace
 
 void Waiting::Sift(ENetHost& host) {
+    if (ENET_TIME_DIFFERENCE(host.serviceTime, CountedAt) >= RecountMs)
+        Recount(host);
     const std::span<std::uint8_t> datagram(host.receivedData, host.receivedDataLength);
     const std::optional<std::uint16_t> index = Handshake::PeerIndexOf(datagram);
     if (!index || *index >= host.peerCount)
@@ -82,7 +77,7 @@ void Waiting::Sift(ENetHost& host) {
     const std::size_t channels = std::min<std::size_t>(peer.channelCount, MaxChannels);
     for (std::size_t channel = 0; channel < channels; ++channel)
         last[channel] = peer.channels[channel].incomingReliableSequenceNumber;
-    std::optional<Tally> held;
+    std::optional<std::reference_wrapper<Count>> count;
     struct Piece {
         std::size_t At = 0;
         std::size_t Bytes = 0;
@@ -90,28 +85,26 @@ void Waiting::Sift(ENetHost& host) {
     };
     // A command takes at least four bytes.
     std::array<Piece, ENET_PROTOCOL_MAXIMUM_MTU / 4> pieces;
-    std::size_t count = 0;
+    std::size_t pieceCount = 0;
     bool dropping = false;
     ForEachCommand(datagram, [&](const Command& command) {
         bool drop = false;
         if (command.Channel < channels && Waits(command, last[command.Channel])) {
-            if (!held) {
-                held = Held(peer);
-                if (!Counted || ENET_TIME_DIFFERENCE(host.serviceTime, CountedAt) >= RecountMs)
-                    Recount(host);
-            }
+            if (!count)
+                count = Counted(host, *index);
+            Tally& held = count->get().Held;
             const Tally added{1, command.Payload.size()};
-            drop = held->Messages + 1 > MaxMessagesPerPeer || held->Bytes + added.Bytes > MaxBytesPerPeer ||
+            drop = held.Messages + 1 > MaxMessagesPerPeer || held.Bytes + added.Bytes > MaxBytesPerPeer ||
                    InAll + added.Cost() > MaxBytesInAll;
             if (!drop) {
-                ++held->Messages;
-                held->Bytes += added.Bytes;
+                ++held.Messages;
+                held.Bytes += added.Bytes;
                 InAll += added.Cost();
             }
         }
         dropping |= drop;
-        pieces[count++] = {command.At, command.Bytes, drop};
-        return count < pieces.size();
+        pieces[pieceCount++] = {command.At, command.Bytes, drop};
+        return pieceCount < pieces.size();
     });
     if (!dropping)
         return;
@@ -121,13 +114,13 @@ void Waiting::Sift(ENetHost& host) {
     if (Checksum(datagram, checksumAt, peer.connectID) != sent)
         return;
     std::size_t end = pieces[0].At;
-    for (const Piece& piece : std::span(pieces.data(), count))
+    for (const Piece& piece : std::span(pieces.data(), pieceCount))
         if (!piece.Dropped) {
             std::memmove(datagram.data() + end, datagram.data() + piece.At, piece.Bytes);
             end += piece.Bytes;
         }
     // What follows the last command that can be read goes too, for the library to stop at as it would have.
-    const std::size_t rest = pieces[count - 1].At + pieces[count - 1].Bytes;
+    const std::size_t rest = pieces[pieceCount - 1].At + pieces[pieceCount - 1].Bytes;
     std::memmove(datagram.data() + end, datagram.data() + rest, datagram.size() - rest);
     end += datagram.size() - rest;
     host.receivedDataLength = end;
@@ -135,13 +128,27 @@ void Waiting::Sift(ENetHost& host) {
     std::memcpy(datagram.data() + checksumAt, &resealed, sizeof resealed);
 }
 
+Waiting::Count& Waiting::Counted(ENetHost& host, std::size_t index) {
+    Counts.resize(host.peerCount);
+    Count& count = Counts[index];
+    const ENetPeer& peer = host.peers[index];
+    const bool connected = peer.state == ENET_PEER_STATE_CONNECTED || peer.state == ENET_PEER_STATE_DISCONNECT_LATER;
+    std::array<enet_uint16, MaxChannels> taken{};
+    for (std::size_t channel = 0; channel < std::min<std::size_t>(peer.channelCount, MaxChannels); ++channel)
+        taken[channel] = peer.channels[channel].incomingReliableSequenceNumber;
+    if (connected && count.Connection == peer.connectID && count.Taken == taken)
+        return count;
+    InAll -= count.Held.Cost();
+    count = {connected ? Held(peer) : Tally{}, peer.connectID, taken};
+    InAll += count.Held.Cost();
+    return count;
+}
+
 void Waiting::Recount(ENetHost& host) {
-    InAll = 0;
-    for (const ENetPeer& peer : std::span(host.peers, host.peerCount))
-        if (peer.state == ENET_PEER_STATE_CONNECTED || peer.state == ENET_PEER_STATE_DISCONNECT_LATER)
-            InAll += Held(peer).Cost();
+    for (std::size_t index = 0; index < Counts.size(); ++index)
+        if (Counts[index].Held.Messages > 0)
+            Counted(host, index);
     CountedAt = host.serviceTime;
-    Counted = true;
 }
 
 } // namespace Wire

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 struct _ENetHost;
 
@@ -26,13 +28,35 @@ public:
     /// Takes out of the datagram that has just arrived at the host what would wait beyond the shares. One whose
     /// checksum does not hold is left alone, for the library to drop.
     void Sift(_ENetHost& host);
+    /// What all peers have waiting, as it costs in memory; an estimate, somewhat above what it is.
+    std::size_t BytesInAll() const { return InAll; }
+
+    static constexpr std::size_t MaxChannels = 8;
+
+    struct Tally {
+        int Messages = 0;
+        std::size_t Bytes = 0;
+
+        std::size_t Cost() const { return Bytes + std::size_t(Messages) * BookkeepingBytes; }
+    };
 
 private:
+    /// What a peer had waiting when last counted, and all that was let in since. Messages stop waiting only when a
+    /// channel takes a reliable one or the connection ends, so until then it holds without walking the library's lists.
+    struct Count {
+        Tally Held;
+        std::uint32_t Connection = 0;
+        std::array<std::uint16_t, MaxChannels> Taken{};
+    };
+
+    /// The count of the peer at that index, walked again if it may have changed.
+    Count& Counted(_ENetHost& host, std::size_t index);
+    /// Of all peers who had anything waiting.
     void Recount(_ENetHost& host);
 
-    std::size_t InAll = 0; ///< As last counted, and all that was let in since.
+    std::vector<Count> Counts;
+    std::size_t InAll = 0; ///< The sum of `Counts`.
     std::uint32_t CountedAt = 0;
-    bool Counted = false;
 };
 
 } // namespace Wire
