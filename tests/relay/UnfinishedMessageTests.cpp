@@ -1,3 +1,4 @@
+#include "platform/multiplayer/wire/Commands.h"
 #include "platform/multiplayer/wire/Fragments.h"
 #include "platform/multiplayer/wire/Transport.h"
 #include "support/RelayProcess.h"
@@ -30,10 +31,11 @@ public:
         }
     }
     /// Positions may go without an answer, so that the library is handed them all at once.
-    void Begin(int messages) {
+    void Begin(int messages, const Bytes& message = Bytes(Transport::MaxMessageBytes, 1),
+               Delivery delivery = Delivery::Droppable) {
         for (PeerId peer = 0; peer < Greeted; ++peer)
             for (int count = 0; count < messages; ++count)
-                Socket->Send(peer, Bytes(Transport::MaxMessageBytes, 1), Delivery::Droppable);
+                Socket->Send(peer, message, delivery);
         Socket->Flush();
     }
 
@@ -69,6 +71,42 @@ TEST(UnfinishedMessages, CostTheRelayNoMemory) {
     std::printf("the relay grew by %ld KiB\n", grown);
     // The library would keep 400 times 15 messages of 4 KiB, 23 MiB.
     EXPECT_LT(grown, 2 * 1024);
+}
+
+/// A message that the line to the relay never lets through, so that all sent after it wait for it there.
+const Bytes Missing{0xA5, 0x5A, 0xA5};
+
+bool CarriesMissing(ByteView datagram) {
+    bool found = false;
+    ForEachCommand(datagram, [&found](const Command& command) {
+        found |= std::ranges::equal(command.Payload, Missing);
+        return !found;
+    });
+    return found;
+}
+
+TEST(MessagesAheadOfTheirTurn, CostTheRelayLittleMemory) {
+    RelayProcess relay;
+    UdpForwarder line(relay.Port(), CarriesMissing);
+    // More than their shares of what may wait would cost the relay together.
+    constexpr int players = 400;
+    Starters starters(line.Port(), players);
+    starters.PollFor(3s);
+    ASSERT_EQ(starters.Greeted, players);
+
+    const long before = relay.ResidentKiB();
+    starters.Begin(1, Missing, Delivery::Reliable);
+    // The smallest messages cost the library the most beside their payload.
+    for (int round = 0; round < 20; ++round) {
+        starters.Begin(200, Bytes{1}, Delivery::Reliable);
+        starters.Begin(200, Bytes{1}, Delivery::Droppable);
+        starters.PollFor(100ms);
+    }
+    starters.PollFor(2s);
+    const long grown = relay.ResidentKiB() - before;
+    std::printf("the relay grew by %ld KiB\n", grown);
+    // The library would keep 400 times 8,000 messages of some 200 bytes each, 600 MiB.
+    EXPECT_LT(grown, 20 * 1024);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Ahead.h"
 #include "Crowd.h"
 #include "HalfOpen.h"
 #include "Silent.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
     int stalled = 0;
     int silent = 0;
     int unfinished = 0;
+    int ahead = 0;
     CLI::App app("Plays many matches through a relay on loopback and prints delay and loss.", "relay-load");
     app.option_defaults()->always_capture_default();
     app.add_option("--port", port, "The relay's port")->check(CLI::Range(1, 65535));
@@ -117,6 +119,10 @@ int main(int argc, char** argv) {
     app.add_option("--unfinished", unfinished,
                    "Players in matches besides, who begin messages longer than a datagram and never finish them")
         ->check(CLI::Range(0, 2000));
+    app.add_option("--ahead", ahead,
+                   "Players in matches besides, one of whose messages never arrives, and who send thousands of small "
+                   "ones after it")
+        ->check(CLI::Range(0, 2000));
     if (const std::optional<int> exitCode = ParseCommandLine(app, argc, argv))
         return *exitCode;
 
@@ -126,6 +132,7 @@ int main(int argc, char** argv) {
     std::optional<StalledPlayers> attack;
     std::optional<SilentPlayers> quiet;
     std::optional<UnfinishedMessages> pieces;
+    std::optional<MessagesAhead> leaps;
     try {
         if (stalled > 0)
             attack.emplace(Wire::Address{Wire::Loopback, port}, stalled);
@@ -133,6 +140,8 @@ int main(int argc, char** argv) {
             quiet.emplace(Wire::Address{Wire::Loopback, port}, silent);
         if (unfinished > 0)
             pieces.emplace(Wire::Address{Wire::Loopback, port}, unfinished);
+        if (ahead > 0)
+            leaps.emplace(Wire::Address{Wire::Loopback, port}, ahead);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "error: {}; is a relay with room for them on port {}?\n", failure.what(), port);
         return EXIT_FAILURE;
@@ -162,5 +171,7 @@ int main(int argc, char** argv) {
         ReportMetered("silent", silent, quiet->Stop());
     if (pieces)
         ReportMetered("unfinished", unfinished, pieces->Stop());
+    if (leaps)
+        ReportMetered("ahead", ahead, leaps->Stop());
     return totals.Calls.Lost() == 0 && totals.CallsOutOfOrder == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -44,15 +44,15 @@ void Declare(CLI::App& app, Options& options) {
         ->check(CLI::Range(1, 1'000'000));
 }
 
-/// The allocator keeps what is freed for later. When the players' backlogs have shrunk by much, as at the end of a
-/// flood, the memory goes back to the system.
+/// The allocator keeps what is freed for later. When the players' backlogs, and what they sent that waits for its turn,
+/// have shrunk by much, as at the end of a flood, the memory goes back to the system.
 class MemoryReturn {
 public:
     void Check(double now, const Wire::Transport& transport) {
         if (now < NextCheck)
             return;
         NextCheck = now + 1;
-        const std::size_t held = transport.HeldBytes();
+        const std::size_t held = transport.HeldBytes() + transport.WaitingBytes();
         MostHeld = std::max(MostHeld, held);
         const bool shrunk = MostHeld - held >= TrimBytes;
         if (!shrunk && !(FollowUp && now >= *FollowUp))

@@ -181,8 +181,10 @@ Transport::Transport(ENetHost& host, int peersPerAddress, bool listening)
         Cookies.emplace();
     Host.checksum = enet_crc32;
     Host.duplicatePeers = 0;
-    // A listener takes no message in pieces.
+    // A listener takes no message in pieces, and keeps few waiting for their turn.
     Host.intercept = [](ENetHost* host, ENetEvent*) {
+        if (Polled && Polled->Cookies)
+            Polled->Ahead.Sift(*host);
         const bool refused =
             Polled && Polled->Cookies && CarriesFragment({host->receivedData, host->receivedDataLength});
         return refused || (Polled && Polled->Screen()) ? 1 : 0;

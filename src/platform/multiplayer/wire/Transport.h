@@ -4,6 +4,7 @@
 #include "platform/multiplayer/wire/Handshake.h"
 #include "platform/multiplayer/wire/Outbox.h"
 #include "platform/multiplayer/wire/Strangers.h"
+#include "platform/multiplayer/wire/Waiting.h"
 
 #include <memory>
 
@@ -44,6 +45,8 @@ public:
     void Flush();
     /// What the peers have not acknowledged, as it costs in memory. A peer that holds too much is dropped.
     std::size_t HeldBytes() const { return Outgoing.HeldBytes(); }
+    /// What the peers have sent that waits for an earlier message, as it costs in memory.
+    std::size_t WaitingBytes() const { return Ahead.BytesInAll(); }
 
     void Send(PeerId peer, ByteView message, Delivery delivery) override;
     void Disconnect(PeerId peer, DisconnectCause cause) override;
@@ -88,6 +91,7 @@ private:
     int PeersPerAddress;
     std::optional<CookieJar> Cookies; ///< Only when listening.
     Strangers HalfOpen;
+    Waiting Ahead;
     std::vector<Watch> Watches;
     Clock::time_point LastRound = Clock::now();
     Outbox Outgoing;

@@ -1,0 +1,89 @@
+#include "platform/multiplayer/wire/Commands.h"
+#include "platform/multiplayer/wire/Transport.h"
+#include "support/UdpForwarder.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <thread>
+
+using namespace Wire;
+using namespace std::chrono_literals;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Reader final : PeerListener {
+    void OnConnect(PeerId, Address, int) override { ++Connected; }
+    void OnMessage(PeerId, ByteView bytes) override {
+        std::uint32_t number;
+        std::memcpy(&number, bytes.data(), sizeof number);
+        Numbers.push_back(number);
+    }
+    void OnDisconnect(PeerId, DisconnectCause) override { ++Ended; }
+
+    int Connected = 0;
+    int Ended = 0;
+    std::vector<std::uint32_t> Numbers;
+};
+
+Bytes Numbered(std::uint32_t number, std::size_t size) {
+    Bytes message(size, 0);
+    std::memcpy(message.data(), &number, sizeof number);
+    return message;
+}
+
+struct Burst {
+    int Messages;
+    std::size_t Bytes;
+};
+
+class LostFirst : public testing::TestWithParam<Burst> {};
+
+// Sent at the most a player may send, more follow the lost one than a peer may have waiting for it, in number and in
+// bytes, and those are refused again and again until it comes.
+INSTANTIATE_TEST_SUITE_P(Bursts, LostFirst, testing::Values(Burst{600, 4}, Burst{600, 400}));
+
+TEST_P(LostFirst, AllThatFollowsStillComesInOrder) {
+    const auto listening = Transport::Listen({Loopback, 0}, 4, 4);
+    const Bytes first = Numbered(0, GetParam().Bytes);
+    std::atomic<int> losses = 0;
+    // The first message is lost four times on its way.
+    UdpForwarder line(listening->LocalAddress().Port, [&](std::span<const std::uint8_t> datagram) {
+        bool carries = false;
+        ForEachCommand(datagram, [&](const Command& command) {
+            carries |= std::ranges::equal(command.Payload, first);
+            return !carries;
+        });
+        return carries && losses++ < 4;
+    });
+    const auto calling = Transport::Open();
+    const PeerId peer = calling->Connect({Loopback, line.Port()});
+    Reader reader, caller;
+    for (const Clock::time_point end = Clock::now() + 5s;
+         Clock::now() < end && !(reader.Connected && caller.Connected);)
+        for (Transport* side : {listening.get(), calling.get()})
+            side->Poll(side == listening.get() ? reader : caller, 1ms);
+    ASSERT_TRUE(reader.Connected && caller.Connected);
+
+    constexpr auto interval = 5ms;
+    int sent = 0;
+    const Clock::time_point start = Clock::now();
+    for (const Clock::time_point end = start + 10s;
+         Clock::now() < end && int(reader.Numbers.size()) <= GetParam().Messages;) {
+        for (; sent <= GetParam().Messages && Clock::now() >= start + sent * interval; ++sent)
+            calling->Send(peer, Numbered(std::uint32_t(sent), GetParam().Bytes), Delivery::Reliable);
+        for (Transport* side : {listening.get(), calling.get()})
+            side->Poll(side == listening.get() ? reader : caller, 1ms);
+    }
+
+    EXPECT_EQ(losses, 5);
+    ASSERT_EQ(int(reader.Numbers.size()), GetParam().Messages + 1);
+    for (int message = 0; message <= GetParam().Messages; ++message)
+        ASSERT_EQ(reader.Numbers[message], std::uint32_t(message));
+    EXPECT_EQ(reader.Ended + caller.Ended, 0);
+}
+
+} // namespace
