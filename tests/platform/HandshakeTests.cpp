@@ -1,10 +1,7 @@
 #include "platform/multiplayer/wire/Transport.h"
+#include "support/Stranger.h"
 
 #include <gtest/gtest.h>
-
-#include <netinet/in.h>
-#include <poll.h>
-#include <unistd.h>
 
 #include <set>
 #include <thread>
@@ -13,41 +10,6 @@ using namespace Wire;
 using namespace std::chrono_literals;
 
 namespace {
-
-/// A caller who writes its datagrams by hand, from any loopback address.
-class Stranger {
-public:
-    explicit Stranger(std::uint32_t host) : Socket(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {
-        const sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(host)}};
-        EXPECT_EQ(bind(Socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    }
-    ~Stranger() { close(Socket); }
-
-    void Send(int port, const Bytes& datagram) const {
-        const sockaddr_in to{
-            .sin_family = AF_INET, .sin_port = htons(std::uint16_t(port)), .sin_addr = {htonl(Loopback)}};
-        sendto(Socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
-    }
-
-    /// What arrives until nothing has for a while, with the listener polled meanwhile.
-    std::vector<Bytes> Hear(Transport& listening, PeerListener& listener) const {
-        std::vector<Bytes> heard;
-        for (auto quiet = std::chrono::steady_clock::now() + 100ms; std::chrono::steady_clock::now() < quiet;) {
-            listening.Poll(listener, 5ms);
-            Bytes datagram(2048);
-            const ssize_t size = recv(Socket, datagram.data(), datagram.size(), MSG_DONTWAIT);
-            if (size < 0)
-                continue;
-            datagram.resize(std::size_t(size));
-            heard.push_back(std::move(datagram));
-            quiet = std::chrono::steady_clock::now() + 100ms;
-        }
-        return heard;
-    }
-
-private:
-    int Socket;
-};
 
 struct Ears final : PeerListener {
     void OnConnect(PeerId, Address from, int) override { Connected.push_back(from.Host); }
@@ -81,13 +43,13 @@ protected:
                 stranger.Send(Port(), Handshake::Write(Handshake::Connect{std::uint16_t(index), 7u + index, Version}));
         }
         for (const auto& stranger : strangers)
-            for (const Bytes& datagram : stranger->Hear(*Listening, Listener))
+            for (const Bytes& datagram : stranger->Hear(PollListener()))
                 if (const auto retry = Handshake::ReadRetry(datagram))
                     stranger->Send(Port(),
                                    Handshake::Write(Handshake::Connect{retry->PeerIndex, retry->Cookie, Version}));
         std::size_t begun = 0;
         for (const auto& stranger : strangers)
-            begun += Begun(stranger->Hear(*Listening, Listener)).size();
+            begun += Begun(stranger->Hear(PollListener())).size();
         return begun;
     }
 
@@ -112,7 +74,16 @@ protected:
 
     int Port() const { return Listening->LocalAddress().Port; }
 
-    std::unique_ptr<Transport> Listening = Transport::Listen({Loopback, 0}, Places, Places / 2);
+    std::function<void()> PollListener() {
+        return [this] { Listening->Poll(Listener, 5ms); };
+    }
+
+    void PollFor(std::chrono::milliseconds span) {
+        for (const auto end = std::chrono::steady_clock::now() + span; std::chrono::steady_clock::now() < end;)
+            Listening->Poll(Listener, 10ms);
+    }
+
+    std::unique_ptr<Transport> Listening = Transport::Listen({Loopback, 0}, Places, Places / 2, Places / 2);
     Ears Listener;
 };
 
@@ -123,7 +94,7 @@ TEST_F(Handshaking, AFloodThatCannotEchoTheCookieIsKeptNowhere) {
     for (int index = 0; index < 2 * Places;) {
         for (const int end = index + 64; index < end; ++index)
             spoofer.Send(Port(), Handshake::Write(Handshake::Connect{std::uint16_t(index), 1000u + index, Version}));
-        std::ranges::move(spoofer.Hear(*Listening, Listener), std::back_inserter(heard));
+        std::ranges::move(spoofer.Hear(PollListener()), std::back_inserter(heard));
     }
     ASSERT_EQ(heard.size(), std::size_t(2 * Places));
     for (const Bytes& datagram : heard) {
@@ -138,16 +109,17 @@ TEST_F(Handshaking, AFloodThatCannotEchoTheCookieIsKeptNowhere) {
 
 TEST_F(Handshaking, EchoedCookiesGetFewPlacesForEachAddressAndBlockAndOnlyForAWhile) {
     constexpr std::uint32_t first = 0x7f000002;
-    EXPECT_EQ(EchoCookies({first}, 10), std::size_t(Strangers::PerAddress));
-    EXPECT_EQ(EchoCookies({0x7f000003, 0x7f000004, 0x7f000005, 0x7f000006, 0x7f000007}, Strangers::PerAddress),
-              std::size_t(Strangers::PerBlock - Strangers::PerAddress));
+    EXPECT_EQ(EchoCookies({first}, 10), std::size_t(Transport::StrangersPerAddress));
+    EXPECT_EQ(EchoCookies({0x7f000003, 0x7f000004, 0x7f000005, 0x7f000006, 0x7f000007}, Transport::StrangersPerAddress),
+              std::size_t(Transport::StrangersPerNetwork - Transport::StrangersPerAddress));
     EXPECT_EQ(EchoCookies({0x7f000102}, 1), 1u) << "another block";
     EXPECT_EQ(Call(), std::nullopt) << "127.0.0.1 counts only towards the whole";
 
-    const auto end = std::chrono::steady_clock::now() + Transport::HalfOpenPatience + 500ms;
-    while (std::chrono::steady_clock::now() < end)
-        Listening->Poll(Listener, 10ms);
-    EXPECT_EQ(EchoCookies({first}, 10, 100), std::size_t(Strangers::PerAddress));
+    PollFor(Transport::HalfOpenPatience + 500ms);
+    EXPECT_EQ(EchoCookies({first}, 10, 100), 0u) << "an address whose handshakes ran out waits";
+    EXPECT_EQ(EchoCookies({0x7f000008}, 10, 100), std::size_t(Transport::StrangersPerAddress)) << "its block does not";
+    PollFor(Transport::HalfOpenPatience);
+    EXPECT_EQ(EchoCookies({first}, 10, 200), std::size_t(Transport::StrangersPerAddress));
     EXPECT_EQ(Listener.Connected, std::vector{Loopback});
 }
 
