@@ -1,7 +1,10 @@
 #include "platform/multiplayer/wire/Transport.h"
 #include "support/Stranger.h"
+#include "support/UdpForwarder.h"
 
 #include <gtest/gtest.h>
+
+#include <enet/enet.h>
 
 #include <set>
 #include <thread>
@@ -121,6 +124,90 @@ TEST_F(Handshaking, EchoedCookiesGetFewPlacesForEachAddressAndBlockAndOnlyForAWh
     PollFor(Transport::HalfOpenPatience);
     EXPECT_EQ(EchoCookies({first}, 10, 200), std::size_t(Transport::StrangersPerAddress));
     EXPECT_EQ(Listener.Connected, std::vector{Loopback});
+}
+
+TEST_F(Handshaking, OneNetworkGetsNoMorePlacesThanItsShare) {
+    Listening = Transport::Listen({Loopback, 0}, Places, Places / 2, 6);
+    EXPECT_EQ(EchoCookies({0x7f000002, 0x7f000003, 0x7f000004}, 4), 6u);
+    EXPECT_EQ(EchoCookies({0x7f000102}, 4), 4u) << "another network";
+}
+
+TEST_F(Handshaking, DatagramsForgedFromAPlayersAddressDoNotKeepItsRetriesSlowAfterAnOutage) {
+    UdpForwarder line(Port());
+    const auto caller = Transport::Open();
+    Ears callerEars;
+    caller->Connect({Loopback, line.Port()});
+    const auto pollBoth = [&] {
+        caller->Poll(callerEars, 1ms);
+        Listening->Poll(Listener, 1ms);
+    };
+    for (const auto end = std::chrono::steady_clock::now() + 2s; std::chrono::steady_clock::now() < end;)
+        pollBoth();
+    ASSERT_EQ(Listener.Connected.size(), 1u);
+
+    // Pings for the player's place, in every session, that only the checksum gives away.
+    std::vector<Bytes> forged;
+    for (std::uint8_t session = 0; session < 4; ++session)
+        forged.push_back({std::uint8_t(session << 4), 0, 1, 2, 3, 4, ENET_PROTOCOL_COMMAND_PING, 0xFF, 0, 9});
+    line.Cut(true);
+    const auto start = std::chrono::steady_clock::now();
+    int sentBefore = 0;
+    for (auto next = start; std::chrono::steady_clock::now() < start + 3500ms; pollBoth()) {
+        if (std::chrono::steady_clock::now() < next)
+            continue;
+        next += 100ms;
+        for (const Bytes& datagram : forged)
+            line.Inject(datagram);
+        if (next - start == 1500ms)
+            sentBefore = line.DroppedFromTarget();
+    }
+    // After a second unheard, the listener says its piece again at least every quarter second.
+    EXPECT_GE(line.DroppedFromTarget() - sentBefore, 6);
+}
+
+TEST_F(Handshaking, ACookieEchoedFromAnotherPortOrAddressGetsNoPlace) {
+    const Stranger asker(0x7f000002), otherPort(0x7f000002), otherAddress(0x7f000003);
+    asker.Send(Port(), Handshake::Write(Handshake::Connect{5, 99, Version}));
+    const std::vector<Bytes> answers = asker.Hear(PollListener());
+    ASSERT_EQ(answers.size(), 1u);
+    const auto retry = Handshake::ReadRetry(answers[0]);
+    ASSERT_TRUE(retry);
+    const Bytes echo = Handshake::Write(Handshake::Connect{5, retry->Cookie, Version});
+    for (const Stranger* echoer : {&otherPort, &otherAddress}) {
+        echoer->Send(Port(), echo);
+        for (const Bytes& datagram : echoer->Hear(PollListener()))
+            EXPECT_TRUE(Handshake::ReadRetry(datagram));
+    }
+    asker.Send(Port(), echo);
+    EXPECT_EQ(Begun(asker.Hear(PollListener())).size(), 1u);
+}
+
+TEST(CookieJar, HoldsACookieOnlyForItsCallerAndForOneToTwoLifetimes) {
+    const auto made = std::chrono::steady_clock::time_point(1000 * CookieJar::Lifetime);
+    auto now = made;
+    const CookieJar jar([&] { return now; });
+    const Address caller{0x7f000002, 4000};
+    const std::uint32_t cookie = jar.Make(caller, 7);
+    struct Echo {
+        std::string_view What;
+        Address From;
+        std::uint16_t PeerIndex;
+        std::chrono::steady_clock::duration Later;
+        bool Held;
+    };
+    const std::vector<Echo> echoes{
+        {"at once", caller, 7, {}, true},
+        {"from another address", {0x7f000003, 4000}, 7, {}, false},
+        {"from another port", {0x7f000002, 4001}, 7, {}, false},
+        {"for another connection", caller, 8, {}, false},
+        {"in the next epoch", caller, 7, CookieJar::Lifetime + 1s, true},
+        {"at the end of the next epoch", caller, 7, 2 * CookieJar::Lifetime - 1ns, true},
+        {"two epochs on", caller, 7, 2 * CookieJar::Lifetime, false},
+    };
+    for (const Echo& echo : echoes) {
+        now = made + echo.Later;
+        EXPECT_EQ(jar.Holds(cookie, echo.From, echo.PeerIndex), echo.Held) << echo.What;
+    }
 }
 
 TEST_F(Handshaking, ACallerOfAnotherVersionIsToldSoWithoutAPlace) {

@@ -194,3 +194,30 @@ TEST(RelayGate, HandshakesThatNeverFinishAreLetGoThoughTheyAcknowledgeAndComeBac
 }
 
 } // namespace
+
+TEST(RelayGate, OneNetworkGetsNoMorePlayersAtOnceThanItsShareWhileOthersStillComeIn) {
+    RelayProcess relay({"--max-per-network", "6", "--max-per-address", "4"});
+    std::vector<std::unique_ptr<Caller>> crowd;
+    for (std::uint32_t host = 0x7f0b0b02; host < 0x7f0b0b06; ++host)
+        for (int each = 0; each < 3; ++each)
+            crowd.push_back(std::make_unique<Caller>(relay.Port(), host));
+    const auto pollAll = [&] {
+        for (const auto& caller : crowd)
+            caller->Socket->Poll(caller->Listener);
+        std::this_thread::sleep_for(1ms);
+    };
+    for (const Clock::time_point end = Clock::now() + 3s; Clock::now() < end;)
+        pollAll();
+
+    int staying = 0, turnedAway = 0;
+    for (const auto& caller : crowd) {
+        staying += caller->Listener.Connected == 1 && caller->Listener.Ended.empty();
+        turnedAway += caller->Listener.Ended == std::vector{DisconnectCause::TooManyFromAddress};
+    }
+    EXPECT_EQ(staying, 6);
+    EXPECT_EQ(turnedAway, 6);
+    for (const std::uint32_t elsewhere : {0x7f0b0c02u, Loopback}) {
+        Caller other(relay.Port(), elsewhere);
+        EXPECT_TRUE(other.Await(3s)) << std::hex << elsewhere;
+    }
+}

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -41,6 +42,11 @@ UdpForwarder::~UdpForwarder() {
     close(Socket);
 }
 
+void UdpForwarder::Inject(std::vector<std::uint8_t> datagram) {
+    const std::scoped_lock lock(Guard);
+    Injected.push_back(std::move(datagram));
+}
+
 void UdpForwarder::Run(std::stop_token stop) {
     std::vector<Caller> callers;
     std::array<char, 65536> datagram;
@@ -49,7 +55,14 @@ void UdpForwarder::Run(std::stop_token stop) {
         std::vector<pollfd> waits{{Socket, POLLIN, 0}};
         for (const Caller& caller : callers)
             waits.push_back({caller.Upstream, POLLIN, 0});
-        if (poll(waits.data(), waits.size(), 20) <= 0)
+        {
+            const std::scoped_lock lock(Guard);
+            for (const auto& injected : std::exchange(Injected, {}))
+                for (const Caller& caller : callers)
+                    sendto(caller.Upstream, injected.data(), injected.size(), 0,
+                           reinterpret_cast<const sockaddr*>(&target), sizeof target);
+        }
+        if (poll(waits.data(), waits.size(), 5) <= 0)
             continue;
 
         if (waits[0].revents & POLLIN) {
@@ -71,6 +84,7 @@ void UdpForwarder::Run(std::stop_token stop) {
                 continue;
             const Caller& caller = callers[index - 1];
             const ssize_t length = recv(caller.Upstream, datagram.data(), datagram.size(), 0);
+            Dropped += length >= 0 && IsCut;
             if (length >= 0 && !IsCut)
                 sendto(Socket, datagram.data(), std::size_t(length), 0,
                        reinterpret_cast<const sockaddr*>(&caller.Address), sizeof caller.Address);
