@@ -1,5 +1,7 @@
 #include "Crowd.h"
 #include "HalfOpen.h"
+#include "Held.h"
+#include "OneNetwork.h"
 #include "Stalled.h"
 #include "relay/app/CommandLine.h"
 
@@ -86,6 +88,8 @@ int main(int argc, char** argv) {
     int seconds = 10;
     int halfOpen = 0;
     int stalled = 0;
+    int held = 0;
+    int network = 0;
     CLI::App app("Plays many matches through a relay on loopback and prints delay and loss.", "relay-load");
     app.option_defaults()->always_capture_default();
     app.add_option("--port", port, "The relay's port")->check(CLI::Range(1, 65535));
@@ -98,14 +102,27 @@ int main(int argc, char** argv) {
                    "Players in matches besides, who send but never read, each with a partner who sends it calls of "
                    "800 bytes")
         ->check(CLI::Range(0, 2000));
+    app.add_option(
+           "--held", held,
+           "Handshakes that are never finished but kept seeming alive, from four addresses in each of many /24s")
+        ->check(CLI::Range(0, 4096));
+    app.add_option("--one-network", network,
+                   "Players who only stay, from addresses of one /24, calling again whenever they are let go")
+        ->check(CLI::Range(0, 4000));
     if (const std::optional<int> exitCode = ParseCommandLine(app, argc, argv))
         return *exitCode;
 
     std::optional<HalfOpenFlood> flood;
     if (halfOpen > 0)
         flood.emplace(Wire::Address{Wire::Loopback, port}, halfOpen);
+    std::optional<HeldHandshakes> holders;
+    if (held > 0)
+        holders.emplace(Wire::Address{Wire::Loopback, port}, held);
+    std::optional<OneNetwork> crowd;
     std::optional<StalledPlayers> attack;
     try {
+        if (network > 0)
+            crowd.emplace(Wire::Address{Wire::Loopback, port}, network);
         if (stalled > 0)
             attack.emplace(Wire::Address{Wire::Loopback, port}, stalled);
     } catch (const std::exception& failure) {
@@ -128,6 +145,13 @@ int main(int argc, char** argv) {
     if (flood)
         fmt::print("half-open: {} connects, {} cookies echoed, {} datagrams of connections begun\n",
                    flood->Totals().Sent.load(), flood->Totals().Echoed.load(), flood->Totals().Answered.load());
+    if (holders)
+        fmt::print("held: {} places begun, {} of them let go, {} datagrams\n", holders->Totals().Welcomed.load(),
+                   holders->Totals().LetGo.load(), holders->Totals().Sent.load());
+    if (crowd)
+        fmt::print("one network: {} calls, {} in at most, {} in at the end, {} ended or refused\n",
+                   crowd->Totals().Calls.load(), crowd->Totals().MostIn.load(), crowd->Totals().Staying.load(),
+                   crowd->Totals().Refused.load());
     if (attack) {
         const StalledPlayers::Outcome outcome = attack->Stop();
         fmt::print("{} stalled players: {} let go by the relay, {} groups renewed, {} of them not all matched\n",

@@ -44,6 +44,8 @@ std::uint8_t SessionOf(ByteView datagram);
 std::optional<std::uint16_t> PeerIndexOf(ByteView datagram);
 /// The welcome in a datagram for the connection that was asked for with `connectId`.
 std::optional<Welcome> ReadWelcome(ByteView datagram, std::uint32_t connectId);
+/// Whether a datagram for the connection that was asked for with `connectId` ends it.
+bool IsFarewell(ByteView datagram, std::uint32_t connectId);
 /// The caller's acknowledgement of the listener's reliable message of that number, which need never have been sent.
 Bytes Acknowledgement(const Welcome& welcome, std::uint32_t connectId, std::uint16_t sequence);
 /// Ends the caller's attempt with that cause, though no connection was ever made for it.
