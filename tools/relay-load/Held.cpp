@@ -33,6 +33,13 @@ HeldHandshakes::~HeldHandshakes() {
         close(socket);
 }
 
+void HeldHandshakes::AwaitHold() const {
+    for (long before = -1; before != Counts.Welcomed;) {
+        before = Counts.Welcomed;
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+}
+
 void HeldHandshakes::Run(const std::stop_token& stop) {
     const Clock::time_point start = Clock::now();
     for (long moved = 0; !stop.stop_requested(); std::this_thread::sleep_for(std::chrono::microseconds(500))) {

@@ -27,6 +27,8 @@ public:
     ~HeldHandshakes();
 
     const Tally& Totals() const { return Counts; }
+    /// Until no new place has been begun for a second, so that the honest players come to a relay already held.
+    void AwaitHold() const;
 
 private:
     struct Place {

@@ -104,10 +104,13 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 2000));
     app.add_option(
            "--held", held,
-           "Handshakes that are never finished but kept seeming alive, from four addresses in each of many /24s")
+           "Handshakes that are never finished but kept seeming alive, from four addresses in each of many /24s; "
+           "the matches begin once no more are taken")
         ->check(CLI::Range(0, 4096));
-    app.add_option("--one-network", network,
-                   "Players who only stay, from addresses of one /24, calling again whenever they are let go")
+    app.add_option(
+           "--one-network", network,
+           "Players who only stay, from addresses of one /24, calling again whenever they are let go; the matches "
+           "begin once no more get in")
         ->check(CLI::Range(0, 4000));
     if (const std::optional<int> exitCode = ParseCommandLine(app, argc, argv))
         return *exitCode;
@@ -129,6 +132,10 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "error: {}; is a relay with room for them on port {}?\n", failure.what(), port);
         return EXIT_FAILURE;
     }
+    if (holders)
+        holders->AwaitHold();
+    if (crowd)
+        crowd->AwaitCrowd();
     LoadRun run;
     Tally& totals = run.Totals;
     if (!run.Gather(port, matches)) {

@@ -81,6 +81,13 @@ OneNetwork::OneNetwork(Wire::Address relay, int players) {
 
 OneNetwork::~OneNetwork() = default;
 
+void OneNetwork::AwaitCrowd() const {
+    for (int before = -1; before != Counts.MostIn;) {
+        before = Counts.MostIn;
+        std::this_thread::sleep_for(5s);
+    }
+}
+
 void OneNetwork::Run(const std::stop_token& stop) {
     for (; !stop.stop_requested(); std::this_thread::sleep_for(1ms))
         for (const auto& address : Addresses)

@@ -25,6 +25,9 @@ public:
     ~OneNetwork();
 
     const Tally& Totals() const { return Counts; }
+    /// Until the players in have not grown for five seconds, so that the honest players come to a relay already
+    /// crowded.
+    void AwaitCrowd() const;
 
 private:
     class Address;
