@@ -44,8 +44,25 @@ void CheckHandshake(Wire::ByteView bytes) {
         Require(Wire::Handshake::Write(*retry) == Wire::Bytes(bytes.begin(), bytes.end()));
 }
 
+/// Whether a datagram sets up a connection: the library's answer to a connect that it took.
+bool Welcomes(Wire::ByteView datagram) {
+    if (datagram.size() < 2 || Wire::Handshake::ReadRetry(datagram))
+        return false;
+    const bool sentTime = datagram[0] << 8 & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME;
+    for (std::size_t at = (sentTime ? 4 : 2) + sizeof(std::uint32_t); at < datagram.size();) {
+        const std::uint8_t command = datagram[at] & ENET_PROTOCOL_COMMAND_MASK;
+        const std::size_t size = command < ENET_PROTOCOL_COMMAND_COUNT ? enet_protocol_command_size(command) : 0;
+        if (command == ENET_PROTOCOL_COMMAND_VERIFY_CONNECT)
+            return true;
+        if (size == 0)
+            return false;
+        at += size;
+    }
+    return false;
+}
+
 /// A listener with one honest caller in, and a socket of another port for the datagrams of a stranger. The stranger
-/// never echoes a cookie, so no one else may ever get in.
+/// never echoes a cookie, so no one else may ever get a place.
 class Gate final : Wire::PeerListener {
 public:
     Gate()
@@ -77,6 +94,9 @@ public:
                              .sin_addr = {htonl(Wire::Loopback)}};
         sendto(Socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
         Poll();
+        std::uint8_t answer[2048];
+        for (ssize_t size; (size = recv(Socket, answer, sizeof answer, MSG_DONTWAIT)) >= 0;)
+            Require(!Welcomes({answer, std::size_t(size)}));
     }
 
 private:
