@@ -186,7 +186,7 @@ bool Transport::Holds(std::uint16_t index, ByteView datagram) const {
     if (index >= Host.peerCount)
         return false;
     const ENetPeer& peer = Host.peers[index];
-    // The library checks the same before it reads a datagram, but what arrives is noted before that.
+    // The library checks the same, but only once this hook has noted an arrival: a forged datagram must not count.
     return peer.state != ENET_PEER_STATE_DISCONNECTED && peer.state != ENET_PEER_STATE_ZOMBIE &&
            peer.address.host == Host.receivedAddress.host && peer.address.port == Host.receivedAddress.port &&
            (peer.outgoingPeerID == ENET_PROTOCOL_MAXIMUM_PEER_ID ||
