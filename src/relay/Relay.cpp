@@ -82,6 +82,12 @@ bool Relay::SpendAllowance(Client& client) const {
     return client.Allowance >= 0;
 }
 
+bool Relay::RoomHasRoom(const Client& sender, bool echo) const {
+    return !sender.Place || std::ranges::all_of(sender.Place->Seats, [&](const Room::Seat& seat) {
+        return (!echo && seat.Peer == sender.Peer) || Peers.HasRoom(seat.Peer);
+    });
+}
+
 void Relay::Handle(Client& client, Wire::Hello& hello) {
     client.Greeted = true;
     client.GameVersion = std::move(hello.GameVersion);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/multiplayer/wire/Peers.h"
+
 /// What one relay allows. Each is an option of the program.
 struct RelayLimits {
     static constexpr int MostClients = 4000;
@@ -9,7 +11,7 @@ struct RelayLimits {
     /// From one /24. Many addresses of one network are easily had, so this rather than the whole keeps them from
     /// filling the relay.
     int ClientsPerNetwork = 64;
-    int MessageBytes = 1400;
+    int MessageBytes = Wire::MaxWholeMessageBytes;
     /// Of one client, on average over ten seconds. Messages that were sent evenly arrive in bunches when a lost packet
     /// holds up those behind it, or the relay is busy; a bunch of up to ten seconds' worth passes.
     int MessagesPerSecond = 200;

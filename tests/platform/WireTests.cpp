@@ -1,4 +1,5 @@
 #include "platform/multiplayer/wire/Codec.h"
+#include "platform/multiplayer/wire/Peers.h"
 
 #include <gtest/gtest.h>
 
@@ -46,4 +47,24 @@ TEST(Wire, CleansAndCutsTextsAsItReadsThem) {
         bytes.insert(bytes.end(), sent.begin(), sent.end());
         EXPECT_EQ(std::get<Rename>(DecodeToRelay(bytes).value()).Name, kept);
     }
+}
+
+TEST(Wire, AnythingSaidToTheRelayFitsInOneDatagram) {
+    // The relay refuses messages in pieces, so each message to it must fit, at its longest, in one datagram.
+    std::string longest;
+    for (std::size_t count = 0; count < MaxTextCharacters; ++count)
+        longest += "\u20ac";
+    const Values values(MaxValues, longest);
+    const Properties properties(MaxProperties, Property{longest, longest});
+    const std::vector<ToRelay> messages{
+        Hello{longest, longest, MaxPatienceSeconds},
+        JoinRandom{MaxId, properties, MaxRoomSize},
+        CreateRoom{MaxId, {MaxRoomSize, properties, std::vector<std::string>(MaxProperties, longest)}},
+        Call{{MaxId, MaxId}, longest, values, true},
+        Spawn{MaxId, longest, {}, {}, values},
+        Stream{MaxId, values},
+        Rename{longest},
+    };
+    for (const ToRelay& message : messages)
+        EXPECT_LE(Encode(message).size(), std::size_t(MaxWholeMessageBytes)) << message.index();
 }

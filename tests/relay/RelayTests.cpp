@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace Wire;
 
 namespace {
@@ -25,12 +27,14 @@ protected:
 
     std::map<PeerId, std::vector<ToClient>> Heard;
     std::map<PeerId, DisconnectCause> Expelled;
+    std::set<PeerId> Full;
     Relay Server{*this, {.Clients = 6, .ClientsPerAddress = 2, .MessageBytes = 100, .MessagesPerSecond = 10}};
 
 private:
     void Send(PeerId peer, ByteView bytes, Delivery) override { Heard[peer].push_back(DecodeToClient(bytes).value()); }
     void Disconnect(PeerId peer, DisconnectCause cause) override { Expelled[peer] = cause; }
     void SetPatience(PeerId, std::chrono::milliseconds) override {}
+    bool HasRoom(PeerId peer) const override { return !Full.contains(peer); }
 };
 
 TEST_F(RelayRules, RandomJoinNeedsTheVersionTheSizeListedPropertiesAndAnOpenSeat) {
@@ -111,6 +115,26 @@ TEST_F(RelayRules, ExpelsTheLoudTheLongWindedAndTheMute) {
                                             {2, DisconnectCause::MessageTooLarge},
                                             {3, DisconnectCause::Timeout}}));
     EXPECT_TRUE(std::holds_alternative<PlayerLeft>(Heard[0].back()));
+}
+
+TEST_F(RelayRules, ASenderWhoseReaderHasNoRoomGoesAndTheReaderStays) {
+    for (const PeerId peer : {0, 1, 2, 3})
+        Connect(peer);
+    Create(0, 0);
+    Join(1, {{"a", 0}});
+    Create(2, 1);
+    Join(3, {{"a", 1}});
+    Full = {1, 2};
+
+    Say(0, Stream{1});
+    Say(1, Call{{0, 1}, "ToOneWithRoom"});
+    Say(2, Call{{0, 1}, "ToOneWithRoom"});
+    EXPECT_TRUE(Expelled.empty()) << "a position may be lost, and a full sender may still speak";
+    Say(0, Call{{0, 1}, "ToOneWithout"});
+    Say(2, Call{{0, 1}, "EchoedToItself", {}, true});
+    EXPECT_EQ(Expelled,
+              (decltype(Expelled){{0, DisconnectCause::TooManyMessages}, {2, DisconnectCause::TooManyMessages}}));
+    EXPECT_TRUE(std::holds_alternative<PlayerLeft>(Heard[1].back()));
 }
 
 TEST_F(RelayRules, LetsBunchesWithinTheRatePassButNotAFlood) {

@@ -14,6 +14,7 @@ public:
     /// Empty if it ended without a word.
     const std::string& FirstLine() const { return Greeting; }
     void Signal(int signal) const;
+    int Id() const { return Child; }
     /// Sends it the signal, and waits for it to end.
     void End(int signal);
 

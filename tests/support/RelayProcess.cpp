@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <stdexcept>
 
 namespace {
@@ -28,6 +29,14 @@ std::string RelayProcess::Settings() const {
 
 void RelayProcess::Freeze(bool frozen) const {
     Child.Signal(frozen ? SIGSTOP : SIGCONT);
+}
+
+long RelayProcess::ResidentKiB() const {
+    std::ifstream status(fmt::format("/proc/{}/status", Child.Id()));
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:"))
+            return std::stol(line.substr(6));
+    throw std::runtime_error("the relay has ended");
 }
 
 void RelayProcess::Kill() {

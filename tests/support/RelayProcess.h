@@ -17,6 +17,8 @@ public:
     void Kill();
     /// While it is frozen, what its clients send waits for it.
     void Freeze(bool frozen) const;
+    /// What of its memory is in use now.
+    long ResidentKiB() const;
 
 private:
     ChildProcess Child;

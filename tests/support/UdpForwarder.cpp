@@ -2,6 +2,7 @@
 
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
@@ -9,6 +10,11 @@
 #include <vector>
 
 namespace {
+
+constexpr long HeaderBytes = 28;
+/// Read from one socket before the others have their turn, so that a busy caller is not held up datagram by datagram.
+constexpr int Batch = 64;
+constexpr int BufferBytes = 4 << 20;
 
 sockaddr_in LoopbackAddress(int port) {
     return {.sin_family = AF_INET, .sin_port = htons(std::uint16_t(port)), .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -18,6 +24,8 @@ int BoundSocket(int port) {
     const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     const sockaddr_in address = LoopbackAddress(port);
     bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    for (const int option : {SO_RCVBUF, SO_SNDBUF})
+        setsockopt(socket, SOL_SOCKET, option, &BufferBytes, sizeof BufferBytes);
     return socket;
 }
 
@@ -28,7 +36,8 @@ struct Caller {
 
 } // namespace
 
-UdpForwarder::UdpForwarder(int targetPort) : Socket(BoundSocket(0)), Target(targetPort) {
+UdpForwarder::UdpForwarder(int targetPort, Filter drops)
+    : Socket(BoundSocket(0)), Target(targetPort), Drops(std::move(drops)) {
     sockaddr_in address{};
     socklen_t size = sizeof address;
     getsockname(Socket, reinterpret_cast<sockaddr*>(&address), &size);
@@ -65,29 +74,42 @@ void UdpForwarder::Run(std::stop_token stop) {
         if (poll(waits.data(), waits.size(), 5) <= 0)
             continue;
 
-        if (waits[0].revents & POLLIN) {
+        for (int count = 0; count < Batch && (waits[0].revents & POLLIN); ++count) {
             sockaddr_in from{};
             socklen_t size = sizeof from;
-            const ssize_t length =
-                recvfrom(Socket, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&from), &size);
+            const ssize_t length = recvfrom(Socket, datagram.data(), datagram.size(), MSG_DONTWAIT,
+                                            reinterpret_cast<sockaddr*>(&from), &size);
+            if (length < 0)
+                break;
             auto caller = std::ranges::find_if(callers, [&](const Caller& known) {
                 return known.Address.sin_port == from.sin_port && known.Address.sin_addr.s_addr == from.sin_addr.s_addr;
             });
             if (caller == callers.end())
                 caller = callers.insert(callers.end(), {from, BoundSocket(0)});
-            if (length >= 0 && !IsCut)
-                sendto(caller->Upstream, datagram.data(), std::size_t(length), 0,
-                       reinterpret_cast<const sockaddr*>(&target), sizeof target);
+            const bool dropped =
+                Drops && Drops({reinterpret_cast<const std::uint8_t*>(datagram.data()), std::size_t(length)});
+            if (IsCut || dropped)
+                continue;
+            FromCallers += length + HeaderBytes;
+            sendto(caller->Upstream, datagram.data(), std::size_t(length), 0,
+                   reinterpret_cast<const sockaddr*>(&target), sizeof target);
         }
         for (std::size_t index = 1; index < waits.size() && index <= callers.size(); ++index) {
             if (!(waits[index].revents & POLLIN))
                 continue;
             const Caller& caller = callers[index - 1];
-            const ssize_t length = recv(caller.Upstream, datagram.data(), datagram.size(), 0);
-            Dropped += length >= 0 && IsCut;
-            if (length >= 0 && !IsCut)
+            for (int count = 0; count < Batch; ++count) {
+                const ssize_t length = recv(caller.Upstream, datagram.data(), datagram.size(), MSG_DONTWAIT);
+                if (length < 0)
+                    break;
+                if (IsCut) {
+                    ++Dropped;
+                    continue;
+                }
+                ToCallers += length + HeaderBytes;
                 sendto(Socket, datagram.data(), std::size_t(length), 0,
                        reinterpret_cast<const sockaddr*>(&caller.Address), sizeof caller.Address);
+            }
         }
     }
     for (const Caller& caller : callers)

@@ -2,15 +2,20 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
+#include <span>
 #include <thread>
 #include <vector>
 
 /// A loopback UDP port that passes datagrams on to another port and back, one socket towards it for each caller, and
-/// that can be cut to drop everything both ways for a while.
+/// that can be cut to drop everything both ways for a while. It counts what it passes back.
 class UdpForwarder {
 public:
-    explicit UdpForwarder(int targetPort);
+    /// Whether a caller's datagram is lost on its way.
+    using Filter = std::function<bool(std::span<const std::uint8_t> datagram)>;
+
+    explicit UdpForwarder(int targetPort, Filter drops = {});
     UdpForwarder(const UdpForwarder&) = delete;
     ~UdpForwarder();
 
@@ -20,6 +25,9 @@ public:
     void Inject(std::vector<std::uint8_t> datagram);
     /// What the target sent while the line was cut.
     int DroppedFromTarget() const { return Dropped; }
+    /// What it passed on, with the UDP and IP headers.
+    long BytesToCallers() const { return ToCallers; }
+    long BytesFromCallers() const { return FromCallers; }
 
 private:
     void Run(std::stop_token stop);
@@ -27,9 +35,12 @@ private:
     int Socket = -1;
     int Listening = 0;
     int Target;
+    Filter Drops;
     std::atomic<bool> IsCut = false;
     std::atomic<int> Dropped = 0;
     std::mutex Guard;
     std::vector<std::vector<std::uint8_t>> Injected;
+    std::atomic<long> ToCallers = 0;
+    std::atomic<long> FromCallers = 0;
     std::jthread Worker;
 };

@@ -2,6 +2,7 @@
 // to a listening transport that holds one honest connection. Run it with tools/scripts/fuzz-wire.
 
 #include "platform/multiplayer/Session.h"
+#include "platform/multiplayer/wire/Fragments.h"
 #include "platform/multiplayer/wire/Handshake.h"
 #include "platform/multiplayer/wire/Transport.h"
 #include "relay/Relay.h"
@@ -148,6 +149,8 @@ public:
             CheckStable(Wire::DecodeToClient(bytes), Wire::DecodeToClient);
             return Hear(peer, Wire::DecodeToClient(bytes));
         case 6:
+            // The listener reads every datagram for pieces of messages before anything else does.
+            Wire::FragmentNumber(bytes);
             return CheckHandshake(bytes);
         case 7: {
             static Gate gate;
@@ -173,6 +176,8 @@ private:
     }
     void Disconnect(Wire::PeerId peer, DisconnectCause) override { Players[peer].End(); }
     void SetPatience(Wire::PeerId, std::chrono::milliseconds) override {}
+    /// Now and then a player reads too slowly for what is sent to it.
+    bool HasRoom(Wire::PeerId peer) const override { return (long(Now) + peer) % 5 != 0; }
 
     std::array<Session, PlayerCount> Players;
     Relay Server{*this,

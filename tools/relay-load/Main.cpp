@@ -2,7 +2,9 @@
 #include "HalfOpen.h"
 #include "Held.h"
 #include "OneNetwork.h"
+#include "Silent.h"
 #include "Stalled.h"
+#include "Unfinished.h"
 #include "relay/app/CommandLine.h"
 
 #include <fmt/format.h>
@@ -80,6 +82,14 @@ void Report(std::string_view name, Traffic& traffic) {
     fmt::print("\n");
 }
 
+void ReportMetered(std::string_view kind, int players, const MeteredSquads::Outcome& outcome) {
+    fmt::print("{} {} players: {} let go by the relay, {} groups renewed, {} of them not all matched; the relay sent "
+               "them {:.1f} MB and got {:.1f} MB from them ({:.2f} times)\n",
+               players, kind, outcome.Pairs.Dropped, outcome.Pairs.Renewed, outcome.Pairs.Unmatched,
+               double(outcome.ToThem) / 1e6, double(outcome.FromThem) / 1e6,
+               double(outcome.ToThem) / double(std::max(outcome.FromThem, 1L)));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -90,6 +100,8 @@ int main(int argc, char** argv) {
     int stalled = 0;
     int held = 0;
     int network = 0;
+    int silent = 0;
+    int unfinished = 0;
     CLI::App app("Plays many matches through a relay on loopback and prints delay and loss.", "relay-load");
     app.option_defaults()->always_capture_default();
     app.add_option("--port", port, "The relay's port")->check(CLI::Range(1, 65535));
@@ -112,6 +124,13 @@ int main(int argc, char** argv) {
            "Players who only stay, from addresses of one /24, calling again whenever they are let go; the matches "
            "begin once no more get in")
         ->check(CLI::Range(0, 4000));
+    app.add_option("--silent", silent,
+                   "Players in matches besides, whose partners fill what the relay holds for them with calls, and who "
+                   "then neither read nor send")
+        ->check(CLI::Range(0, 2000));
+    app.add_option("--unfinished", unfinished,
+                   "Players in matches besides, who begin messages longer than a datagram and never finish them")
+        ->check(CLI::Range(0, 2000));
     if (const std::optional<int> exitCode = ParseCommandLine(app, argc, argv))
         return *exitCode;
 
@@ -123,11 +142,17 @@ int main(int argc, char** argv) {
         holders.emplace(Wire::Address{Wire::Loopback, port}, held);
     std::optional<OneNetwork> crowd;
     std::optional<StalledPlayers> attack;
+    std::optional<SilentPlayers> quiet;
+    std::optional<UnfinishedMessages> pieces;
     try {
         if (network > 0)
             crowd.emplace(Wire::Address{Wire::Loopback, port}, network);
         if (stalled > 0)
             attack.emplace(Wire::Address{Wire::Loopback, port}, stalled);
+        if (silent > 0)
+            quiet.emplace(Wire::Address{Wire::Loopback, port}, silent);
+        if (unfinished > 0)
+            pieces.emplace(Wire::Address{Wire::Loopback, port}, unfinished);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "error: {}; is a relay with room for them on port {}?\n", failure.what(), port);
         return EXIT_FAILURE;
@@ -164,5 +189,9 @@ int main(int argc, char** argv) {
         fmt::print("{} stalled players: {} let go by the relay, {} groups renewed, {} of them not all matched\n",
                    stalled, outcome.Dropped, outcome.Renewed, outcome.Unmatched);
     }
+    if (quiet)
+        ReportMetered("silent", silent, quiet->Stop());
+    if (pieces)
+        ReportMetered("unfinished", unfinished, pieces->Stop());
     return totals.Calls.Lost() == 0 && totals.CallsOutOfOrder == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

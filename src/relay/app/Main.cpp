@@ -41,7 +41,7 @@ void Declare(CLI::App& app, Options& options) {
                    "Players from the addresses of one /24, except 127.0.0.1")
         ->check(CLI::Range(1, RelayLimits::MostClients));
     app.add_option("--max-message", options.Limits.MessageBytes, "Bytes in one message")
-        ->check(CLI::Range(64, Wire::Transport::MaxMessageBytes));
+        ->check(CLI::Range(64, Wire::MaxWholeMessageBytes));
     app.add_option("--max-rate", options.Limits.MessagesPerSecond,
                    "Messages a second from one player, on average over ten seconds")
         ->check(CLI::Range(1, 1'000'000));

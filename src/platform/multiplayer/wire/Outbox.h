@@ -13,6 +13,9 @@ class Outbox {
 public:
     /// What one peer may hold, as its messages cost in memory. Ten seconds of a match take a few kilobytes.
     static constexpr std::size_t MaxHeldBytes = 64 * 1024;
+    /// What all peers together may hold. Beyond it those who have stopped reading are let go first, and then what is
+    /// sent to any who holds more than its share is refused.
+    static constexpr std::size_t MaxTotalBytes = 32 << 20;
     /// What the library holds for one peer, sent or not, before the next message waits.
     static constexpr std::size_t LibraryShareBytes = 8 * 1024;
 
@@ -26,6 +29,7 @@ public:
     /// Hands the library what now has room, and drops what waits for a connection that has ended.
     void MoveOn();
     bool Overfull(PeerId peer) const { return Lines[peer].Held > MaxHeldBytes; }
+    std::size_t Held(PeerId peer) const { return Lines[peer].Held; }
     std::size_t HeldBytes() const;
 
 private:

@@ -19,6 +19,9 @@ struct Address {
 };
 
 inline constexpr std::uint32_t Loopback = 0x7f000001;
+/// The longest message that travels in one datagram. A listener takes nothing longer: the library would keep all of
+/// an unfinished message from its first piece on, and what is said to the relay is always shorter.
+inline constexpr int MaxWholeMessageBytes = 1368;
 
 enum class Delivery { Reliable, Droppable };
 
@@ -33,6 +36,8 @@ public:
     virtual void Disconnect(PeerId peer, DisconnectCause cause) = 0;
     /// How long the peer may stay silent before the connection counts as lost.
     virtual void SetPatience(PeerId peer, std::chrono::milliseconds patience) = 0;
+    /// False while the peer holds too much of what was sent to it and still reads: the backlog is the sender's fault.
+    virtual bool HasRoom(PeerId peer) const = 0;
 };
 
 /// What is heard from them.

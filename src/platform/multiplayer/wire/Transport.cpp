@@ -1,7 +1,10 @@
 #include "platform/multiplayer/wire/Transport.h"
 
+#include "platform/multiplayer/wire/Fragments.h"
+
 #include <arpa/inet.h>
 #include <enet/enet.h>
+#include <enet/time.h>
 #include <fcntl.h>
 
 #include <algorithm>
@@ -18,12 +21,14 @@ constexpr auto RoundInterval = 100ms;
 constexpr auto LongestRound = 500ms;
 constexpr auto FarewellPatience = 2s;
 constexpr enet_uint32 FirstRetryMs = 100;
-/// A peer unheard for this long has lost its way to us for a while, rather than a message or two.
-constexpr auto StallAfter = 1s;
 constexpr enet_uint32 RetryCeilingMs = 250;
 constexpr enet_uint32 LibraryTimeoutMs = 2 * MaxPatienceSeconds * 1000;
 constexpr std::size_t MaxUnreadBytes = 256 * 1024;
 constexpr int SocketBufferBytes = 4 * 1024 * 1024;
+
+// The library sends in pieces what is longer than a datagram less the headers of a piece and the checksum.
+static_assert(MaxWholeMessageBytes == ENET_HOST_DEFAULT_MTU - sizeof(ENetProtocolHeader) -
+                                          sizeof(ENetProtocolSendFragment) - sizeof(enet_uint32));
 
 /// The library's hook for arriving datagrams carries no context.
 thread_local Transport* Polled = nullptr;
@@ -46,6 +51,7 @@ enet_uint32 RetryCeiling(const ENetPeer& peer) {
     return std::max(RetryCeilingMs, 2 * peer.roundTripTime);
 }
 
+/// A peer that reads again has at once all that waited for it, rather than each message at its own ever later retry.
 void HastenRetries(ENetPeer& peer) {
     ENetList& sent = peer.sentReliableCommands;
     bool hastened = false;
@@ -58,6 +64,70 @@ void HastenRetries(ENetPeer& peer) {
         const auto& first = *reinterpret_cast<ENetOutgoingCommand*>(enet_list_begin(&sent));
         peer.nextTimeout = first.sentTime + first.roundTripTimeout;
     }
+}
+
+bool IsPing(const ENetOutgoingCommand& command) {
+    return (command.command.header.command & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_PING;
+}
+
+/// While a peer is unheard, one small command goes to it at least every retry ceiling, and what it holds waits: the
+/// answer to the probe shows that the way is open again (`HastenRetries`), and one who never answers costs little.
+void Probe(ENetPeer& peer) {
+    ENetList& sent = peer.sentReliableCommands;
+    ENetOutgoingCommand* probe = nullptr;
+    for (ENetListIterator at = enet_list_begin(&sent); at != enet_list_end(&sent); at = enet_list_next(at)) {
+        auto& command = *reinterpret_cast<ENetOutgoingCommand*>(at);
+        if (IsPing(command))
+            probe = &command;
+        else
+            command.roundTripTimeout = std::max(command.roundTripTimeout, LibraryTimeoutMs);
+    }
+    if (probe) {
+        // The library looks for due retries only once the first is due, and then walks them all; with the probe first
+        // it next looks when the probe is due again.
+        enet_list_insert(enet_list_begin(&sent), enet_list_remove(&probe->outgoingCommandList));
+        probe->roundTripTimeout = std::min(probe->roundTripTimeout, RetryCeiling(peer));
+    }
+    if (!enet_list_empty(&sent)) {
+        const auto& first = *reinterpret_cast<ENetOutgoingCommand*>(enet_list_begin(&sent));
+        peer.nextTimeout = first.sentTime + first.roundTripTimeout;
+    }
+    ENetList& waiting = peer.outgoingCommands;
+    const auto pinging = [&waiting] {
+        for (ENetListIterator at = enet_list_begin(&waiting); at != enet_list_end(&waiting); at = enet_list_next(at))
+            if (IsPing(*reinterpret_cast<ENetOutgoingCommand*>(at)))
+                return true;
+        return false;
+    };
+    if (!probe && !pinging())
+        enet_peer_ping(&peer);
+}
+
+/// A peer that answers a probe has the first of what it holds at once, and the rest only once it has acknowledged that
+/// (`Transport::Watch::Returning`): one who answers only probes is sent one message for each answer, not all it holds.
+std::optional<std::uint16_t> HastenFirst(ENetPeer& peer) {
+    ENetList& sent = peer.sentReliableCommands;
+    for (ENetListIterator at = enet_list_begin(&sent); at != enet_list_end(&sent); at = enet_list_next(at)) {
+        auto& command = *reinterpret_cast<ENetOutgoingCommand*>(at);
+        if (command.command.header.channelID != Channel)
+            continue;
+        command.roundTripTimeout = std::min(command.roundTripTimeout, RetryCeiling(peer));
+        const enet_uint32 due = command.sentTime + command.roundTripTimeout;
+        if (ENET_TIME_LESS(due, peer.nextTimeout))
+            peer.nextTimeout = due;
+        return command.reliableSequenceNumber;
+    }
+    return std::nullopt;
+}
+
+bool StillHolds(ENetPeer& peer, std::uint16_t sequence) {
+    ENetList& sent = peer.sentReliableCommands;
+    for (ENetListIterator at = enet_list_begin(&sent); at != enet_list_end(&sent); at = enet_list_next(at)) {
+        const auto& command = *reinterpret_cast<const ENetOutgoingCommand*>(at);
+        if (command.command.header.channelID == Channel && command.reliableSequenceNumber == sequence)
+            return true;
+    }
+    return false;
 }
 
 /// Silence beyond the patience that says nothing yet: the keep-alive that went unanswered may have been sent up to a
@@ -149,7 +219,8 @@ bool Transport::Screen() {
     Host.duplicatePeers = 0;
     const ByteView datagram(Host.receivedData, Host.receivedDataLength);
     if (const std::optional<std::uint16_t> index = Handshake::PeerIndexOf(datagram)) {
-        if (!Holds(*index, datagram))
+        // A listener takes no message in pieces.
+        if (!Holds(*index, datagram) || (Cookies && CarriesFragment(datagram)))
             return true;
         Watches[*index].Arrived = true;
         return false;
@@ -275,6 +346,8 @@ void Transport::DropSilent(PeerListener& listener) {
     HalfOpen.Clear();
     Everyone.Clear();
     std::erase_if(LapsedUntil, [&](const auto& lapse) { return lapse.second <= now; });
+    HeldInAll = 0;
+    std::vector<PeerId> stalled;
     for (PeerId id = 0; id < PeerId(Watches.size()); ++id) {
         ENetPeer& peer = Host.peers[id];
         Watch& watch = Watches[id];
@@ -284,13 +357,23 @@ void Transport::DropSilent(PeerListener& listener) {
         }
         const std::uint32_t host = ntohl(peer.address.host);
         const bool heard = std::exchange(watch.LastHeard, peer.lastReceiveTime) != peer.lastReceiveTime;
+        const bool returned = heard && IsStalled(watch);
         watch.Silence = heard ? Clock::duration() : watch.Silence + elapsed;
         watch.Quiet = std::exchange(watch.Arrived, false) ? Clock::duration() : watch.Quiet + elapsed;
         // Not for strangers, whose answers would only multiply a flood. Nor for a peer that still sends but
-        // acknowledges nothing: it has stopped reading rather than lost its way, and resending all that it holds four
-        // times a second, for each such peer, would cost a relay more than all its honest players.
-        if (watch.Known && watch.Silence >= StallAfter && watch.Quiet >= StallAfter)
+        // acknowledges nothing: it has stopped reading rather than lost its way.
+        if (watch.Known && returned) {
+            watch.Returning = HastenFirst(peer);
+        } else if (watch.Known && watch.Returning && !StillHolds(peer, *watch.Returning)) {
             HastenRetries(peer);
+            watch.Returning.reset();
+        } else if (watch.Known && IsStalled(watch) && watch.Quiet >= StallAfter) {
+            // A caller's connect is all it has to say, and no ping can go before it: it is its own probe.
+            if (peer.state == ENET_PEER_STATE_CONNECTING)
+                HastenRetries(peer);
+            else
+                Probe(peer);
+        }
         const bool halfOpen = !watch.Known && IsHalfOpen(peer);
         // A handshake is timed from its start: what the caller sends meanwhile, even acknowledgements of messages
         // that were never sent, may make it seem alive without bringing it any nearer its end.
@@ -300,20 +383,42 @@ void Transport::DropSilent(PeerListener& listener) {
                                    : Clock::duration();
         const bool patient =
             halfOpen ? watch.Unfinished <= HalfOpenPatience : watch.Silence <= watch.Patience + NoticeGrace(peer);
-        if (patient && !Outgoing.Overfull(id)) {
+        // One who holds too much yet keeps reading stays: its senders are refused instead (`HasRoom`).
+        if (patient && !(Outgoing.Overfull(id) && IsStalled(watch))) {
             Everyone.Count(host);
             if (halfOpen)
                 HalfOpen.Count(host);
+            HeldInAll += Outgoing.Held(id);
+            if (IsStalled(watch) && Outgoing.Held(id) > 0)
+                stalled.push_back(id);
             continue;
         }
         // An address whose handshake ran out waits as long again before it may begin another, so that those who
         // never finish cannot keep every place for strangers taken by coming back at once.
         if (halfOpen && host != Loopback)
             LapsedUntil[host] = now + HalfOpenPatience;
-        enet_peer_disconnect_now(&peer, enet_uint32(DisconnectCause::Timeout));
-        if (std::exchange(watch, {}).Known)
-            listener.OnDisconnect(id, DisconnectCause::Timeout);
+        LetGo(id, listener);
     }
+    LetGoOfTheStalled(stalled, listener);
+}
+
+void Transport::LetGoOfTheStalled(std::vector<PeerId>& stalled, PeerListener& listener) {
+    if (HeldInAll <= Outbox::MaxTotalBytes)
+        return;
+    // Those who hold the most go first: a peer in a short outage holds a few kilobytes.
+    std::ranges::sort(stalled, std::greater(), [this](PeerId id) { return Outgoing.Held(id); });
+    for (const PeerId id : stalled) {
+        if (HeldInAll <= Outbox::MaxTotalBytes)
+            return;
+        HeldInAll -= Outgoing.Held(id);
+        LetGo(id, listener);
+    }
+}
+
+void Transport::LetGo(PeerId id, PeerListener& listener) {
+    enet_peer_disconnect_now(&Host.peers[id], enet_uint32(DisconnectCause::Timeout));
+    if (std::exchange(Watches[id], {}).Known)
+        listener.OnDisconnect(id, DisconnectCause::Timeout);
 }
 
 void Transport::Flush() {
@@ -331,6 +436,14 @@ void Transport::Disconnect(PeerId peer, DisconnectCause cause) {
 
 void Transport::SetPatience(PeerId peer, std::chrono::milliseconds patience) {
     Watches[peer].Patience = patience;
+}
+
+bool Transport::HasRoom(PeerId peer) const {
+    // One who has stopped reading is let go at the next round, through no fault of its senders.
+    if (IsStalled(Watches[peer]))
+        return true;
+    const std::size_t held = Outgoing.Held(peer);
+    return !Outgoing.Overfull(peer) && (HeldInAll <= Outbox::MaxTotalBytes || held <= Outbox::LibraryShareBytes);
 }
 
 } // namespace Wire

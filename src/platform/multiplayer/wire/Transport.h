@@ -55,6 +55,8 @@ public:
     void Send(PeerId peer, ByteView message, Delivery delivery) override;
     void Disconnect(PeerId peer, DisconnectCause cause) override;
     void SetPatience(PeerId peer, std::chrono::milliseconds patience) override;
+    /// Also false for one who holds only a little more than its share while all peers together hold too much.
+    bool HasRoom(PeerId peer) const override;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -68,7 +70,14 @@ private:
         Clock::duration Patience = std::chrono::seconds(10);
         std::uint32_t Caller = 0;     ///< The connect id of the handshake that is being timed.
         Clock::duration Unfinished{}; ///< Since that handshake began.
+        /// The number of the first message it held when it answered after a silence, until it acknowledges that too.
+        std::optional<std::uint16_t> Returning;
     };
+
+    /// A peer unheard for this long has lost its way to us for a while, or stopped reading.
+    static constexpr std::chrono::seconds StallAfter{1};
+
+    static bool IsStalled(const Watch& watch) { return watch.Silence >= StallAfter; }
 
     Transport(_ENetHost& host, Headcount::Limits everyone, bool listening);
 
@@ -83,6 +92,9 @@ private:
     void TakeRetry(const Handshake::Retry& retry);
     void Welcome(PeerId peer);
     void DropSilent(PeerListener& listener);
+    /// While all peers together hold too much, of those who have stopped reading.
+    void LetGoOfTheStalled(std::vector<PeerId>& stalled, PeerListener& listener);
+    void LetGo(PeerId id, PeerListener& listener);
 
     _ENetHost& Host;
     std::optional<CookieJar> Cookies; ///< Only when listening.
@@ -92,6 +104,7 @@ private:
     std::vector<Watch> Watches;
     Clock::time_point LastRound = Clock::now();
     Outbox Outgoing;
+    std::size_t HeldInAll = 0; ///< As of the last round.
 };
 
 } // namespace Wire

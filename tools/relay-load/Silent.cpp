@@ -1,0 +1,36 @@
+#include "Silent.h"
+
+#include <algorithm>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using Clock = Squads::Clock;
+
+/// With what the relay counts for each, just under what it holds for one player.
+constexpr int FillingCalls = 64;
+/// Spread out, or the first squads, which begin together, would overflow the relay's socket for everyone.
+constexpr double FillingSeconds = 5;
+constexpr auto Lifetime = 20s;
+
+class SilentSquad final : public Squads::Squad {
+public:
+    SilentSquad(Wire::Address line, int serial, int size, Clock::duration lifetime)
+        : Squad("silent", line, line, serial, size, lifetime) {}
+
+private:
+    void Act(Clock::duration since) override {
+        static const Wire::Bytes call = BulkyCall();
+        const double share = std::min(1.0, std::chrono::duration<double>(since).count() / FillingSeconds);
+        Partners.Speak(call, Wire::Delivery::Reliable, long(share * FillingCalls) * Size);
+        ReadNowAndThen(false);
+    }
+};
+
+} // namespace
+
+SilentPlayers::SilentPlayers(Wire::Address relay, int count)
+    : MeteredSquads(relay, count, Lifetime, [](Wire::Address line, int serial, int size, Clock::duration lifetime) {
+          return std::make_unique<SilentSquad>(line, serial, size, lifetime);
+      }) {}
