@@ -39,8 +39,15 @@ std::optional<DisconnectCause> Relay::ReasonToRefuse(Wire::Address from, int ver
         return DisconnectCause::WrongVersion;
     if (ClientCount() >= Limits.Clients)
         return DisconnectCause::ServerFull;
+    if (from.Host == Wire::Loopback)
+        return std::nullopt;
     const auto sameHost = [from](const auto& entry) { return entry.second.Host == from.Host; };
-    if (from.Host != Wire::Loopback && std::ranges::count_if(Clients, sameHost) >= Limits.ClientsPerAddress)
+    // 127.0.0.1 counts towards no network either, as towards no address.
+    const auto sameNetwork = [from](const auto& entry) {
+        return entry.second.Host >> 8 == from.Host >> 8 && entry.second.Host != Wire::Loopback;
+    };
+    if (std::ranges::count_if(Clients, sameHost) >= Limits.ClientsPerAddress ||
+        std::ranges::count_if(Clients, sameNetwork) >= Limits.ClientsPerNetwork)
         return DisconnectCause::TooManyFromAddress;
     return std::nullopt;
 }

@@ -8,6 +8,9 @@ struct RelayLimits {
 
     int Clients = MostClients;
     int ClientsPerAddress = 16; ///< 127.0.0.1 is exempt.
+    /// From one /24. Many addresses of one network are easily had, so this rather than the whole keeps them from
+    /// filling the relay.
+    int ClientsPerNetwork = 64;
     int MessageBytes = Wire::MaxWholeMessageBytes;
     /// Of one client, on average over ten seconds. Messages that were sent evenly arrive in bunches when a lost packet
     /// holds up those behind it, or the relay is busy; a bunch of up to ten seconds' worth passes.

@@ -1,10 +1,10 @@
 #include "platform/multiplayer/wire/Transport.h"
+#include "support/Stranger.h"
+#include "support/UdpForwarder.h"
 
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
-#include <poll.h>
-#include <unistd.h>
+#include <enet/enet.h>
 
 #include <set>
 #include <thread>
@@ -13,41 +13,6 @@ using namespace Wire;
 using namespace std::chrono_literals;
 
 namespace {
-
-/// A caller who writes its datagrams by hand, from any loopback address.
-class Stranger {
-public:
-    explicit Stranger(std::uint32_t host) : Socket(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {
-        const sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(host)}};
-        EXPECT_EQ(bind(Socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    }
-    ~Stranger() { close(Socket); }
-
-    void Send(int port, const Bytes& datagram) const {
-        const sockaddr_in to{
-            .sin_family = AF_INET, .sin_port = htons(std::uint16_t(port)), .sin_addr = {htonl(Loopback)}};
-        sendto(Socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
-    }
-
-    /// What arrives until nothing has for a while, with the listener polled meanwhile.
-    std::vector<Bytes> Hear(Transport& listening, PeerListener& listener) const {
-        std::vector<Bytes> heard;
-        for (auto quiet = std::chrono::steady_clock::now() + 100ms; std::chrono::steady_clock::now() < quiet;) {
-            listening.Poll(listener, 5ms);
-            Bytes datagram(2048);
-            const ssize_t size = recv(Socket, datagram.data(), datagram.size(), MSG_DONTWAIT);
-            if (size < 0)
-                continue;
-            datagram.resize(std::size_t(size));
-            heard.push_back(std::move(datagram));
-            quiet = std::chrono::steady_clock::now() + 100ms;
-        }
-        return heard;
-    }
-
-private:
-    int Socket;
-};
 
 struct Ears final : PeerListener {
     void OnConnect(PeerId, Address from, int) override { Connected.push_back(from.Host); }
@@ -81,13 +46,13 @@ protected:
                 stranger.Send(Port(), Handshake::Write(Handshake::Connect{std::uint16_t(index), 7u + index, Version}));
         }
         for (const auto& stranger : strangers)
-            for (const Bytes& datagram : stranger->Hear(*Listening, Listener))
+            for (const Bytes& datagram : stranger->Hear(PollListener()))
                 if (const auto retry = Handshake::ReadRetry(datagram))
                     stranger->Send(Port(),
                                    Handshake::Write(Handshake::Connect{retry->PeerIndex, retry->Cookie, Version}));
         std::size_t begun = 0;
         for (const auto& stranger : strangers)
-            begun += Begun(stranger->Hear(*Listening, Listener)).size();
+            begun += Begun(stranger->Hear(PollListener())).size();
         return begun;
     }
 
@@ -112,7 +77,16 @@ protected:
 
     int Port() const { return Listening->LocalAddress().Port; }
 
-    std::unique_ptr<Transport> Listening = Transport::Listen({Loopback, 0}, Places, Places / 2);
+    std::function<void()> PollListener() {
+        return [this] { Listening->Poll(Listener, 5ms); };
+    }
+
+    void PollFor(std::chrono::milliseconds span) {
+        for (const auto end = std::chrono::steady_clock::now() + span; std::chrono::steady_clock::now() < end;)
+            Listening->Poll(Listener, 10ms);
+    }
+
+    std::unique_ptr<Transport> Listening = Transport::Listen({Loopback, 0}, Places, Places / 2, Places / 2);
     Ears Listener;
 };
 
@@ -123,7 +97,7 @@ TEST_F(Handshaking, AFloodThatCannotEchoTheCookieIsKeptNowhere) {
     for (int index = 0; index < 2 * Places;) {
         for (const int end = index + 64; index < end; ++index)
             spoofer.Send(Port(), Handshake::Write(Handshake::Connect{std::uint16_t(index), 1000u + index, Version}));
-        std::ranges::move(spoofer.Hear(*Listening, Listener), std::back_inserter(heard));
+        std::ranges::move(spoofer.Hear(PollListener()), std::back_inserter(heard));
     }
     ASSERT_EQ(heard.size(), std::size_t(2 * Places));
     for (const Bytes& datagram : heard) {
@@ -138,17 +112,102 @@ TEST_F(Handshaking, AFloodThatCannotEchoTheCookieIsKeptNowhere) {
 
 TEST_F(Handshaking, EchoedCookiesGetFewPlacesForEachAddressAndBlockAndOnlyForAWhile) {
     constexpr std::uint32_t first = 0x7f000002;
-    EXPECT_EQ(EchoCookies({first}, 10), std::size_t(Strangers::PerAddress));
-    EXPECT_EQ(EchoCookies({0x7f000003, 0x7f000004, 0x7f000005, 0x7f000006, 0x7f000007}, Strangers::PerAddress),
-              std::size_t(Strangers::PerBlock - Strangers::PerAddress));
+    EXPECT_EQ(EchoCookies({first}, 10), std::size_t(Transport::StrangersPerAddress));
+    EXPECT_EQ(EchoCookies({0x7f000003, 0x7f000004, 0x7f000005, 0x7f000006, 0x7f000007}, Transport::StrangersPerAddress),
+              std::size_t(Transport::StrangersPerNetwork - Transport::StrangersPerAddress));
     EXPECT_EQ(EchoCookies({0x7f000102}, 1), 1u) << "another block";
     EXPECT_EQ(Call(), std::nullopt) << "127.0.0.1 counts only towards the whole";
 
-    const auto end = std::chrono::steady_clock::now() + Transport::HalfOpenPatience + 500ms;
-    while (std::chrono::steady_clock::now() < end)
-        Listening->Poll(Listener, 10ms);
-    EXPECT_EQ(EchoCookies({first}, 10, 100), std::size_t(Strangers::PerAddress));
+    PollFor(Transport::HalfOpenPatience + 500ms);
+    EXPECT_EQ(EchoCookies({first}, 10, 100), 0u) << "an address whose handshakes ran out waits";
+    EXPECT_EQ(EchoCookies({0x7f000008}, 10, 100), std::size_t(Transport::StrangersPerAddress)) << "its block does not";
+    PollFor(Transport::HalfOpenPatience);
+    EXPECT_EQ(EchoCookies({first}, 10, 200), std::size_t(Transport::StrangersPerAddress));
     EXPECT_EQ(Listener.Connected, std::vector{Loopback});
+}
+
+TEST_F(Handshaking, OneNetworkGetsNoMorePlacesThanItsShare) {
+    Listening = Transport::Listen({Loopback, 0}, Places, Places / 2, 6);
+    EXPECT_EQ(EchoCookies({0x7f000002, 0x7f000003, 0x7f000004}, 4), 6u);
+    EXPECT_EQ(EchoCookies({0x7f000102}, 4), 4u) << "another network";
+}
+
+TEST_F(Handshaking, DatagramsForgedFromAPlayersAddressDoNotKeepItsRetriesSlowAfterAnOutage) {
+    UdpForwarder line(Port());
+    const auto caller = Transport::Open();
+    Ears callerEars;
+    caller->Connect({Loopback, line.Port()});
+    const auto pollBoth = [&] {
+        caller->Poll(callerEars, 1ms);
+        Listening->Poll(Listener, 1ms);
+    };
+    for (const auto end = std::chrono::steady_clock::now() + 2s; std::chrono::steady_clock::now() < end;)
+        pollBoth();
+    ASSERT_EQ(Listener.Connected.size(), 1u);
+
+    // Pings for the player's place, in every session, that only the checksum gives away.
+    std::vector<Bytes> forged;
+    for (std::uint8_t session = 0; session < 4; ++session)
+        forged.push_back({std::uint8_t(session << 4), 0, 1, 2, 3, 4, ENET_PROTOCOL_COMMAND_PING, 0xFF, 0, 9});
+    line.Cut(true);
+    const auto start = std::chrono::steady_clock::now();
+    int sentBefore = 0;
+    for (auto next = start; std::chrono::steady_clock::now() < start + 3500ms; pollBoth()) {
+        if (std::chrono::steady_clock::now() < next)
+            continue;
+        next += 100ms;
+        for (const Bytes& datagram : forged)
+            line.Inject(datagram);
+        if (next - start == 1500ms)
+            sentBefore = line.DroppedFromTarget();
+    }
+    // After a second unheard, the listener says its piece again at least every quarter second.
+    EXPECT_GE(line.DroppedFromTarget() - sentBefore, 6);
+}
+
+TEST_F(Handshaking, ACookieEchoedFromAnotherPortOrAddressGetsNoPlace) {
+    const Stranger asker(0x7f000002), otherPort(0x7f000002), otherAddress(0x7f000003);
+    asker.Send(Port(), Handshake::Write(Handshake::Connect{5, 99, Version}));
+    const std::vector<Bytes> answers = asker.Hear(PollListener());
+    ASSERT_EQ(answers.size(), 1u);
+    const auto retry = Handshake::ReadRetry(answers[0]);
+    ASSERT_TRUE(retry);
+    const Bytes echo = Handshake::Write(Handshake::Connect{5, retry->Cookie, Version});
+    for (const Stranger* echoer : {&otherPort, &otherAddress}) {
+        echoer->Send(Port(), echo);
+        for (const Bytes& datagram : echoer->Hear(PollListener()))
+            EXPECT_TRUE(Handshake::ReadRetry(datagram));
+    }
+    asker.Send(Port(), echo);
+    EXPECT_EQ(Begun(asker.Hear(PollListener())).size(), 1u);
+}
+
+TEST(CookieJar, HoldsACookieOnlyForItsCallerAndForOneToTwoLifetimes) {
+    const auto made = std::chrono::steady_clock::time_point(1000 * CookieJar::Lifetime);
+    auto now = made;
+    const CookieJar jar([&] { return now; });
+    const Address caller{0x7f000002, 4000};
+    const std::uint32_t cookie = jar.Make(caller, 7);
+    struct Echo {
+        std::string_view What;
+        Address From;
+        std::uint16_t PeerIndex;
+        std::chrono::steady_clock::duration Later;
+        bool Held;
+    };
+    const std::vector<Echo> echoes{
+        {"at once", caller, 7, {}, true},
+        {"from another address", {0x7f000003, 4000}, 7, {}, false},
+        {"from another port", {0x7f000002, 4001}, 7, {}, false},
+        {"for another connection", caller, 8, {}, false},
+        {"in the next epoch", caller, 7, CookieJar::Lifetime + 1s, true},
+        {"at the end of the next epoch", caller, 7, 2 * CookieJar::Lifetime - 1ns, true},
+        {"two epochs on", caller, 7, 2 * CookieJar::Lifetime, false},
+    };
+    for (const Echo& echo : echoes) {
+        now = made + echo.Later;
+        EXPECT_EQ(jar.Holds(cookie, echo.From, echo.PeerIndex), echo.Held) << echo.What;
+    }
 }
 
 TEST_F(Handshaking, ACallerOfAnotherVersionIsToldSoWithoutAPlace) {

@@ -23,7 +23,7 @@ struct Tally final : PeerListener {
 TEST(HeldInAll, IsBoundedByLettingGoOfThoseWhoStoppedReading) {
     constexpr int callers = 700;
     // Handshakes not yet finished may take only a quarter of the places.
-    const auto listening = Transport::Listen({Loopback, 0}, 4 * callers, callers);
+    const auto listening = Transport::Listen({Loopback, 0}, 4 * callers, callers, callers);
     const auto calling = Transport::Open(callers);
     for (int caller = 0; caller < callers; ++caller)
         calling->Connect({Loopback, listening->LocalAddress().Port});

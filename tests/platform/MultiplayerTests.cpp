@@ -262,7 +262,9 @@ TEST_F(MultiplayerTest, StartsALoopbackRelayThatEndsWhenIdle) {
     Start();
     ASSERT_TRUE(RunUntilReally(Multiplayer::IsConnected));
 
-    const auto portIsFree = [&] { return Wire::Transport::Listen({Wire::Loopback, Server->Port()}, 1, 1) != nullptr; };
+    const auto portIsFree = [&] {
+        return Wire::Transport::Listen({Wire::Loopback, Server->Port()}, 1, 1, 1) != nullptr;
+    };
     EXPECT_FALSE(RunUntilReally(portIsFree, 2.5));
     Multiplayer::Disconnect();
     EXPECT_TRUE(RunUntilReally(portIsFree));

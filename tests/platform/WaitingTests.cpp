@@ -47,7 +47,7 @@ class LostFirst : public testing::TestWithParam<Burst> {};
 INSTANTIATE_TEST_SUITE_P(Bursts, LostFirst, testing::Values(Burst{600, 4}, Burst{600, 400}));
 
 TEST_P(LostFirst, AllThatFollowsStillComesInOrder) {
-    const auto listening = Transport::Listen({Loopback, 0}, 4, 4);
+    const auto listening = Transport::Listen({Loopback, 0}, 4, 4, 4);
     const Bytes first = Numbered(0, GetParam().Bytes);
     std::atomic<int> losses = 0;
     // The first message is lost four times on its way.

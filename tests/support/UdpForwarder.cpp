@@ -58,6 +58,11 @@ void UdpForwarder::Start() {
     Worker = std::jthread([this](std::stop_token stop) { Run(stop); });
 }
 
+void UdpForwarder::Inject(std::vector<std::uint8_t> datagram) {
+    const std::scoped_lock lock(Guard);
+    Injected.push_back(std::move(datagram));
+}
+
 void UdpForwarder::Run(std::stop_token stop) {
     std::vector<Caller> callers;
     std::array<char, 65536> datagram;
@@ -66,7 +71,14 @@ void UdpForwarder::Run(std::stop_token stop) {
         std::vector<pollfd> waits{{Socket, POLLIN, 0}};
         for (const Caller& caller : callers)
             waits.push_back({caller.Upstream, POLLIN, 0});
-        if (poll(waits.data(), waits.size(), 20) <= 0)
+        {
+            const std::scoped_lock lock(Guard);
+            for (const auto& injected : std::exchange(Injected, {}))
+                for (const Caller& caller : callers)
+                    sendto(caller.Upstream, injected.data(), injected.size(), 0,
+                           reinterpret_cast<const sockaddr*>(&target), sizeof target);
+        }
+        if (poll(waits.data(), waits.size(), 5) <= 0)
             continue;
 
         for (int count = 0; count < Batch && (waits[0].revents & POLLIN); ++count) {
@@ -97,8 +109,10 @@ void UdpForwarder::Run(std::stop_token stop) {
                 const ssize_t length = recv(caller.Upstream, datagram.data(), datagram.size(), MSG_DONTWAIT);
                 if (length < 0)
                     break;
-                if (IsCut)
+                if (IsCut) {
+                    ++Dropped;
                     continue;
+                }
                 ToCallers += length + HeaderBytes;
                 sendto(Socket, datagram.data(), std::size_t(length), 0,
                        reinterpret_cast<const sockaddr*>(&caller.Address), sizeof caller.Address);

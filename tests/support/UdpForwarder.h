@@ -3,8 +3,10 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <span>
 #include <thread>
+#include <vector>
 
 /// A loopback UDP port that passes datagrams on to another port and back, one socket towards it for each caller, and
 /// that can be cut to drop everything both ways for a while. It counts what it passes back.
@@ -22,6 +24,10 @@ public:
     int Port() const { return Listening; }
     void Cut(bool cut) { IsCut = cut; }
     void Start();
+    /// Sends a datagram to the target as though each caller had, cut or not.
+    void Inject(std::vector<std::uint8_t> datagram);
+    /// What the target sent while the line was cut.
+    int DroppedFromTarget() const { return Dropped; }
     /// What it passed on, with the UDP and IP headers.
     long BytesToCallers() const { return ToCallers; }
     long BytesFromCallers() const { return FromCallers; }
@@ -34,6 +40,9 @@ private:
     int Target;
     Filter Drops;
     std::atomic<bool> IsCut = false;
+    std::atomic<int> Dropped = 0;
+    std::mutex Guard;
+    std::vector<std::vector<std::uint8_t>> Injected;
     std::atomic<long> ToCallers = 0;
     std::atomic<long> FromCallers = 0;
     std::jthread Worker;

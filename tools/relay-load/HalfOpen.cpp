@@ -1,12 +1,13 @@
 #include "HalfOpen.h"
 
+#include "LoopbackSocket.h"
+
 #include "platform/multiplayer/wire/Handshake.h"
 
-#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <random>
-#include <stdexcept>
 
 namespace {
 
@@ -15,14 +16,6 @@ using Clock = std::chrono::steady_clock;
 /// Each address in a /24 of its own: 127.1.0.1, 127.1.1.1, ..., 127.2.0.1, ...
 std::uint32_t StrangerAddress(int number) {
     return 0x7f000001 | std::uint32_t(1 + number / 256) << 16 | std::uint32_t(number % 256) << 8;
-}
-
-int BoundSocket(std::uint32_t host) {
-    const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    const sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(host)}};
-    if (socket < 0 || bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-        throw std::runtime_error("cannot bind a socket to a loopback address");
-    return socket;
 }
 
 } // namespace
@@ -74,7 +67,5 @@ void HalfOpenFlood::Hear(int socket) {
 }
 
 void HalfOpenFlood::Send(int socket, const std::vector<std::uint8_t>& datagram) const {
-    const sockaddr_in to{
-        .sin_family = AF_INET, .sin_port = htons(std::uint16_t(Relay.Port)), .sin_addr = {htonl(Relay.Host)}};
-    sendto(socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    SendTo(socket, Relay, datagram);
 }

@@ -1,6 +1,8 @@
 #include "Ahead.h"
 #include "Crowd.h"
 #include "HalfOpen.h"
+#include "Held.h"
+#include "OneNetwork.h"
 #include "Silent.h"
 #include "Stalled.h"
 #include "Unfinished.h"
@@ -97,6 +99,8 @@ int main(int argc, char** argv) {
     int seconds = 10;
     int halfOpen = 0;
     int stalled = 0;
+    int held = 0;
+    int network = 0;
     int silent = 0;
     int unfinished = 0;
     int ahead = 0;
@@ -112,6 +116,16 @@ int main(int argc, char** argv) {
                    "Players in matches besides, who send but never read, each with a partner who sends it calls of "
                    "800 bytes")
         ->check(CLI::Range(0, 2000));
+    app.add_option(
+           "--held", held,
+           "Handshakes that are never finished but kept seeming alive, from four addresses in each of many /24s; "
+           "the matches begin once no more are taken")
+        ->check(CLI::Range(0, 4096));
+    app.add_option(
+           "--one-network", network,
+           "Players who only stay, from addresses of one /24, calling again whenever they are let go; the matches "
+           "begin once no more get in")
+        ->check(CLI::Range(0, 4000));
     app.add_option("--silent", silent,
                    "Players in matches besides, whose partners fill what the relay holds for them with calls, and who "
                    "then neither read nor send")
@@ -129,11 +143,17 @@ int main(int argc, char** argv) {
     std::optional<HalfOpenFlood> flood;
     if (halfOpen > 0)
         flood.emplace(Wire::Address{Wire::Loopback, port}, halfOpen);
+    std::optional<HeldHandshakes> holders;
+    if (held > 0)
+        holders.emplace(Wire::Address{Wire::Loopback, port}, held);
+    std::optional<OneNetwork> crowd;
     std::optional<StalledPlayers> attack;
     std::optional<SilentPlayers> quiet;
     std::optional<UnfinishedMessages> pieces;
     std::optional<MessagesAhead> leaps;
     try {
+        if (network > 0)
+            crowd.emplace(Wire::Address{Wire::Loopback, port}, network);
         if (stalled > 0)
             attack.emplace(Wire::Address{Wire::Loopback, port}, stalled);
         if (silent > 0)
@@ -146,6 +166,10 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "error: {}; is a relay with room for them on port {}?\n", failure.what(), port);
         return EXIT_FAILURE;
     }
+    if (holders)
+        holders->AwaitHold();
+    if (crowd)
+        crowd->AwaitCrowd();
     LoadRun run;
     Tally& totals = run.Totals;
     if (!run.Gather(port, matches)) {
@@ -162,6 +186,13 @@ int main(int argc, char** argv) {
     if (flood)
         fmt::print("half-open: {} connects, {} cookies echoed, {} datagrams of connections begun\n",
                    flood->Totals().Sent.load(), flood->Totals().Echoed.load(), flood->Totals().Answered.load());
+    if (holders)
+        fmt::print("held: {} places begun, {} of them let go, {} datagrams\n", holders->Totals().Welcomed.load(),
+                   holders->Totals().LetGo.load(), holders->Totals().Sent.load());
+    if (crowd)
+        fmt::print("one network: {} calls, {} in at most, {} in at the end, {} ended or refused\n",
+                   crowd->Totals().Calls.load(), crowd->Totals().MostIn.load(), crowd->Totals().Staying.load(),
+                   crowd->Totals().Refused.load());
     if (attack) {
         const StalledPlayers::Outcome outcome = attack->Stop();
         fmt::print("{} stalled players: {} let go by the relay, {} groups renewed, {} of them not all matched\n",

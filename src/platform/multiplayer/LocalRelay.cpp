@@ -12,7 +12,7 @@ void StartLocalRelayIfAbsent(Wire::Address address) {
     if (!address.IsLoopback() || !Config::Flag("multiplayer.localRelay.start"))
         return;
     // Should two games both find the port free, the slower one's relay cannot bind it and ends.
-    if (const bool portIsFree = Wire::Transport::Listen(address, 1, 1) != nullptr; !portIsFree)
+    if (const bool portIsFree = Wire::Transport::Listen(address, 1, 1, 1) != nullptr; !portIsFree)
         return;
 
     const std::string program = Application::ProgramDir() / "tumblerun-relay";

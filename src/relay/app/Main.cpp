@@ -37,6 +37,9 @@ void Declare(CLI::App& app, Options& options) {
         ->check(CLI::Range(0, RelayLimits::MostClients));
     app.add_option("--max-per-address", options.Limits.ClientsPerAddress, "Players from one address, except 127.0.0.1")
         ->check(CLI::Range(1, RelayLimits::MostClients));
+    app.add_option("--max-per-network", options.Limits.ClientsPerNetwork,
+                   "Players from the addresses of one /24, except 127.0.0.1")
+        ->check(CLI::Range(1, RelayLimits::MostClients));
     app.add_option("--max-message", options.Limits.MessageBytes, "Bytes in one message")
         ->check(CLI::Range(64, Wire::MaxWholeMessageBytes));
     app.add_option("--max-rate", options.Limits.MessagesPerSecond,
@@ -106,8 +109,10 @@ int main(int argc, char** argv) {
     }
     // The spare places are for telling those who come too late why they cannot stay.
     constexpr int spare = Wire::Transport::MaxPeers - RelayLimits::MostClients;
+    // The transport's bounds are wider than the relay's, so that those who come beyond the relay's are told why.
     const auto transport =
-        Wire::Transport::Listen(*address, options.Limits.Clients + spare, 2 * options.Limits.ClientsPerAddress);
+        Wire::Transport::Listen(*address, options.Limits.Clients + spare, 2 * options.Limits.ClientsPerAddress,
+                                2 * options.Limits.ClientsPerNetwork);
     if (!transport) {
         fmt::print(stderr, "error: cannot listen on {}:{}; choose another --port or --bind\n", options.Bind,
                    options.Port);

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace Wire {
 namespace {
@@ -37,7 +38,7 @@ std::uint64_t SipHash(const std::array<std::uint64_t, 2>& key, std::span<const s
 
 } // namespace
 
-CookieJar::CookieJar() {
+CookieJar::CookieJar(std::function<Clock::time_point()> now) : Now(std::move(now)) {
     if (getrandom(Key.data(), sizeof Key, 0) != ssize_t(sizeof Key))
         throw std::runtime_error("no random numbers for the cookies");
 }
@@ -58,8 +59,8 @@ std::uint32_t CookieJar::Make(Address caller, std::uint16_t peerIndex, std::int6
     return std::uint32_t(SipHash(Key, message));
 }
 
-std::int64_t CookieJar::Epoch() {
-    return std::chrono::steady_clock::now().time_since_epoch() / Lifetime;
+std::int64_t CookieJar::Epoch() const {
+    return Now().time_since_epoch() / Lifetime;
 }
 
 } // namespace Wire

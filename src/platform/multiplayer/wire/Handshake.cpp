@@ -29,17 +29,39 @@ void Append(Bytes& bytes, Value value) {
     bytes.insert(bytes.end(), raw, raw + sizeof value);
 }
 
-/// The library's checksum: computed with `seed` in its own place.
-std::uint32_t Checksum(Bytes bytes, std::size_t at, std::uint32_t seed) {
-    std::memcpy(bytes.data() + at, &seed, sizeof seed);
-    const ENetBuffer buffer{bytes.data(), bytes.size()};
-    return enet_crc32(&buffer, 1);
+/// The library's checksum of the bytes, computed with `seed` in the checksum's own place at `at`.
+std::uint32_t Checksum(ByteView bytes, std::size_t at, std::uint32_t seed) {
+    auto* data = const_cast<std::uint8_t*>(bytes.data());
+    const ENetBuffer buffers[] = {
+        {data, at}, {&seed, sizeof seed}, {data + at + ChecksumBytes, bytes.size() - at - ChecksumBytes}};
+    return enet_crc32(buffers, std::size(buffers));
+}
+
+/// Where a datagram's checksum is, after its header.
+std::size_t ChecksumAt(std::uint16_t peerField) {
+    return peerField & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? sizeof(ENetProtocolHeader) : ShortHeaderBytes;
 }
 
 /// Fills in the checksum at `at`.
 void Seal(Bytes& bytes, std::size_t at, std::uint32_t seed) {
     const std::uint32_t checksum = Checksum(bytes, at, seed);
     std::memcpy(bytes.data() + at, &checksum, sizeof checksum);
+}
+
+/// Where the first command of that kind is in an intact datagram of the connection.
+std::optional<std::size_t> FindCommand(ByteView datagram, std::uint32_t connectId, std::uint8_t wanted) {
+    if (!PeerIndexOf(datagram) || !IsSealed(datagram, connectId))
+        return std::nullopt;
+    for (std::size_t at = ChecksumAt(ntohs(Read<std::uint16_t>(datagram, 0))) + ChecksumBytes; at < datagram.size();) {
+        const std::uint8_t command = datagram[at] & ENET_PROTOCOL_COMMAND_MASK;
+        const std::size_t size = command < ENET_PROTOCOL_COMMAND_COUNT ? enet_protocol_command_size(command) : 0;
+        if (size == 0 || at + size > datagram.size())
+            return std::nullopt;
+        if (command == wanted)
+            return at;
+        at += size;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -70,16 +92,11 @@ Bytes Write(const Connect& connect) {
 }
 
 std::optional<Connect> ReadConnect(ByteView datagram) {
-    if (datagram.size() < ShortHeaderBytes)
+    if (PeerIndexOf(datagram) || !IsSealed(datagram, 0))
         return std::nullopt;
-    const std::uint16_t peerField = ntohs(Read<std::uint16_t>(datagram, 0));
-    if ((peerField & NoPeer) != NoPeer || (peerField & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED))
-        return std::nullopt;
-    const std::size_t headerBytes =
-        peerField & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? sizeof(ENetProtocolHeader) : ShortHeaderBytes;
-    const std::size_t commandAt = headerBytes + ChecksumBytes;
-    if (datagram.size() < commandAt + sizeof(ENetProtocolConnect) ||
-        Checksum({datagram.begin(), datagram.end()}, headerBytes, 0) != Read<std::uint32_t>(datagram, headerBytes))
+    // A connect travels alone: what else a datagram carried would reach the library unscreened.
+    const std::size_t commandAt = ChecksumAt(ntohs(Read<std::uint16_t>(datagram, 0))) + ChecksumBytes;
+    if (datagram.size() != commandAt + sizeof(ENetProtocolConnect))
         return std::nullopt;
     const auto command = Read<ENetProtocolConnect>(datagram, commandAt);
     if ((command.header.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT ||
@@ -106,12 +123,54 @@ std::optional<Retry> ReadRetry(ByteView datagram) {
                  Read<std::uint32_t>(datagram, 12)};
 }
 
+void Reseal(Bytes& datagram, std::uint32_t seed) {
+    if (datagram.size() >= sizeof(ENetProtocolHeader) + ChecksumBytes)
+        Seal(datagram, ChecksumAt(ntohs(Read<std::uint16_t>(datagram, 0))), seed);
+}
+
+bool IsSealed(ByteView datagram, std::uint32_t seed) {
+    if (datagram.size() < ShortHeaderBytes)
+        return false;
+    const std::uint16_t peerField = ntohs(Read<std::uint16_t>(datagram, 0));
+    const std::size_t at = ChecksumAt(peerField);
+    return !(peerField & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) && datagram.size() >= at + ChecksumBytes &&
+           Checksum(datagram, at, seed) == Read<std::uint32_t>(datagram, at);
+}
+
+std::uint8_t SessionOf(ByteView datagram) {
+    const std::uint16_t peerField = datagram.size() < ShortHeaderBytes ? 0 : ntohs(Read<std::uint16_t>(datagram, 0));
+    return std::uint8_t((peerField & ENET_PROTOCOL_HEADER_SESSION_MASK) >> ENET_PROTOCOL_HEADER_SESSION_SHIFT);
+}
+
 std::optional<std::uint16_t> PeerIndexOf(ByteView datagram) {
     if (datagram.size() < ShortHeaderBytes)
         return std::nullopt;
     const std::uint16_t index =
         ntohs(Read<std::uint16_t>(datagram, 0)) & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
     return index == NoPeer ? std::nullopt : std::optional(index);
+}
+
+std::optional<Welcome> ReadWelcome(ByteView datagram, std::uint32_t connectId) {
+    const std::optional<std::size_t> at = FindCommand(datagram, connectId, ENET_PROTOCOL_COMMAND_VERIFY_CONNECT);
+    if (!at || !(ntohs(Read<std::uint16_t>(datagram, 0)) & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME))
+        return std::nullopt;
+    const auto verify = Read<ENetProtocolVerifyConnect>(datagram, *at);
+    return Welcome{ntohs(verify.outgoingPeerID), verify.outgoingSessionID,
+                   ntohs(Read<std::uint16_t>(datagram, ShortHeaderBytes))};
+}
+
+bool IsFarewell(ByteView datagram, std::uint32_t connectId) {
+    return FindCommand(datagram, connectId, ENET_PROTOCOL_COMMAND_DISCONNECT).has_value();
+}
+
+Bytes Acknowledgement(const Welcome& welcome, std::uint32_t connectId, std::uint16_t sequence) {
+    Bytes bytes;
+    Append(bytes, htons(std::uint16_t(welcome.PeerIndex | welcome.Session << ENET_PROTOCOL_HEADER_SESSION_SHIFT)));
+    Append(bytes, std::uint32_t(0));
+    Append(bytes, ENetProtocolAcknowledge{
+                      {ENET_PROTOCOL_COMMAND_ACKNOWLEDGE, 0, 0}, htons(sequence), htons(welcome.SentTime)});
+    Seal(bytes, ShortHeaderBytes, connectId);
+    return bytes;
 }
 
 Bytes Refusal(const Connect& connect, DisconnectCause cause) {

@@ -19,14 +19,35 @@ struct Retry {
     std::uint32_t Cookie = 0;
 };
 
+/// What the listener's first answer to an admitted connect tells the caller.
+struct Welcome {
+    std::uint16_t PeerIndex = 0; ///< The listener's number for the connection.
+    std::uint8_t Session = 0;    ///< What the caller's datagrams must name.
+    std::uint16_t SentTime = 0;  ///< The listener's clock as it sent the answer.
+};
+
 /// A connect as the library's own would be, for one channel.
 Bytes Write(const Connect& connect);
-/// An intact connect datagram, and nothing for any other.
+/// An intact connect datagram that carries nothing else, and nothing for any other.
 std::optional<Connect> ReadConnect(ByteView datagram);
 Bytes Write(const Retry& retry);
 std::optional<Retry> ReadRetry(ByteView datagram);
+/// Writes anew the checksum of a datagram that was changed, for the connection whose connect id is `seed`.
+void Reseal(Bytes& datagram, std::uint32_t seed);
+/// Whether a datagram is whole and uncompressed and its checksum holds for the connection whose connect id is
+/// `seed`, or for none yet when it is 0.
+bool IsSealed(ByteView datagram, std::uint32_t seed);
+/// The session of its connection that a datagram names, which tells it from one of an earlier connection in the same
+/// place.
+std::uint8_t SessionOf(ByteView datagram);
 /// The receiver's number for the connection that a datagram belongs to, and nothing for a datagram of no connection.
 std::optional<std::uint16_t> PeerIndexOf(ByteView datagram);
+/// The welcome in a datagram for the connection that was asked for with `connectId`.
+std::optional<Welcome> ReadWelcome(ByteView datagram, std::uint32_t connectId);
+/// Whether a datagram for the connection that was asked for with `connectId` ends it.
+bool IsFarewell(ByteView datagram, std::uint32_t connectId);
+/// The caller's acknowledgement of the listener's reliable message of that number, which need never have been sent.
+Bytes Acknowledgement(const Welcome& welcome, std::uint32_t connectId, std::uint16_t sequence);
 /// Ends the caller's attempt with that cause, though no connection was ever made for it.
 Bytes Refusal(const Connect& connect, DisconnectCause cause);
 

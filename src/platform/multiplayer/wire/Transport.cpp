@@ -163,31 +163,29 @@ std::string HostText(Address address) {
     return inet_ntop(AF_INET, &native, text, sizeof text);
 }
 
-std::unique_ptr<Transport> Transport::Open(int peers) {
-    ENetHost* host = MakeHost(nullptr, peers);
-    return std::unique_ptr<Transport>(host ? new Transport(*host, 0, false) : nullptr);
+std::unique_ptr<Transport> Transport::Open(int peers, std::optional<std::uint32_t> from) {
+    const ENetAddress native = ToNative({from.value_or(0), 0});
+    ENetHost* host = MakeHost(from ? &native : nullptr, peers);
+    return std::unique_ptr<Transport>(host ? new Transport(*host, {}, false) : nullptr);
 }
 
-std::unique_ptr<Transport> Transport::Listen(Address address, int peers, int peersPerAddress) {
+std::unique_ptr<Transport> Transport::Listen(Address address, int peers, int peersPerAddress, int peersPerNetwork) {
     const ENetAddress native = ToNative(address);
     ENetHost* host = MakeHost(&native, peers);
-    return std::unique_ptr<Transport>(host ? new Transport(*host, peersPerAddress, true) : nullptr);
+    return std::unique_ptr<Transport>(host ? new Transport(*host, {peers, peersPerAddress, peersPerNetwork}, true)
+                                           : nullptr);
 }
 
-Transport::Transport(ENetHost& host, int peersPerAddress, bool listening)
-    : Host(host), PeersPerAddress(peersPerAddress), HalfOpen(int(host.peerCount), Loopback), Watches(host.peerCount),
-      Outgoing(host) {
+Transport::Transport(ENetHost& host, Headcount::Limits everyone, bool listening)
+    : Host(host), HalfOpen({int(host.peerCount) / 4, StrangersPerAddress, StrangersPerNetwork}, Loopback),
+      Everyone(everyone, Loopback), Watches(host.peerCount), Outgoing(host) {
     if (listening)
         Cookies.emplace();
     Host.checksum = enet_crc32;
     Host.duplicatePeers = 0;
-    // A listener takes no message in pieces, and keeps few waiting for their turn.
+    // What arrives while no transport is polled, or another one, goes unread.
     Host.intercept = [](ENetHost* host, ENetEvent*) {
-        if (Polled && Polled->Cookies)
-            Polled->Ahead.Sift(*host);
-        const bool refused =
-            Polled && Polled->Cookies && CarriesFragment({host->receivedData, host->receivedDataLength});
-        return refused || (Polled && Polled->Screen()) ? 1 : 0;
+        return Polled && &Polled->Host == host && !Polled->Screen() ? 0 : 1;
     };
     Host.maximumPacketSize = MaxMessageBytes;
     Host.maximumWaitingData = MaxUnreadBytes;
@@ -217,15 +215,25 @@ PeerId Transport::Connect(Address address, int version) {
 }
 
 bool Transport::Screen() {
+    // The library takes a connect only when it is the datagram that has been admitted below.
+    Host.duplicatePeers = 0;
     const ByteView datagram(Host.receivedData, Host.receivedDataLength);
-    NoteArrival(datagram);
+    if (const std::optional<std::uint16_t> index = Handshake::PeerIndexOf(datagram)) {
+        // A listener takes no message in pieces, and keeps few waiting for their turn.
+        if (!Holds(*index, datagram) || (Cookies && CarriesFragment(datagram)))
+            return true;
+        if (Cookies)
+            Ahead.Sift(Host);
+        Watches[*index].Arrived = true;
+        return false;
+    }
     if (const std::optional<Handshake::Retry> retry = Handshake::ReadRetry(datagram)) {
         TakeRetry(*retry);
         return true;
     }
     const std::optional<Handshake::Connect> connect = Cookies ? Handshake::ReadConnect(datagram) : std::nullopt;
     if (!connect)
-        return false;
+        return true;
 
     const Address from = FromNative(Host.receivedAddress);
     if (connect->Data != Version) {
@@ -239,17 +247,34 @@ bool Transport::Screen() {
         return true;
     }
     // One that is turned away for now tries again soon, and its cookie still holds.
-    Host.duplicatePeers = from.Host == Loopback ? MaxPeers : PeersPerAddress;
-    return !HalfOpen.Admit(from.Host);
+    if (Lapsed(from.Host) || !Everyone.HasRoom(from.Host) || !HalfOpen.HasRoom(from.Host))
+        return true;
+    Everyone.Count(from.Host);
+    HalfOpen.Count(from.Host);
+    Host.duplicatePeers = MaxPeers;
+    return false;
 }
 
-void Transport::NoteArrival(ByteView datagram) {
-    const std::optional<std::uint16_t> index = Handshake::PeerIndexOf(datagram);
-    if (!index || *index >= Host.peerCount)
-        return;
-    const ENetPeer& peer = Host.peers[*index];
-    if (peer.address.host == Host.receivedAddress.host && peer.address.port == Host.receivedAddress.port)
-        Watches[*index].Arrived = true;
+bool Transport::Holds(std::uint16_t index, ByteView datagram) const {
+    if (index >= Host.peerCount)
+        return false;
+    const ENetPeer& peer = Host.peers[index];
+    // The library checks the same, but only once this hook has noted an arrival: a forged datagram must not count.
+    return peer.state != ENET_PEER_STATE_DISCONNECTED && peer.state != ENET_PEER_STATE_ZOMBIE &&
+           peer.address.host == Host.receivedAddress.host && peer.address.port == Host.receivedAddress.port &&
+           (peer.outgoingPeerID == ENET_PROTOCOL_MAXIMUM_PEER_ID ||
+            Handshake::SessionOf(datagram) == peer.incomingSessionID) &&
+           Handshake::IsSealed(datagram, peer.connectID);
+}
+
+bool Transport::Lapsed(std::uint32_t host) {
+    const auto found = LapsedUntil.find(host);
+    if (found == LapsedUntil.end())
+        return false;
+    if (Clock::now() < found->second)
+        return true;
+    LapsedUntil.erase(found);
+    return false;
 }
 
 void Transport::Answer(const Bytes& datagram) {
@@ -321,6 +346,8 @@ void Transport::DropSilent(PeerListener& listener) {
     const Clock::duration elapsed = std::min<Clock::duration>(now - std::exchange(LastRound, now), LongestRound);
 
     HalfOpen.Clear();
+    Everyone.Clear();
+    std::erase_if(LapsedUntil, [&](const auto& lapse) { return lapse.second <= now; });
     HeldInAll = 0;
     std::vector<PeerId> stalled;
     for (PeerId id = 0; id < PeerId(Watches.size()); ++id) {
@@ -330,6 +357,7 @@ void Transport::DropSilent(PeerListener& listener) {
             watch = {};
             continue;
         }
+        const std::uint32_t host = ntohl(peer.address.host);
         const bool heard = std::exchange(watch.LastHeard, peer.lastReceiveTime) != peer.lastReceiveTime;
         const bool returned = heard && IsStalled(watch);
         watch.Silence = heard ? Clock::duration() : watch.Silence + elapsed;
@@ -342,20 +370,35 @@ void Transport::DropSilent(PeerListener& listener) {
             HastenRetries(peer);
             watch.Returning.reset();
         } else if (watch.Known && IsStalled(watch) && watch.Quiet >= StallAfter) {
-            Probe(peer);
+            // A caller's connect is all it has to say, and no ping can go before it: it is its own probe.
+            if (peer.state == ENET_PEER_STATE_CONNECTING)
+                HastenRetries(peer);
+            else
+                Probe(peer);
         }
         const bool halfOpen = !watch.Known && IsHalfOpen(peer);
+        // A handshake is timed from its start: what the caller sends meanwhile, even acknowledgements of messages
+        // that were never sent, may make it seem alive without bringing it any nearer its end.
+        if (halfOpen)
+            watch.Unfinished = std::exchange(watch.Caller, peer.connectID) == peer.connectID
+                                   ? watch.Unfinished + elapsed
+                                   : Clock::duration();
         const bool patient =
-            halfOpen ? watch.Silence <= HalfOpenPatience : watch.Silence <= watch.Patience + NoticeGrace(peer);
+            halfOpen ? watch.Unfinished <= HalfOpenPatience : watch.Silence <= watch.Patience + NoticeGrace(peer);
         // One who holds too much yet keeps reading stays: its senders are refused instead (`HasRoom`).
         if (patient && !(Outgoing.Overfull(id) && IsStalled(watch))) {
+            Everyone.Count(host);
             if (halfOpen)
-                HalfOpen.Count(ntohl(peer.address.host));
+                HalfOpen.Count(host);
             HeldInAll += Outgoing.Held(id);
             if (IsStalled(watch) && Outgoing.Held(id) > 0)
                 stalled.push_back(id);
             continue;
         }
+        // An address whose handshake ran out waits as long again before it may begin another, so that those who
+        // never finish cannot keep every place for strangers taken by coming back at once.
+        if (halfOpen && host != Loopback)
+            LapsedUntil[host] = now + HalfOpenPatience;
         LetGo(id, listener);
     }
     LetGoOfTheStalled(stalled, listener);

@@ -2,11 +2,12 @@
 
 #include "platform/multiplayer/wire/Cookies.h"
 #include "platform/multiplayer/wire/Handshake.h"
+#include "platform/multiplayer/wire/Headcount.h"
 #include "platform/multiplayer/wire/Outbox.h"
-#include "platform/multiplayer/wire/Strangers.h"
 #include "platform/multiplayer/wire/Waiting.h"
 
 #include <memory>
+#include <unordered_map>
 
 struct _ENetHost;
 
@@ -24,13 +25,19 @@ public:
     static constexpr int MaxPeers = 4095;
     static constexpr int MaxMessageBytes = 4096;
     static constexpr std::chrono::seconds HalfOpenPatience{3};
+    /// Places for those who have shown a cookie but not finished the handshake: a quarter of all places, a few from
+    /// one address and somewhat more from one network, so that the rest stay free for those who finish.
+    static constexpr int StrangersPerAddress = 4;
+    static constexpr int StrangersPerNetwork = 16;
 
-    /// For calling out. Empty when there is no socket to be had.
-    static std::unique_ptr<Transport> Open(int peers = 1);
+    /// For calling out, from any of the machine's addresses unless `from` names one. Empty when there is no socket to
+    /// be had.
+    static std::unique_ptr<Transport> Open(int peers = 1, std::optional<std::uint32_t> from = std::nullopt);
     /// For being called; port 0 takes any free one. Empty when the address is in use. A caller gets a place only once
-    /// it has echoed a cookie, and no address but 127.0.0.1 gets more than `peersPerAddress` places. Unfinished
-    /// handshakes are kept few and brief (`Strangers`, `HalfOpenPatience`).
-    static std::unique_ptr<Transport> Listen(Address address, int peers, int peersPerAddress);
+    /// it has echoed a cookie, and no address but 127.0.0.1 gets more than `peersPerAddress` places, nor any /24 more
+    /// than `peersPerNetwork`, finished or not. Unfinished handshakes are kept few and brief (`StrangersPerAddress`,
+    /// `HalfOpenPatience`). Nothing reaches the library but admitted connects and datagrams of its connections.
+    static std::unique_ptr<Transport> Listen(Address address, int peers, int peersPerAddress, int peersPerNetwork);
 
     Transport(const Transport&) = delete;
     /// Sends what is waiting and hangs up on everyone.
@@ -64,6 +71,8 @@ private:
         bool Arrived = false;      ///< Something came from the peer since the last round.
         Clock::duration Quiet{};   ///< Since anything at all last came from the peer.
         Clock::duration Patience = std::chrono::seconds(10);
+        std::uint32_t Caller = 0;     ///< The connect id of the handshake that is being timed.
+        Clock::duration Unfinished{}; ///< Since that handshake began.
         /// The number of the first message it held when it answered after a silence, until it acknowledges that too.
         std::optional<std::uint16_t> Returning;
     };
@@ -73,12 +82,15 @@ private:
 
     static bool IsStalled(const Watch& watch) { return watch.Silence >= StallAfter; }
 
-    Transport(_ENetHost& host, int peersPerAddress, bool listening);
+    Transport(_ENetHost& host, Headcount::Limits everyone, bool listening);
 
-    /// Deals with the datagram that has just arrived if it belongs to the handshake; false to leave it to the library.
+    /// Deals with the datagram that has just arrived if it belongs to the handshake, and drops it if it is neither an
+    /// admitted connect nor one of a connection's; false to leave it to the library.
     bool Screen();
-    /// Notes that the datagram that has just arrived came from one of the connections.
-    void NoteArrival(ByteView datagram);
+    /// Whether a datagram came intact, from where it should, for the connection in that place.
+    bool Holds(std::uint16_t index, ByteView datagram) const;
+    /// Whether an address must wait before it begins another handshake.
+    bool Lapsed(std::uint32_t host);
     void Answer(const Bytes& datagram);
     void TakeRetry(const Handshake::Retry& retry);
     void Welcome(PeerId peer);
@@ -88,9 +100,10 @@ private:
     void LetGo(PeerId id, PeerListener& listener);
 
     _ENetHost& Host;
-    int PeersPerAddress;
     std::optional<CookieJar> Cookies; ///< Only when listening.
-    Strangers HalfOpen;
+    Headcount HalfOpen;
+    Headcount Everyone;
+    std::unordered_map<std::uint32_t, Clock::time_point> LapsedUntil;
     Waiting Ahead;
     std::vector<Watch> Watches;
     Clock::time_point LastRound = Clock::now();
