@@ -1,6 +1,7 @@
 #include "platform/multiplayer/wire/Commands.h"
 #include "platform/multiplayer/wire/Fragments.h"
 #include "platform/multiplayer/wire/Transport.h"
+#include "platform/multiplayer/wire/Waiting.h"
 #include "support/RelayProcess.h"
 #include "support/UdpForwarder.h"
 
@@ -105,8 +106,10 @@ TEST(MessagesAheadOfTheirTurn, CostTheRelayLittleMemory) {
     starters.PollFor(2s);
     const long grown = relay.ResidentKiB() - before;
     std::printf("the relay grew by %ld KiB\n", grown);
-    // The library would keep 400 times 8,000 messages of some 200 bytes each, 600 MiB.
-    EXPECT_LT(grown, 20 * 1024);
+    // The library would keep 400 times 8,000 messages of some 200 bytes each, 600 MiB. What may wait is bounded, and
+    // so is what the relay holds for partners who are slow to take what passed, which on a busy machine they are.
+    constexpr long bound = (Waiting::MaxBytesInAll + Outbox::MaxTotalBytes) / 1024;
+    EXPECT_LT(grown, bound + 8 * 1024);
 }
 
 } // namespace
