@@ -32,7 +32,7 @@ bool CarriesMissing(Wire::ByteView datagram) {
 class AheadSquad final : public Squads::Squad {
 public:
     AheadSquad(Wire::Address line, int serial, int size, Clock::duration lifetime)
-        : Squad("ahead", line, line, serial, size, lifetime) {}
+        : Squad("ahead", line, serial, size, lifetime) {}
 
 private:
     void Act(Clock::duration since) override {
@@ -57,9 +57,4 @@ private:
 } // namespace
 
 MessagesAhead::MessagesAhead(Wire::Address relay, int count)
-    : MeteredSquads(
-          relay, count, Lifetime,
-          [](Wire::Address line, int serial, int size, Clock::duration lifetime) {
-              return std::make_unique<AheadSquad>(line, serial, size, lifetime);
-          },
-          CarriesMissing) {}
+    : MeteredSquads(relay, count, Lifetime, MakerOf<AheadSquad>(), CarriesMissing) {}

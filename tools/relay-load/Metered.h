@@ -14,6 +14,14 @@ public:
     using Maker = std::function<std::unique_ptr<Squads::Squad>(Wire::Address line, int serial, int size,
                                                                Squads::Clock::duration lifetime)>;
 
+    /// Makes squads of one kind, each on the line.
+    template <class Kind>
+    static Maker MakerOf() {
+        return [](Wire::Address line, int serial, int size, Squads::Clock::duration lifetime) {
+            return std::make_unique<Kind>(line, serial, size, lifetime);
+        };
+    }
+
     /// Returns once all of them are in matches. Throws when there is no socket to be had, or they find no partner.
     MeteredSquads(Wire::Address relay, int players, Squads::Clock::duration lifetime, const Maker& make,
                   UdpForwarder::Filter drops = {});

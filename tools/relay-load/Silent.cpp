@@ -17,7 +17,7 @@ constexpr auto Lifetime = 20s;
 class SilentSquad final : public Squads::Squad {
 public:
     SilentSquad(Wire::Address line, int serial, int size, Clock::duration lifetime)
-        : Squad("silent", line, line, serial, size, lifetime) {}
+        : Squad("silent", line, serial, size, lifetime) {}
 
 private:
     void Act(Clock::duration since) override {
@@ -31,6 +31,4 @@ private:
 } // namespace
 
 SilentPlayers::SilentPlayers(Wire::Address relay, int count)
-    : MeteredSquads(relay, count, Lifetime, [](Wire::Address line, int serial, int size, Clock::duration lifetime) {
-          return std::make_unique<SilentSquad>(line, serial, size, lifetime);
-      }) {}
+    : MeteredSquads(relay, count, Lifetime, MakerOf<SilentSquad>()) {}

@@ -15,10 +15,9 @@ constexpr auto ReadInterval = 5ms;
 
 } // namespace
 
-Squads::Squad::Squad(std::string_view kind, Wire::Address attackers, Wire::Address partners, int serial, int size,
-                     Clock::duration lifetime)
-    : Size(size), Attackers(kind, attackers, serial * SquadSize, size, Met, Left),
-      Partners(kind, partners, serial * SquadSize, size, Met, Left), End(Clock::now() + lifetime) {}
+Squads::Squad::Squad(std::string_view kind, Wire::Address relay, int serial, int size, Clock::duration lifetime)
+    : Size(size), Attackers(kind, relay, serial * SquadSize, size, Met, Left),
+      Partners(kind, relay, serial * SquadSize, size, Met, Left), End(Clock::now() + lifetime) {}
 
 void Squads::Squad::Step() {
     if (!Matched()) {

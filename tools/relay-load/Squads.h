@@ -16,8 +16,8 @@ public:
     /// The attackers on one socket and their partners on another, who meet one to one.
     class Squad {
     public:
-        Squad(std::string_view kind, Wire::Address attackers, Wire::Address partners, int serial, int size,
-              Clock::duration lifetime);
+        /// Both sides reach the relay by the same way, directly or through a line.
+        Squad(std::string_view kind, Wire::Address relay, int serial, int size, Clock::duration lifetime);
         virtual ~Squad() = default;
 
         /// Until they are matched both sides read; after that they do as their kind does.

@@ -15,7 +15,7 @@ constexpr auto Lifetime = 20s;
 class StalledSquad final : public Squads::Squad {
 public:
     StalledSquad(Wire::Address relay, int serial, int size, Clock::duration lifetime)
-        : Squad("stalled", relay, relay, serial, size, lifetime) {}
+        : Squad("stalled", relay, serial, size, lifetime) {}
 
 private:
     void Act(Clock::duration since) override {

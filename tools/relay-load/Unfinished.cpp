@@ -17,7 +17,7 @@ constexpr auto Lifetime = 10s;
 class UnfinishedSquad final : public Squads::Squad {
 public:
     UnfinishedSquad(Wire::Address line, int serial, int size, Clock::duration lifetime)
-        : Squad("unfinished", line, line, serial, size, lifetime) {}
+        : Squad("unfinished", line, serial, size, lifetime) {}
 
 private:
     void Act(Clock::duration) override {
@@ -31,9 +31,5 @@ private:
 } // namespace
 
 UnfinishedMessages::UnfinishedMessages(Wire::Address relay, int count)
-    : MeteredSquads(
-          relay, count, Lifetime,
-          [](Wire::Address line, int serial, int size, Clock::duration lifetime) {
-              return std::make_unique<UnfinishedSquad>(line, serial, size, lifetime);
-          },
-          [](Wire::ByteView datagram) { return Wire::FragmentNumber(datagram).value_or(0) > 0; }) {}
+    : MeteredSquads(relay, count, Lifetime, MakerOf<UnfinishedSquad>(),
+                    [](Wire::ByteView datagram) { return Wire::FragmentNumber(datagram).value_or(0) > 0; }) {}
