@@ -108,7 +108,7 @@ TEST(MessagesAheadOfTheirTurn, CostTheRelayLittleMemory) {
     std::printf("the relay grew by %ld KiB\n", grown);
     // The library would keep 400 times 8,000 messages of some 200 bytes each, 600 MiB. What may wait is bounded, and
     // so is what the relay holds for partners who are slow to take what passed, which on a busy machine they are.
-    constexpr long bound = (Waiting::MaxBytesInAll + Outbox::MaxTotalBytes) / 1024;
+    constexpr long bound = long(Transport::TotalBytes) / 1024;
     EXPECT_LT(grown, bound + 8 * 1024);
 }
 
