@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <thread>
 
 using namespace Wire;
@@ -69,7 +68,6 @@ TEST(UnfinishedMessages, CostTheRelayNoMemory) {
     starters.Begin(15);
     starters.PollFor(3s);
     const long grown = relay.ResidentKiB() - before;
-    std::printf("the relay grew by %ld KiB\n", grown);
     // The library would keep 400 times 15 messages of 4 KiB, 23 MiB.
     EXPECT_LT(grown, 2 * 1024);
 }
@@ -105,7 +103,6 @@ TEST(MessagesAheadOfTheirTurn, CostTheRelayLittleMemory) {
     }
     starters.PollFor(2s);
     const long grown = relay.ResidentKiB() - before;
-    std::printf("the relay grew by %ld KiB\n", grown);
     // The library would keep 400 times 8,000 messages of some 200 bytes each, 600 MiB. What may wait is bounded, and
     // so is what the relay holds for partners who are slow to take what passed, which on a busy machine they are.
     constexpr long bound = long(Transport::TotalBytes) / 1024;

@@ -222,10 +222,8 @@ bool Transport::Screen() {
         // A listener takes no message in pieces, and keeps few waiting for their turn.
         if (!Holds(*index, datagram) || (Cookies && CarriesFragment(datagram)))
             return true;
-        if (Cookies) {
-            const std::size_t account = Account(*index);
-            Ahead.Sift(Host, *index, account < Share() ? Share() - account : 0);
-        }
+        if (Cookies)
+            Ahead.Sift(Host, *index, RoomToWait(*index));
         Watches[*index].Arrived = true;
         return false;
     }
@@ -267,6 +265,16 @@ bool Transport::Holds(std::uint16_t index, ByteView datagram) const {
            (peer.outgoingPeerID == ENET_PROTOCOL_MAXIMUM_PEER_ID ||
             Handshake::SessionOf(datagram) == peer.incomingSessionID) &&
            Handshake::IsSealed(datagram, peer.connectID);
+}
+
+std::size_t Transport::RoomToWait(PeerId peer) const {
+    const std::size_t account = Account(peer);
+    if (account < GuaranteedBytes)
+        return GuaranteedBytes - account;
+    // Counted as it stands, since a datagram may bring a peer many messages at once.
+    const std::size_t total = HeldOutgoing + Ahead.BytesInAll();
+    const std::size_t room = account < Share() ? Share() - account : 0;
+    return std::min(room, total < TotalBytes ? TotalBytes - total : 0);
 }
 
 bool Transport::Lapsed(std::uint32_t host) {
@@ -353,6 +361,7 @@ void Transport::DropSilent(PeerListener& listener) {
     Everyone.Clear();
     std::erase_if(LapsedUntil, [&](const auto& lapse) { return lapse.second <= now; });
     HeldInAll = 0;
+    HeldOutgoing = 0;
     std::size_t holders = 0;
     std::vector<PeerId> stalled;
     for (PeerId id = 0; id < PeerId(Watches.size()); ++id) {
@@ -401,11 +410,12 @@ void Transport::DropSilent(PeerListener& listener) {
                                       : watch.Silence <= patience && watch.Unread <= patience;
         // One who holds more than its share yet keeps reading stays: its senders are refused instead (`HasRoom`).
         const std::size_t account = Account(id);
-        if (patient && !(account > Share() && Stalled(id))) {
+        if (patient && !(account > ShareBytes && Stalled(id))) {
             Everyone.Count(host);
             if (halfOpen)
                 HalfOpen.Count(host);
             HeldInAll += account;
+            HeldOutgoing += Outgoing.Held(id);
             holders += account > 0;
             if (Stalled(id) && account > 0)
                 stalled.push_back(id);

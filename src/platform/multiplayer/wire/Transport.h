@@ -35,6 +35,8 @@ public:
     static constexpr std::size_t ShareBytes = 64 * 1024;
     /// What all accounts together may hold. Beyond it the share is what falls to each peer that holds anything.
     static constexpr std::size_t TotalBytes = 32 << 20;
+    /// What any account may always have waiting, whatever all hold: all of them together hold no more than the total.
+    static constexpr std::size_t GuaranteedBytes = TotalBytes / MaxPeers;
     /// A peer that holds a reliable message and has freed none for this long has stopped reading, for now.
     static constexpr std::chrono::seconds StallAfter{1};
     static constexpr int MaxMessageBytes = 4096;
@@ -112,6 +114,8 @@ private:
     bool Holds(std::uint16_t index, ByteView datagram) const;
     /// Whether an address must wait before it begins another handshake.
     bool Lapsed(std::uint32_t host);
+    /// What more the peer may have waiting for an earlier message.
+    std::size_t RoomToWait(PeerId peer) const;
     void Answer(const Bytes& datagram);
     void TakeRetry(const Handshake::Retry& retry);
     void Welcome(PeerId peer);
@@ -130,7 +134,8 @@ private:
     std::vector<Watch> Watches;
     Clock::time_point LastRound = Clock::now();
     Outbox Outgoing;
-    std::size_t HeldInAll = 0; ///< As of the last round.
+    std::size_t HeldInAll = 0;    ///< As of the last round.
+    std::size_t HeldOutgoing = 0; ///< Of it, what is held for the peers to read.
     std::size_t ShareNow = ShareBytes;
     std::vector<PeerId> Doomed;
 };
