@@ -308,6 +308,85 @@ TEST(StalledReader, AnHonestReaderWhoPausesKeepsItsPlaceWhileHoldersFillWhatTheR
     EXPECT_GT(holders.Gone, 0);
 }
 
+/// Players who greet the relay and then ask for rooms as fast as they may, with the longest properties, acknowledging
+/// only what was never sent.
+class Askers final : PeerListener {
+public:
+    Askers(int port, int count) : Socket(Transport::Open(count)) {
+        for (int asker = 0; asker < count; ++asker)
+            Socket->Connect({Loopback, port});
+    }
+
+    void Poll() { Socket->Poll(*this); }
+    void Ask() {
+        for (const PeerId peer : Greeted)
+            Socket->Send(peer, Request, Delivery::Reliable);
+        Socket->Flush();
+    }
+
+    std::set<PeerId> Greeted;
+    int Gone = 0;
+
+private:
+    static Bytes LongestRequest() {
+        Properties custom;
+        for (int property = 0; property < MaxProperties; ++property)
+            custom.push_back({LongestText().replace(0, 1, std::to_string(property)), LongestText()});
+        return Encode(CreateRoom{1, {2, custom, {}}});
+    }
+
+    void OnConnect(PeerId peer, Address, int) override {
+        Socket->Send(peer, Encode(Hello{"M26.0", "Asker", MaxPatienceSeconds}), Delivery::Reliable);
+    }
+    void OnMessage(PeerId peer, ByteView bytes) override {
+        if (std::holds_alternative<Welcome>(DecodeToClient(bytes).value()))
+            Greeted.insert(peer);
+    }
+    void OnDisconnect(PeerId peer, DisconnectCause) override {
+        Greeted.erase(peer);
+        ++Gone;
+    }
+
+    std::unique_ptr<Transport> Socket;
+    const Bytes Request = LongestRequest();
+};
+
+TEST(StalledReader, WhatTheRelayAnswersThoseWhoReadNothingIsHeldWithinTheirShares) {
+    RelayProcess relay;
+    HostileLine line(relay.Port(), {.ReadNothing = true});
+    constexpr int count = 256;
+    Askers askers(line.Port(), count);
+    for (const Clock::time_point end = Clock::now() + 10s; Clock::now() < end && askers.Greeted.size() < count;) {
+        askers.Poll();
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_EQ(askers.Greeted.size(), std::size_t(count));
+    Player partner(relay.Port(), 1, 10), reader(relay.Port(), 1, 10);
+    PairUp({&partner, &reader});
+    ASSERT_FALSE(HasFailure());
+
+    // At the most that a player may send, 200 messages a second each, while an honest reader pauses for 1.5 s.
+    long most = 0;
+    int round = 0;
+    CallAndRead(
+        partner, reader, 4s,
+        [&] {
+            askers.Ask();
+            askers.Poll();
+            if (++round % 20 == 0)
+                most = std::max(most, relay.ResidentKiB());
+            std::this_thread::sleep_for(3ms);
+            return false;
+        },
+        1s);
+
+    EXPECT_LT(most, 100 * 1024) << "KiB";
+    // Word of the end of a few may be lost on the crowded line.
+    EXPECT_GE(askers.Gone, count - 8);
+    EXPECT_FALSE(reader.Dropped || partner.Dropped || reader.PartnerLeft);
+    EXPECT_TRUE(reader.InOrder);
+}
+
 TEST(StalledReader, OneWhoFallsSilentCostsLittleMoreThanWhatWasSentToIt) {
     RelayProcess relay;
     UdpForwarder line(relay.Port());

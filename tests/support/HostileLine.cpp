@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <thread>
 
 using namespace Wire;
 
@@ -50,11 +51,33 @@ void AddRiders(std::vector<std::uint8_t>& datagram, int riders) {
 HostileLine::HostileLine(int targetPort, Ways ways)
     : Line(targetPort, {}, true, [seeds = Known, ways](std::vector<std::uint8_t>& datagram, bool fromCaller) {
           Change(*seeds, ways, datagram, fromCaller);
-      }) {}
+      }) {
+    if (ways.ReadNothing)
+        Feigning = std::jthread([this](std::stop_token stop) { Feign(stop); });
+}
+
+HostileLine::~HostileLine() {
+    if (Feigning.joinable()) {
+        Feigning.request_stop();
+        Feigning.join();
+    }
+}
+
+void HostileLine::Feign(std::stop_token stop) {
+    while (!stop.stop_requested()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const std::scoped_lock lock(Known->Guard);
+        for (const auto& [index, connection] : Known->ByListener)
+            Line.Inject(Handshake::Acknowledgement({index, connection.Session, Known->SentTime}, connection.Seed,
+                                                   NeverSent));
+    }
+}
 
 void HostileLine::Change(Seeds& seeds, Ways ways, std::vector<std::uint8_t>& datagram, bool fromCaller) {
     const std::scoped_lock lock(seeds.Guard);
     if (!fromCaller) {
+        if (datagram.size() >= sizeof(ENetProtocolHeader) && (Read16(datagram, 0) & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME))
+            seeds.SentTime = Read16(datagram, offsetof(ENetProtocolHeader, sentTime));
         if (const std::optional<Handshake::Retry> retry = Handshake::ReadRetry(datagram)) {
             seeds.ByCaller[retry->PeerIndex] = retry->Cookie;
             return;
@@ -65,7 +88,7 @@ void HostileLine::Change(Seeds& seeds, Ways ways, std::vector<std::uint8_t>& dat
         ForEachCommand(datagram, [&](const Command& command) {
             if (command.Number == ENET_PROTOCOL_COMMAND_VERIFY_CONNECT)
                 seeds.ByListener[Read16(datagram, command.At + offsetof(ENetProtocolVerifyConnect, outgoingPeerID))] =
-                    seeds.ByCaller[*caller];
+                    {seeds.ByCaller[*caller], datagram[command.At + offsetof(ENetProtocolVerifyConnect, outgoingSessionID)]};
             return true;
         });
         return;
@@ -92,5 +115,5 @@ void HostileLine::Change(Seeds& seeds, Ways ways, std::vector<std::uint8_t>& dat
     });
     if (finishes)
         AddRiders(datagram, ways.Riders);
-    Handshake::Reseal(datagram, seed->second);
+    Handshake::Reseal(datagram, seed->second.Seed);
 }

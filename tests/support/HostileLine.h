@@ -11,8 +11,9 @@
 class HostileLine {
 public:
     struct Ways {
-        /// Every acknowledgement of a message becomes one of a message that was never sent: the listener hears from
-        /// the callers as often as ever, yet none of them reads. Those of the handshake and of pings pass as they are.
+        /// Every acknowledgement of a message becomes one of a message that was never sent, and each connection
+        /// acknowledges another such message every 300 ms: the listener hears from the callers more often than it
+        /// would from readers, yet none of them reads. Those of the handshake and of pings pass as they are.
         bool ReadNothing = true;
         /// One-byte messages put on the datagram that finishes each handshake, ahead of the first, which never comes.
         int Riders = 0;
@@ -21,18 +22,26 @@ public:
     };
 
     explicit HostileLine(int targetPort, Ways ways);
+    ~HostileLine();
 
     int Port() const { return Line.Port(); }
 
 private:
+    struct Connection {
+        std::uint32_t Seed = 0;
+        std::uint8_t Session = 0;
+    };
     struct Seeds {
         std::mutex Guard;
-        std::map<std::uint16_t, std::uint32_t> ByCaller;   ///< The cookie sent to each of the caller's numbers.
-        std::map<std::uint16_t, std::uint32_t> ByListener; ///< The same, by the listener's number.
+        std::map<std::uint16_t, std::uint32_t> ByCaller;  ///< The cookie sent to each of the caller's numbers.
+        std::map<std::uint16_t, Connection> ByListener;   ///< By the listener's number.
+        std::uint16_t SentTime = 0;                       ///< The listener's clock, as its datagrams last gave it.
     };
 
     static void Change(Seeds& seeds, Ways ways, std::vector<std::uint8_t>& datagram, bool fromCaller);
+    void Feign(std::stop_token stop);
 
     std::shared_ptr<Seeds> Known = std::make_shared<Seeds>();
     UdpForwarder Line;
+    std::jthread Feigning;
 };

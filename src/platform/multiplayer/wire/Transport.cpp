@@ -133,7 +133,10 @@ bool StillHolds(ENetPeer& peer, std::uint16_t sequence) {
 /// Silence beyond the patience that says nothing yet: the keep-alive that went unanswered may have been sent up to a
 /// ping interval before the outage began, and the first retry to get through comes up to a ceiling after it ended.
 std::chrono::milliseconds NoticeGrace(const ENetPeer& peer) {
-    return std::chrono::milliseconds(peer.pingInterval + RetryCeiling(peer) + 2 * peer.roundTripTime) + RoundInterval;
+    // The round trip is as the peer's acknowledgements make it seem, which a peer may make as long as it likes.
+    const enet_uint32 roundTrip = std::min(peer.roundTripTime, RetryCeilingMs);
+    return std::chrono::milliseconds(peer.pingInterval + std::max(RetryCeilingMs, 2 * roundTrip) + 2 * roundTrip) +
+           RoundInterval;
 }
 
 ENetHost* MakeHost(const ENetAddress* address, int peers) {
@@ -269,12 +272,12 @@ bool Transport::Holds(std::uint16_t index, ByteView datagram) const {
 
 std::size_t Transport::RoomToWait(PeerId peer) const {
     const std::size_t account = Account(peer);
-    if (account < GuaranteedBytes)
-        return GuaranteedBytes - account;
     // Counted as it stands, since a datagram may bring a peer many messages at once.
     const std::size_t total = HeldOutgoing + Ahead.BytesInAll();
-    const std::size_t room = account < Share() ? Share() - account : 0;
-    return std::min(room, total < TotalBytes ? TotalBytes - total : 0);
+    // What is set aside for every account to have waiting is not for any one of them to take.
+    constexpr std::size_t shared = TotalBytes - MaxPeers * GuaranteedBytes;
+    const std::size_t room = std::min(account < Share() ? Share() - account : 0, total < shared ? shared - total : 0);
+    return std::max(room, account < GuaranteedBytes ? GuaranteedBytes - account : 0);
 }
 
 bool Transport::Lapsed(std::uint32_t host) {

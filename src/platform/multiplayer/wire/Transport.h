@@ -35,8 +35,9 @@ public:
     static constexpr std::size_t ShareBytes = 64 * 1024;
     /// What all accounts together may hold. Beyond it the share is what falls to each peer that holds anything.
     static constexpr std::size_t TotalBytes = 32 << 20;
-    /// What any account may always have waiting, whatever all hold: all of them together hold no more than the total.
-    static constexpr std::size_t GuaranteedBytes = TotalBytes / MaxPeers;
+    /// What any account may always have waiting for an earlier message, whatever the others hold. Half the total is set
+    /// aside for it, and what waits beyond it comes out of the other half.
+    static constexpr std::size_t GuaranteedBytes = TotalBytes / 2 / MaxPeers;
     /// A peer that holds a reliable message and has freed none for this long has stopped reading, for now.
     static constexpr std::chrono::seconds StallAfter{1};
     static constexpr int MaxMessageBytes = 4096;
