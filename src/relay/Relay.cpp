@@ -163,8 +163,7 @@ bool Relay::TellRoom(const Client& sender, Wire::ToClient message, Wire::Deliver
     const Wire::Bytes bytes = Wire::Encode(std::move(message));
     const auto hears = [&](const Room::Seat& seat) { return echo || seat.Peer != sender.Peer; };
     // A position that does not fit is dropped, as one that is lost.
-    if (delivery == Wire::Delivery::Reliable &&
-        !std::ranges::all_of(sender.Place->Seats, [&](const Room::Seat& seat) {
+    if (delivery == Wire::Delivery::Reliable && !std::ranges::all_of(sender.Place->Seats, [&](const Room::Seat& seat) {
             return !hears(seat) || Peers.HasRoom(seat.Peer, bytes.size(), sender.Peer);
         })) {
         Expel(sender.Peer, DisconnectCause::TooManyMessages);

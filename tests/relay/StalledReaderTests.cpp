@@ -279,7 +279,7 @@ TEST(StalledReader, AnHonestReaderWhoPausesKeepsItsPlaceWhileHoldersFillWhatTheR
     RelayProcess relay;
     HostileLine line(relay.Port(), {.ReadNothing = true});
     // Together they hold more than the relay holds for all.
-    constexpr int count = 560;
+    constexpr int count = 640;
     ASSERT_GT(count * (Transport::ShareBytes - 2 * CostOf(BulkyCall())), Transport::TotalBytes);
     Holders holders(line.Port(), count);
     // Those who hold most go first, as soon as all together hold too much; word of the end of a few of them may be

@@ -68,15 +68,16 @@ void HostileLine::Feign(std::stop_token stop) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         const std::scoped_lock lock(Known->Guard);
         for (const auto& [index, connection] : Known->ByListener)
-            Line.Inject(Handshake::Acknowledgement({index, connection.Session, Known->SentTime}, connection.Seed,
-                                                   NeverSent));
+            Line.Inject(
+                Handshake::Acknowledgement({index, connection.Session, Known->SentTime}, connection.Seed, NeverSent));
     }
 }
 
 void HostileLine::Change(Seeds& seeds, Ways ways, std::vector<std::uint8_t>& datagram, bool fromCaller) {
     const std::scoped_lock lock(seeds.Guard);
     if (!fromCaller) {
-        if (datagram.size() >= sizeof(ENetProtocolHeader) && (Read16(datagram, 0) & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME))
+        if (datagram.size() >= sizeof(ENetProtocolHeader) &&
+            (Read16(datagram, 0) & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME))
             seeds.SentTime = Read16(datagram, offsetof(ENetProtocolHeader, sentTime));
         if (const std::optional<Handshake::Retry> retry = Handshake::ReadRetry(datagram)) {
             seeds.ByCaller[retry->PeerIndex] = retry->Cookie;
@@ -87,8 +88,9 @@ void HostileLine::Change(Seeds& seeds, Ways ways, std::vector<std::uint8_t>& dat
             return;
         ForEachCommand(datagram, [&](const Command& command) {
             if (command.Number == ENET_PROTOCOL_COMMAND_VERIFY_CONNECT)
-                seeds.ByListener[Read16(datagram, command.At + offsetof(ENetProtocolVerifyConnect, outgoingPeerID))] =
-                    {seeds.ByCaller[*caller], datagram[command.At + offsetof(ENetProtocolVerifyConnect, outgoingSessionID)]};
+                seeds.ByListener[Read16(datagram, command.At + offsetof(ENetProtocolVerifyConnect, outgoingPeerID))] = {
+                    seeds.ByCaller[*caller],
+                    datagram[command.At + offsetof(ENetProtocolVerifyConnect, outgoingSessionID)]};
             return true;
         });
         return;

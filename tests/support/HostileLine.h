@@ -33,9 +33,9 @@ private:
     };
     struct Seeds {
         std::mutex Guard;
-        std::map<std::uint16_t, std::uint32_t> ByCaller;  ///< The cookie sent to each of the caller's numbers.
-        std::map<std::uint16_t, Connection> ByListener;   ///< By the listener's number.
-        std::uint16_t SentTime = 0;                       ///< The listener's clock, as its datagrams last gave it.
+        std::map<std::uint16_t, std::uint32_t> ByCaller; ///< The cookie sent to each of the caller's numbers.
+        std::map<std::uint16_t, Connection> ByListener;  ///< By the listener's number.
+        std::uint16_t SentTime = 0;                      ///< The listener's clock, as its datagrams last gave it.
     };
 
     static void Change(Seeds& seeds, Ways ways, std::vector<std::uint8_t>& datagram, bool fromCaller);

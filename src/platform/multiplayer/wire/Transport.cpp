@@ -409,8 +409,8 @@ void Transport::DropSilent(PeerListener& listener) {
                                    ? watch.Unfinished + elapsed
                                    : Clock::duration();
         const Clock::duration patience = watch.Patience + NoticeGrace(peer);
-        const bool patient = halfOpen ? watch.Unfinished <= HalfOpenPatience
-                                      : watch.Silence <= patience && watch.Unread <= patience;
+        const bool patient =
+            halfOpen ? watch.Unfinished <= HalfOpenPatience : watch.Silence <= patience && watch.Unread <= patience;
         // One who holds more than its share yet keeps reading stays: its senders are refused instead (`HasRoom`).
         const std::size_t account = Account(id);
         if (patient && !(account > ShareBytes && Stalled(id))) {
@@ -430,7 +430,8 @@ void Transport::DropSilent(PeerListener& listener) {
             LapsedUntil[host] = now + HalfOpenPatience;
         LetGo(id, listener);
     }
-    ShareNow = HeldInAll <= TotalBytes ? ShareBytes : std::min(ShareBytes, TotalBytes / std::max<std::size_t>(holders, 1));
+    ShareNow =
+        HeldInAll <= TotalBytes ? ShareBytes : std::min(ShareBytes, TotalBytes / std::max<std::size_t>(holders, 1));
     LetGoOfTheStalled(stalled, listener);
 }
 
