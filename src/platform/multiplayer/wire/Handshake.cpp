@@ -51,7 +51,7 @@ void Seal(std::span<std::uint8_t> bytes, std::size_t at, std::uint32_t seed) {
 }
 
 /// The first command of that kind in an intact datagram of the connection.
-std::optional<Command> FindCommand(ByteView datagram, std::uint32_t connectId, std::uint8_t wanted) {
+std::optional<Command> FirstOfKind(ByteView datagram, std::uint32_t connectId, std::uint8_t wanted) {
     if (!PeerIndexOf(datagram) || !IsSealed(datagram, connectId))
         return std::nullopt;
     std::optional<Command> found;
@@ -150,7 +150,7 @@ std::optional<std::uint16_t> PeerIndexOf(ByteView datagram) {
 }
 
 std::optional<Welcome> ReadWelcome(ByteView datagram, std::uint32_t connectId) {
-    const std::optional<Command> found = FindCommand(datagram, connectId, ENET_PROTOCOL_COMMAND_VERIFY_CONNECT);
+    const std::optional<Command> found = FirstOfKind(datagram, connectId, ENET_PROTOCOL_COMMAND_VERIFY_CONNECT);
     if (!found || !(ntohs(Read<std::uint16_t>(datagram, 0)) & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME))
         return std::nullopt;
     const auto verify = Read<ENetProtocolVerifyConnect>(datagram, found->At);
@@ -159,7 +159,7 @@ std::optional<Welcome> ReadWelcome(ByteView datagram, std::uint32_t connectId) {
 }
 
 bool IsFarewell(ByteView datagram, std::uint32_t connectId) {
-    return FindCommand(datagram, connectId, ENET_PROTOCOL_COMMAND_DISCONNECT).has_value();
+    return FirstOfKind(datagram, connectId, ENET_PROTOCOL_COMMAND_DISCONNECT).has_value();
 }
 
 Bytes Acknowledgement(const Welcome& welcome, std::uint32_t connectId, std::uint16_t sequence) {
