@@ -38,12 +38,11 @@ public:
 
     void Resume() override {
         Pending.clear();
-        for (Json& entry : ReadJsonList(File()))
-            if (entry.is_object() && entry["due"].is_number() && entry["title"].is_string() &&
-                entry["message"].is_string())
-                Pending.emplace(entry["due"].get<double>(), Notification{.Title = entry["title"],
-                                                                         .Message = entry["message"],
-                                                                         .Silent = entry["silent"] == true});
+        IsRead = true;
+        for (Json& entry : ReadJsonList(File(), MaxFileBytes, 2, Fits))
+            Pending.emplace(
+                entry["due"].get<double>(),
+                Notification{.Title = entry["title"], .Message = entry["message"], .Silent = entry["silent"] == true});
         // A list written elsewhere may hold more; it is cut down on the disk too, so that no start reads it whole
         // again.
         if (Bound())
@@ -53,7 +52,9 @@ public:
     void Schedule(const Notification& notification) override {
         if (Faults::Has(Fault::Notifications))
             return;
-        Resume();
+        // The list is read once; after that, this process is the only one that writes it.
+        if (!IsRead)
+            Resume();
         Pending.emplace(SecondsSinceEpoch() + notification.DelaySeconds, notification);
         Bound();
         Store();
@@ -65,7 +66,15 @@ public:
     }
 
 private:
+    /// Several times what the notices that are kept take, in any language.
+    static constexpr std::size_t MaxFileBytes = 64 << 10;
+
     static std::filesystem::path File() { return Application::DataDir() / "notifications.json"; }
+
+    static bool Fits(const Json& entry) {
+        return entry.is_object() && entry.value("due", Json()).is_number() &&
+               entry.value("title", Json()).is_string() && entry.value("message", Json()).is_string();
+    }
 
     void Store() const {
         Json list = Json::array();
@@ -100,6 +109,7 @@ private:
     }
 
     std::multimap<double, Notification> Pending; ///< By the time they are due.
+    bool IsRead = false;                         ///< Whether the list on the disk was taken up.
 };
 
 } // namespace
