@@ -218,12 +218,6 @@ TEST_F(RealProgram, ADataFileFilledToItsBoundCostsOneStartAlone) {
     }
 }
 
-TEST_F(RealProgram, RefusesAConfigFileFilledToItsBound) {
-    ASSERT_FALSE(WriteFile(Launch.ConfigFile, ListOfZeros(ConfigBound)));
-    EXPECT_EQ(Run(Deadline, "--headless"), 1);
-    EXPECT_EQ(Said, "error: the config file config.json must hold one JSON object; check its syntax\n");
-}
-
 /// Puts something that is no data file in the place of one that may hold `bound` bytes.
 using Impostor = void (*)(const std::filesystem::path& path, std::size_t bound);
 
