@@ -56,7 +56,7 @@ const Filling Fillings[] = {
     {"", "", 0, {}},
     {"prefs.json", "a list", 1 << 20, ListOfZeros},
     {"prefs.json", "members of null", 1 << 20, ObjectOfNulls},
-    {"notifications.json", "a list of zeros", 64 << 10, ListOfZeros},
+    {"notifications.json", "a list of zeros", 128 << 10, ListOfZeros},
     {"permissions.json", "a list of zeros", 4 << 10, ListOfZeros},
     {"config.json", "a list", 1 << 20, ListOfZeros, 1},
     {"config.json", "a setting of zeros", 1 << 20, OfflineWithZeros},

@@ -163,7 +163,7 @@ int LinesNaming(const std::string& said, std::string_view name) {
 
 /// What each data file may hold, in bytes.
 constexpr std::size_t PrefsBound = 1 << 20;
-constexpr std::size_t NoticesBound = 64 << 10;
+constexpr std::size_t NoticesBound = 128 << 10;
 constexpr std::size_t PermissionsBound = 4 << 10;
 constexpr std::size_t ConfigBound = 1 << 20;
 
