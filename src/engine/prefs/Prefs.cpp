@@ -63,11 +63,11 @@ std::string_view KindOf(const OrderedJson& value) {
 
 /// Keeps every number and text of a flat object. A member of another kind costs itself alone, and is named; the store
 /// then counts as changed, so that the next save leaves it out and no later start reads it again.
-void Keep(OrderedJson& stored) {
+void Keep(const OrderedJson& stored) {
     int dropped = 0;
-    for (auto& [name, value] : stored.get_ref<OrderedJson::object_t&>()) {
+    for (const auto& [name, value] : stored.get_ref<const OrderedJson::object_t&>()) {
         if (value.is_string() || value.is_number()) {
-            Values[name] = Json(std::move(value));
+            Values[name] = Json(value);
             continue;
         }
         if (++dropped <= MostNamed)
