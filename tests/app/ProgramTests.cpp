@@ -16,6 +16,7 @@
 #include <cmath>
 #include <csignal>
 #include <sstream>
+#include <thread>
 
 using testing::HasSubstr;
 
@@ -311,6 +312,34 @@ TEST_F(RealProgram, SaysSoAndFailsWhenItCannotSaveAtQuitting) {
         EXPECT_EQ(Run(prefix, "--headless"), 1) << Said;
         EXPECT_THAT(Said, HasSubstr(fmt::format("error: Could not save own/prefs.json.new: {}", reason)));
     }
+}
+
+TEST_F(RealProgram, ShowsOnlyTheLatestFewOfManyNoticesDueAtOnce) {
+    const VirtualDisplay display(320, 240);
+    ASSERT_TRUE(display.IsUp());
+    // Each notice shown on the desktop starts a process of its own: this one notes that it was started.
+    const std::filesystem::path bin = Temp.Path() / "bin";
+    create_directories(bin);
+    ASSERT_FALSE(WriteFile(bin / "notify-send", "#!/bin/sh\necho \"$@\" >> \"$(dirname \"$0\")/shown\"\n"));
+    permissions(bin / "notify-send", std::filesystem::perms::owner_all);
+    nlohmann::json list = nlohmann::json::array();
+    for (int i = 0; i < 200; ++i)
+        list.push_back({{"due", 1000 + i}, {"title", "Gift"}, {"message", fmt::format("notice {}", i)}});
+    create_directories(Temp.Path() / "own");
+    ASSERT_FALSE(WriteFile(Temp.Path() / "own" / "notifications.json", list.dump()));
+
+    const std::string windowed =
+        fmt::format("ASAN_OPTIONS=detect_leaks=0 DISPLAY={} PATH='{}':\"$PATH\"", display.Name(), bin.string());
+    ASSERT_EQ(Run(windowed, "--scene Main"), 0) << Said;
+    const auto shown = [&] { return ReadFile(bin / "shown").value_or(""); };
+    const auto count = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
+    for (int wait = 0; wait < 100 && count(shown()) < 3; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(ReadFile(Temp.Path() / "own" / "notifications.json"), "[]\n");
+    const std::string text = shown();
+    EXPECT_EQ(count(text), 3) << text;
+    EXPECT_THAT(text, HasSubstr("notice 199"));
+    EXPECT_THAT(text, Not(HasSubstr("notice 196")));
 }
 
 TEST_F(RealProgram, QuitsWithoutWaitingForATimeFetchThatSleeps) {

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <iterator>
 #include <map>
@@ -19,6 +20,9 @@ namespace {
 /// Far more than the gift and the quests ever have waiting at once. The soonest are kept: the game's own reminders lie
 /// at most a day ahead, so that no list filled with notices for far-off days can push them out.
 constexpr std::size_t MaxPending = 64;
+/// Of the notices that fall due together, how many the desktop shows. A phone stacks them in one group; here each is a
+/// process and a bubble of its own, and a list left over from a long absence would start them by the hundred.
+constexpr std::size_t MaxShownAtOnce = 3;
 
 double SecondsSinceEpoch() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -103,10 +107,12 @@ private:
             delivered.push_back(std::move(entry->second));
         Pending.erase(Pending.begin(), due);
         Store();
-        for (const Notification& notification : delivered) {
-            if (!Application::IsHeadless())
-                ShowOnDesktop(notification);
-            OnDelivered.Fire(notification);
+        // The latest are shown, since of reminders that say the same the latest is the one still true.
+        const std::size_t firstShown = delivered.size() - std::min(delivered.size(), MaxShownAtOnce);
+        for (std::size_t i = 0; i < delivered.size(); ++i) {
+            if (i >= firstShown && !Application::IsHeadless())
+                ShowOnDesktop(delivered[i]);
+            OnDelivered.Fire(delivered[i]);
         }
     }
 
