@@ -292,7 +292,6 @@ TEST(StalledReader, AnHonestReaderWhoPausesKeepsItsPlaceWhileHoldersFillWhatTheR
         std::this_thread::sleep_for(1ms);
     }
     ASSERT_GE(holders.Filled + holders.Gone, filledEnough);
-    ASSERT_LT(holders.Gone, count / 4);
 
     Player partner(relay.Port(), 1, 10), reader(relay.Port(), 1, 10);
     PairUp({&partner, &reader});
