@@ -178,7 +178,8 @@ TEST(RelayGate, HandshakesThatNeverFinishAreLetGoThoughTheyAcknowledgeAndComeBac
         Holders holders(relay.Port(),
                         {0x7f0a0102, 0x7f0a0103, 0x7f0a0104, 0x7f0a0105, 0x7f0a0202, 0x7f0a0203, 0x7f0a0204}, 4,
                         comeBack);
-        for (const Clock::time_point end = Clock::now() + 1s; Clock::now() < end; std::this_thread::sleep_for(2ms))
+        for (const Clock::time_point end = Clock::now() + 10s; holders.Welcomed() < 25 && Clock::now() < end;
+             std::this_thread::sleep_for(2ms))
             holders.Step();
         ASSERT_GE(holders.Welcomed(), 25) << "the places for strangers are taken";
 

@@ -246,11 +246,18 @@ bool Transport::Screen() {
             Handshake::Retry{connect->PeerIndex, connect->ConnectId, Cookies->Make(from, connect->PeerIndex)}));
         return true;
     }
-    // One that is turned away for now tries again soon, and its cookie still holds.
-    if (Lapsed(from.Host) || !Everyone.HasRoom(from.Host) || !HalfOpen.HasRoom(from.Host))
+    // A copy of a connect that holds a place already: the library would throw it away.
+    const Connection connection{from.Host, from.Port, connect->ConnectId};
+    if (Placed.contains(connection))
         return true;
+    // One that is turned away for now tries again soon, and its cookie still holds.
+    std::optional<Strangers::Stranger> displaced;
+    if (!Everyone.HasRoom(from.Host) || !HalfOpen.Admit({from, connect->ConnectId, Clock::now()}, displaced))
+        return true;
+    if (displaced)
+        Displaced.push_back(*displaced);
     Everyone.Count(from.Host);
-    HalfOpen.Count(from.Host);
+    Placed.insert(connection);
     Host.duplicatePeers = MaxPeers;
     return false;
 }
@@ -265,16 +272,6 @@ bool Transport::Holds(std::uint16_t index, ByteView datagram) const {
            (peer.outgoingPeerID == ENET_PROTOCOL_MAXIMUM_PEER_ID ||
             Handshake::SessionOf(datagram) == peer.incomingSessionID) &&
            Handshake::IsSealed(datagram, peer.connectID);
-}
-
-bool Transport::Lapsed(std::uint32_t host) {
-    const auto found = LapsedUntil.find(host);
-    if (found == LapsedUntil.end())
-        return false;
-    if (Clock::now() < found->second)
-        return true;
-    LapsedUntil.erase(found);
-    return false;
 }
 
 void Transport::Answer(const Bytes& datagram) {
@@ -313,10 +310,28 @@ void Transport::Welcome(PeerId id) {
 
 void Transport::Poll(PeerListener& listener, std::chrono::milliseconds wait) {
     Polled = this;
-    ENetEvent event;
-    // A service call visits every peer, so it is made once for a whole batch of events.
-    for (int found = enet_host_service(&Host, &event, enet_uint32(wait.count())); found > 0;
-         found = enet_host_check_events(&Host, &event)) {
+    // The service's first pass sends what the listener said at the last poll, and its second the acknowledgements of
+    // what came meanwhile; what the listener says now goes with the next poll's.
+    const enet_uint32 received = Host.totalReceivedPackets;
+    Service(listener);
+    enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+    if (wait > 0ms && Host.totalReceivedPackets == received &&
+        enet_socket_wait(Host.socket, &condition, enet_uint32(wait.count())) == 0 &&
+        (condition & ENET_SOCKET_WAIT_RECEIVE))
+        Service(listener);
+    Outgoing.MoveOn();
+    // Any new connection has the library tell every peer, in a reliable message each, the host's bandwidth, of which
+    // there is no limit to tell; a peer that reads nothing would hold one more of them a second.
+    Host.recalculateBandwidthLimits = 0;
+    DropSilent(listener);
+}
+
+void Transport::Service(PeerListener& listener) {
+    // Without an event to fill, the library takes every datagram that has come rather than stopping at the first
+    // connection that it completes, and keeps what it has to tell for the calls below, which walk no places.
+    enet_host_service(&Host, nullptr, 0);
+    LetGoOfTheDisplaced(listener);
+    for (ENetEvent event; enet_host_check_events(&Host, &event) > 0;) {
         const PeerId id = PeerId(event.peer - Host.peers);
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             if (!Watches[id].Known)
@@ -332,11 +347,30 @@ void Transport::Poll(PeerListener& listener, std::chrono::milliseconds wait) {
             listener.OnDisconnect(id, DisconnectCause(event.data));
         }
     }
-    Outgoing.MoveOn();
-    // Any new connection has the library tell every peer, in a reliable message each, the host's bandwidth, of which
-    // there is no limit to tell; a peer that reads nothing would hold one more of them a second.
-    Host.recalculateBandwidthLimits = 0;
-    DropSilent(listener);
+}
+
+void Transport::LetGoOfTheDisplaced(PeerListener& listener) {
+    if (Displaced.empty())
+        return;
+    std::vector<PeerId> going;
+    for (const Strangers::Stranger& stranger : Displaced) {
+        // Still unfinished, in the place where it was found or, if it came since the last round, wherever it is.
+        const auto held = [&](PeerId id) {
+            const ENetPeer& peer = Host.peers[id];
+            return !Watches[id].Known && IsHalfOpen(peer) && peer.connectID == stranger.ConnectId &&
+                   FromNative(peer.address).Host == stranger.From.Host && peer.address.port == stranger.From.Port;
+        };
+        if (stranger.Peer && held(*stranger.Peer))
+            going.push_back(*stranger.Peer);
+        else if (!stranger.Peer)
+            for (PeerId id = 0; id < PeerId(Host.peerCount); ++id)
+                if (held(id)) {
+                    going.push_back(id);
+                    break;
+                }
+    }
+    Displaced.clear();
+    LetGo(going, listener, DisconnectCause::TooManyFromAddress);
 }
 
 void Transport::DropSilent(PeerListener& listener) {
@@ -347,9 +381,9 @@ void Transport::DropSilent(PeerListener& listener) {
 
     HalfOpen.Clear();
     Everyone.Clear();
-    std::erase_if(LapsedUntil, [&](const auto& lapse) { return lapse.second <= now; });
+    Placed.clear();
     HeldInAll = 0;
-    std::vector<PeerId> stalled;
+    std::vector<PeerId> stalled, going;
     for (PeerId id = 0; id < PeerId(Watches.size()); ++id) {
         ENetPeer& peer = Host.peers[id];
         Watch& watch = Watches[id];
@@ -388,23 +422,22 @@ void Transport::DropSilent(PeerListener& listener) {
         // One who holds too much yet keeps reading stays: its senders are refused instead (`HasRoom`).
         if (patient && !(Outgoing.Overfull(id) && IsStalled(watch))) {
             Everyone.Count(host);
+            const Address from = FromNative(peer.address);
+            Placed.insert({from.Host, from.Port, peer.connectID});
             if (halfOpen)
-                HalfOpen.Count(host);
+                HalfOpen.Count({from, peer.connectID, now - watch.Unfinished, id});
             HeldInAll += Outgoing.Held(id);
             if (IsStalled(watch) && Outgoing.Held(id) > 0)
                 stalled.push_back(id);
             continue;
         }
-        // An address whose handshake ran out waits as long again before it may begin another, so that those who
-        // never finish cannot keep every place for strangers taken by coming back at once.
-        if (halfOpen && host != Loopback)
-            LapsedUntil[host] = now + HalfOpenPatience;
-        LetGo(id, listener);
+        going.push_back(id);
     }
-    LetGoOfTheStalled(stalled, listener);
+    LetGoOfTheStalled(stalled, going);
+    LetGo(going, listener);
 }
 
-void Transport::LetGoOfTheStalled(std::vector<PeerId>& stalled, PeerListener& listener) {
+void Transport::LetGoOfTheStalled(std::vector<PeerId>& stalled, std::vector<PeerId>& going) {
     if (HeldInAll <= Outbox::MaxTotalBytes)
         return;
     // Those who hold the most go first: a peer in a short outage holds a few kilobytes.
@@ -413,14 +446,32 @@ void Transport::LetGoOfTheStalled(std::vector<PeerId>& stalled, PeerListener& li
         if (HeldInAll <= Outbox::MaxTotalBytes)
             return;
         HeldInAll -= Outgoing.Held(id);
-        LetGo(id, listener);
+        going.push_back(id);
     }
 }
 
-void Transport::LetGo(PeerId id, PeerListener& listener) {
-    enet_peer_disconnect_now(&Host.peers[id], enet_uint32(DisconnectCause::Timeout));
-    if (std::exchange(Watches[id], {}).Known)
-        listener.OnDisconnect(id, DisconnectCause::Timeout);
+void Transport::LetGo(const std::vector<PeerId>& ids, PeerListener& listener, DisconnectCause cause) {
+    if (ids.empty())
+        return;
+    // As the library hangs up at once, but with one send for all.
+    for (const PeerId id : ids) {
+        ENetPeer& peer = Host.peers[id];
+        if (peer.state == ENET_PEER_STATE_DISCONNECTED || peer.state == ENET_PEER_STATE_ZOMBIE ||
+            peer.state == ENET_PEER_STATE_DISCONNECTING)
+            continue;
+        enet_peer_reset_queues(&peer);
+        ENetProtocol farewell{};
+        farewell.header.command = int(ENET_PROTOCOL_COMMAND_DISCONNECT) | int(ENET_PROTOCOL_COMMAND_FLAG_UNSEQUENCED);
+        farewell.header.channelID = 0xFF;
+        farewell.disconnect.data = htonl(enet_uint32(cause));
+        enet_peer_queue_outgoing_command(&peer, &farewell, nullptr, 0, 0);
+    }
+    Flush();
+    for (const PeerId id : ids) {
+        enet_peer_reset(&Host.peers[id]);
+        if (std::exchange(Watches[id], {}).Known)
+            listener.OnDisconnect(id, cause);
+    }
 }
 
 void Transport::Flush() {
