@@ -58,7 +58,8 @@ private:
     void List(Room& room);
     void Unlist(Room& room);
     /// What a join for those asks for, or nothing if no room lists them all.
-    std::optional<Wanted> Find(const std::string& gameVersion, const Wire::Properties& properties, int maxPlayers) const;
+    std::optional<Wanted> Find(const std::string& gameVersion, const Wire::Properties& properties,
+                               int maxPlayers) const;
     template <class Key>
     int Name(std::map<Key, Named, Order>& names, const Key& key);
     template <class Key>

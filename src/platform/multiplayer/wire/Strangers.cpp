@@ -61,8 +61,8 @@ bool Strangers::Admit(const Stranger& caller, std::optional<Stranger>& displaced
         if (most < Heads.InNetwork(host) + 2)
             return false;
         // Rare, as each such move leaves the networks more alike: a walk finds one that holds most.
-        const auto largest = std::ranges::find_if(
-            All, [&](const auto& held) { return Heads.InNetwork(held.second.From.Host) == most; });
+        const auto largest =
+            std::ranges::find_if(All, [&](const auto& held) { return Heads.InNetwork(held.second.From.Host) == most; });
         const std::uint32_t first = largest->second.From.Host;
         const auto [begin, end] = first == exempt ? Range(exempt, exempt) : Range(first & ~0xFFu, first | 0xFFu);
         Take(OldestOfLargest(begin, end, AddressOf, first == exempt ? 0 : exempt).first, caller, displaced);

@@ -103,7 +103,8 @@ private:
     /// While all peers together hold too much, of those who have stopped reading.
     void LetGoOfTheStalled(std::vector<PeerId>& stalled, std::vector<PeerId>& going);
     /// Hangs up on them all at once: the library walks every place to send a farewell, so once for them all.
-    void LetGo(const std::vector<PeerId>& ids, PeerListener& listener, DisconnectCause cause = DisconnectCause::Timeout);
+    void LetGo(const std::vector<PeerId>& ids, PeerListener& listener,
+               DisconnectCause cause = DisconnectCause::Timeout);
 
     _ENetHost& Host;
     std::optional<CookieJar> Cookies; ///< Only when listening.
