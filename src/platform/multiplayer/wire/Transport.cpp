@@ -8,6 +8,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <thread>
 #include <utility>
 
 using namespace std::chrono_literals;
@@ -17,6 +18,10 @@ namespace {
 
 constexpr int Channel = 0;
 constexpr auto RoundInterval = 100ms;
+/// How long a listener gathers datagrams while they keep coming, at most, on their way through it.
+constexpr auto BatchInterval = 500us;
+/// The library reads no more in one service.
+constexpr enet_uint32 DatagramsInOneService = 256;
 /// Time in which this side was not polling says nothing about the other side.
 constexpr auto LongestRound = 500ms;
 constexpr auto FarewellPatience = 2s;
@@ -310,15 +315,19 @@ void Transport::Welcome(PeerId id) {
 
 void Transport::Poll(PeerListener& listener, std::chrono::milliseconds wait) {
     Polled = this;
-    // The service's first pass sends what the listener said at the last poll, and its second the acknowledgements of
-    // what came meanwhile; what the listener says now goes with the next poll's.
-    const enet_uint32 received = Host.totalReceivedPackets;
-    Service(listener);
+    // The library walks every place twice in each service, and once more to send what the listener said: while
+    // datagrams keep coming, a listener gathers them for a while, so that it walks its places a few times for each
+    // batch, however many datagrams and peers there are, rather than for each datagram.
+    // One that took as many as the library takes in one service goes on at once.
+    if (Cookies && !Behind)
+        std::this_thread::sleep_until(LastService + BatchInterval);
     enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
-    if (wait > 0ms && Host.totalReceivedPackets == received &&
-        enet_socket_wait(Host.socket, &condition, enet_uint32(wait.count())) == 0 &&
-        (condition & ENET_SOCKET_WAIT_RECEIVE))
-        Service(listener);
+    enet_socket_wait(Host.socket, &condition, enet_uint32(wait.count()));
+    const enet_uint32 received = Host.totalReceivedPackets;
+    if (Service(listener))
+        Flush();
+    Behind = Host.totalReceivedPackets - received >= DatagramsInOneService;
+    LastService = Clock::now();
     Outgoing.MoveOn();
     // Any new connection has the library tell every peer, in a reliable message each, the host's bandwidth, of which
     // there is no limit to tell; a peer that reads nothing would hold one more of them a second.
@@ -326,12 +335,13 @@ void Transport::Poll(PeerListener& listener, std::chrono::milliseconds wait) {
     DropSilent(listener);
 }
 
-void Transport::Service(PeerListener& listener) {
+bool Transport::Service(PeerListener& listener) {
     // Without an event to fill, the library takes every datagram that has come rather than stopping at the first
     // connection that it completes, and keeps what it has to tell for the calls below, which walk no places.
     enet_host_service(&Host, nullptr, 0);
     LetGoOfTheDisplaced(listener);
-    for (ENetEvent event; enet_host_check_events(&Host, &event) > 0;) {
+    bool told = false;
+    for (ENetEvent event; enet_host_check_events(&Host, &event) > 0; told = true) {
         const PeerId id = PeerId(event.peer - Host.peers);
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             if (!Watches[id].Known)
@@ -347,6 +357,7 @@ void Transport::Service(PeerListener& listener) {
             listener.OnDisconnect(id, DisconnectCause(event.data));
         }
     }
+    return told;
 }
 
 void Transport::LetGoOfTheDisplaced(PeerListener& listener) {

@@ -95,8 +95,9 @@ private:
     void TakeRetry(const Handshake::Retry& retry);
     void Welcome(PeerId peer);
     /// One service of the library, which sends what waits and takes all the datagrams that have come, and then what it
-    /// has to tell. The library walks every place twice in each, so it is done once for a batch of datagrams.
-    void Service(PeerListener& listener);
+    /// has to tell. The library walks every place twice in each, so it is done once for a batch of datagrams. Whether
+    /// it told the listener anything.
+    bool Service(PeerListener& listener);
     /// Lets go of the strangers whose places were taken since the last service.
     void LetGoOfTheDisplaced(PeerListener& listener);
     void DropSilent(PeerListener& listener);
@@ -130,6 +131,8 @@ private:
     Waiting Ahead;
     std::vector<Watch> Watches;
     Clock::time_point LastRound = Clock::now();
+    Clock::time_point LastService;
+    bool Behind = false; ///< The last service left datagrams unread.
     Outbox Outgoing;
     std::size_t HeldInAll = 0; ///< As of the last round.
 };
