@@ -321,8 +321,13 @@ void Transport::Poll(PeerListener& listener, std::chrono::milliseconds wait) {
     // One that took as many as the library takes in one service goes on at once.
     if (Cookies && !Behind)
         std::this_thread::sleep_until(LastService + BatchInterval);
+    // What was said since the last service goes before any wait.
     enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
-    enet_socket_wait(Host.socket, &condition, enet_uint32(wait.count()));
+    if (wait > 0ms && enet_socket_wait(Host.socket, &condition, 0) == 0 && !(condition & ENET_SOCKET_WAIT_RECEIVE)) {
+        Flush();
+        condition = ENET_SOCKET_WAIT_RECEIVE;
+        enet_socket_wait(Host.socket, &condition, enet_uint32(wait.count()));
+    }
     const enet_uint32 received = Host.totalReceivedPackets;
     if (Service(listener))
         Flush();
