@@ -318,8 +318,8 @@ void Transport::Poll(PeerListener& listener, std::chrono::milliseconds wait) {
     // The library walks every place twice in each service, and once more to send what the listener said: while
     // datagrams keep coming, a listener gathers them for a while, so that it walks its places a few times for each
     // batch, however many datagrams and peers there are, rather than for each datagram.
-    // One that took as many as the library takes in one service goes on at once.
-    if (Cookies && !Behind)
+    // One that took as many as the library takes in one service goes on at once, and so does a poll that may not wait.
+    if (Cookies && wait > 0ms && !Behind)
         std::this_thread::sleep_until(LastService + BatchInterval);
     // What was said since the last service goes before any wait.
     enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;

@@ -48,7 +48,8 @@ public:
     Address LocalAddress() const;
     /// There must be a free place.
     PeerId Connect(Address address, int version = Version);
-    /// Sends what is waiting and hands over what has arrived, waiting up to `wait` for the first of it.
+    /// Sends what is waiting and hands over what has arrived, waiting up to `wait` for the first of it. A listener that
+    /// may wait also gathers what keeps coming for half a millisecond after its last poll.
     void Poll(PeerListener& listener, std::chrono::milliseconds wait = {});
     /// Sends what is waiting now, rather than at the next poll.
     void Flush();
