@@ -86,7 +86,7 @@ void Rooms::List(Room& room) {
         Name(Names, property);
     Name(Versions, room.GameVersion);
     std::ranges::sort(listed, Order());
-    listed.erase(std::ranges::unique(listed).begin(), listed.end());
+    listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
     // Under every set of them, as each is what some random join may ask for.
     for (unsigned chosen = 0; chosen < 1u << listed.size(); ++chosen) {
         Wire::Properties subset;
