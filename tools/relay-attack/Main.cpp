@@ -1,4 +1,5 @@
-// Hostile players who read as little as they can, beside honest partners, and a ping flood; prints what befell whom.
+// Hostile players who read as little as they may, ask for whole rooms, flood with pings or hold unfinished handshakes
+// beside a neighbour, against a relay on loopback.
 #include "platform/multiplayer/wire/Commands.h"
 #include "platform/multiplayer/wire/Handshake.h"
 #include "platform/multiplayer/wire/Transport.h"
@@ -12,6 +13,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -204,8 +206,8 @@ private:
 
 Wire::Bytes FillCall(int bytes) {
     Wire::Values values;
-    for (int left = bytes; left > 0 && std::ssize(values) < Wire::MaxValues; left -= 96)
-        values.push_back(std::string(std::size_t(std::min(left, 96)), 'x'));
+    for (int left = bytes; left > 0 && std::ssize(values) < Wire::MaxValues; left -= int(Wire::MaxTextCharacters))
+        values.push_back(std::string(std::min(std::size_t(left), Wire::MaxTextCharacters), 'x'));
     return Wire::Encode(Wire::Call{{0, 1}, "Fill", values, true});
 }
 
@@ -323,6 +325,17 @@ private:
     std::unique_ptr<Wire::Transport> Net;
 };
 
+/// Lets the crowds hear and speak until `done`, or for `limit` at most.
+void Pump(std::initializer_list<Crowd*> crowds, Clock::duration limit, const std::function<bool()>& done) {
+    for (const auto end = Clock::now() + limit; Clock::now() < end && !done();) {
+        for (Crowd* crowd : crowds)
+            crowd->Poll();
+        for (Crowd* crowd : crowds)
+            crowd->Socket().Flush();
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
 /// Rooms of seven with the longest names and properties, and for each a joiner who asks to join a room at the top rate
 /// the relay allows: each request of a few bytes brings back a whole room.
 int Joins(int port, int rooms, int seconds, int rate, int burstMs) {
@@ -332,13 +345,7 @@ int Joins(int port, int rooms, int seconds, int rate, int burstMs) {
     Crowd squatters(way, rooms * 7);
     Crowd joiners(way, rooms);
     const auto pump = [&](Clock::duration limit, const std::function<bool()>& done) {
-        for (const auto end = Clock::now() + limit; Clock::now() < end && !done();) {
-            squatters.Poll();
-            joiners.Poll();
-            squatters.Socket().Flush();
-            joiners.Socket().Flush();
-            std::this_thread::sleep_for(1ms);
-        }
+        Pump({&squatters, &joiners}, limit, done);
     };
     pump(5s, [&] { return std::ssize(squatters.Connected) == rooms * 7 && std::ssize(joiners.Connected) == rooms; });
     Wire::Properties custom;
@@ -384,6 +391,102 @@ int Joins(int port, int rooms, int seconds, int rate, int burstMs) {
         fmt::print("  joiner {} let go: {}\n", peer, ToString(cause));
     fmt::print("relay to them {:.2f} MB, from them {:.2f} MB: {:.1f} times\n", double(to) / 1e6, double(from) / 1e6,
                double(to) / double(std::max(from, 1L)));
+    return 0;
+}
+
+/// Rooms of eight: seven who read one message a second behind a stingy line, and one who fills what the relay holds
+/// for them all at once with calls of the largest size, so that they hold it before the relay's next count.
+int Fanout(int port, int rooms, int calls, int seconds) {
+    StingyLine line(port, 950ms);
+    const std::string version = fmt::format("fanout-{}", getpid());
+    Crowd fillers({Wire::Loopback, port}, rooms);
+    Crowd holders({Wire::Loopback, line.Port()}, rooms * 7);
+    const auto pump = [&](Clock::duration limit, const std::function<bool()>& done) {
+        Pump({&fillers, &holders}, limit, done);
+    };
+    pump(10s, [&] { return std::ssize(holders.Connected) == rooms * 7 && std::ssize(fillers.Connected) == rooms; });
+    for (int room = 0; room < rooms; ++room) {
+        fillers.Send(room, Wire::Hello{version, "Filler", 60});
+        fillers.Send(room, Wire::CreateRoom{1, {8, {{"room", room}}, {"room"}}});
+    }
+    pump(10s, [&] { return std::ssize(fillers.Joined) == rooms; });
+    for (int holder = 0; holder < rooms * 7; ++holder) {
+        holders.Send(holder, Wire::Hello{version, "Holder", 60});
+        holders.Send(holder, Wire::JoinRandom{1, {{"room", holder / 7}}, 8});
+    }
+    pump(15s, [&] { return std::ssize(holders.Joined) == rooms * 7; });
+    pump(2s, [] { return false; });
+    fmt::print("{} fillers and {} holders in rooms; filling\n", fillers.Joined.size(), holders.Joined.size());
+    std::fflush(stdout);
+    const Wire::Bytes call = Wire::Encode(Wire::Call{{0, 1}, "Fill", Wire::Values(Wire::MaxValues, LongText()), false});
+    for (int round = 0; round < calls; ++round)
+        for (int room = 0; room < rooms; ++room)
+            fillers.Socket().Send(room, call, Wire::Delivery::Reliable);
+    const Clock::time_point start = Clock::now();
+    pump(std::chrono::seconds(seconds), [] { return false; });
+    std::map<DisconnectCause, int> causes;
+    for (const auto& [peer, cause] : holders.Gone)
+        ++causes[cause];
+    for (const auto& [cause, count] : causes)
+        fmt::print("  holders let go with {}: {}\n", ToString(cause), count);
+    fmt::print("message of {} bytes; fillers let go {}, holders let go {} after {:.1f} s\n", call.size(),
+               fillers.Gone.size(), holders.Gone.size(), Since(start));
+    return 0;
+}
+
+class Caller final : public Wire::PeerListener {
+public:
+    bool Connected = false;
+    std::optional<DisconnectCause> Gone;
+    void OnConnect(Wire::PeerId, Wire::Address, int) override { Connected = true; }
+    void OnMessage(Wire::PeerId, Wire::ByteView) override {}
+    void OnDisconnect(Wire::PeerId, DisconnectCause cause) override { Gone = cause; }
+};
+
+/// One unfinished handshake from each of `addresses` addresses of one /24, each begun again as soon as it is let go,
+/// and an honest caller from another address of that /24 who tries to get in, 2 s each try.
+int Neighbours(int port, int addresses, int tries) {
+    std::vector<int> sockets;
+    std::vector<std::uint32_t> cookies;
+    for (int address = 0; address < addresses; ++address) {
+        sockets.push_back(::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0));
+        const sockaddr_in local{.sin_family = AF_INET, .sin_addr = {htonl(0x7f320002u + std::uint32_t(address))}};
+        bind(sockets.back(), reinterpret_cast<const sockaddr*>(&local), sizeof local);
+        cookies.push_back(0);
+    }
+    const sockaddr_in relay{
+        .sin_family = AF_INET, .sin_port = htons(std::uint16_t(port)), .sin_addr = {htonl(Wire::Loopback)}};
+    std::atomic<bool> stop = false;
+    std::jthread renewing([&] {
+        while (!stop) {
+            for (int address = 0; address < addresses; ++address) {
+                std::uint8_t buffer[4096];
+                for (ssize_t size; (size = recv(sockets[std::size_t(address)], buffer, sizeof buffer, 0)) >= 0;)
+                    if (const auto retry = Wire::Handshake::ReadRetry({buffer, std::size_t(size)}))
+                        cookies[std::size_t(address)] = retry->Cookie;
+                const std::uint32_t id = cookies[std::size_t(address)] ? cookies[std::size_t(address)] : 7;
+                const Wire::Bytes connect = Wire::Handshake::Write(Wire::Handshake::Connect{0, id, Wire::Version});
+                sendto(sockets[std::size_t(address)], connect.data(), connect.size(), 0,
+                       reinterpret_cast<const sockaddr*>(&relay), sizeof relay);
+            }
+            std::this_thread::sleep_for(5ms);
+        }
+    });
+    std::this_thread::sleep_for(4s);
+    int inTime = 0;
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        const auto transport = Wire::Transport::Open(1, 0x7f3200c8u);
+        Caller caller;
+        const Clock::time_point start = Clock::now();
+        transport->Connect({Wire::Loopback, port});
+        while (!caller.Connected && Clock::now() - start < 2s)
+            transport->Poll(caller, 1ms);
+        inTime += caller.Connected;
+        fmt::print("try {}: {}\n", attempt,
+                   caller.Connected ? fmt::format("in after {:.3f} s", Since(start)) : "not in");
+    }
+    stop = true;
+    fmt::print("{} of {} tries in within 2 s beside {} neighbours' unfinished handshakes\n", inTime, tries, addresses);
     return 0;
 }
 
@@ -479,26 +582,47 @@ int Pings(int port, int places, int seconds, int datagramsPerSecond, int datagra
 int main(int argc, char** argv) {
     int port = Wire::DefaultPort;
     std::string mode = "stingy";
-    int pairs = 1;
-    int readEvery = 900;
+    int count = 1;
+    int every = 900;
+    int rate = 190;
+    int burst = 100;
+    int bytes = 4096;
     int fillBytes = 0;
     int fillCalls = 0;
+    int tries = 10;
     int seconds = 60;
-    CLI::App app("Attacks a relay on loopback.", "relay-attack");
-    app.add_option("--port", port);
-    app.add_option("--mode", mode);
-    app.add_option("--pairs", pairs);
-    app.add_option("--read-every", readEvery, "ms between real acknowledgements");
-    app.add_option("--fill-bytes", fillBytes);
-    app.add_option("--fill-calls", fillCalls);
-    app.add_option("--seconds", seconds);
+    CLI::App app("Attacks a relay on loopback and prints what befell whom.", "relay-attack");
+    app.option_defaults()->always_capture_default();
+    app.add_option("--port", port, "The relay's port")->check(CLI::Range(1, 65535));
+    app.add_option("--mode", mode,
+                   "stingy: pairs of a player who frees one message every --every ms and an honest partner who calls "
+                   "every 100 ms; joins: rooms of seven and a joiner each who asks for a room --rate times a second; "
+                   "pings: connected places that send --rate datagrams of --bytes full of pings a second; fanout: "
+                   "rooms of seven stingy holders filled at once with --fill-calls calls; neighbours: addresses of "
+                   "one /24 that each hold an unfinished handshake, and a caller from another who tries --tries times")
+        ->check(CLI::IsMember({"stingy", "joins", "pings", "fanout", "neighbours"}));
+    app.add_option("--count", count, "Pairs, rooms, places or addresses")->check(CLI::Range(0, 4000));
+    app.add_option("--every", every, "Milliseconds between the stingy players' real acknowledgements")
+        ->check(CLI::Range(1, 60'000));
+    app.add_option("--rate", rate, "Requests or datagrams a second of each")->check(CLI::Range(1, 100'000));
+    app.add_option("--burst", burst, "Milliseconds over which the joiners gather their requests")
+        ->check(CLI::Range(1, 1000));
+    app.add_option("--bytes", bytes, "The size of each datagram of pings")->check(CLI::Range(12, 4096));
+    app.add_option("--fill-bytes", fillBytes, "Payload of each call that a stingy player echoes to itself")
+        ->check(CLI::Range(0, 256));
+    app.add_option("--fill-calls", fillCalls, "Calls that fill what the relay holds for the stingy players")
+        ->check(CLI::Range(0, 2000));
+    app.add_option("--tries", tries, "The caller's tries")->check(CLI::Range(1, 1000));
+    app.add_option("--seconds", seconds, "How long the attack lasts")->check(CLI::Range(1, 3600));
     if (const std::optional<int> exitCode = ParseCommandLine(app, argc, argv))
         return *exitCode;
+    if (mode == "neighbours")
+        return Neighbours(port, count, tries);
+    if (mode == "fanout")
+        return Fanout(port, count, fillCalls, seconds);
     if (mode == "pings")
-        return Pings(port, pairs, seconds, readEvery, fillBytes);
+        return Pings(port, count, seconds, rate, bytes);
     if (mode == "joins")
-        return Joins(port, pairs, seconds, readEvery, fillBytes);
-    if (mode == "stingy")
-        return StingyPairs(port, pairs, readEvery, fillBytes, fillCalls, seconds);
-    return 2;
+        return Joins(port, count, seconds, rate, burst);
+    return StingyPairs(port, count, every, fillBytes, fillCalls, seconds);
 }
