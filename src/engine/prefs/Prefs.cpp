@@ -117,11 +117,14 @@ void Prefs::DeleteAll() {
     Values.clear();
 }
 
-bool Prefs::Save() {
-    if (!HasChanges)
+bool Prefs::Save(const std::function<void()>& stored) {
+    if (!HasChanges) {
+        if (stored)
+            stored();
         return true;
+    }
     const std::string text = Values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
-    if (const WriteError error = WriteFile(File, text)) {
+    if (const WriteError error = WriteFile(File, text, stored)) {
         Console::Error(fmt::format("Could not save {}: {}", error.File.string(), error.Code.message()));
         return false;
     }

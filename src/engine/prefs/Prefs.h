@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,9 @@ public:
     static void DeleteAll();
 
     /// Puts the changes on the disk; the engine also does so on quitting and on going to the background.
-    /// On failure it logs an error, leaves the old file whole and returns false.
-    static bool Save();
+    /// On failure it logs an error, leaves the old file whole and returns false. `stored` runs once the changes are in
+    /// place, or at once when there are none; it does not run when the save fails.
+    static bool Save(const std::function<void()>& stored = {});
 
 private:
     friend class Runtime;
