@@ -119,6 +119,14 @@ int WatchStore(const std::filesystem::path& folder) {
     return watch;
 }
 
+/// Forgets the renames so far, of the saves as the game started.
+void Drain(int watch) {
+    alignas(inotify_event) char events[4096];
+    for (pollfd wait{watch, POLLIN, 0}; poll(&wait, 1, 0) > 0;)
+        if (read(watch, events, sizeof events) <= 0)
+            return;
+}
+
 /// Blocks until the store is renamed into place.
 void AwaitRename(int watch) {
     alignas(inotify_event) char events[4096];
@@ -158,6 +166,7 @@ std::optional<Outcome> KillOnce(Store store, int trial, int delayMicroseconds) {
         for (const auto end = Clock::now() + std::chrono::duration<double>(Patience); !Shared->Armed;)
             if (Clock::now() > end)
                 throw FatalError("the victim never came to its store");
+        Drain(watch);
         AwaitRename(watch);
         const auto at = Clock::now() + std::chrono::microseconds(delayMicroseconds);
         while (Clock::now() < at) {

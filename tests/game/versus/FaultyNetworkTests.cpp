@@ -58,6 +58,7 @@ protected:
     void SetUp() override {
         MatchTest::SetUp();
         Line.emplace(Relay.Port());
+        MeetInGameTime = Stalling();
     }
 
     void TearDown() override {
@@ -69,9 +70,13 @@ protected:
         return fmt::format(R"({{"multiplayer": {{"regions": {{"us": {{"port": {}}}}}}}}})", Line->Port());
     }
 
+    /// A stall is measured against the time that the countdown takes, which is real time here.
     std::string Overrides() const override {
-        return fmt::format(R"({{"multiplayer": {{"timeoutSeconds": {}}}}})", LinePatience());
+        return fmt::format(R"({{"multiplayer": {{"timeoutSeconds": {}, "headlessSpeed": {}}}}})", LinePatience(),
+                           Stalling() ? 1 : 0);
     }
+
+    bool Stalling() const { return GetParam().What == Fault::Stalls; }
 
     bool IsHit() const { return IsFirst() == GetParam().HitsMaster; }
 
@@ -105,7 +110,7 @@ protected:
     }
 
     void StrikeAsTheRunStarts() {
-        if (GetParam().What != Fault::Stalls)
+        if (!Stalling())
             Strike();
     }
 
@@ -121,7 +126,7 @@ TEST_P(FaultyNetworkMatchTest, BothGamesSettleTheMatchAlike) {
     if (IsHit() && trouble.When == Moment::RunStart)
         ArmForTheRunStart();
     ASSERT_TRUE(RunUntilReally(Settings::IsGameplay, Patience));
-    if (trouble.What == Fault::Stalls)
+    if (Stalling())
         StrikeAt(Moment::RunStart);
     Meet();
 
