@@ -15,10 +15,12 @@ class UdpForwarder {
 public:
     /// Whether a caller's datagram is lost on its way.
     using Filter = std::function<bool(std::span<const std::uint8_t> datagram)>;
+    /// Changes a datagram on its way, from a caller or to one.
+    using Tamper = std::function<void(std::vector<std::uint8_t>& datagram, bool fromCaller)>;
 
     /// Its port is bound at once. Made not to start, it passes nothing until `Start`: a process that forks keeps its
     /// threads out of the child, whose allocator a thread in the midst of an allocation would leave locked.
-    explicit UdpForwarder(int targetPort, Filter drops = {}, bool start = true);
+    explicit UdpForwarder(int targetPort, Filter drops = {}, bool start = true, Tamper tamper = {});
     UdpForwarder(const UdpForwarder&) = delete;
     ~UdpForwarder();
 
@@ -45,6 +47,7 @@ private:
     int Listening = 0;
     int Target;
     Filter Drops;
+    Tamper Changes;
     std::atomic<bool> CutTo = false;
     std::atomic<bool> CutFrom = false;
     std::atomic<std::chrono::steady_clock::rep> MendAt = 0; ///< 0 while no cut waits to be mended.

@@ -177,7 +177,7 @@ private:
     void Disconnect(Wire::PeerId peer, DisconnectCause) override { Players[peer].End(); }
     void SetPatience(Wire::PeerId, std::chrono::milliseconds) override {}
     /// Now and then a player reads too slowly for what is sent to it.
-    bool HasRoom(Wire::PeerId peer) const override { return (long(Now) + peer) % 5 != 0; }
+    bool HasRoom(Wire::PeerId peer, std::size_t, Wire::PeerId) const override { return (long(Now) + peer) % 5 != 0; }
 
     std::array<Session, PlayerCount> Players;
     Relay Server{*this,

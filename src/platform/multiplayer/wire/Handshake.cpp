@@ -1,5 +1,7 @@
 #include "platform/multiplayer/wire/Handshake.h"
 
+#include "platform/multiplayer/wire/Commands.h"
+
 #include <arpa/inet.h>
 #include <enet/enet.h>
 
@@ -43,25 +45,22 @@ std::size_t ChecksumAt(std::uint16_t peerField) {
 }
 
 /// Fills in the checksum at `at`.
-void Seal(Bytes& bytes, std::size_t at, std::uint32_t seed) {
+void Seal(std::span<std::uint8_t> bytes, std::size_t at, std::uint32_t seed) {
     const std::uint32_t checksum = Checksum(bytes, at, seed);
     std::memcpy(bytes.data() + at, &checksum, sizeof checksum);
 }
 
-/// Where the first command of that kind is in an intact datagram of the connection.
-std::optional<std::size_t> FindCommand(ByteView datagram, std::uint32_t connectId, std::uint8_t wanted) {
+/// The first command of that kind in an intact datagram of the connection.
+std::optional<Command> FirstOfKind(ByteView datagram, std::uint32_t connectId, std::uint8_t wanted) {
     if (!PeerIndexOf(datagram) || !IsSealed(datagram, connectId))
         return std::nullopt;
-    for (std::size_t at = ChecksumAt(ntohs(Read<std::uint16_t>(datagram, 0))) + ChecksumBytes; at < datagram.size();) {
-        const std::uint8_t command = datagram[at] & ENET_PROTOCOL_COMMAND_MASK;
-        const std::size_t size = command < ENET_PROTOCOL_COMMAND_COUNT ? enet_protocol_command_size(command) : 0;
-        if (size == 0 || at + size > datagram.size())
-            return std::nullopt;
-        if (command == wanted)
-            return at;
-        at += size;
-    }
-    return std::nullopt;
+    std::optional<Command> found;
+    ForEachCommand(datagram, [&](const Command& command) {
+        if (command.Number == wanted)
+            found = command;
+        return !found;
+    });
+    return found;
 }
 
 } // namespace
@@ -123,7 +122,7 @@ std::optional<Retry> ReadRetry(ByteView datagram) {
                  Read<std::uint32_t>(datagram, 12)};
 }
 
-void Reseal(Bytes& datagram, std::uint32_t seed) {
+void Reseal(std::span<std::uint8_t> datagram, std::uint32_t seed) {
     if (datagram.size() >= sizeof(ENetProtocolHeader) + ChecksumBytes)
         Seal(datagram, ChecksumAt(ntohs(Read<std::uint16_t>(datagram, 0))), seed);
 }
@@ -151,16 +150,16 @@ std::optional<std::uint16_t> PeerIndexOf(ByteView datagram) {
 }
 
 std::optional<Welcome> ReadWelcome(ByteView datagram, std::uint32_t connectId) {
-    const std::optional<std::size_t> at = FindCommand(datagram, connectId, ENET_PROTOCOL_COMMAND_VERIFY_CONNECT);
-    if (!at || !(ntohs(Read<std::uint16_t>(datagram, 0)) & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME))
+    const std::optional<Command> found = FirstOfKind(datagram, connectId, ENET_PROTOCOL_COMMAND_VERIFY_CONNECT);
+    if (!found || !(ntohs(Read<std::uint16_t>(datagram, 0)) & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME))
         return std::nullopt;
-    const auto verify = Read<ENetProtocolVerifyConnect>(datagram, *at);
+    const auto verify = Read<ENetProtocolVerifyConnect>(datagram, found->At);
     return Welcome{ntohs(verify.outgoingPeerID), verify.outgoingSessionID,
                    ntohs(Read<std::uint16_t>(datagram, ShortHeaderBytes))};
 }
 
 bool IsFarewell(ByteView datagram, std::uint32_t connectId) {
-    return FindCommand(datagram, connectId, ENET_PROTOCOL_COMMAND_DISCONNECT).has_value();
+    return FirstOfKind(datagram, connectId, ENET_PROTOCOL_COMMAND_DISCONNECT).has_value();
 }
 
 Bytes Acknowledgement(const Welcome& welcome, std::uint32_t connectId, std::uint16_t sequence) {
