@@ -190,7 +190,11 @@ std::optional<Outcome> KillOnce(Store store, int trial, int delayMicroseconds) {
     });
     if (!restarted)
         return std::nullopt;
-    return Outcome{delayMicroseconds, Shared->Coins[0] + Shared->Coins[1] == 2 * Purse};
+    const bool kept = Shared->Coins[0] + Shared->Coins[1] == 2 * Purse;
+    if (!kept)
+        fmt::print("{}: killed {} µs after the rename, the master holds {} and the guest {}\n", title,
+                   delayMicroseconds, int(Shared->Coins[0]), int(Shared->Coins[1]));
+    return Outcome{delayMicroseconds, kept};
 }
 
 double Percentile(std::vector<int> values, double share) {

@@ -58,7 +58,7 @@ protected:
     void SetUp() override {
         MatchTest::SetUp();
         Line.emplace(Relay.Port());
-        MeetInGameTime = Stalling();
+        MeetInGameTime = InRealTime();
     }
 
     void TearDown() override {
@@ -70,13 +70,18 @@ protected:
         return fmt::format(R"({{"multiplayer": {{"regions": {{"us": {{"port": {}}}}}}}}})", Line->Port());
     }
 
-    /// A stall is measured against the time that the countdown takes, which is real time here.
     std::string Overrides() const override {
         return fmt::format(R"({{"multiplayer": {{"timeoutSeconds": {}, "headlessSpeed": {}}}}})", LinePatience(),
-                           Stalling() ? 1 : 0);
+                           InRealTime() ? 1 : 0);
     }
 
     bool Stalling() const { return GetParam().What == Fault::Stalls; }
+    /// A master that stalls while its countdown runs keeps the guest waiting for as long as a phone would.
+    bool InRealTime() const {
+        const Trouble& trouble = GetParam();
+        return Stalling() && trouble.HitsMaster &&
+               (trouble.When == Moment::FirstKnockout || trouble.When == Moment::Countdown);
+    }
 
     bool IsHit() const { return IsFirst() == GetParam().HitsMaster; }
 
