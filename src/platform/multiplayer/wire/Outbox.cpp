@@ -33,7 +33,7 @@ void Outbox::Release(ENetPacket* packet) {
     line.Held -= PacketCost(*packet);
     if (IsReliable(*packet)) {
         --line.Reliable;
-        ++line.Freed;
+        line.Freed += PacketCost(*packet);
     }
 }
 

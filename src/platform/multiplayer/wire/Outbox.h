@@ -31,8 +31,8 @@ public:
     std::size_t Held(PeerId peer) const { return Lines[peer].Held; }
     /// Whether a reliable message for the peer is held, which only its acknowledgement frees.
     bool HoldsReliable(PeerId peer) const { return Lines[peer].Reliable > 0; }
-    /// How many reliable messages for the peer have been freed, which the library does once they are acknowledged:
-    /// the one sign that a peer reads. It also moves when a connection ends and its messages go with it.
+    /// What the reliable messages freed for the peer cost, as `Held` counts it. The library frees them once they are
+    /// acknowledged: the one sign that a peer reads. It also moves when a connection ends and its messages go with it.
     std::uint64_t Freed(PeerId peer) const { return Lines[peer].Freed; }
     std::size_t HeldBytes() const;
 
@@ -41,7 +41,7 @@ private:
         std::size_t Held = 0;    ///< Everything that the peer has not acknowledged.
         std::size_t Waiting = 0; ///< What of it the library does not have yet.
         int Reliable = 0;        ///< Of the messages held.
-        std::uint64_t Freed = 0; ///< Reliable messages freed.
+        std::uint64_t Freed = 0; ///< What the reliable messages freed cost.
         std::vector<_ENetPacket*> Queue;
         std::size_t Next = 0;         ///< In `Queue`.
         std::uint32_t Connection = 0; ///< The connection for which they wait.

@@ -1,5 +1,6 @@
 #include "platform/multiplayer/wire/Transport.h"
 
+#include "platform/multiplayer/wire/Commands.h"
 #include "platform/multiplayer/wire/Fragments.h"
 
 #include <arpa/inet.h>
@@ -69,6 +70,29 @@ void HastenRetries(ENetPeer& peer) {
         const auto& first = *reinterpret_cast<ENetOutgoingCommand*>(enet_list_begin(&sent));
         peer.nextTimeout = first.sentTime + first.roundTripTimeout;
     }
+}
+
+/// Whether the datagram carries more than one of a command that must be answered and that an honest peer has only one
+/// of at a time, such as a ping: each would have its own answer.
+bool AsksAgain(ByteView datagram) {
+    std::uint32_t seen = 0;
+    bool again = false;
+    ForEachCommand(datagram, [&](const Command& command) {
+        switch (command.Number) {
+        case ENET_PROTOCOL_COMMAND_PING:
+        case ENET_PROTOCOL_COMMAND_CONNECT:
+        case ENET_PROTOCOL_COMMAND_VERIFY_CONNECT:
+        case ENET_PROTOCOL_COMMAND_DISCONNECT:
+        case ENET_PROTOCOL_COMMAND_BANDWIDTH_LIMIT:
+        case ENET_PROTOCOL_COMMAND_THROTTLE_CONFIGURE:
+            again = seen & 1u << command.Number;
+            seen |= 1u << command.Number;
+            return !again;
+        default:
+            return true;
+        }
+    });
+    return again;
 }
 
 bool IsPing(const ENetOutgoingCommand& command) {
@@ -227,8 +251,9 @@ bool Transport::Screen() {
     Host.duplicatePeers = 0;
     const ByteView datagram(Host.receivedData, Host.receivedDataLength);
     if (const std::optional<std::uint16_t> index = Handshake::PeerIndexOf(datagram)) {
-        // A listener takes no message in pieces, and keeps few waiting for their turn.
-        if (!Holds(*index, datagram) || (Cookies && CarriesFragment(datagram)))
+        // A listener takes no message in pieces, and keeps few waiting for their turn. Nobody answers what a datagram
+        // longer than was agreed brings, nor a second ping in one: the answers would outweigh what asked for them.
+        if (!Holds(*index, datagram) || (Cookies && CarriesFragment(datagram)) || AsksAgain(datagram))
             return true;
         if (Cookies)
             Ahead.Sift(Host, *index, RoomToWait(*index));
@@ -275,8 +300,10 @@ bool Transport::Holds(std::uint16_t index, ByteView datagram) const {
         return false;
     const ENetPeer& peer = Host.peers[index];
     // The library checks the same, but only once this hook has noted an arrival: a forged datagram must not count.
-    return peer.state != ENET_PEER_STATE_DISCONNECTED && peer.state != ENET_PEER_STATE_ZOMBIE &&
-           peer.address.host == Host.receivedAddress.host && peer.address.port == Host.receivedAddress.port &&
+    // It would take a datagram of any size that it can read, and agrees to as large a one as the caller asks for.
+    return datagram.size() <= std::min(peer.mtu, Host.mtu) && peer.state != ENET_PEER_STATE_DISCONNECTED &&
+           peer.state != ENET_PEER_STATE_ZOMBIE && peer.address.host == Host.receivedAddress.host &&
+           peer.address.port == Host.receivedAddress.port &&
            (peer.outgoingPeerID == ENET_PROTOCOL_MAXIMUM_PEER_ID ||
             Handshake::SessionOf(datagram) == peer.incomingSessionID) &&
            Handshake::IsSealed(datagram, peer.connectID);
@@ -428,13 +455,20 @@ void Transport::DropSilent(PeerListener& listener) {
         const bool heard = std::exchange(watch.LastHeard, peer.lastReceiveTime) != peer.lastReceiveTime;
         const bool returned = heard && IsUnheard(watch);
         watch.Silence = heard ? Clock::duration() : watch.Silence + elapsed;
-        // Acknowledgements of what was never sent free nothing, and so do not count as reading.
-        if (const std::uint64_t freed = Outgoing.Freed(id); freed != watch.Freed) {
-            watch.Freed = freed;
+        // Acknowledgements of what was never sent free nothing, and so do not count as reading; nor do a few real
+        // ones that free too little too slowly.
+        if (FreesEnough(id)) {
+            const Clock::duration took = std::max<Clock::duration>(watch.Unread + elapsed, RoundInterval);
+            watch.BytesPerSecond =
+                double(Outgoing.Freed(id) - watch.Freed) / std::chrono::duration<double>(took).count();
+            watch.Freed = Outgoing.Freed(id);
             watch.ReadAt = now;
             watch.Unread = {};
+        } else if (Outgoing.HoldsReliable(id)) {
+            watch.Unread += elapsed;
         } else {
-            watch.Unread = Outgoing.HoldsReliable(id) ? watch.Unread + elapsed : Clock::duration();
+            watch.Freed = Outgoing.Freed(id);
+            watch.Unread = {};
         }
         watch.Quiet = std::exchange(watch.Arrived, false) ? Clock::duration() : watch.Quiet + elapsed;
         // Not for strangers, whose answers would only multiply a flood. Nor for a peer that still sends but
@@ -561,12 +595,26 @@ void Transport::SetPatience(PeerId peer, std::chrono::milliseconds patience) {
     Watches[peer].Patience = patience;
 }
 
-bool Transport::Stalled(PeerId peer) const {
-    return Watches[peer].Unread >= StallAfter && Outgoing.Freed(peer) == Watches[peer].Freed;
+bool Transport::FreesEnough(PeerId peer) const {
+    const Watch& watch = Watches[peer];
+    const std::uint64_t freed = Outgoing.Freed(peer) - watch.Freed;
+    if (freed == 0)
+        return false;
+    const Clock::duration took = std::max<Clock::duration>(watch.Unread + (Clock::now() - LastRound), RoundInterval);
+    // Whatever is held once the peer has freed it all is to be freed within the patience at the same rate.
+    return double(freed) * std::chrono::duration<double>(watch.Patience).count() >=
+           double(Outgoing.Held(peer)) * std::chrono::duration<double>(took).count();
 }
 
-bool Transport::Reads(PeerId peer) const {
-    return Outgoing.Freed(peer) != Watches[peer].Freed || Clock::now() - Watches[peer].ReadAt < StallAfter;
+bool Transport::Stalled(PeerId peer) const {
+    return Watches[peer].Unread >= StallAfter && !FreesEnough(peer);
+}
+
+bool Transport::Reads(PeerId peer, std::size_t holding) const {
+    const Watch& watch = Watches[peer];
+    return FreesEnough(peer) ||
+           (Clock::now() - watch.ReadAt < StallAfter &&
+            watch.BytesPerSecond * std::chrono::duration<double>(watch.Patience).count() >= double(holding));
 }
 
 bool Transport::HasRoom(PeerId peer, std::size_t bytes, PeerId cause) const {
@@ -575,7 +623,7 @@ bool Transport::HasRoom(PeerId peer, std::size_t bytes, PeerId cause) const {
     if (!Cookies || after <= Share() || Stalled(peer))
         return true;
     // What a peer asked for itself, or what others send to one who reads, is the cause's to answer for.
-    if (cause == peer || Reads(peer))
+    if (cause == peer || Reads(peer, Outgoing.Held(peer) + Outbox::Cost(bytes)))
         return false;
     // One who has not yet shown whether it reads has a while to show it.
     return after <= 2 * Share();

@@ -25,10 +25,11 @@ std::string HostText(Address address);
 /// A listener keeps one account for each peer: all that it holds on the peer's behalf, that is what is queued for it,
 /// in flight to it, and what it sent that waits for an earlier message, whatever the peer's state. No account holds
 /// more than its share, and all together no more than `TotalBytes`. A peer reads only when its acknowledgements free
-/// what is held for it. When a peer cannot take more, whoever holds more than its share without reading goes: the peer
-/// itself if it has not read for `StallAfter`, else the one who caused the message (`HasRoom`). A peer that has not yet
-/// had `StallAfter` to show that it reads may hold up to twice its share of what others send it, and goes if it has not
-/// read by then. Nobody goes for a pause within its patience while it holds no more than its share.
+/// what is held for it fast enough to free all of it within its patience (`FreesEnough`). When a peer cannot take more,
+/// whoever holds more than its share without reading goes: the peer itself if it has not read for `StallAfter`, else
+/// the one who caused the message (`HasRoom`). A peer that has not yet had `StallAfter` to show that it reads may hold
+/// up to twice its share of what others send it, and goes if it has not read by then. Nobody goes for a pause within
+/// its patience while it holds no more than its share.
 class Transport final : public Peers {
 public:
     static constexpr int MaxPeers = 4095;
@@ -91,8 +92,9 @@ private:
         bool Known = false; ///< The listener is owed word of its end.
         std::uint32_t LastHeard = 0;
         Clock::duration Silence{}; ///< Since the peer last acknowledged anything, even what was never sent.
-        std::uint64_t Freed = 0;   ///< Of its reliable messages, as of the last round.
-        Clock::time_point ReadAt;  ///< When its acknowledgements last freed what was held for it.
+        std::uint64_t Freed = 0;   ///< What its acknowledgements have freed, as of the last time it read.
+        Clock::time_point ReadAt;  ///< When its acknowledgements last freed enough of what was held for it.
+        double BytesPerSecond = 0; ///< As they freed it then.
         Clock::duration Unread{};  ///< Since then, while it holds a reliable message.
         bool Doomed = false;       ///< It could not take what was sent to it, and did not read: it goes.
         bool Arrived = false;      ///< Something came from the peer since the last round.
@@ -106,8 +108,13 @@ private:
 
     /// A peer that has acknowledged nothing for this long has lost its way to us for a while, or stopped reading.
     static bool IsUnheard(const Watch& watch) { return watch.Silence >= StallAfter; }
+    /// Whether what the peer's acknowledgements have freed since it last read, at the rate they freed it, would free
+    /// all that is held for it within its patience: a few bytes a second, freed by one real acknowledgement among many,
+    /// are not reading, while an honest reader on a slow link frees at the link's rate.
+    bool FreesEnough(PeerId peer) const;
     bool Stalled(PeerId peer) const;
-    bool Reads(PeerId peer) const;
+    /// Whether the peer reads fast enough to take `holding` bytes within its patience.
+    bool Reads(PeerId peer, std::size_t holding) const;
 
     Transport(_ENetHost& host, Headcount::Limits everyone, bool listening);
 
