@@ -1,3 +1,4 @@
+#include "platform/multiplayer/wire/Commands.h"
 #include "platform/multiplayer/wire/Transport.h"
 #include "support/RelayProcess.h"
 #include "support/Stranger.h"
@@ -392,4 +393,70 @@ TEST(RelayGate, OneNetworkGetsNoMorePlayersAtOnceThanItsShareWhileOthersStillCom
         Caller other(relay.Port(), elsewhere);
         EXPECT_TRUE(other.Await(3s)) << std::hex << elsewhere;
     }
+}
+
+TEST(RelayGate, AnswersNoDatagramLongerThanAgreedNorASecondPingInOne) {
+    RelayProcess relay;
+    const Stranger stranger(0x7f0e0002);
+    std::uint32_t cookie = 0;
+    std::optional<Handshake::Welcome> welcome;
+    stranger.Send(relay.Port(), Handshake::Write(Handshake::Connect{0, 1, Version}));
+    for (const Clock::time_point end = Clock::now() + 5s; !welcome && Clock::now() < end;)
+        for (const Bytes& datagram : stranger.Hear({}, 10ms)) {
+            if (const auto retry = Handshake::ReadRetry(datagram)) {
+                cookie = retry->Cookie;
+                stranger.Send(relay.Port(), Handshake::Write(Handshake::Connect{0, cookie, Version}));
+            } else if (!welcome) {
+                welcome = Handshake::ReadWelcome(datagram, cookie);
+            }
+        }
+    ASSERT_TRUE(welcome);
+    // The acknowledgement of the welcome, on the channel of the handshake, finishes it.
+    Bytes finish = Handshake::Acknowledgement(*welcome, cookie, 1);
+    finish[sizeof(std::uint16_t) + sizeof(std::uint32_t) + offsetof(ENetProtocolCommandHeader, channelID)] = 0xFF;
+    Handshake::Reseal(finish, cookie);
+    stranger.Send(relay.Port(), finish);
+
+    // Pings of the given numbers, and then nothing the library reads, up to `bytes`.
+    const auto pings = [&](std::vector<std::uint16_t> numbers, std::size_t bytes = 0) {
+        // With the time it was sent, which an acknowledgement echoes.
+        const std::uint16_t header = welcome->PeerIndex | welcome->Session << ENET_PROTOCOL_HEADER_SESSION_SHIFT |
+                                     ENET_PROTOCOL_HEADER_FLAG_SENT_TIME;
+        Bytes datagram{std::uint8_t(header >> 8), std::uint8_t(header), 0, 0, 0, 0, 0, 0};
+        for (const std::uint16_t number : numbers) {
+            const ENetProtocolPing ping{
+                {int(ENET_PROTOCOL_COMMAND_PING) | int(ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE), 0xFF, htons(number)}};
+            const auto* raw = reinterpret_cast<const std::uint8_t*>(&ping);
+            datagram.insert(datagram.end(), raw, raw + sizeof ping);
+        }
+        datagram.resize(std::max(datagram.size(), bytes));
+        Handshake::Reseal(datagram, cookie);
+        return datagram;
+    };
+    std::set<std::uint16_t> answered;
+    // Until the ping of that number is answered, sending it again each time if asked.
+    const auto await = [&](std::uint16_t number, bool again) {
+        for (const Clock::time_point end = Clock::now() + 5s; !answered.contains(number) && Clock::now() < end;) {
+            if (again)
+                stranger.Send(relay.Port(), pings({number}));
+            for (const Bytes& datagram : stranger.Hear({}, 10ms))
+                ForEachCommand(datagram, [&](const Command& command) {
+                    if (command.Number == ENET_PROTOCOL_COMMAND_ACKNOWLEDGE)
+                        answered.insert(
+                            ntohs(reinterpret_cast<const ENetProtocolAcknowledge*>(datagram.data() + command.At)
+                                      ->receivedReliableSequenceNumber));
+                    return true;
+                });
+        }
+    };
+    // Pings are answered once the relay has taken the connection in.
+    await(2, true);
+    ASSERT_TRUE(answered.contains(2));
+    answered.clear();
+    stranger.Send(relay.Port(), pings({3, 4}));
+    stranger.Send(relay.Port(), pings({5}, ENET_HOST_DEFAULT_MTU + 1));
+    // One ping in a datagram of the agreed size is answered, and shows that the relay has read those before it.
+    stranger.Send(relay.Port(), pings({6}, ENET_HOST_DEFAULT_MTU));
+    await(6, false);
+    EXPECT_EQ(answered, std::set<std::uint16_t>({6}));
 }

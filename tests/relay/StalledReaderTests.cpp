@@ -204,19 +204,22 @@ void CallAndRead(Player& caller, Player& partner, Clock::duration lasting, std::
     }
 }
 
-class AcknowledgesNothingReal : public testing::TestWithParam<int> {};
+/// Calls that the cheat has the relay echo to itself first, and how often one real acknowledgement of its gets through.
+class AcknowledgesNothingReal : public testing::TestWithParam<std::tuple<int, int>> {};
 
-// Without a fill, and with one that holds nearly its share, as the relay's echo of its own calls.
-INSTANTIATE_TEST_SUITE_P(Fills, AcknowledgesNothingReal, testing::Values(0, 65));
+// Without a fill, and with one that holds nearly its share, as the relay's echo of its own calls; acknowledging
+// nothing real, or one message in each 0.9 s.
+INSTANTIATE_TEST_SUITE_P(Fills, AcknowledgesNothingReal,
+                         testing::Combine(testing::Values(0, 65), testing::Values(0, 900)));
 
 TEST_P(AcknowledgesNothingReal, IsLetGoWithinItsPatienceWhileItsPartnerStaysAndGetsEveryCall) {
     RelayProcess relay;
-    HostileLine line(relay.Port(), {.ReadNothing = true});
+    const auto [fill, readOneEveryMs] = GetParam();
+    HostileLine line(relay.Port(), {.ReadNothing = true, .ReadOneEvery = std::chrono::milliseconds(readOneEveryMs)});
     constexpr int patience = 10;
     Player partner(relay.Port(), 1, patience), cheat(line.Port(), 1, patience);
     PairUp({&partner, &cheat});
     ASSERT_FALSE(HasFailure());
-    const int fill = GetParam();
     ASSERT_LT(fill * CostOf(BulkyCall()), Transport::ShareBytes);
     for (int serial = 1; serial <= fill; ++serial) {
         Call call = BulkyCall(serial);

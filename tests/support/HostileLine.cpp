@@ -53,7 +53,7 @@ HostileLine::HostileLine(int targetPort, Ways ways)
           Change(*seeds, ways, datagram, fromCaller);
       }) {
     if (ways.ReadNothing)
-        Feigning = std::jthread([this](std::stop_token stop) { Feign(stop); });
+        Feigning = std::jthread([this, ways](std::stop_token stop) { Feign(stop, ways.ReadOneEvery); });
 }
 
 HostileLine::~HostileLine() {
@@ -63,13 +63,22 @@ HostileLine::~HostileLine() {
     }
 }
 
-void HostileLine::Feign(std::stop_token stop) {
+void HostileLine::Feign(std::stop_token stop, std::chrono::milliseconds readOneEvery) {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point nextRead = Clock::now() + readOneEvery;
     while (!stop.stop_requested()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const bool reads = readOneEvery > readOneEvery.zero() && Clock::now() >= nextRead;
+        if (reads)
+            nextRead += readOneEvery;
         const std::scoped_lock lock(Known->Guard);
-        for (const auto& [index, connection] : Known->ByListener)
-            Line.Inject(
-                Handshake::Acknowledgement({index, connection.Session, Known->SentTime}, connection.Seed, NeverSent));
+        for (auto& [index, connection] : Known->ByListener) {
+            std::uint16_t acknowledged = NeverSent;
+            if (reads && !connection.Unacknowledged.empty())
+                acknowledged = connection.Unacknowledged.extract(connection.Unacknowledged.begin()).value();
+            Line.Inject(Handshake::Acknowledgement({index, connection.Session, Known->SentTime}, connection.Seed,
+                                                   acknowledged));
+        }
     }
 }
 
@@ -93,6 +102,13 @@ void HostileLine::Change(Seeds& seeds, Ways ways, std::vector<std::uint8_t>& dat
                     datagram[command.At + offsetof(ENetProtocolVerifyConnect, outgoingSessionID)]};
             return true;
         });
+        for (auto& [index, connection] : seeds.ByListener)
+            if (connection.Seed == seeds.ByCaller[*caller])
+                ForEachCommand(datagram, [&](const Command& command) {
+                    if (command.Number == ENET_PROTOCOL_COMMAND_SEND_RELIABLE && command.Channel != SystemChannel)
+                        connection.Unacknowledged.insert(command.ReliableSequence);
+                    return true;
+                });
         return;
     }
     const std::optional<std::uint16_t> listener = Handshake::PeerIndexOf(datagram);

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 
 /// A line to a listener that changes what its callers say as a hostile peer would, knowing the cookie that each was
 /// sent, and seals it again. The callers must be behind one socket.
@@ -15,6 +16,9 @@ public:
         /// acknowledges another such message every 300 ms: the listener hears from the callers more often than it
         /// would from readers, yet none of them reads. Those of the handshake and of pings pass as they are.
         bool ReadNothing = true;
+        /// While reading nothing, one real acknowledgement for each connection this often, of the oldest message it
+        /// has not acknowledged: it frees a message now and then, but far too little to read what it is sent.
+        std::chrono::milliseconds ReadOneEvery{0};
         /// One-byte messages put on the datagram that finishes each handshake, ahead of the first, which never comes.
         int Riders = 0;
         /// Moves each message so far ahead of its turn that the library throws it away.
@@ -30,6 +34,7 @@ private:
     struct Connection {
         std::uint32_t Seed = 0;
         std::uint8_t Session = 0;
+        std::set<std::uint16_t> Unacknowledged; ///< The listener's reliable messages.
     };
     struct Seeds {
         std::mutex Guard;
@@ -39,7 +44,7 @@ private:
     };
 
     static void Change(Seeds& seeds, Ways ways, std::vector<std::uint8_t>& datagram, bool fromCaller);
-    void Feign(std::stop_token stop);
+    void Feign(std::stop_token stop, std::chrono::milliseconds readOneEvery);
 
     std::shared_ptr<Seeds> Known = std::make_shared<Seeds>();
     UdpForwarder Line;
