@@ -14,6 +14,7 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -62,8 +63,9 @@ bool Welcomes(Wire::ByteView datagram) {
     return false;
 }
 
-/// A listener with one honest caller in, and a socket of another port for the datagrams of a stranger. The stranger
-/// never echoes a cookie, so no one else may ever get a place.
+/// A listener with one honest caller in, and a socket of another port for the datagrams of a stranger. No one else may
+/// ever get a place but by echoing a cookie that the stranger was sent: the fuzzer may learn one from the comparison
+/// that checks it, as a stranger who receives at its address learns it from the answer.
 class Gate final : Wire::PeerListener {
 public:
     Gate()
@@ -95,9 +97,17 @@ public:
                              .sin_addr = {htonl(Wire::Loopback)}};
         sendto(Socket, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
         Poll();
+        if (const std::optional<Wire::Handshake::Connect> connect = Wire::Handshake::ReadConnect(datagram);
+            connect && Sent.contains(connect->ConnectId))
+            Echoed.insert(connect->PeerIndex & ENET_PROTOCOL_MAXIMUM_PEER_ID);
         std::uint8_t answer[2048];
-        for (ssize_t size; (size = recv(Socket, answer, sizeof answer, MSG_DONTWAIT)) >= 0;)
-            Require(!Welcomes({answer, std::size_t(size)}));
+        for (ssize_t size; (size = recv(Socket, answer, sizeof answer, MSG_DONTWAIT)) >= 0;) {
+            const Wire::ByteView bytes(answer, std::size_t(size));
+            if (const std::optional<Wire::Handshake::Retry> retry = Wire::Handshake::ReadRetry(bytes))
+                Sent.insert(retry->Cookie);
+            // The welcome of a connection that echoed its cookie comes again until it is acknowledged.
+            Require(!Welcomes(bytes) || Echoed.contains(Wire::Handshake::PeerIndexOf(bytes).value_or(0xFFFF)));
+        }
     }
 
 private:
@@ -124,6 +134,8 @@ private:
     int Socket;
     int Admitted = 0;
     std::uint16_t HonestPlace = 0;
+    std::set<std::uint32_t> Sent;   ///< The cookies sent to the stranger.
+    std::set<std::uint16_t> Echoed; ///< The stranger's connections that echoed one of them.
 };
 
 class Network final : Wire::Peers {
