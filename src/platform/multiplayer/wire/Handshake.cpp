@@ -48,22 +48,6 @@ void Seal(Bytes& bytes, std::size_t at, std::uint32_t seed) {
     std::memcpy(bytes.data() + at, &checksum, sizeof checksum);
 }
 
-/// Where the first command of that kind is in an intact datagram of the connection.
-std::optional<std::size_t> FindCommand(ByteView datagram, std::uint32_t connectId, std::uint8_t wanted) {
-    if (!PeerIndexOf(datagram) || !IsSealed(datagram, connectId))
-        return std::nullopt;
-    for (std::size_t at = ChecksumAt(ntohs(Read<std::uint16_t>(datagram, 0))) + ChecksumBytes; at < datagram.size();) {
-        const std::uint8_t command = datagram[at] & ENET_PROTOCOL_COMMAND_MASK;
-        const std::size_t size = command < ENET_PROTOCOL_COMMAND_COUNT ? enet_protocol_command_size(command) : 0;
-        if (size == 0 || at + size > datagram.size())
-            return std::nullopt;
-        if (command == wanted)
-            return at;
-        at += size;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 Bytes Write(const Connect& connect) {
@@ -148,29 +132,6 @@ std::optional<std::uint16_t> PeerIndexOf(ByteView datagram) {
     const std::uint16_t index =
         ntohs(Read<std::uint16_t>(datagram, 0)) & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
     return index == NoPeer ? std::nullopt : std::optional(index);
-}
-
-std::optional<Welcome> ReadWelcome(ByteView datagram, std::uint32_t connectId) {
-    const std::optional<std::size_t> at = FindCommand(datagram, connectId, ENET_PROTOCOL_COMMAND_VERIFY_CONNECT);
-    if (!at || !(ntohs(Read<std::uint16_t>(datagram, 0)) & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME))
-        return std::nullopt;
-    const auto verify = Read<ENetProtocolVerifyConnect>(datagram, *at);
-    return Welcome{ntohs(verify.outgoingPeerID), verify.outgoingSessionID,
-                   ntohs(Read<std::uint16_t>(datagram, ShortHeaderBytes))};
-}
-
-bool IsFarewell(ByteView datagram, std::uint32_t connectId) {
-    return FindCommand(datagram, connectId, ENET_PROTOCOL_COMMAND_DISCONNECT).has_value();
-}
-
-Bytes Acknowledgement(const Welcome& welcome, std::uint32_t connectId, std::uint16_t sequence) {
-    Bytes bytes;
-    Append(bytes, htons(std::uint16_t(welcome.PeerIndex | welcome.Session << ENET_PROTOCOL_HEADER_SESSION_SHIFT)));
-    Append(bytes, std::uint32_t(0));
-    Append(bytes, ENetProtocolAcknowledge{
-                      {ENET_PROTOCOL_COMMAND_ACKNOWLEDGE, 0, 0}, htons(sequence), htons(welcome.SentTime)});
-    Seal(bytes, ShortHeaderBytes, connectId);
-    return bytes;
 }
 
 Bytes Refusal(const Connect& connect, DisconnectCause cause) {

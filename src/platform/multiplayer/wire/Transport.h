@@ -62,6 +62,8 @@ public:
     bool HasRoom(PeerId peer) const override;
 
 private:
+    /// Reads what the library holds, for the tools that check it against the bounds.
+    friend class Holdings;
     using Clock = std::chrono::steady_clock;
 
     struct Watch {
