@@ -494,9 +494,10 @@ HostilePlayers::HostilePlayers(Wire::Address relay, int count, Layout layout, Dr
 HostilePlayers::~HostilePlayers() = default;
 
 void HostilePlayers::AwaitSettled() const {
+    const Clock::time_point end = Clock::now() + 30s;
     std::this_thread::sleep_for(2s);
-    for (long before = -1; before != Counts.Welcomed;) {
-        before = Counts.Welcomed;
+    for (long before = -1; before != Counts.Finished && Clock::now() < end;) {
+        before = Counts.Finished;
         std::this_thread::sleep_for(1s);
     }
 }

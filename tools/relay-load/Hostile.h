@@ -73,7 +73,8 @@ public:
     ~HostilePlayers();
 
     const Tally& Totals() const { return Counts; }
-    /// Until no handshake has begun for a second, so that the honest players come to a relay already attacked.
+    /// Until no handshake has been finished for a second, or for 30 s at most, so that the honest players come to a
+    /// relay already attacked.
     void AwaitSettled() const;
     /// The addresses of their /24s that none of them uses, for a neighbour to call from.
     std::vector<std::uint32_t> Neighbours() const;

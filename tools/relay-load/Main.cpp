@@ -90,6 +90,7 @@ void Report(std::string_view name, Traffic& traffic) {
 struct Exchange {
     long ToThem = 0;
     long FromThem = 0;
+    long ReadersLetGo = 0; ///< Of the hand-written players, those who read as a game does.
 };
 
 double Ratio(long to, long from) {
@@ -119,6 +120,7 @@ struct HandWrittenAttack {
 void ReportHandWritten(const HandWrittenAttack& attack, const HostilePlayers::Tally& tally, Exchange& all) {
     all.ToThem += tally.ToThem;
     all.FromThem += tally.FromThem;
+    all.ReadersLetGo += tally.LetGo[std::size_t(Reading::Properly)];
     fmt::print("{} {}: {} handshakes begun, {} finished, {} partners met; let go by the relay: {} who never read, {} "
                "who acknowledge nothing real, {} who read slowly, {} who read; the relay sent them {:.1f} MB and got "
                "{:.1f} MB from them ({:.2f} times)\n",
@@ -359,11 +361,11 @@ int main(int argc, char** argv) {
                    double(exchange.ToThem) / 1e6, double(exchange.FromThem) / 1e6,
                    Ratio(exchange.ToThem, exchange.FromThem));
     if (!row.empty())
-        fmt::print("row: | {} | {} of {} | {} | {}; {} | {} / {} | {} of {} | {} | {} | {} | {} |\n", row,
-                   totals.Matched, matches, totals.Disconnected, totals.Calls.Lost(), totals.CallsOutOfOrder,
-                   Percentile99(totals.Positions), Percentile99(totals.Calls), calling.InSoon, calling.Tries,
-                   memory ? fmt::format("{:.0f}%", 100 * core) : "-", memory ? fmt::format("{:.1f}", mostDuring) : "-",
-                   after ? fmt::format("{:.1f}", *after) : "-",
+        fmt::print("row: | {} | {} of {} | {}; {} | {}; {} | {} / {} | {} of {} | {} | {} | {} | {} |\n", row,
+                   totals.Matched, matches, totals.Disconnected, exchange.ReadersLetGo, totals.Calls.Lost(),
+                   totals.CallsOutOfOrder, Percentile99(totals.Positions), Percentile99(totals.Calls), calling.InSoon,
+                   calling.Tries, memory ? fmt::format("{:.0f}%", 100 * core) : "-",
+                   memory ? fmt::format("{:.1f}", mostDuring) : "-", after ? fmt::format("{:.1f}", *after) : "-",
                    exchange.FromThem > 0 ? fmt::format("{:.2f}", Ratio(exchange.ToThem, exchange.FromThem)) : "-");
     return begun && totals.Calls.Lost() == 0 && totals.CallsOutOfOrder == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

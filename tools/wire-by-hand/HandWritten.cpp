@@ -57,6 +57,32 @@ bool ReadDatagram(ByteView datagram, std::uint32_t connectId, const std::functio
     return true;
 }
 
+Bytes Write(const Connect& connect) {
+    Bytes bytes;
+    // A connect names no connection yet.
+    Append(bytes, htons(std::uint16_t(int(ENET_PROTOCOL_MAXIMUM_PEER_ID) | int(ENET_PROTOCOL_HEADER_FLAG_SENT_TIME))));
+    Append(bytes, std::uint16_t(0));
+    Append(bytes, std::uint32_t(0));
+    Append(bytes, ENetProtocolConnect{
+                      .header = {int(ENET_PROTOCOL_COMMAND_CONNECT) | int(ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE), 0xFF,
+                                 htons(1)},
+                      .outgoingPeerID = htons(connect.PeerIndex),
+                      .incomingSessionID = 0xFF,
+                      .outgoingSessionID = 0xFF,
+                      .mtu = htonl(ENET_HOST_DEFAULT_MTU),
+                      .windowSize = htonl(ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE),
+                      .channelCount = htonl(1),
+                      .incomingBandwidth = 0,
+                      .outgoingBandwidth = 0,
+                      .packetThrottleInterval = htonl(ENET_PEER_PACKET_THROTTLE_INTERVAL),
+                      .packetThrottleAcceleration = htonl(ENET_PEER_PACKET_THROTTLE_ACCELERATION),
+                      .packetThrottleDeceleration = htonl(ENET_PEER_PACKET_THROTTLE_DECELERATION),
+                      .connectID = connect.ConnectId,
+                      .data = htonl(connect.Data)});
+    Reseal(bytes, 0);
+    return bytes;
+}
+
 std::optional<Welcome> ReadWelcome(ByteView datagram, std::uint32_t connectId) {
     const std::optional<Heard> verify = Find(datagram, connectId, ENET_PROTOCOL_COMMAND_VERIFY_CONNECT);
     if (!verify || !(Read16(datagram, 0) & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME))

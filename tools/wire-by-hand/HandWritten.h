@@ -16,6 +16,8 @@ struct Welcome {
     std::uint16_t Sequence = 0;  ///< The answer's own number, which the caller acknowledges to finish the handshake.
 };
 
+/// A connect as the library's own would be, for one channel.
+Bytes Write(const Connect& connect);
 /// The welcome in a datagram for the connection that was asked for with `connectId`.
 std::optional<Welcome> ReadWelcome(ByteView datagram, std::uint32_t connectId);
 /// Whether a datagram for the connection that was asked for with `connectId` ends it.

@@ -50,31 +50,6 @@ void Seal(Bytes& bytes, std::size_t at, std::uint32_t seed) {
 
 } // namespace
 
-Bytes Write(const Connect& connect) {
-    Bytes bytes;
-    Append(bytes, htons(NoPeer | ENET_PROTOCOL_HEADER_FLAG_SENT_TIME));
-    Append(bytes, std::uint16_t(0));
-    Append(bytes, std::uint32_t(0));
-    Append(bytes, ENetProtocolConnect{
-                      .header = {int(ENET_PROTOCOL_COMMAND_CONNECT) | int(ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE), 0xFF,
-                                 htons(1)},
-                      .outgoingPeerID = htons(connect.PeerIndex),
-                      .incomingSessionID = 0xFF,
-                      .outgoingSessionID = 0xFF,
-                      .mtu = htonl(ENET_HOST_DEFAULT_MTU),
-                      .windowSize = htonl(ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE),
-                      .channelCount = htonl(1),
-                      .incomingBandwidth = 0,
-                      .outgoingBandwidth = 0,
-                      .packetThrottleInterval = htonl(ENET_PEER_PACKET_THROTTLE_INTERVAL),
-                      .packetThrottleAcceleration = htonl(ENET_PEER_PACKET_THROTTLE_ACCELERATION),
-                      .packetThrottleDeceleration = htonl(ENET_PEER_PACKET_THROTTLE_DECELERATION),
-                      .connectID = connect.ConnectId,
-                      .data = htonl(connect.Data)});
-    Seal(bytes, sizeof(ENetProtocolHeader), 0);
-    return bytes;
-}
-
 std::optional<Connect> ReadConnect(ByteView datagram) {
     if (PeerIndexOf(datagram) || !IsSealed(datagram, 0))
         return std::nullopt;

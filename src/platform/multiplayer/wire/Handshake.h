@@ -19,8 +19,6 @@ struct Retry {
     std::uint32_t Cookie = 0;
 };
 
-/// A connect as the library's own would be, for one channel.
-Bytes Write(const Connect& connect);
 /// An intact connect datagram that carries nothing else, and nothing for any other.
 std::optional<Connect> ReadConnect(ByteView datagram);
 Bytes Write(const Retry& retry);
