@@ -82,12 +82,6 @@ bool Relay::SpendAllowance(Client& client) const {
     return client.Allowance >= 0;
 }
 
-bool Relay::RoomHasRoom(const Client& sender, bool echo) const {
-    return !sender.Place || std::ranges::all_of(sender.Place->Seats, [&](const Room::Seat& seat) {
-        return (!echo && seat.Peer == sender.Peer) || Peers.HasRoom(seat.Peer);
-    });
-}
-
 void Relay::Handle(Client& client, Wire::Hello& hello) {
     client.Greeted = true;
     client.GameVersion = std::move(hello.GameVersion);
@@ -130,14 +124,20 @@ void Relay::Enter(Client& client, Room& room, int ticket) {
     client.ActorId = Lobby.Seat(room, client.Peer);
     for (const Room::Seat& seat : room.Seats)
         joined.Players.push_back({seat.ActorId, Clients.at(seat.Peer).Name});
-    Tell(client, std::move(joined));
-    TellRoom(client, Wire::PlayerEntered{{client.ActorId, client.Name}});
+    if (Tell(client, std::move(joined)))
+        TellRoom(client, Wire::PlayerEntered{{client.ActorId, client.Name}});
 }
 
 void Relay::Leave(Client& client) {
     if (!client.Place)
         return;
-    TellRoom(client, Wire::PlayerLeft{client.ActorId});
+    Room& room = *client.Place;
+    if (room.Seats.size() > 1) {
+        const Wire::Bytes bytes = Wire::Encode(Wire::PlayerLeft{client.ActorId});
+        for (const Room::Seat& seat : room.Seats)
+            if (seat.Peer != client.Peer)
+                Peers.Send(seat.Peer, bytes, Wire::Delivery::Reliable);
+    }
     Lobby.Unseat(*std::exchange(client.Place, nullptr), client.Peer);
 }
 
@@ -146,16 +146,31 @@ void Relay::Expel(Wire::PeerId peer, DisconnectCause cause) {
     Peers.Disconnect(peer, cause);
 }
 
-void Relay::Tell(const Client& client, Wire::ToClient message) {
-    Peers.Send(client.Peer, Wire::Encode(std::move(message)), Wire::Delivery::Reliable);
+bool Relay::Tell(const Client& client, Wire::ToClient message) {
+    const Wire::Bytes bytes = Wire::Encode(std::move(message));
+    if (!Peers.HasRoom(client.Peer, bytes.size(), client.Peer)) {
+        Expel(client.Peer, DisconnectCause::TooManyMessages);
+        return false;
+    }
+    Peers.Send(client.Peer, bytes, Wire::Delivery::Reliable);
+    return true;
 }
 
-void Relay::TellRoom(const Client& sender, Wire::ToClient message, Wire::Delivery delivery, bool echo) {
+bool Relay::TellRoom(const Client& sender, Wire::ToClient message, Wire::Delivery delivery, bool echo) {
     // Someone left alone in a room may go on talking, and encoding what nobody hears is wasted.
     if (!sender.Place || (!echo && sender.Place->Seats.size() < 2))
-        return;
+        return true;
     const Wire::Bytes bytes = Wire::Encode(std::move(message));
+    const auto hears = [&](const Room::Seat& seat) { return echo || seat.Peer != sender.Peer; };
+    // A position that does not fit is dropped, as one that is lost.
+    if (delivery == Wire::Delivery::Reliable && !std::ranges::all_of(sender.Place->Seats, [&](const Room::Seat& seat) {
+            return !hears(seat) || Peers.HasRoom(seat.Peer, bytes.size(), sender.Peer);
+        })) {
+        Expel(sender.Peer, DisconnectCause::TooManyMessages);
+        return false;
+    }
     for (const Room::Seat& seat : sender.Place->Seats)
-        if (echo || seat.Peer != sender.Peer)
+        if (hears(seat))
             Peers.Send(seat.Peer, bytes, delivery);
+    return true;
 }

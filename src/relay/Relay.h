@@ -44,25 +44,25 @@ private:
     void Handle(Client& client, Wire::Despawn& despawn) { Pass(client, despawn); }
     void Handle(Client& client, Wire::Stream& stream) { Pass(client, stream, Wire::Delivery::Droppable); }
 
-    /// Stamps a message with its sender and hands it to the sender's room. A reader who keeps reading is not let go for
-    /// what others send it, so a sender who gives a reader more than it can take goes instead.
+    /// Stamps a message with its sender and hands it to the sender's room.
     template <class Message>
     void Pass(const Client& sender, Message& message, Wire::Delivery delivery = Wire::Delivery::Reliable,
               bool echo = false) {
-        if (delivery == Wire::Delivery::Reliable && !RoomHasRoom(sender, echo))
-            return Expel(sender.Peer, DisconnectCause::TooManyMessages);
         TellRoom(sender, Wire::Stamped<Message>{sender.ActorId, std::move(message)}, delivery, echo);
     }
 
     std::optional<DisconnectCause> ReasonToRefuse(Wire::Address from, int version) const;
     bool SpendAllowance(Client& client) const;
-    /// Whether all whom the sender's message would reach can take it.
-    bool RoomHasRoom(const Client& sender, bool echo) const;
     void Enter(Client& client, Room& room, int ticket);
     void Leave(Client& client);
     void Expel(Wire::PeerId peer, DisconnectCause cause);
-    void Tell(const Client& client, Wire::ToClient message);
-    void TellRoom(const Client& sender, Wire::ToClient message, Wire::Delivery delivery = Wire::Delivery::Reliable,
+    /// What the relay says to a client is the client's to answer for: one who asks for more than it takes goes, and
+    /// then false.
+    bool Tell(const Client& client, Wire::ToClient message);
+    /// What one says to its room is its own to answer for: a reader who keeps reading is not let go for what others
+    /// send it, so a sender who gives a reader more than it can take goes instead, and then false. Word that one has
+    /// left goes whatever it costs the leaver.
+    bool TellRoom(const Client& sender, Wire::ToClient message, Wire::Delivery delivery = Wire::Delivery::Reliable,
                   bool echo = false);
 
     Wire::Peers& Peers;

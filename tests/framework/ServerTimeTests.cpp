@@ -80,7 +80,7 @@ TEST_F(ServerTimeTest, TakesOnlyASynchronisedServersPlausibleAnswer) {
         const char* Fault; ///< Nothing for a reply that carries no time, which is no fault of the server's.
     } cases[] = {
         {NtpReply(NtpClock(TooFarAhead())), "is too far ahead"},
-        {NtpReply(NtpClock(*DateTime::From({.Year = 2020}))), "is before the game was built"},
+        {NtpReply(NtpClock(ServerTime::BuildDay().AddSeconds(-1))), "is before the game was built"},
         {Noise(48, 29), "not a server's"},
         {NtpReply(now, "\x1C\0"sv), "at stratum 0"},
         {NtpReply(now, "\x1C\x10"), "at stratum 16"},
@@ -111,17 +111,6 @@ TEST_F(ServerTimeTest, SilenceEndsInTheMinimum) {
     EXPECT_THAT(TakeErrors(), SizeIs(3));
 }
 
-/// A daytime reply's two-digit year reads 30 to 99 as the 1900s.
-constexpr int LastDaytimeYear = 2029;
-
-/// The first 29 February from the build on, at 13:07:09; nothing when a daytime reply cannot name it.
-std::optional<DateTime> NextLeapDay() {
-    for (int year = ServerTime::BuildDay().Split().Year; year <= LastDaytimeYear; ++year)
-        if (const auto day = DateTime::From({year, 2, 29, 13, 7, 9}); day && *day >= ServerTime::BuildDay())
-            return day;
-    return std::nullopt;
-}
-
 /// A daytime server's line for `time`, led by its modified Julian day.
 std::string DaytimeLine(DateTime time) {
     const DateTime::Parts p = time.Split();
@@ -131,20 +120,54 @@ std::string DaytimeLine(DateTime time) {
 }
 
 TEST_F(ServerTimeTest, DaytimeSurvivesGarbageAndEndlessReplies) {
-    const std::optional<DateTime> leapDay = NextLeapDay();
-    if (!leapDay)
-        GTEST_SKIP() << "the daytime reply's two-digit year cannot name a leap day from the build on";
+    ServerTime::SetBuildDay(*DateTime::From({2031, 11, 20}));
+    const DateTime leapDay = *DateTime::From({2032, 2, 29, 13, 7, 9});
     const LocalPort server(SOCK_STREAM);
     StartWith(server.Number);
     ServerTime::UseTcp = true;
     auto time = Fetch(5000, 5);
     server.AnswerStream("busy");
-    server.AnswerStream("\n61830 28-02-30 13:07:09 50 0 0 *\n");
+    server.AnswerStream("\n61830 32-02-30 13:07:09 50 0 0 *\n");
     server.AnswerStream("no end to this ", true);
     server.AnswerStream("\n60369 24-02-29 13:07:09 50 0 0 *\n");
-    server.AnswerStream(DaytimeLine(*leapDay));
-    EXPECT_EQ(ToString(time.get()), ToString(*leapDay));
+    server.AnswerStream(DaytimeLine(leapDay));
+    EXPECT_EQ(ToString(time.get()), ToString(leapDay));
     EXPECT_THAT(TakeErrors(), SizeIs(4));
+}
+
+/// Both protocols name a time by less than the year: SNTP's seconds count round on 2036-02-07, the daytime reply
+/// gives two digits. Either is read about the build day, whenever that was.
+TEST_F(ServerTimeTest, TrueTimesAreTrustedInEveryEraAndCentury) {
+    const DateTime built = ServerTime::BuildDay();
+    const struct {
+        DateTime BuildDay;
+        DateTime Time;
+    } cases[] = {
+        {built, built.AddSeconds(45'296)},
+        {*DateTime::From({2029, 12, 31}), *DateTime::From({2030, 6, 1, 13, 7, 9})},
+        {*DateTime::From({2031, 1, 1}), *DateTime::From({2031, 6, 1, 13, 7, 9})},
+        {*DateTime::From({2035, 6, 1}), *DateTime::From({2036, 6, 1, 13, 7, 9})},
+        {*DateTime::From({2036, 6, 1}), *DateTime::From({2036, 6, 1, 13, 7, 9})},
+        {*DateTime::From({2099, 12, 31}), *DateTime::From({2100, 1, 1, 0, 0, 1})},
+    };
+    const LocalPort ntp(SOCK_DGRAM);
+    const LocalPort daytime(SOCK_STREAM);
+    Configure(fmt::format(R"({{"time": {{"host": "127.0.0.1", "port": {}, "daytimeHost": "127.0.0.1",)"
+                          R"( "daytimePort": {}}}}})",
+                          ntp.Number, daytime.Number));
+    StartEngine();
+    for (const auto& [buildDay, time] : cases) {
+        ServerTime::SetBuildDay(buildDay);
+        ServerTime::UseTcp = false;
+        auto answer = Fetch(5000, 1);
+        ntp.AnswerDatagram(NtpReply(NtpClock(time, 0x8000'0000)));
+        EXPECT_EQ(answer.get(), time.AddSeconds(0.5)) << "by SNTP, built on " << ToString(buildDay);
+        ServerTime::UseTcp = true;
+        answer = Fetch(5000, 1);
+        daytime.AnswerStream(DaytimeLine(time));
+        EXPECT_EQ(answer.get(), time) << "by daytime, built on " << ToString(buildDay);
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    }
 }
 
 TEST_F(ServerTimeTest, FetchThatOutlivesTheGameSaysNothing) {
@@ -181,9 +204,14 @@ TEST(DateTimeTest, ReadsAndWritesStoredMoments) {
     EXPECT_EQ(DateTime::ParseIso8601("2024-12-31T15:30:05-08:00"), moment);
     EXPECT_EQ(moment.DayOfYear(), 366);
     EXPECT_EQ(moment.DayOfWeek(), 2);
-    EXPECT_EQ(DateTime::ParseShort("30-01-01 00:00:00")->Split().Year, 1930);
-    EXPECT_EQ(DateTime::ParseShort("28-02-29 13:07:09"), DateTime::From({2028, 2, 29, 13, 7, 9}));
-    EXPECT_FALSE(DateTime::ParseShort("29-02-29 13:07:09"));
+    for (const auto& [text, nearYear, year] : {std::tuple("30-01-01 00:00:00", 2026, 2030),
+                                               {"76-01-01 00:00:00", 2026, 2076},
+                                               {"77-01-01 00:00:00", 2026, 1977},
+                                               {"00-01-01 00:00:00", 2099, 2100},
+                                               {"99-01-01 00:00:00", 2101, 2099}})
+        EXPECT_EQ(DateTime::ParseShort(text, nearYear)->Split().Year, year) << text;
+    EXPECT_EQ(DateTime::ParseShort("28-02-29 13:07:09", 2026), DateTime::From({2028, 2, 29, 13, 7, 9}));
+    EXPECT_FALSE(DateTime::ParseShort("29-02-29 13:07:09", 2026));
     for (const char* text : {"", "2024-12-31T23:30:05", "2024-13-01T00:00:00+00:00", "2024-12-31T24:00:00+00:00"})
         EXPECT_FALSE(DateTime::ParseIso8601(text)) << text;
 }

@@ -121,7 +121,7 @@ TEST_F(LocalDeviceServices, NotificationsOutliveARestartButNotACancel) {
     EXPECT_THAT(Stored("notifications.json"), HasSubstr("much later"));
 }
 
-TEST_F(LocalDeviceServices, AllThatAreDueGoAtOnceAndOnlyTheLatestFewAreKept) {
+TEST_F(LocalDeviceServices, AllThatAreDueGoAtOnceAndOnlyTheSoonestFewWait) {
     const std::filesystem::path file = Launch.DataDir / "notifications.json";
     const auto notice = [](double due, const std::string& message) {
         return Json{{"due", due}, {"title", "Tumblerun"}, {"message", message}};
@@ -134,23 +134,22 @@ TEST_F(LocalDeviceServices, AllThatAreDueGoAtOnceAndOnlyTheLatestFewAreKept) {
     const EventSpy delivered(Notifications::OnDelivered);
     Notifications::Install({});
     Notifications::Get().Resume();
-    EXPECT_EQ(ReadJsonList(file).size(), 64u);
     RunFrames();
-    ASSERT_EQ(delivered.Count(), 63);
-    EXPECT_EQ(delivered.At(0).Message, "19938");
+    ASSERT_EQ(delivered.Count(), 20'000);
+    EXPECT_EQ(delivered.At(0).Message, "1");
     EXPECT_EQ(delivered.Last().Message, "20000");
     list = ReadJsonList(file);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0]["message"], "in 2096");
     RunFrames(3);
-    EXPECT_EQ(delivered.Count(), 63);
+    EXPECT_EQ(delivered.Count(), 20'000);
 
-    for (int hours = 1; hours <= 70; ++hours)
+    for (int hours = 70; hours >= 1; --hours)
         Notifications::Get().Schedule({hours * 3600.0, "Tumblerun", std::to_string(hours)});
     list = ReadJsonList(file);
     ASSERT_EQ(list.size(), 64u);
-    EXPECT_EQ(list.front()["message"], "8");
-    EXPECT_EQ(list.back()["message"], "in 2096");
+    EXPECT_EQ(list.front()["message"], "1");
+    EXPECT_EQ(list.back()["message"], "64");
 }
 
 TEST_F(LocalDeviceServices, PermissionsAreGrantedAFrameLaterUnlessRefused) {

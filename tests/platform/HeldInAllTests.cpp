@@ -41,7 +41,7 @@ TEST(HeldInAll, IsBoundedByLettingGoOfThoseWhoStoppedReading) {
     for (const Clock::time_point end = Clock::now() + 2500ms; Clock::now() < end;)
         listening->Poll(listener, 5ms);
 
-    EXPECT_LE(listening->HeldBytes(), Outbox::MaxTotalBytes);
+    EXPECT_LE(listening->HeldBytes(), Transport::TotalBytes);
     // A second is not yet anyone's patience, and the rest fit.
     EXPECT_GT(listener.TimedOut, 0);
     EXPECT_LT(listener.TimedOut, callers / 4);

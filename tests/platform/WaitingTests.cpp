@@ -1,5 +1,6 @@
 #include "platform/multiplayer/wire/Commands.h"
 #include "platform/multiplayer/wire/Transport.h"
+#include "support/HostileLine.h"
 #include "support/UdpForwarder.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,41 @@ TEST_P(LostFirst, AllThatFollowsStillComesInOrder) {
     for (int message = 0; message <= GetParam().Messages; ++message)
         ASSERT_EQ(reader.Numbers[message], std::uint32_t(message));
     EXPECT_EQ(reader.Ended + caller.Ended, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Waiting, CountsOnlyWhatTheLibraryKeeps) {
+    constexpr int callers = 128;
+    const auto listening = Transport::Listen({Loopback, 0}, 4 * callers, callers, callers);
+    HostileLine line(listening->LocalAddress().Port, {.ReadNothing = false, .SendBeyondTheWindow = true});
+    const auto calling = Transport::Open(callers);
+    std::vector<PeerId> peers;
+    for (int caller = 0; caller < callers; ++caller)
+        peers.push_back(calling->Connect({Loopback, line.Port()}));
+    Reader reader, caller;
+    for (const Clock::time_point end = Clock::now() + 5s;
+         Clock::now() < end && !(reader.Connected == callers && caller.Connected == callers);)
+        for (Transport* side : {listening.get(), calling.get()})
+            side->Poll(side == listening.get() ? reader : caller, 1ms);
+    ASSERT_EQ(reader.Connected, callers);
+
+    // Each far beyond the window, where the library throws them away unread.
+    for (const PeerId peer : peers)
+        for (int message = 0; message < 256; ++message)
+            calling->Send(peer, Numbered(std::uint32_t(message), 4), Delivery::Reliable);
+    std::size_t most = 0;
+    for (const Clock::time_point end = Clock::now() + 1s; Clock::now() < end;) {
+        for (Transport* side : {listening.get(), calling.get()})
+            side->Poll(side == listening.get() ? reader : caller, 1ms);
+        most = std::max(most, listening->WaitingBytes());
+    }
+    EXPECT_TRUE(reader.Numbers.empty());
+    // At most what one datagram brings, until the library has taken it.
+    EXPECT_LT(most, std::size_t(MaxWholeMessageBytes / 6 * Waiting::Cost(4)));
+    EXPECT_EQ(listening->WaitingBytes(), 0u);
 }
 
 } // namespace

@@ -34,7 +34,7 @@ private:
     void Send(PeerId peer, ByteView bytes, Delivery) override { Heard[peer].push_back(DecodeToClient(bytes).value()); }
     void Disconnect(PeerId peer, DisconnectCause cause) override { Expelled[peer] = cause; }
     void SetPatience(PeerId, std::chrono::milliseconds) override {}
-    bool HasRoom(PeerId peer) const override { return !Full.contains(peer); }
+    bool HasRoom(PeerId peer, std::size_t, PeerId) const override { return !Full.contains(peer); }
 };
 
 TEST_F(RelayRules, RandomJoinNeedsTheVersionTheSizeListedPropertiesAndAnOpenSeat) {

@@ -1,4 +1,5 @@
 #include "platform/multiplayer/wire/Transport.h"
+#include "support/HostileLine.h"
 #include "support/RelayProcess.h"
 #include "support/UdpForwarder.h"
 
@@ -6,8 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-
+#include <functional>
+#include <optional>
+#include <set>
 #include <thread>
 
 using namespace Wire;
@@ -20,7 +22,11 @@ using Clock = std::chrono::steady_clock;
 /// A player on a socket of its own, who is read only when the test polls it.
 class Player final : PeerListener {
 public:
-    Player(int port, int match) : Socket(Transport::Open()), Match(match) { Peer = Socket->Connect({Loopback, port}); }
+    /// With all the patience there is, only what it holds can make the relay let it go within a test.
+    Player(int port, int match, int patience = MaxPatienceSeconds)
+        : Socket(Transport::Open()), Match(match), Patience(patience) {
+        Peer = Socket->Connect({Loopback, port});
+    }
 
     void Poll() { Socket->Poll(*this); }
     void Send(ToRelay message, Delivery delivery = Delivery::Reliable) {
@@ -31,13 +37,13 @@ public:
     bool Paired = false;
     bool PartnerLeft = false;
     bool Dropped = false;
+    DisconnectCause Cause{};
     int Calls = 0;
     bool InOrder = true;
 
 private:
     void OnConnect(PeerId, Address, int) override {
-        // With all the patience there is, only what it holds can make the relay let it go within the test.
-        Send(Hello{"M26.0", "Player", MaxPatienceSeconds});
+        Send(Hello{"M26.0", "Player", Patience});
         Send(JoinRandom{1, {{"a", Match}}, 2});
     }
     void OnMessage(PeerId, ByteView bytes) override {
@@ -52,11 +58,15 @@ private:
             ++Calls;
         }
     }
-    void OnDisconnect(PeerId, DisconnectCause) override { Dropped = true; }
+    void OnDisconnect(PeerId, DisconnectCause cause) override {
+        Dropped = true;
+        Cause = cause;
+    }
 
     std::unique_ptr<Transport> Socket;
     PeerId Peer = 0;
     int Match;
+    int Patience;
 };
 
 std::string LongestText() {
@@ -67,8 +77,13 @@ std::string LongestText() {
 }
 
 /// About 800 bytes.
-Call BulkyCall() {
-    return Call{{0, 1}, "Bulky", Values(MaxValues, LongestText())};
+Call BulkyCall(int serial = 1) {
+    return Call{{0, serial}, "Bulky", Values(MaxValues, LongestText())};
+}
+
+/// What a call costs its receiver's account.
+std::size_t CostOf(const Call& call) {
+    return Outbox::Cost(Encode(Stamped<Call>{1, call}).size());
 }
 
 /// The longest that there is, about 900 bytes.
@@ -129,11 +144,16 @@ TEST(StalledReader, OneWhoKeepsReadingIsNeverLetGoForABurstSentToIt) {
         int Calls;
         std::chrono::milliseconds Polling;
     };
-    const std::vector<Burst> bursts{{100, 16ms},  {100, 33ms},  {300, 16ms},  {300, 33ms},
+    // Those that fit its share all arrive; those beyond twice its share, sent faster than any reader acknowledges,
+    // cost their sender its place.
+    const std::vector<Burst> bursts{{40, 16ms},   {40, 33ms},   {300, 16ms},  {300, 33ms},
                                     {1000, 16ms}, {1000, 33ms}, {2000, 16ms}, {2000, 33ms}};
+    const std::size_t cost = CostOf(LargestCall(1000));
     RelayProcess relay;
     for (const Burst& burst : bursts) {
         const std::string name = fmt::format("{} calls, read every {} ms", burst.Calls, burst.Polling.count());
+        const bool fits = burst.Calls * cost <= Transport::ShareBytes;
+        ASSERT_TRUE(fits || burst.Calls * cost > 2 * Transport::ShareBytes) << name;
         const int match = burst.Calls + int(burst.Polling.count());
         Player sender(relay.Port(), match), reader(relay.Port(), match);
         PairUp({&sender, &reader});
@@ -154,12 +174,217 @@ TEST(StalledReader, OneWhoKeepsReadingIsNeverLetGoForABurstSentToIt) {
         }
         EXPECT_FALSE(reader.Dropped) << name;
         EXPECT_TRUE(reader.InOrder) << name;
-        // The sender of more than the reader takes goes, and the reader hears of it; otherwise all arrives.
-        EXPECT_TRUE(reader.Calls == burst.Calls || (reader.PartnerLeft && sender.Dropped))
-            << name << ": " << reader.Calls << " arrived";
-        std::printf("%s: %d arrived, the sender %s\n", name.c_str(), reader.Calls,
-                    sender.Dropped ? "was let go" : "stayed");
+        if (fits) {
+            EXPECT_EQ(reader.Calls, burst.Calls) << name;
+            EXPECT_FALSE(sender.Dropped || reader.PartnerLeft) << name;
+        } else {
+            EXPECT_TRUE(sender.Dropped && sender.Cause == DisconnectCause::TooManyMessages) << name;
+            EXPECT_TRUE(reader.PartnerLeft) << name;
+            // At least its share arrived before the sender went.
+            EXPECT_GE(reader.Calls * cost, Transport::ShareBytes - cost) << name << ": " << reader.Calls;
+        }
     }
+}
+
+/// Calls every 100 ms, as a game makes them, while the partner reads; with a pause of its own reading if asked.
+void CallAndRead(Player& caller, Player& partner, Clock::duration lasting, std::function<bool()> done = {},
+                 std::optional<Clock::duration> pauseAt = {}) {
+    const Clock::time_point start = Clock::now();
+    int serial = 0;
+    for (Clock::time_point next = start; Clock::now() - start < lasting && !(done && done());) {
+        if (Clock::now() >= next) {
+            caller.Send(Call{{0, ++serial}, "Step", {}});
+            next += 100ms;
+        }
+        caller.Poll();
+        const Clock::duration since = Clock::now() - start;
+        if (!pauseAt || since < *pauseAt || since > *pauseAt + 1500ms)
+            partner.Poll();
+        std::this_thread::sleep_for(2ms);
+    }
+}
+
+class AcknowledgesNothingReal : public testing::TestWithParam<int> {};
+
+// Without a fill, and with one that holds nearly its share, as the relay's echo of its own calls.
+INSTANTIATE_TEST_SUITE_P(Fills, AcknowledgesNothingReal, testing::Values(0, 65));
+
+TEST_P(AcknowledgesNothingReal, IsLetGoWithinItsPatienceWhileItsPartnerStaysAndGetsEveryCall) {
+    RelayProcess relay;
+    HostileLine line(relay.Port(), {.ReadNothing = true});
+    constexpr int patience = 10;
+    Player partner(relay.Port(), 1, patience), cheat(line.Port(), 1, patience);
+    PairUp({&partner, &cheat});
+    ASSERT_FALSE(HasFailure());
+    const int fill = GetParam();
+    ASSERT_LT(fill * CostOf(BulkyCall()), Transport::ShareBytes);
+    for (int serial = 1; serial <= fill; ++serial) {
+        Call call = BulkyCall(serial);
+        call.Echo = true;
+        cheat.Send(std::move(call));
+    }
+    // The cheat's own transport takes what comes, as a reader would; only the relay hears nothing of it.
+    const Clock::time_point start = Clock::now();
+    CallAndRead(partner, cheat, std::chrono::seconds(patience + 4), [&] { return cheat.Dropped || partner.Dropped; });
+    const Clock::duration lasted = Clock::now() - start;
+    // Give word of its leaving time to come.
+    CallAndRead(partner, cheat, 500ms);
+
+    EXPECT_TRUE(cheat.Dropped);
+    // Noticing takes the keep-alive interval, a retry and a round trip beyond the patience.
+    EXPECT_LT(lasted, std::chrono::seconds(patience) + 1500ms);
+    EXPECT_FALSE(partner.Dropped);
+    EXPECT_TRUE(partner.PartnerLeft);
+    EXPECT_EQ(partner.Calls, fill);
+    EXPECT_TRUE(partner.InOrder);
+}
+
+/// Players alone in a room, each of whom has the relay echo to itself calls that hold nearly all of its share, and
+/// then acknowledges only what was never sent.
+class Holders final : PeerListener {
+public:
+    Holders(int port, int count) : Socket(Transport::Open(count)) {
+        for (int holder = 0; holder < count; ++holder)
+            Socket->Connect({Loopback, port});
+    }
+
+    void Poll() { Socket->Poll(*this); }
+
+    int Filled = 0; ///< Who have had the first of their calls back.
+    int Gone = 0;
+
+private:
+    void OnConnect(PeerId peer, Address, int) override {
+        Socket->Send(peer, Encode(Hello{"M26.0", "Holder", MaxPatienceSeconds}), Delivery::Reliable);
+        Socket->Send(peer, Encode(CreateRoom{1, {2, {{"holder", peer}}, {"holder"}}}), Delivery::Reliable);
+        const Call call = BulkyCall();
+        for (std::size_t held = 0; held + 2 * CostOf(call) < Transport::ShareBytes; held += CostOf(call)) {
+            Call echoed = call;
+            echoed.Echo = true;
+            Socket->Send(peer, Encode(std::move(echoed)), Delivery::Reliable);
+        }
+        Socket->Flush();
+    }
+    void OnMessage(PeerId peer, ByteView bytes) override {
+        if (std::holds_alternative<Stamped<Call>>(DecodeToClient(bytes).value()) && Seen.insert(peer).second)
+            ++Filled;
+    }
+    void OnDisconnect(PeerId, DisconnectCause) override { ++Gone; }
+
+    std::unique_ptr<Transport> Socket;
+    std::set<PeerId> Seen;
+};
+
+TEST(StalledReader, AnHonestReaderWhoPausesKeepsItsPlaceWhileHoldersFillWhatTheRelayHoldsForAll) {
+    RelayProcess relay;
+    HostileLine line(relay.Port(), {.ReadNothing = true});
+    // Together they hold more than the relay holds for all.
+    constexpr int count = 640;
+    ASSERT_GT(count * (Transport::ShareBytes - 2 * CostOf(BulkyCall())), Transport::TotalBytes);
+    Holders holders(line.Port(), count);
+    // Those who hold most go first, as soon as all together hold too much; word of the end of a few of them may be
+    // lost on the crowded line.
+    constexpr int filledEnough = count - 8;
+    for (const Clock::time_point end = Clock::now() + 20s;
+         Clock::now() < end && holders.Filled + holders.Gone < filledEnough;) {
+        holders.Poll();
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_GE(holders.Filled + holders.Gone, filledEnough);
+    ASSERT_LT(holders.Gone, count / 4);
+
+    Player partner(relay.Port(), 1, 10), reader(relay.Port(), 1, 10);
+    PairUp({&partner, &reader});
+    ASSERT_FALSE(HasFailure());
+    // It stops reading for a second and a half, well within its patience, and then reads again.
+    CallAndRead(partner, reader, 4s, {}, 500ms);
+    holders.Poll();
+
+    EXPECT_FALSE(reader.Dropped) << "cause " << int(reader.Cause);
+    EXPECT_FALSE(partner.Dropped || reader.PartnerLeft);
+    EXPECT_GT(reader.Calls, 30);
+    EXPECT_TRUE(reader.InOrder);
+    // Some of those who hold more than their share of what is left, and read nothing, have gone.
+    EXPECT_GT(holders.Gone, 0);
+}
+
+/// Players who greet the relay and then ask for rooms as fast as they may, with the longest properties, acknowledging
+/// only what was never sent.
+class Askers final : PeerListener {
+public:
+    Askers(int port, int count) : Socket(Transport::Open(count)) {
+        for (int asker = 0; asker < count; ++asker)
+            Socket->Connect({Loopback, port});
+    }
+
+    void Poll() { Socket->Poll(*this); }
+    void Ask() {
+        for (const PeerId peer : Greeted)
+            Socket->Send(peer, Request, Delivery::Reliable);
+        Socket->Flush();
+    }
+
+    std::set<PeerId> Greeted;
+    int Gone = 0;
+
+private:
+    static Bytes LongestRequest() {
+        Properties custom;
+        for (int property = 0; property < MaxProperties; ++property)
+            custom.push_back({LongestText().replace(0, 1, std::to_string(property)), LongestText()});
+        return Encode(CreateRoom{1, {2, custom, {}}});
+    }
+
+    void OnConnect(PeerId peer, Address, int) override {
+        Socket->Send(peer, Encode(Hello{"M26.0", "Asker", MaxPatienceSeconds}), Delivery::Reliable);
+    }
+    void OnMessage(PeerId peer, ByteView bytes) override {
+        if (std::holds_alternative<Welcome>(DecodeToClient(bytes).value()))
+            Greeted.insert(peer);
+    }
+    void OnDisconnect(PeerId peer, DisconnectCause) override {
+        Greeted.erase(peer);
+        ++Gone;
+    }
+
+    std::unique_ptr<Transport> Socket;
+    const Bytes Request = LongestRequest();
+};
+
+TEST(StalledReader, WhatTheRelayAnswersThoseWhoReadNothingIsHeldWithinTheirShares) {
+    RelayProcess relay;
+    HostileLine line(relay.Port(), {.ReadNothing = true});
+    constexpr int count = 256;
+    Askers askers(line.Port(), count);
+    for (const Clock::time_point end = Clock::now() + 10s; Clock::now() < end && askers.Greeted.size() < count;) {
+        askers.Poll();
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_EQ(askers.Greeted.size(), std::size_t(count));
+    Player partner(relay.Port(), 1, 10), reader(relay.Port(), 1, 10);
+    PairUp({&partner, &reader});
+    ASSERT_FALSE(HasFailure());
+
+    // At the most that a player may send, 200 messages a second each, while an honest reader pauses for 1.5 s.
+    long most = 0;
+    int round = 0;
+    CallAndRead(
+        partner, reader, 4s,
+        [&] {
+            askers.Ask();
+            askers.Poll();
+            if (++round % 20 == 0)
+                most = std::max(most, relay.ResidentKiB());
+            std::this_thread::sleep_for(3ms);
+            return false;
+        },
+        1s);
+
+    EXPECT_LT(most, 100 * 1024) << "KiB";
+    // Word of the end of a few may be lost on the crowded line.
+    EXPECT_GE(askers.Gone, count - 8);
+    EXPECT_FALSE(reader.Dropped || partner.Dropped || reader.PartnerLeft);
+    EXPECT_TRUE(reader.InOrder);
 }
 
 TEST(StalledReader, OneWhoFallsSilentCostsLittleMoreThanWhatWasSentToIt) {
@@ -188,7 +413,6 @@ TEST(StalledReader, OneWhoFallsSilentCostsLittleMoreThanWhatWasSentToIt) {
     }
     const long sent = line.BytesToCallers() - before;
     const long said = long(pairs * calls * Encode(LargestCall(1)).size());
-    std::printf("%ld bytes went to the silent players for the %ld that their partners said\n", sent, said);
     EXPECT_LT(sent, 2 * said);
     EXPECT_TRUE(std::ranges::none_of(partners, [](const auto& partner) { return partner->PartnerLeft; }));
 }

@@ -2,12 +2,12 @@
 #include "platform/multiplayer/wire/Fragments.h"
 #include "platform/multiplayer/wire/Transport.h"
 #include "platform/multiplayer/wire/Waiting.h"
+#include "support/HostileLine.h"
 #include "support/RelayProcess.h"
 #include "support/UdpForwarder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <thread>
 
 using namespace Wire;
@@ -69,7 +69,6 @@ TEST(UnfinishedMessages, CostTheRelayNoMemory) {
     starters.Begin(15);
     starters.PollFor(3s);
     const long grown = relay.ResidentKiB() - before;
-    std::printf("the relay grew by %ld KiB\n", grown);
     // The library would keep 400 times 15 messages of 4 KiB, 23 MiB.
     EXPECT_LT(grown, 2 * 1024);
 }
@@ -105,11 +104,45 @@ TEST(MessagesAheadOfTheirTurn, CostTheRelayLittleMemory) {
     }
     starters.PollFor(2s);
     const long grown = relay.ResidentKiB() - before;
-    std::printf("the relay grew by %ld KiB\n", grown);
     // The library would keep 400 times 8,000 messages of some 200 bytes each, 600 MiB. What may wait is bounded, and
     // so is what the relay holds for partners who are slow to take what passed, which on a busy machine they are.
-    constexpr long bound = (Waiting::MaxBytesInAll + Outbox::MaxTotalBytes) / 1024;
+    constexpr long bound = long(Transport::TotalBytes) / 1024;
     EXPECT_LT(grown, bound + 8 * 1024);
+}
+
+} // namespace
+
+namespace {
+
+struct Arrivals final : PeerListener {
+    void OnConnect(PeerId, Address, int) override { ++Connected; }
+    void OnMessage(PeerId, ByteView) override {}
+    void OnDisconnect(PeerId, DisconnectCause) override {}
+
+    int Connected = 0;
+};
+
+TEST(MessagesAheadOfTheirTurn, ThatRideOnTheDatagramThatFinishesTheHandshakeMeetTheSameBounds) {
+    RelayProcess relay;
+    // As many one-byte messages as a datagram can carry, behind the acknowledgement that finishes each handshake.
+    HostileLine line(relay.Port(), {.ReadNothing = false, .Riders = 600});
+    constexpr int callers = 3000;
+    const auto calling = Transport::Open(callers);
+    const long before = relay.ResidentKiB();
+    Arrivals arrivals;
+    // A few hundred at a time, so that the relay's socket has room for all their datagrams.
+    for (int caller = 0; caller < callers; caller += 200) {
+        for (int next = caller; next < caller + 200; ++next)
+            calling->Connect({Loopback, line.Port()});
+        for (const Clock::time_point end = Clock::now() + 5s; Clock::now() < end && arrivals.Connected < caller + 200;)
+            calling->Poll(arrivals, 1ms);
+    }
+    // A connect lost on a busy machine is sent again ever later; the rest are enough.
+    ASSERT_GE(arrivals.Connected, callers * 99 / 100);
+    calling->Poll(arrivals, 100ms);
+    const long grown = relay.ResidentKiB() - before;
+    // The library would keep 3,000 times 580 messages of some 80 bytes each, 130 MiB.
+    EXPECT_LT(grown, long(Transport::TotalBytes) / 1024 + 8 * 1024) << "KiB";
 }
 
 } // namespace

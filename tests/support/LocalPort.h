@@ -48,10 +48,10 @@ public:
     int Number;
 };
 
-/// The eight bytes of a time server's clock at `time`, plus `fraction` of 2^-32 s.
+/// The eight bytes of a time server's clock at `time`, plus `fraction` of 2^-32 s. Its seconds count round every 2^32.
 inline std::string NtpClock(DateTime time, std::uint32_t fraction = 0) {
-    const std::uint32_t bytes[] = {htonl(std::uint32_t((time - ServerTime::NtpBase()).TotalSeconds())),
-                                   htonl(fraction)};
+    const std::int64_t seconds = (time - ServerTime::NtpBase()).Ticks / TimeSpan::TicksPerSecond;
+    const std::uint32_t bytes[] = {htonl(std::uint32_t(seconds)), htonl(fraction)};
     return {reinterpret_cast<const char*>(bytes), sizeof bytes};
 }
 

@@ -36,8 +36,8 @@ struct Caller {
 
 } // namespace
 
-UdpForwarder::UdpForwarder(int targetPort, Filter drops, bool start)
-    : Socket(BoundSocket(0)), Target(targetPort), Drops(std::move(drops)) {
+UdpForwarder::UdpForwarder(int targetPort, Filter drops, bool start, Tamper tamper)
+    : Socket(BoundSocket(0)), Target(targetPort), Drops(std::move(drops)), Changes(std::move(tamper)) {
     sockaddr_in address{};
     socklen_t size = sizeof address;
     getsockname(Socket, reinterpret_cast<sockaddr*>(&address), &size);
@@ -98,6 +98,13 @@ void UdpForwarder::Run(std::stop_token stop) {
             if (IsCut || dropped)
                 continue;
             FromCallers += length + HeaderBytes;
+            if (Changes) {
+                std::vector<std::uint8_t> changed(datagram.begin(), datagram.begin() + length);
+                Changes(changed, true);
+                sendto(caller->Upstream, changed.data(), changed.size(), 0, reinterpret_cast<const sockaddr*>(&target),
+                       sizeof target);
+                continue;
+            }
             sendto(caller->Upstream, datagram.data(), std::size_t(length), 0,
                    reinterpret_cast<const sockaddr*>(&target), sizeof target);
         }
@@ -114,6 +121,13 @@ void UdpForwarder::Run(std::stop_token stop) {
                     continue;
                 }
                 ToCallers += length + HeaderBytes;
+                if (Changes) {
+                    std::vector<std::uint8_t> changed(datagram.begin(), datagram.begin() + length);
+                    Changes(changed, false);
+                    sendto(Socket, changed.data(), changed.size(), 0,
+                           reinterpret_cast<const sockaddr*>(&caller.Address), sizeof caller.Address);
+                    continue;
+                }
                 sendto(Socket, datagram.data(), std::size_t(length), 0,
                        reinterpret_cast<const sockaddr*>(&caller.Address), sizeof caller.Address);
             }

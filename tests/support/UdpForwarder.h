@@ -14,10 +14,12 @@ class UdpForwarder {
 public:
     /// Whether a caller's datagram is lost on its way.
     using Filter = std::function<bool(std::span<const std::uint8_t> datagram)>;
+    /// Changes a datagram on its way, from a caller or to one.
+    using Tamper = std::function<void(std::vector<std::uint8_t>& datagram, bool fromCaller)>;
 
     /// Its port is bound at once. Made not to start, it passes nothing until `Start`: a process that forks keeps its
     /// threads out of the child, whose allocator a thread in the midst of an allocation would leave locked.
-    explicit UdpForwarder(int targetPort, Filter drops = {}, bool start = true);
+    explicit UdpForwarder(int targetPort, Filter drops = {}, bool start = true, Tamper tamper = {});
     UdpForwarder(const UdpForwarder&) = delete;
     ~UdpForwarder();
 
@@ -39,6 +41,7 @@ private:
     int Listening = 0;
     int Target;
     Filter Drops;
+    Tamper Changes;
     std::atomic<bool> IsCut = false;
     std::atomic<int> Dropped = 0;
     std::mutex Guard;

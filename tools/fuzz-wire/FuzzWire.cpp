@@ -71,7 +71,7 @@ bool Welcomes(Wire::ByteView datagram) {
 class Gate final : Wire::PeerListener {
 public:
     Gate()
-        : Listening(Wire::Transport::Listen({Wire::Loopback, 0}, 8, 4, 4)), Caller(Wire::Transport::Open()),
+        : Listening(Wire::Transport::Listen({Wire::Loopback, 0}, 64, 4, 4)), Caller(Wire::Transport::Open()),
           Socket(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)), Hand(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)),
           Server(*Listening, {}) {
         const sockaddr_in own{.sin_family = AF_INET, .sin_addr = {htonl(HandHost)}};
@@ -83,6 +83,11 @@ public:
             Poll();
         Require(Admitted == 1);
         Shake(0, {});
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+             !Welcome && std::chrono::steady_clock::now() < end;) {
+            Poll();
+            HearHand();
+        }
         Require(Welcome.has_value());
     }
 
@@ -95,10 +100,9 @@ public:
             return;
         Wire::Bytes datagram(bytes.begin() + 1, bytes.end());
         const int kind = bytes[0] % 5;
-        if (kind == 4)
-            return Shake(datagram.empty() ? 0 : 4 * datagram[0],
-                         {datagram.begin() + !datagram.empty(), datagram.end()});
-        if (kind == 3) {
+        if (kind == 4) {
+            Shake(datagram.empty() ? 0 : 4 * datagram[0], {datagram.begin() + !datagram.empty(), datagram.end()});
+        } else if (kind == 3) {
             if (Welcome)
                 Send(Hand, Wire::Handshake::Written(*Welcome, Cookie).Raw(datagram).Sealed());
         } else {
@@ -114,7 +118,7 @@ public:
         Poll();
         for (const Wire::Bytes& answer : Heard(Socket))
             Require(!Welcomes(answer));
-        Heard(Hand);
+        HearHand();
         CheckHoldings();
     }
 
@@ -143,60 +147,73 @@ private:
         return heard;
     }
 
-    /// The connection written by hand hangs up, if it is in, and shakes hands anew. After the acknowledgement that
-    /// finishes it ride as many messages of one byte as fit of `smallest`, ahead of one that never comes, and then
-    /// `commands`.
+    /// The connection written by hand hangs up, if it is in, and shakes hands anew as the listener answers. After the
+    /// acknowledgement that finishes it ride as many messages of one byte as fit of `smallest`, ahead of one that never
+    /// comes, and then `commands`.
     void Shake(int smallest, const Wire::Bytes& commands) {
         if (Welcome)
             Send(Hand, Wire::Handshake::Written(*Welcome, Cookie).Farewell().Sealed());
         Welcome.reset();
-        Poll();
-        Heard(Hand);
-        // A number of its own for each connection, so that its cookie is new too.
         const std::uint32_t id = ++Attempt;
-        const auto index = std::uint16_t(id % 4);
-        std::uint32_t echo = 0;
-        // Places for strangers are counted anew only every so often, so a connect may wait for one.
-        for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1), next = end;
-             !Welcome && std::chrono::steady_clock::now() < end;) {
-            if (const auto now = std::chrono::steady_clock::now(); !(now < next) || next == end) {
-                next = now + std::chrono::milliseconds(10);
-                Send(Hand, Wire::Handshake::Write(Wire::Handshake::Connect{index, echo ? echo : id, Wire::Version}));
-            }
-            Poll();
-            for (const Wire::Bytes& answer : Heard(Hand))
-                if (const auto retry = Wire::Handshake::ReadRetry(answer); retry && retry->EchoedId == id)
-                    echo = retry->Cookie;
-                else if (const auto welcome = Wire::Handshake::ReadWelcome(answer, echo))
-                    Welcome = welcome;
-        }
-        Cookie = echo;
-        if (!Welcome)
-            return;
-        Wire::Handshake::Written last(*Welcome, Cookie);
-        last.Acknowledge(0xFF, Welcome->Sequence, Welcome->SentTime);
-        static const Wire::Bytes one{1};
-        for (int rider = 0; rider < smallest && last.Size() + 7 + commands.size() <= ENET_PROTOCOL_MAXIMUM_MTU; ++rider)
-            last.Reliable(std::uint16_t(2 + rider), one);
-        Send(Hand, last.Raw(commands).Sealed());
-        Poll();
-        Heard(Hand);
-        CheckHoldings();
+        // A number of its own for each connection, so that its cookie is new too.
+        Pending = {.Id = id, .Index = std::uint16_t(id % 4), .Smallest = smallest, .Commands = commands};
+        Ask();
     }
 
-    /// What the listener holds on behalf of each peer, and of all, within the bounds it sets.
-    void CheckHoldings() const {
-        std::size_t toAll = 0;
-        std::size_t fromAll = 0;
-        for (const Wire::Holding& holding : Wire::Holdings::Of(*Listening)) {
-            Require(holding.MessagesFrom <= Wire::Waiting::MaxMessagesPerPeer);
-            Require(holding.BytesFrom <= Wire::Waiting::MaxBytesPerPeer);
-            // A peer may go over its share by the message that takes it there.
-            Require(holding.BytesTo <= Wire::Outbox::MaxHeldBytes + Wire::Transport::MaxMessageBytes + 160);
-            toAll += holding.BytesTo;
-            fromAll += holding.BytesFrom + std::size_t(holding.MessagesFrom) * Wire::Waiting::BookkeepingBytes;
+    /// The connect of the handshake that is under way, with its cookie once it has one. Sent again until it is
+    /// answered, since a listener with no place for it drops it.
+    void Ask() {
+        Send(Hand, Wire::Handshake::Write(Wire::Handshake::Connect{
+                       Pending->Index, Pending->Echo ? Pending->Echo : Pending->Id, Wire::Version}));
+    }
+
+    void HearHand() {
+        for (const Wire::Bytes& answer : Heard(Hand)) {
+            if (!Pending)
+                continue;
+            if (const auto retry = Wire::Handshake::ReadRetry(answer); retry && retry->EchoedId == Pending->Id) {
+                Pending->Echo = retry->Cookie;
+                Ask();
+            } else if (const auto welcome = Wire::Handshake::ReadWelcome(answer, Pending->Echo);
+                       Pending->Echo && welcome) {
+                Finish(*welcome);
+            }
         }
-        Require(toAll <= Wire::Outbox::MaxTotalBytes && fromAll <= Wire::Waiting::MaxBytesInAll);
+        if (Pending)
+            Ask();
+    }
+
+    void Finish(const Wire::Handshake::Welcome& welcome) {
+        Welcome = welcome;
+        Cookie = Pending->Echo;
+        Wire::Handshake::Written last(welcome, Cookie);
+        last.Acknowledge(0xFF, welcome.Sequence, welcome.SentTime);
+        static const Wire::Bytes one{1};
+        for (int rider = 0;
+             rider < Pending->Smallest && last.Size() + 7 + Pending->Commands.size() <= ENET_PROTOCOL_MAXIMUM_MTU;
+             ++rider)
+            last.Reliable(std::uint16_t(2 + rider), one);
+        Send(Hand, last.Raw(Pending->Commands).Sealed());
+        Pending.reset();
+    }
+
+    /// What the listener really holds on behalf of each peer is counted in the peer's account, and stays within the
+    /// bounds: twice the share for one who has not yet had the time to show that it reads, and the total for all, each
+    /// passed by at most the message that takes it there.
+    void CheckHoldings() const {
+        using Wire::Transport;
+        constexpr std::size_t slack = Wire::Outbox::Cost(Transport::MaxMessageBytes);
+        const std::vector<Wire::Holding> holdings = Wire::Holdings::Of(*Listening);
+        std::size_t all = 0;
+        for (std::size_t peer = 0; peer < holdings.size(); ++peer) {
+            const Wire::Holding& holding = holdings[peer];
+            const std::size_t held = holding.BytesTo + holding.BytesFrom +
+                                     std::size_t(holding.MessagesFrom) * Wire::Waiting::BookkeepingBytes;
+            Require(held <= Listening->Account(Wire::PeerId(peer)));
+            Require(held <= 2 * Transport::ShareBytes + slack);
+            all += held;
+        }
+        Require(all <= Transport::TotalBytes + slack);
     }
 
     void Poll() {
@@ -226,6 +243,14 @@ private:
     std::uint32_t Attempt = 0;
     std::uint32_t Cookie = 0;
     std::optional<Wire::Handshake::Welcome> Welcome;
+    struct Shaking {
+        std::uint32_t Id = 0;
+        std::uint16_t Index = 0;
+        std::uint32_t Echo = 0; ///< The cookie, once it has come.
+        int Smallest = 0;
+        Wire::Bytes Commands;
+    };
+    std::optional<Shaking> Pending;
 };
 
 class Network final : Wire::Peers {
@@ -279,7 +304,7 @@ private:
     void Disconnect(Wire::PeerId peer, DisconnectCause) override { Players[peer].End(); }
     void SetPatience(Wire::PeerId, std::chrono::milliseconds) override {}
     /// Now and then a player reads too slowly for what is sent to it.
-    bool HasRoom(Wire::PeerId peer) const override { return (long(Now) + peer) % 5 != 0; }
+    bool HasRoom(Wire::PeerId peer, std::size_t, Wire::PeerId) const override { return (long(Now) + peer) % 5 != 0; }
 
     std::array<Session, PlayerCount> Players;
     Relay Server{*this,

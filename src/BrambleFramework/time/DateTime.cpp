@@ -58,11 +58,13 @@ DateTime DateTime::UtcNow() {
     return FromSystem(floor<TickCount>(system_clock::now()));
 }
 
-std::optional<DateTime> DateTime::ParseShort(std::string_view text) {
+std::optional<DateTime> DateTime::ParseShort(std::string_view text, int nearYear) {
     const std::vector<int> n = Scan(text, "##-##-## ##:##:##");
     if (n.empty())
         return std::nullopt;
-    return From({n[0] + (n[0] < 30 ? 2000 : 1900), n[1], n[2], n[3], n[4], n[5]});
+    // The century that puts the year within 50 years of `nearYear`, the later on a tie.
+    const int century = (nearYear - n[0] + 50) / 100 * 100;
+    return From({century + n[0], n[1], n[2], n[3], n[4], n[5]});
 }
 
 std::optional<DateTime> DateTime::ParseIso8601(std::string_view text) {

@@ -26,8 +26,8 @@ struct DateTime {
     static std::optional<DateTime> From(const Parts& parts);
     /// By the device's clock, which the player can set.
     static DateTime UtcNow();
-    /// Reads "yy-MM-dd HH:mm:ss", where the years run from 1930 to 2029.
-    static std::optional<DateTime> ParseShort(std::string_view text);
+    /// Reads "yy-MM-dd HH:mm:ss", taking the year of that ending that lies nearest `nearYear`.
+    static std::optional<DateTime> ParseShort(std::string_view text, int nearYear);
     /// Reads "yyyy-MM-ddTHH:mm:sszzz" as the moment it denotes.
     static std::optional<DateTime> ParseIso8601(std::string_view text);
 

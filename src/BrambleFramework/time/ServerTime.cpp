@@ -7,6 +7,7 @@
 #include "engine/core/Config.h"
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <mutex>
@@ -79,6 +80,15 @@ void CheckPlausible(DateTime time) {
         throw std::runtime_error(Format("The time {0} is too far ahead.", time));
 }
 
+/// SNTP's seconds count round every 2^32 s, first on 2036-02-07: of the moments that a reply's seconds can mean, the
+/// one nearest the build day is meant. So a reply from the next era is not taken for one from the 1900s.
+DateTime NearestEra(DateTime firstEra) {
+    constexpr std::int64_t Era = (std::int64_t(1) << 32) * TimeSpan::TicksPerSecond;
+    const std::int64_t behind = (ServerTime::BuildDay() - firstEra).Ticks + Era / 2;
+    const std::int64_t eras = behind / Era - (behind % Era < 0 ? 1 : 0);
+    return {firstEra.Ticks + eras * Era};
+}
+
 DateTime AskNtp(const Fetch& fetch, LogWrap& log) {
     std::array<std::uint8_t, NtpPacketSize> packet{NtpClientHeader};
     Connection server(fetch.Host, fetch.Port, Connection::Protocol::Udp, fetch.Timeout);
@@ -94,7 +104,7 @@ DateTime AskNtp(const Fetch& fetch, LogWrap& log) {
     if (milliseconds == 0)
         return DateTime::Min();
     CheckNtpHeader(packet);
-    return ServerTime::NtpBase() + TimeSpan::FromMilliseconds(milliseconds);
+    return NearestEra(ServerTime::NtpBase() + TimeSpan::FromMilliseconds(milliseconds));
 }
 
 std::string ReadDaytimeText(const Fetch& fetch) {
@@ -108,7 +118,8 @@ std::string ReadDaytimeText(const Fetch& fetch) {
 
 DateTime AskDaytime(const Fetch& fetch, LogWrap& log) {
     const std::string text = ReadDaytimeText(fetch);
-    const auto time = DateTime::ParseShort(text.substr(std::min(DaytimeStart, text.size()), DaytimeLength));
+    const auto time = DateTime::ParseShort(text.substr(std::min(DaytimeStart, text.size()), DaytimeLength),
+                                           ServerTime::BuildDay().Split().Year);
     if (!time)
         throw std::runtime_error("The reply holds no date and time.");
 
@@ -219,9 +230,22 @@ bool ServerTime::Offline() {
     return Application::IsEditor();
 }
 
-DateTime ServerTime::BuildDay() {
-    static const DateTime day = *DateTime::ParseIso8601(TUMBLERUN_BUILD_DAY);
+namespace {
+
+/// Read when first asked for, as the tests' own statics may ask before this file's are made.
+std::atomic<DateTime>& HeldBuildDay() {
+    static std::atomic<DateTime> day = *DateTime::ParseIso8601(TUMBLERUN_BUILD_DAY);
     return day;
+}
+
+} // namespace
+
+DateTime ServerTime::BuildDay() {
+    return HeldBuildDay();
+}
+
+void ServerTime::SetBuildDay(DateTime day) {
+    HeldBuildDay() = day;
 }
 
 DateTime ServerTime::NtpBase() {

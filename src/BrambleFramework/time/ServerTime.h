@@ -49,8 +49,11 @@ public:
 
     /// Whether the device's own clock is taken on trust.
     static bool Offline();
-    /// Midnight UTC of the day the game was built: no delivered time lies before it.
+    /// Midnight UTC of the day the game was built: no delivered time lies before it, and a reply's era and century are
+    /// read about it.
     static DateTime BuildDay();
+    /// As if the game had been built on another day, to try out clocks that lie years ahead.
+    static void SetBuildDay(DateTime day);
     /// The moment from which SNTP counts.
     static DateTime NtpBase();
     /// The low four bytes in reverse order.

@@ -10,13 +10,14 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <iterator>
 #include <map>
 #include <vector>
 
 namespace {
 
-/// Far more than the gift and the quests ever have waiting at once. Only the latest are kept: of two reminders that
-/// say the same, the later is the one that is still true.
+/// Far more than the gift and the quests ever have waiting at once. The soonest are kept: the game's own reminders lie
+/// at most a day ahead, so that no list filled with notices for far-off days can push them out.
 constexpr std::size_t MaxPending = 64;
 
 double SecondsSinceEpoch() {
@@ -74,12 +75,13 @@ private:
         WriteJson(File(), list);
     }
 
-    /// Whether any were dropped.
+    /// Whether any were dropped. Those that are due count for nothing here: they go at the next poll, however many.
     bool Bound() {
-        const bool over = Pending.size() > MaxPending;
-        while (Pending.size() > MaxPending)
-            Pending.erase(Pending.begin());
-        return over;
+        const auto waiting = Pending.upper_bound(SecondsSinceEpoch());
+        if (std::distance(waiting, Pending.end()) <= std::ptrdiff_t(MaxPending))
+            return false;
+        Pending.erase(std::next(waiting, MaxPending), Pending.end());
+        return true;
     }
 
     /// All that are due go at once, and the file is written once for them.

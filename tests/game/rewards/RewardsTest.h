@@ -12,7 +12,7 @@ protected:
     static constexpr double Hour = 3600;
     /// The moment from which a session's `serverTime` counts: noon of the build day, as a time server is believed only
     /// from the build on.
-    static inline const DateTime Noon = ServerTime::BuildDay().AddSeconds(12 * Hour);
+    static DateTime Noon() { return ServerTime::BuildDay().AddSeconds(12 * Hour); }
 
     void SetUp() override {}
 
@@ -26,7 +26,7 @@ protected:
             StartEngine();
             StartUp();
             if (serverTime) {
-                server.AnswerDatagram(NtpReply(NtpClock(Noon.AddSeconds(*serverTime))));
+                server.AnswerDatagram(NtpReply(NtpClock(Noon().AddSeconds(*serverTime))));
                 EXPECT_TRUE(RunUntilReally(Settings::IsServerTime));
             }
             Boot();

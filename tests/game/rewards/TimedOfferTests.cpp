@@ -1,4 +1,5 @@
 #include "BrambleFramework/crypto/SecurePrefs.h"
+#include "BrambleFramework/localisation/Loc.h"
 #include "RewardsTest.h"
 #include "game/foundation/Stats.h"
 #include "game/foundation/currency/Coins.h"
@@ -7,7 +8,11 @@
 #include "game/rewards/incentives/FreeGift.h"
 #include "game/rewards/promo/Promo.h"
 #include "game/rewards/quests/Quest.h"
+#include "platform/JsonFile.h"
+#include "platform/notifications/Notifications.h"
 #include "support/EventSpy.h"
+
+#include <nlohmann/json.hpp>
 
 #include <map>
 #include <set>
@@ -30,6 +35,20 @@ protected:
         RunFrames(2);
         EndRunAndLook();
         Dismiss();
+    }
+
+    /// After a session at `Noon` in which the gift was claimed or put off: a quest comes three hours on, the gift only
+    /// a day on.
+    void ExpectTheQuestAndThenTheGift() {
+        Session(3.1 * Hour, [&] {
+            PlayARun();
+            EXPECT_FALSE(CanTap("FreeGift/BtnIncentive"));
+            EXPECT_TRUE(FindUi("Quest"));
+        });
+        Session(24.1 * Hour, [&] {
+            PlayARun();
+            EXPECT_TRUE(CanTap("FreeGift/BtnIncentive"));
+        });
     }
 
     static void SetZone(const char* zone) {
@@ -113,9 +132,41 @@ TEST_F(TimedOffers, TheGiftReturnsAfterItsDay) {
     });
 }
 
+TEST_F(TimedOffers, NoticesPlantedFarAheadCutNeitherTheGiftsReminderNorWhatIsDue) {
+    Json planted = Json::array();
+    for (int notice = 0; notice < 1000; ++notice)
+        planted.push_back({{"due", 4e9 + notice}, {"title", "Tumblerun"}, {"message", "planted"}});
+    for (int notice = 0; notice < 3; ++notice)
+        planted.push_back({{"due", 1e9 + notice}, {"title", "Tumblerun"}, {"message", "overdue"}});
+    ASSERT_TRUE(WriteJson(Launch.DataDir / "notifications.json", planted));
+    const EventSpy delivered(Notifications::OnDelivered);
+    Session(0, [&] {
+        EXPECT_EQ(delivered.Count(), 3);
+        PlayARun();
+        Tap("FreeGift/BtnIncentive");
+        Json waiting;
+        EXPECT_TRUE(RunUntil([&] {
+            waiting = ReadJsonList(Launch.DataDir / "notifications.json");
+            return !waiting.empty() && waiting[0]["message"] == Loc::Get("NotifGift");
+        }));
+        EXPECT_EQ(waiting.size(), 64u);
+        EXPECT_EQ(delivered.Count(), 3);
+    });
+}
+
+TEST_F(TimedOffers, QuestsAndTheGiftComeBackOnceSntpHasCountedRound) {
+    // A build of that day stands for a device whose clock is as late.
+    ServerTime::SetBuildDay(*DateTime::From({2036, 6, 1}));
+    Session(0, [&] {
+        PlayARun();
+        Tap("FreeGift/BtnIncentive");
+    });
+    ExpectTheQuestAndThenTheGift();
+}
+
 TEST_F(TimedOffers, AFalseTimeIsNeitherTrustedNorStored) {
     const std::string replies[] = {NtpReply(NtpClock(TooFarAhead())), Noise(48, 29),
-                                   NtpReply(NtpClock(Noon), "\x1C\0"sv), NtpReply(NtpClock(Noon), "\x1B\x02")};
+                                   NtpReply(NtpClock(Noon()), "\x1C\0"sv), NtpReply(NtpClock(Noon()), "\x1B\x02")};
     for (const std::string& reply : replies)
         InOwnProcess([&] {
             Launch.DataDir = Temp.Path() / std::to_string(&reply - replies);
@@ -141,7 +192,7 @@ TEST_F(TimedOffers, AFalseTimeIsNeitherTrustedNorStored) {
 
 TEST_F(TimedOffers, ClaimsAheadOfTheTrustedClockCountFromNow) {
     SetZone("<+03>-3");
-    const DateTime falseDay = Noon.AddSeconds(6 * 365 * 24 * Hour);
+    const DateTime falseDay = Noon().AddSeconds(6 * 365 * 24 * Hour);
     Session(std::nullopt, [&] {
         Avatars::SetUnlocks({Avatars::ZonkGirlIdx});
         IncentiveTimed::SetLastActivation(Keys::LastFreeGift, falseDay);
@@ -152,20 +203,12 @@ TEST_F(TimedOffers, ClaimsAheadOfTheTrustedClockCountFromNow) {
         EXPECT_FALSE(CanTap("FreeGift/BtnIncentive"));
         EXPECT_FALSE(FindUi("Quest"));
         for (const Keys::Key key : {Keys::LastFreeGift, Keys::LastQuest})
-            EXPECT_TRUE(SecurePrefs::GetString(key).starts_with(Noon.ToIso8601().substr(0, 15)))
+            EXPECT_TRUE(SecurePrefs::GetString(key).starts_with(Noon().ToIso8601().substr(0, 15)))
                 << SecurePrefs::GetString(key);
         // What a reminder would count down.
         EXPECT_EQ(IncentiveTimed::CooldownRemaining(falseDay, FreeGift::Cooldown), FreeGift::Cooldown);
     });
-    Session(3.1 * Hour, [&] {
-        PlayARun();
-        EXPECT_FALSE(CanTap("FreeGift/BtnIncentive"));
-        EXPECT_TRUE(FindUi("Quest"));
-    });
-    Session(24.1 * Hour, [&] {
-        PlayARun();
-        EXPECT_TRUE(CanTap("FreeGift/BtnIncentive"));
-    });
+    ExpectTheQuestAndThenTheGift();
 }
 
 TEST_F(TimedOffers, AFollowedPromotionPaysOnce) {

@@ -1,5 +1,6 @@
 #include "platform/multiplayer/wire/Handshake.h"
 
+
 #include <arpa/inet.h>
 #include <enet/enet.h>
 
@@ -43,7 +44,7 @@ std::size_t ChecksumAt(std::uint16_t peerField) {
 }
 
 /// Fills in the checksum at `at`.
-void Seal(Bytes& bytes, std::size_t at, std::uint32_t seed) {
+void Seal(std::span<std::uint8_t> bytes, std::size_t at, std::uint32_t seed) {
     const std::uint32_t checksum = Checksum(bytes, at, seed);
     std::memcpy(bytes.data() + at, &checksum, sizeof checksum);
 }
@@ -82,7 +83,7 @@ std::optional<Retry> ReadRetry(ByteView datagram) {
                  Read<std::uint32_t>(datagram, 12)};
 }
 
-void Reseal(Bytes& datagram, std::uint32_t seed) {
+void Reseal(std::span<std::uint8_t> datagram, std::uint32_t seed) {
     if (datagram.size() >= sizeof(ENetProtocolHeader) + ChecksumBytes)
         Seal(datagram, ChecksumAt(ntohs(Read<std::uint16_t>(datagram, 0))), seed);
 }

@@ -24,7 +24,7 @@ std::optional<Connect> ReadConnect(ByteView datagram);
 Bytes Write(const Retry& retry);
 std::optional<Retry> ReadRetry(ByteView datagram);
 /// Writes anew the checksum of a datagram that was changed, for the connection whose connect id is `seed`.
-void Reseal(Bytes& datagram, std::uint32_t seed);
+void Reseal(std::span<std::uint8_t> datagram, std::uint32_t seed);
 /// Whether a datagram is whole and uncompressed and its checksum holds for the connection whose connect id is
 /// `seed`, or for none yet when it is 0.
 bool IsSealed(ByteView datagram, std::uint32_t seed);

@@ -10,11 +10,13 @@ namespace Wire {
 namespace {
 
 constexpr int Channel = 0;
-/// What the library allocates for one message besides its bytes, so that a flood of small ones is bounded too.
-constexpr std::size_t MessageOverhead = 160;
 
-std::size_t Cost(const ENetPacket& packet) {
-    return packet.dataLength + MessageOverhead;
+std::size_t PacketCost(const ENetPacket& packet) {
+    return Outbox::Cost(packet.dataLength);
+}
+
+bool IsReliable(const ENetPacket& packet) {
+    return packet.flags & ENET_PACKET_FLAG_RELIABLE;
 }
 
 } // namespace
@@ -27,7 +29,12 @@ Outbox::~Outbox() {
 }
 
 void Outbox::Release(ENetPacket* packet) {
-    static_cast<Line*>(packet->userData)->Held -= Cost(*packet);
+    auto& line = *static_cast<Line*>(packet->userData);
+    line.Held -= PacketCost(*packet);
+    if (IsReliable(*packet)) {
+        --line.Reliable;
+        ++line.Freed;
+    }
 }
 
 void Outbox::Send(PeerId peer, ByteView message, Delivery delivery) {
@@ -44,7 +51,8 @@ void Outbox::Send(PeerId peer, ByteView message, Delivery delivery) {
     packet->userData = &line;
     packet->freeCallback = Release;
     const std::size_t inLibrary = line.Held - line.Waiting;
-    line.Held += Cost(*packet);
+    line.Held += PacketCost(*packet);
+    line.Reliable += IsReliable(*packet);
     // A droppable message is sent and freed at the next service, so it never piles up in the library.
     if (!line.HasWaiting() && (delivery == Delivery::Droppable || inLibrary < LibraryShareBytes))
         return Hand(peer, *packet);
@@ -55,7 +63,7 @@ void Outbox::Send(PeerId peer, ByteView message, Delivery delivery) {
     if (!std::exchange(line.Listed, true))
         Queued.push_back(peer);
     line.Queue.push_back(packet);
-    line.Waiting += Cost(*packet);
+    line.Waiting += PacketCost(*packet);
 }
 
 void Outbox::MoveOn() {
@@ -65,12 +73,14 @@ void Outbox::MoveOn() {
             DropWaiting(line);
         while (line.HasWaiting() && line.Held - line.Waiting < LibraryShareBytes) {
             ENetPacket& packet = *line.Queue[line.Next++];
-            line.Waiting -= Cost(packet);
+            line.Waiting -= PacketCost(packet);
             Hand(peer, packet);
         }
         if (line.HasWaiting())
             return false;
-        line = {.Held = line.Held};
+        line.Queue.clear();
+        line.Next = 0;
+        line.Listed = false;
         return true;
     });
 }
@@ -87,7 +97,7 @@ void Outbox::Hand(PeerId peer, ENetPacket& packet) {
 
 void Outbox::DropWaiting(Line& line) {
     for (; line.HasWaiting(); ++line.Next) {
-        line.Waiting -= Cost(*line.Queue[line.Next]);
+        line.Waiting -= PacketCost(*line.Queue[line.Next]);
         enet_packet_destroy(line.Queue[line.Next]);
     }
 }

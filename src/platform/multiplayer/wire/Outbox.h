@@ -8,16 +8,16 @@ struct _ENetPacket;
 namespace Wire {
 
 /// What a host holds for each of its peers until they acknowledge it. The library walks every message it holds on
-/// every service, so it is handed only a few for each peer at a time; the rest wait here, in order, at no cost.
+/// every service, so it is handed only a few for each peer at a time; the rest wait here, in order, at no cost. It
+/// decides nothing: the transport's account says what may be sent.
 class Outbox {
 public:
-    /// What one peer may hold, as its messages cost in memory. Ten seconds of a match take a few kilobytes.
-    static constexpr std::size_t MaxHeldBytes = 64 * 1024;
-    /// What all peers together may hold. Beyond it those who have stopped reading are let go first, and then what is
-    /// sent to any who holds more than its share is refused.
-    static constexpr std::size_t MaxTotalBytes = 32 << 20;
     /// What the library holds for one peer, sent or not, before the next message waits.
     static constexpr std::size_t LibraryShareBytes = 8 * 1024;
+    /// What the library allocates for one message besides its bytes, so that a flood of small ones is counted too.
+    static constexpr std::size_t MessageOverhead = 160;
+
+    static constexpr std::size_t Cost(std::size_t bytes) { return bytes + MessageOverhead; }
 
     explicit Outbox(_ENetHost& host);
     Outbox(const Outbox&) = delete;
@@ -28,14 +28,20 @@ public:
     void Send(PeerId peer, ByteView message, Delivery delivery);
     /// Hands the library what now has room, and drops what waits for a connection that has ended.
     void MoveOn();
-    bool Overfull(PeerId peer) const { return Lines[peer].Held > MaxHeldBytes; }
     std::size_t Held(PeerId peer) const { return Lines[peer].Held; }
+    /// Whether a reliable message for the peer is held, which only its acknowledgement frees.
+    bool HoldsReliable(PeerId peer) const { return Lines[peer].Reliable > 0; }
+    /// How many reliable messages for the peer have been freed, which the library does once they are acknowledged:
+    /// the one sign that a peer reads. It also moves when a connection ends and its messages go with it.
+    std::uint64_t Freed(PeerId peer) const { return Lines[peer].Freed; }
     std::size_t HeldBytes() const;
 
 private:
     struct Line {
         std::size_t Held = 0;    ///< Everything that the peer has not acknowledged.
         std::size_t Waiting = 0; ///< What of it the library does not have yet.
+        int Reliable = 0;        ///< Of the messages held.
+        std::uint64_t Freed = 0; ///< Reliable messages freed.
         std::vector<_ENetPacket*> Queue;
         std::size_t Next = 0;         ///< In `Queue`.
         std::uint32_t Connection = 0; ///< The connection for which they wait.

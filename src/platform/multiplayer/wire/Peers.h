@@ -36,8 +36,10 @@ public:
     virtual void Disconnect(PeerId peer, DisconnectCause cause) = 0;
     /// How long the peer may stay silent before the connection counts as lost.
     virtual void SetPatience(PeerId peer, std::chrono::milliseconds patience) = 0;
-    /// False while the peer holds too much of what was sent to it and still reads: the backlog is the sender's fault.
-    virtual bool HasRoom(PeerId peer) const = 0;
+    /// Whether a message of `bytes` for the peer, sent because of `cause` (its sender, or the peer itself for an answer
+    /// to what it asked), may be sent. False when the peer cannot take it and the cause is to answer for it, which
+    /// should then go; true also when the peer itself is to go, and the message is then dropped.
+    virtual bool HasRoom(PeerId peer, std::size_t bytes, PeerId cause) const = 0;
 };
 
 /// What is heard from them.

@@ -133,7 +133,10 @@ bool StillHolds(ENetPeer& peer, std::uint16_t sequence) {
 /// Silence beyond the patience that says nothing yet: the keep-alive that went unanswered may have been sent up to a
 /// ping interval before the outage began, and the first retry to get through comes up to a ceiling after it ended.
 std::chrono::milliseconds NoticeGrace(const ENetPeer& peer) {
-    return std::chrono::milliseconds(peer.pingInterval + RetryCeiling(peer) + 2 * peer.roundTripTime) + RoundInterval;
+    // The round trip is as the peer's acknowledgements make it seem, which a peer may make as long as it likes.
+    const enet_uint32 roundTrip = std::min(peer.roundTripTime, RetryCeilingMs);
+    return std::chrono::milliseconds(peer.pingInterval + std::max(RetryCeilingMs, 2 * roundTrip) + 2 * roundTrip) +
+           RoundInterval;
 }
 
 ENetHost* MakeHost(const ENetAddress* address, int peers) {
@@ -223,7 +226,7 @@ bool Transport::Screen() {
         if (!Holds(*index, datagram) || (Cookies && CarriesFragment(datagram)))
             return true;
         if (Cookies)
-            Ahead.Sift(Host);
+            Ahead.Sift(Host, *index, RoomToWait(*index));
         Watches[*index].Arrived = true;
         return false;
     }
@@ -267,6 +270,16 @@ bool Transport::Holds(std::uint16_t index, ByteView datagram) const {
            Handshake::IsSealed(datagram, peer.connectID);
 }
 
+std::size_t Transport::RoomToWait(PeerId peer) const {
+    const std::size_t account = Account(peer);
+    // Counted as it stands, since a datagram may bring a peer many messages at once.
+    const std::size_t total = HeldOutgoing + Ahead.BytesInAll();
+    // What is set aside for every account to have waiting is not for any one of them to take.
+    constexpr std::size_t shared = TotalBytes - MaxPeers * GuaranteedBytes;
+    const std::size_t room = std::min(account < Share() ? Share() - account : 0, total < shared ? shared - total : 0);
+    return std::max(room, account < GuaranteedBytes ? GuaranteedBytes - account : 0);
+}
+
 bool Transport::Lapsed(std::uint32_t host) {
     const auto found = LapsedUntil.find(host);
     if (found == LapsedUntil.end())
@@ -306,7 +319,7 @@ void Transport::TakeRetry(const Handshake::Retry& retry) {
 }
 
 void Transport::Welcome(PeerId id) {
-    Watches[id] = {.Known = true};
+    Watches[id] = {.Known = true, .Freed = Outgoing.Freed(id)};
     // The library notices a loss only at its ever rarer retries, so `DropSilent` does the timing.
     enet_peer_timeout(&Host.peers[id], 0, LibraryTimeoutMs, LibraryTimeoutMs);
 }
@@ -332,6 +345,8 @@ void Transport::Poll(PeerListener& listener, std::chrono::milliseconds wait) {
             listener.OnDisconnect(id, DisconnectCause(event.data));
         }
     }
+    Ahead.Settle(Host);
+    LetGoOfTheDoomed(listener);
     Outgoing.MoveOn();
     // Any new connection has the library tell every peer, in a reliable message each, the host's bandwidth, of which
     // there is no limit to tell; a peer that reads nothing would hold one more of them a second.
@@ -349,6 +364,8 @@ void Transport::DropSilent(PeerListener& listener) {
     Everyone.Clear();
     std::erase_if(LapsedUntil, [&](const auto& lapse) { return lapse.second <= now; });
     HeldInAll = 0;
+    HeldOutgoing = 0;
+    std::size_t holders = 0;
     std::vector<PeerId> stalled;
     for (PeerId id = 0; id < PeerId(Watches.size()); ++id) {
         ENetPeer& peer = Host.peers[id];
@@ -359,8 +376,16 @@ void Transport::DropSilent(PeerListener& listener) {
         }
         const std::uint32_t host = ntohl(peer.address.host);
         const bool heard = std::exchange(watch.LastHeard, peer.lastReceiveTime) != peer.lastReceiveTime;
-        const bool returned = heard && IsStalled(watch);
+        const bool returned = heard && IsUnheard(watch);
         watch.Silence = heard ? Clock::duration() : watch.Silence + elapsed;
+        // Acknowledgements of what was never sent free nothing, and so do not count as reading.
+        if (const std::uint64_t freed = Outgoing.Freed(id); freed != watch.Freed) {
+            watch.Freed = freed;
+            watch.ReadAt = now;
+            watch.Unread = {};
+        } else {
+            watch.Unread = Outgoing.HoldsReliable(id) ? watch.Unread + elapsed : Clock::duration();
+        }
         watch.Quiet = std::exchange(watch.Arrived, false) ? Clock::duration() : watch.Quiet + elapsed;
         // Not for strangers, whose answers would only multiply a flood. Nor for a peer that still sends but
         // acknowledges nothing: it has stopped reading rather than lost its way.
@@ -369,7 +394,7 @@ void Transport::DropSilent(PeerListener& listener) {
         } else if (watch.Known && watch.Returning && !StillHolds(peer, *watch.Returning)) {
             HastenRetries(peer);
             watch.Returning.reset();
-        } else if (watch.Known && IsStalled(watch) && watch.Quiet >= StallAfter) {
+        } else if (watch.Known && IsUnheard(watch) && watch.Quiet >= StallAfter) {
             // A caller's connect is all it has to say, and no ping can go before it: it is its own probe.
             if (peer.state == ENET_PEER_STATE_CONNECTING)
                 HastenRetries(peer);
@@ -383,15 +408,19 @@ void Transport::DropSilent(PeerListener& listener) {
             watch.Unfinished = std::exchange(watch.Caller, peer.connectID) == peer.connectID
                                    ? watch.Unfinished + elapsed
                                    : Clock::duration();
+        const Clock::duration patience = watch.Patience + NoticeGrace(peer);
         const bool patient =
-            halfOpen ? watch.Unfinished <= HalfOpenPatience : watch.Silence <= watch.Patience + NoticeGrace(peer);
-        // One who holds too much yet keeps reading stays: its senders are refused instead (`HasRoom`).
-        if (patient && !(Outgoing.Overfull(id) && IsStalled(watch))) {
+            halfOpen ? watch.Unfinished <= HalfOpenPatience : watch.Silence <= patience && watch.Unread <= patience;
+        // One who holds more than its share yet keeps reading stays: its senders are refused instead (`HasRoom`).
+        const std::size_t account = Account(id);
+        if (patient && !(account > ShareBytes && Stalled(id))) {
             Everyone.Count(host);
             if (halfOpen)
                 HalfOpen.Count(host);
-            HeldInAll += Outgoing.Held(id);
-            if (IsStalled(watch) && Outgoing.Held(id) > 0)
+            HeldInAll += account;
+            HeldOutgoing += Outgoing.Held(id);
+            holders += account > 0;
+            if (Stalled(id) && account > 0)
                 stalled.push_back(id);
             continue;
         }
@@ -401,20 +430,28 @@ void Transport::DropSilent(PeerListener& listener) {
             LapsedUntil[host] = now + HalfOpenPatience;
         LetGo(id, listener);
     }
+    ShareNow =
+        HeldInAll <= TotalBytes ? ShareBytes : std::min(ShareBytes, TotalBytes / std::max<std::size_t>(holders, 1));
     LetGoOfTheStalled(stalled, listener);
 }
 
 void Transport::LetGoOfTheStalled(std::vector<PeerId>& stalled, PeerListener& listener) {
-    if (HeldInAll <= Outbox::MaxTotalBytes)
+    if (HeldInAll <= TotalBytes)
         return;
     // Those who hold the most go first: a peer in a short outage holds a few kilobytes.
-    std::ranges::sort(stalled, std::greater(), [this](PeerId id) { return Outgoing.Held(id); });
+    std::ranges::sort(stalled, std::greater(), [this](PeerId id) { return Account(id); });
     for (const PeerId id : stalled) {
-        if (HeldInAll <= Outbox::MaxTotalBytes)
+        if (HeldInAll <= TotalBytes || Account(id) <= Share())
             return;
-        HeldInAll -= Outgoing.Held(id);
+        HeldInAll -= Account(id);
         LetGo(id, listener);
     }
+}
+
+void Transport::LetGoOfTheDoomed(PeerListener& listener) {
+    for (const PeerId id : std::exchange(Doomed, {}))
+        if (Watches[id].Doomed)
+            LetGo(id, listener);
 }
 
 void Transport::LetGo(PeerId id, PeerListener& listener) {
@@ -428,6 +465,21 @@ void Transport::Flush() {
 }
 
 void Transport::Send(PeerId peer, ByteView message, Delivery delivery) {
+    // A caller has one peer, the listener, and holds whatever it says for it.
+    if (!Cookies)
+        return Outgoing.Send(peer, message, delivery);
+    Watch& watch = Watches[peer];
+    const std::size_t after = Account(peer) + Outbox::Cost(message.size());
+    if (watch.Doomed || (after > Share() && delivery == Delivery::Droppable))
+        return;
+    if (after > Share() && Stalled(peer)) {
+        watch.Doomed = true;
+        Doomed.push_back(peer);
+        return;
+    }
+    // Nothing is held beyond this for anyone; whoever asked `HasRoom` has already gone.
+    if (after > 2 * Share())
+        return;
     Outgoing.Send(peer, message, delivery);
 }
 
@@ -440,12 +492,24 @@ void Transport::SetPatience(PeerId peer, std::chrono::milliseconds patience) {
     Watches[peer].Patience = patience;
 }
 
-bool Transport::HasRoom(PeerId peer) const {
-    // One who has stopped reading is let go at the next round, through no fault of its senders.
-    if (IsStalled(Watches[peer]))
+bool Transport::Stalled(PeerId peer) const {
+    return Watches[peer].Unread >= StallAfter && Outgoing.Freed(peer) == Watches[peer].Freed;
+}
+
+bool Transport::Reads(PeerId peer) const {
+    return Outgoing.Freed(peer) != Watches[peer].Freed || Clock::now() - Watches[peer].ReadAt < StallAfter;
+}
+
+bool Transport::HasRoom(PeerId peer, std::size_t bytes, PeerId cause) const {
+    const std::size_t after = Account(peer) + Outbox::Cost(bytes);
+    // One who cannot take it and has stopped reading goes, through no fault of the cause.
+    if (!Cookies || after <= Share() || Stalled(peer))
         return true;
-    const std::size_t held = Outgoing.Held(peer);
-    return !Outgoing.Overfull(peer) && (HeldInAll <= Outbox::MaxTotalBytes || held <= Outbox::LibraryShareBytes);
+    // What a peer asked for itself, or what others send to one who reads, is the cause's to answer for.
+    if (cause == peer || Reads(peer))
+        return false;
+    // One who has not yet shown whether it reads has a while to show it.
+    return after <= 2 * Share();
 }
 
 } // namespace Wire

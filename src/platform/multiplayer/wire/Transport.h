@@ -20,9 +20,26 @@ std::optional<Address> ParseAddress(const std::string& host, int port);
 std::string HostText(Address address);
 
 /// One UDP socket and its connections, with checksums, resending and keep-alive. It lives in real time.
+///
+/// A listener keeps one account for each peer: all that it holds on the peer's behalf, that is what is queued for it,
+/// in flight to it, and what it sent that waits for an earlier message, whatever the peer's state. No account holds
+/// more than its share, and all together no more than `TotalBytes`. A peer reads only when its acknowledgements free
+/// what is held for it. When a peer cannot take more, whoever holds more than its share without reading goes: the peer
+/// itself if it has not read for `StallAfter`, else the one who caused the message (`HasRoom`). A peer that has not yet
+/// had `StallAfter` to show that it reads may hold up to twice its share of what others send it, and goes if it has not
+/// read by then. Nobody goes for a pause within its patience while it holds no more than its share.
 class Transport final : public Peers {
 public:
     static constexpr int MaxPeers = 4095;
+    /// What one peer's account may hold, as it costs in memory. Ten seconds of a match take a few kilobytes.
+    static constexpr std::size_t ShareBytes = 64 * 1024;
+    /// What all accounts together may hold. Beyond it the share is what falls to each peer that holds anything.
+    static constexpr std::size_t TotalBytes = 32 << 20;
+    /// What any account may always have waiting for an earlier message, whatever the others hold. Half the total is set
+    /// aside for it, and what waits beyond it comes out of the other half.
+    static constexpr std::size_t GuaranteedBytes = TotalBytes / 2 / MaxPeers;
+    /// A peer that holds a reliable message and has freed none for this long has stopped reading, for now.
+    static constexpr std::chrono::seconds StallAfter{1};
     static constexpr int MaxMessageBytes = 4096;
     static constexpr std::chrono::seconds HalfOpenPatience{3};
     /// Places for those who have shown a cookie but not finished the handshake: a quarter of all places, a few from
@@ -50,16 +67,19 @@ public:
     void Poll(PeerListener& listener, std::chrono::milliseconds wait = {});
     /// Sends what is waiting now, rather than at the next poll.
     void Flush();
-    /// What the peers have not acknowledged, as it costs in memory. A peer that holds too much is dropped.
+    /// What the peers have not acknowledged, as it costs in memory.
     std::size_t HeldBytes() const { return Outgoing.HeldBytes(); }
     /// What the peers have sent that waits for an earlier message, as it costs in memory.
     std::size_t WaitingBytes() const { return Ahead.BytesInAll(); }
+    /// All that is held on the peer's behalf.
+    std::size_t Account(PeerId peer) const { return Outgoing.Held(peer) + Ahead.Held(std::size_t(peer)); }
+    /// What each account may hold now: less than `ShareBytes` while all together hold more than `TotalBytes`.
+    std::size_t Share() const { return ShareNow; }
 
     void Send(PeerId peer, ByteView message, Delivery delivery) override;
     void Disconnect(PeerId peer, DisconnectCause cause) override;
     void SetPatience(PeerId peer, std::chrono::milliseconds patience) override;
-    /// Also false for one who holds only a little more than its share while all peers together hold too much.
-    bool HasRoom(PeerId peer) const override;
+    bool HasRoom(PeerId peer, std::size_t bytes, PeerId cause) const override;
 
 private:
     /// Reads what the library holds, for the tools that check it against the bounds.
@@ -69,7 +89,11 @@ private:
     struct Watch {
         bool Known = false; ///< The listener is owed word of its end.
         std::uint32_t LastHeard = 0;
-        Clock::duration Silence{}; ///< Since the peer last acknowledged anything.
+        Clock::duration Silence{}; ///< Since the peer last acknowledged anything, even what was never sent.
+        std::uint64_t Freed = 0;   ///< Of its reliable messages, as of the last round.
+        Clock::time_point ReadAt;  ///< When its acknowledgements last freed what was held for it.
+        Clock::duration Unread{};  ///< Since then, while it holds a reliable message.
+        bool Doomed = false;       ///< It could not take what was sent to it, and did not read: it goes.
         bool Arrived = false;      ///< Something came from the peer since the last round.
         Clock::duration Quiet{};   ///< Since anything at all last came from the peer.
         Clock::duration Patience = std::chrono::seconds(10);
@@ -79,10 +103,10 @@ private:
         std::optional<std::uint16_t> Returning;
     };
 
-    /// A peer unheard for this long has lost its way to us for a while, or stopped reading.
-    static constexpr std::chrono::seconds StallAfter{1};
-
-    static bool IsStalled(const Watch& watch) { return watch.Silence >= StallAfter; }
+    /// A peer that has acknowledged nothing for this long has lost its way to us for a while, or stopped reading.
+    static bool IsUnheard(const Watch& watch) { return watch.Silence >= StallAfter; }
+    bool Stalled(PeerId peer) const;
+    bool Reads(PeerId peer) const;
 
     Transport(_ENetHost& host, Headcount::Limits everyone, bool listening);
 
@@ -93,12 +117,15 @@ private:
     bool Holds(std::uint16_t index, ByteView datagram) const;
     /// Whether an address must wait before it begins another handshake.
     bool Lapsed(std::uint32_t host);
+    /// What more the peer may have waiting for an earlier message.
+    std::size_t RoomToWait(PeerId peer) const;
     void Answer(const Bytes& datagram);
     void TakeRetry(const Handshake::Retry& retry);
     void Welcome(PeerId peer);
     void DropSilent(PeerListener& listener);
-    /// While all peers together hold too much, of those who have stopped reading.
+    /// While all peers together hold too much, of those who hold more than the share and have stopped reading.
     void LetGoOfTheStalled(std::vector<PeerId>& stalled, PeerListener& listener);
+    void LetGoOfTheDoomed(PeerListener& listener);
     void LetGo(PeerId id, PeerListener& listener);
 
     _ENetHost& Host;
@@ -110,7 +137,10 @@ private:
     std::vector<Watch> Watches;
     Clock::time_point LastRound = Clock::now();
     Outbox Outgoing;
-    std::size_t HeldInAll = 0; ///< As of the last round.
+    std::size_t HeldInAll = 0;    ///< As of the last round.
+    std::size_t HeldOutgoing = 0; ///< Of it, what is held for the peers to read.
+    std::size_t ShareNow = ShareBytes;
+    std::vector<PeerId> Doomed;
 };
 
 } // namespace Wire

@@ -10,41 +10,30 @@
 #include <array>
 #include <cstring>
 #include <span>
+#include <utility>
 
 namespace Wire {
 namespace {
 
-/// Those who had messages waiting are looked at this often, for connections that have ended or moved on.
+/// Those who had messages waiting are counted again this often, for connections that have ended.
 constexpr enet_uint32 RecountMs = 100;
-using Tally = Waiting::Tally;
-constexpr std::size_t MaxChannels = Waiting::MaxChannels;
+constexpr std::size_t MaxChannels = 8;
 
-/// What the peer has waiting, counted only until it is more than its share.
-Tally Held(const ENetPeer& peer) {
-    Tally held;
+/// What the library keeps for the peer, waiting for its turn.
+std::size_t Kept(const ENetPeer& peer) {
+    std::size_t kept = 0;
+    if (peer.state == ENET_PEER_STATE_DISCONNECTED || peer.state == ENET_PEER_STATE_ZOMBIE)
+        return kept;
     for (const ENetChannel& channel : std::span(peer.channels, peer.channelCount))
         for (const ENetList* list : {&channel.incomingReliableCommands, &channel.incomingUnreliableCommands})
-            for (ENetListIterator at = enet_list_begin(list);
-                 at != enet_list_end(list) && held.Messages <= Waiting::MaxMessagesPerPeer; at = enet_list_next(at)) {
+            for (ENetListIterator at = enet_list_begin(list); at != enet_list_end(list); at = enet_list_next(at)) {
                 const auto& command = *reinterpret_cast<const ENetIncomingCommand*>(at);
-                ++held.Messages;
-                held.Bytes += command.packet ? command.packet->dataLength : 0;
+                kept += Waiting::Cost(command.packet ? command.packet->dataLength : 0);
             }
-    return held;
+    return kept;
 }
 
-/// The library's checksum of the datagram, computed with the connection's id in its place, as the sender did.
-std::uint32_t Checksum(std::span<std::uint8_t> datagram, std::size_t at, std::uint32_t connectId) {
-    std::uint32_t sent;
-    std::memcpy(&sent, datagram.data() + at, sizeof sent);
-    std::memcpy(datagram.data() + at, &connectId, sizeof connectId);
-    const ENetBuffer buffer{datagram.data(), datagram.size()};
-    const std::uint32_t checksum = enet_crc32(&buffer, 1);
-    std::memcpy(datagram.data() + at, &sent, sizeof sent);
-    return checksum;
-}
-
-/// Whether the command waits, as the library takes it after all before it; `last` is the channel's last reliable
+/// Whether the command would wait, as the library takes it after all before it; `last` is the channel's last reliable
 /// message taken, and moves on with those that come next.
 bool Waits(const Command& command, enet_uint16& last) {
     // How far ahead of the last one taken; the library drops those behind it, as duplicates.
@@ -61,23 +50,20 @@ bool Waits(const Command& command, enet_uint16& last) {
 
 } // namespace
 
-void Waiting::Sift(ENetHost& host) {
-    if (ENET_TIME_DIFFERENCE(host.serviceTime, CountedAt) >= RecountMs)
-        Recount(host);
+void Waiting::Sift(ENetHost& host, std::uint16_t index, std::size_t room) {
+    Settle(host);
+    if (ENET_TIME_DIFFERENCE(host.serviceTime, CountedAt) >= RecountMs) {
+        for (const std::size_t holding : std::vector(Holding))
+            Recount(host, holding);
+        CountedAt = host.serviceTime;
+    }
     const std::span<std::uint8_t> datagram(host.receivedData, host.receivedDataLength);
-    const std::optional<std::uint16_t> index = Handshake::PeerIndexOf(datagram);
-    if (!index || *index >= host.peerCount)
-        return;
-    const ENetPeer& peer = host.peers[*index];
-    if (peer.address.host != host.receivedAddress.host || peer.address.port != host.receivedAddress.port ||
-        peer.state != ENET_PEER_STATE_CONNECTED)
-        return;
-
+    const ENetPeer& peer = host.peers[index];
+    // Whatever the peer's state: the commands that follow the one that finishes a handshake are taken as connected.
     std::array<enet_uint16, MaxChannels> last{};
     const std::size_t channels = std::min<std::size_t>(peer.channelCount, MaxChannels);
     for (std::size_t channel = 0; channel < channels; ++channel)
         last[channel] = peer.channels[channel].incomingReliableSequenceNumber;
-    std::optional<std::reference_wrapper<Count>> count;
     struct Piece {
         std::size_t At = 0;
         std::size_t Bytes = 0;
@@ -87,31 +73,29 @@ void Waiting::Sift(ENetHost& host) {
     std::array<Piece, ENET_PROTOCOL_MAXIMUM_MTU / 4> pieces;
     std::size_t pieceCount = 0;
     bool dropping = false;
+    std::size_t added = 0;
     ForEachCommand(datagram, [&](const Command& command) {
         bool drop = false;
         if (command.Channel < channels && Waits(command, last[command.Channel])) {
-            if (!count)
-                count = Counted(host, *index);
-            Tally& held = count->get().Held;
-            const Tally added{1, command.Payload.size()};
-            drop = held.Messages + 1 > MaxMessagesPerPeer || held.Bytes + added.Bytes > MaxBytesPerPeer ||
-                   InAll + added.Cost() > MaxBytesInAll;
-            if (!drop) {
-                ++held.Messages;
-                held.Bytes += added.Bytes;
-                InAll += added.Cost();
-            }
+            const std::size_t cost = Cost(command.Payload.size());
+            drop = added + cost > room;
+            added += drop ? 0 : cost;
         }
         dropping |= drop;
         pieces[pieceCount++] = {command.At, command.Bytes, drop};
         return pieceCount < pieces.size();
     });
+    if (added > 0) {
+        // Counted as if kept until the library has taken the datagram.
+        Counts.resize(host.peerCount);
+        if (Counts[index] == 0)
+            Holding.push_back(index);
+        Counts[index] += added;
+        InAll += added;
+    }
+    if (added > 0 || Held(index) > 0)
+        Unsettled = index;
     if (!dropping)
-        return;
-    const std::size_t checksumAt = pieces[0].At - sizeof(std::uint32_t);
-    std::uint32_t sent;
-    std::memcpy(&sent, datagram.data() + checksumAt, sizeof sent);
-    if (Checksum(datagram, checksumAt, peer.connectID) != sent)
         return;
     std::size_t end = pieces[0].At;
     for (const Piece& piece : std::span(pieces.data(), pieceCount))
@@ -124,31 +108,23 @@ void Waiting::Sift(ENetHost& host) {
     std::memmove(datagram.data() + end, datagram.data() + rest, datagram.size() - rest);
     end += datagram.size() - rest;
     host.receivedDataLength = end;
-    const std::uint32_t resealed = Checksum(datagram.first(end), checksumAt, peer.connectID);
-    std::memcpy(datagram.data() + checksumAt, &resealed, sizeof resealed);
+    Handshake::Reseal(datagram.first(end), peer.connectID);
 }
 
-Waiting::Count& Waiting::Counted(ENetHost& host, std::size_t index) {
+void Waiting::Settle(ENetHost& host) {
+    if (const std::optional<std::size_t> index = std::exchange(Unsettled, std::nullopt))
+        Recount(host, *index);
+}
+
+void Waiting::Recount(ENetHost& host, std::size_t index) {
     Counts.resize(host.peerCount);
-    Count& count = Counts[index];
-    const ENetPeer& peer = host.peers[index];
-    const bool connected = peer.state == ENET_PEER_STATE_CONNECTED || peer.state == ENET_PEER_STATE_DISCONNECT_LATER;
-    std::array<enet_uint16, MaxChannels> taken{};
-    for (std::size_t channel = 0; channel < std::min<std::size_t>(peer.channelCount, MaxChannels); ++channel)
-        taken[channel] = peer.channels[channel].incomingReliableSequenceNumber;
-    if (connected && count.Connection == peer.connectID && count.Taken == taken)
-        return count;
-    InAll -= count.Held.Cost();
-    count = {connected ? Held(peer) : Tally{}, peer.connectID, taken};
-    InAll += count.Held.Cost();
-    return count;
-}
-
-void Waiting::Recount(ENetHost& host) {
-    for (std::size_t index = 0; index < Counts.size(); ++index)
-        if (Counts[index].Held.Messages > 0)
-            Counted(host, index);
-    CountedAt = host.serviceTime;
+    const std::size_t kept = Kept(host.peers[index]);
+    if (Counts[index] > 0 && kept == 0)
+        std::erase(Holding, index);
+    else if (Counts[index] == 0 && kept > 0)
+        Holding.push_back(index);
+    InAll = InAll - Counts[index] + kept;
+    Counts[index] = kept;
 }
 
 } // namespace Wire

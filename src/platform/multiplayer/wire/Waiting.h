@@ -1,61 +1,45 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 struct _ENetHost;
 
 namespace Wire {
 
-/// Keeps few the messages that the library holds for a peer because they came ahead of one it has not had yet. The
-/// library would keep thousands for each peer, each with some hundreds of bytes of its own bookkeeping that its bound
-/// on unread data does not count. Such a message beyond a peer's share, or beyond what all peers may have waiting
-/// together, is taken out of its datagram unread: a sender resends it as it would a lost one, and an honest sender
-/// has only a few messages in flight. The message that a channel waits for is always let through.
+/// Counts the messages that the library holds for a peer because they came ahead of one it has not had yet, and keeps
+/// them within what the peer's account allows. The library would keep thousands for each peer, each with some hundreds
+/// of bytes of its own bookkeeping that its bound on unread data does not count. A message beyond that is taken out of
+/// its datagram unread: a sender resends it as it would a lost one, and an honest sender has only a few messages in
+/// flight. The message that a channel waits for is always let through. Only what the library really keeps is counted:
+/// what it throws away, as a duplicate or beyond its window, is counted out once it has taken the datagram.
 class Waiting {
 public:
-    /// A player may send 200 messages a second, and a lost datagram is resent within a second.
-    static constexpr int MaxMessagesPerPeer = 256;
-    /// As much as a sender of ours holds unacknowledged.
-    static constexpr std::size_t MaxBytesPerPeer = 64 * 1024;
-    /// With `BookkeepingBytes` for each message.
-    static constexpr std::size_t MaxBytesInAll = 16 * 1024 * 1024;
     /// What the library keeps beside a waiting message's payload, somewhat more than it is.
     static constexpr std::size_t BookkeepingBytes = 256;
 
-    /// Takes out of the datagram that has just arrived at the host what would wait beyond the shares. One whose
-    /// checksum does not hold is left alone, for the library to drop.
-    void Sift(_ENetHost& host);
-    /// What all peers have waiting, as it costs in memory; an estimate, somewhat above what it is.
+    static constexpr std::size_t Cost(std::size_t bytes) { return bytes + BookkeepingBytes; }
+
+    /// Takes out of the datagram that has just arrived at the host for the connection in place `index`, which holds
+    /// (`Transport::Holds`), every message that would wait beyond `room` bytes, and seals it again.
+    void Sift(_ENetHost& host, std::uint16_t index, std::size_t room);
+    /// Counts again what the library kept of the last datagram sifted; before the next, and once the host has taken
+    /// all that arrived.
+    void Settle(_ENetHost& host);
+    /// What the peer in that place has waiting, as it costs in memory.
+    std::size_t Held(std::size_t index) const { return index < Counts.size() ? Counts[index] : 0; }
+    /// What all peers have waiting, as it costs in memory; somewhat above what it is.
     std::size_t BytesInAll() const { return InAll; }
 
-    static constexpr std::size_t MaxChannels = 8;
-
-    struct Tally {
-        int Messages = 0;
-        std::size_t Bytes = 0;
-
-        std::size_t Cost() const { return Bytes + std::size_t(Messages) * BookkeepingBytes; }
-    };
-
 private:
-    /// What a peer had waiting when last counted, and all that was let in since. Messages stop waiting only when a
-    /// channel takes a reliable one or the connection ends, so until then it holds without walking the library's lists.
-    struct Count {
-        Tally Held;
-        std::uint32_t Connection = 0;
-        std::array<std::uint16_t, MaxChannels> Taken{};
-    };
+    void Recount(_ENetHost& host, std::size_t index);
 
-    /// The count of the peer at that index, walked again if it may have changed.
-    Count& Counted(_ENetHost& host, std::size_t index);
-    /// Of all peers who had anything waiting.
-    void Recount(_ENetHost& host);
-
-    std::vector<Count> Counts;
-    std::size_t InAll = 0; ///< The sum of `Counts`.
+    std::vector<std::size_t> Counts;
+    std::vector<std::size_t> Holding; ///< The places whose counts are not 0.
+    std::size_t InAll = 0;            ///< The sum of `Counts`.
+    std::optional<std::size_t> Unsettled;
     std::uint32_t CountedAt = 0;
 };
 
