@@ -7,7 +7,8 @@
 
 namespace {
 
-/// Reading a config that lists `regions` relays; the time should grow in step with their number.
+/// Reading a config that lists `regions` relays; the time should grow in step with their number. 20,000 of them are
+/// near the most that a config may hold.
 void ReadConfigOfRegions(benchmark::State& state) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "tumblerun-config-bench.json";
     std::string regions;
@@ -24,6 +25,6 @@ void ReadConfigOfRegions(benchmark::State& state) {
     std::filesystem::remove(file);
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(ReadConfigOfRegions)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(ReadConfigOfRegions)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace

@@ -40,6 +40,11 @@ CLI::Validator Within(double min, double max) {
             ""};
 }
 
+/// CLI11 reads an empty value of an optional number as no value at all.
+CLI::Validator NotEmpty() {
+    return {[](std::string& text) { return text.empty() ? std::string("give a whole number") : std::string(); }, ""};
+}
+
 } // namespace
 
 std::variant<Options, int> ParseOptions(int argc, char** argv) {
@@ -66,7 +71,7 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
            "--size", [&](const std::string& text) { ParseSize(text, launch); },
            "The window's size (default 9:16, fitting the screen)")
         ->type_name("WxH");
-    app.add_option("--seed", launch.Seed, "The start-up seed of the random generators");
+    app.add_option("--seed", launch.Seed, "The start-up seed of the random generators")->check(NotEmpty());
     app.add_flag("--autoplay", launch.Autoplay, "Let the game play itself");
     app.add_flag("--headless", launch.Headless, "No window or sound; frames of 1/60 s as fast as they go");
     app.add_option("--seconds", options.Seconds, "Quit after this many seconds of frames")

@@ -2,29 +2,40 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Files.h"
-#include "engine/core/JsonDepth.h"
-#include "engine/core/OrderedJson.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
-
-namespace {
-
-/// Deeper than any list that the game writes, and shallow enough for the recursion of writing it back.
-constexpr int MaxDepth = 8;
-
-} // namespace
 
 std::string JsonText(const Json& json, int indent) {
     return json.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
-Json ReadJsonList(const std::filesystem::path& path) {
-    const std::string text = ReadFile(path).value_or("");
-    if (JsonDepth(text) > MaxDepth)
+Json ReadJsonList(const std::filesystem::path& path, std::size_t maxBytes, int maxDepth,
+                  const std::function<bool(const Json& entry)>& fits) {
+    Json list;
+    const BoundedJson read = ReadBoundedJson(path, {maxBytes, {JsonShape::Outer::List, maxDepth}}, list);
+    if (read.IsMissing)
         return Json::array();
-    const Json json = ParseOrderedJson(text);
-    return json.is_array() ? json : Json::array();
+    std::error_code error;
+    if (read.IsUnreadable && !is_regular_file(symlink_status(path, error))) {
+        Console::Warning(fmt::format("Could not read {}: {}", path.string(), read.Problem));
+        return Json::array();
+    }
+
+    Json kept = Json::array();
+    bool dropped = false;
+    for (Json& entry : list.is_array() ? list : Json::array()) {
+        if (fits(entry))
+            kept.push_back(std::move(entry));
+        else
+            dropped = true;
+    }
+    if (read.IsRefused() || dropped) {
+        Console::Warning(fmt::format("{} is cut down to the {} entries that the game can use, as {}", path.string(),
+                                     kept.size(), read.IsRefused() ? read.Problem : "it held other values"));
+        WriteJson(path, kept);
+    }
+    return kept;
 }
 
 bool WriteJson(const std::filesystem::path& path, const Json& json) {

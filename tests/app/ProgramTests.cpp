@@ -1,4 +1,6 @@
+#include "BrambleFramework/crypto/Crypto.h"
 #include "engine/core/Files.h"
+#include "game/foundation/Keys.h"
 #include "support/ChildProcess.h"
 #include "support/DeepJson.h"
 #include "support/EngineTest.h"
@@ -6,6 +8,7 @@
 #include "support/VirtualDisplay.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -13,6 +16,7 @@
 #include <cmath>
 #include <csignal>
 #include <sstream>
+#include <thread>
 
 using testing::HasSubstr;
 
@@ -88,6 +92,8 @@ TEST_F(RealProgram, RefusesABadStartWithOneLine) {
     ASSERT_FALSE(WriteFile(Temp.Path() / "fonts.conf", "<fontconfig><cachedir>/nowhere</cachedir></fontconfig>"));
     refuses(Run("FONTCONFIG_FILE=$PWD/fonts.conf", "--headless"), 1, "install the package fonts-");
 
+    refuses(Run("", "--headless --seed ''"), 2, "--seed: give a whole number");
+
     for (const double seconds : {std::nan(""), double(INFINITY), -5.0}) {
         Seconds = seconds;
         refuses(Run(Deadline, "--headless"), 2, fmt::format("--seconds: Value {} not in range", seconds));
@@ -98,6 +104,8 @@ TEST_F(RealProgram, RefusesABadStartWithOneLine) {
     refuses(Run("", "--headless"), 1, "time.host must be a JSON string");
     ASSERT_FALSE(WriteFile(Launch.ConfigFile, "{"));
     refuses(Run("", "--headless"), 1, "check its syntax");
+    ASSERT_FALSE(WriteFile(Launch.ConfigFile, "{\"time\": {\n  \"port\": 1e309}}"));
+    refuses(Run("", "--headless"), 1, "holds a number out of range at line 2, column 11");
     for (const auto& [opening, closing] : {std::pair(R"({"a": )", "}"), std::pair("[", "]")}) {
         ASSERT_FALSE(WriteFile(Launch.ConfigFile, R"({"time": )" + DeepJson(opening, closing) + "}"));
         refuses(Run("", "--headless"), 1, "nests deeper than 32 levels");
@@ -106,14 +114,109 @@ TEST_F(RealProgram, RefusesABadStartWithOneLine) {
 
 TEST_F(RealProgram, SetsADeeplyNestedStoreAsideAndPlaysOnTheNextStart) {
     create_directories(Temp.Path() / "own");
-    ASSERT_FALSE(WriteFile(Temp.Path() / "own/prefs.json", DeepJson(R"({"a": )", "}")));
+    ASSERT_FALSE(WriteFile(Temp.Path() / "own/prefs.json", DeepJson("[", "]")));
     Seconds = 2;
-    const auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(Run("", "--headless"), 0) << Said;
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10);
-    EXPECT_THAT(Said, HasSubstr("error: Could not read own/prefs.json; it is kept as prefs.json.unreadable-1"));
+    ASSERT_EQ(Run(Deadline, "--headless"), 0) << Said;
+    EXPECT_THAT(Said, HasSubstr("error: Could not read own/prefs.json (it holds no JSON object); it is kept as "
+                                "prefs.json.unreadable-1"));
     ASSERT_EQ(Run("", "--headless"), 0) << Said;
     EXPECT_THAT(Said, Not(HasSubstr("error:")));
+}
+
+TEST_F(RealProgram, KeepsEveryOtherValueBesideAMemberOfAnotherKind) {
+    const std::string coins = Crypto::EncryptInt32(5000);
+    const std::pair<std::string_view, std::string> members[] = {
+        {"true", "true"},
+        {"null", "null"},
+        {"a list", "[1, 2]"},
+        {"an object", R"({"a": 1})"},
+        {"a list", DeepJson("[", "]")},
+    };
+    for (const auto& [kind, value] : members) {
+        remove_all(Temp.Path() / "own");
+        create_directories(Temp.Path() / "own");
+        ASSERT_FALSE(
+            WriteFile(Temp.Path() / "own/prefs.json", fmt::format(R"({{"{}": "{}", "odd\n": {}, "{}": 1}})",
+                                                                  Keys::Coins, coins, value, Keys::MuteMusic)));
+        ASSERT_EQ(Run("", "--headless"), 0) << Said;
+        EXPECT_EQ(std::ranges::count(Said, '\n'), 1) << Said;
+        EXPECT_THAT(Said, HasSubstr(fmt::format("warning: own/prefs.json held {} under \"odd\\n\", where a number or "
+                                                "text belongs; that member is dropped and every other value is kept.",
+                                                kind)));
+        EXPECT_FALSE(exists(Temp.Path() / "own/prefs.json.unreadable-1")) << kind;
+        const nlohmann::json stored = nlohmann::json::parse(ReadFile(Temp.Path() / "own/prefs.json").value());
+        EXPECT_EQ(stored.value(Keys::Coins, ""), coins) << kind;
+        EXPECT_EQ(stored.value(Keys::MuteMusic, 0), 1) << kind;
+        EXPECT_FALSE(stored.contains("odd\n")) << kind;
+
+        ASSERT_EQ(Run("", "--headless"), 0) << Said;
+        EXPECT_EQ(Said, "") << kind;
+    }
+}
+
+int LinesNaming(const std::string& said, std::string_view name) {
+    std::istringstream lines(said);
+    int count = 0;
+    for (std::string line; std::getline(lines, line);)
+        count += line.find(name) != std::string::npos;
+    return count;
+}
+
+/// What each data file may hold, in bytes.
+constexpr std::size_t PrefsBound = 1 << 20;
+constexpr std::size_t NoticesBound = 128 << 10;
+constexpr std::size_t PermissionsBound = 4 << 10;
+constexpr std::size_t ConfigBound = 1 << 20;
+
+/// A JSON list of zeros, `bytes` long.
+std::string ListOfZeros(std::size_t bytes) {
+    std::string list = "[0";
+    while (list.size() + 3 <= bytes)
+        list += ",0";
+    list.resize(bytes - 1, ' ');
+    return list + "]";
+}
+
+/// A flat object of null members, `bytes` long.
+std::string ObjectOfNulls(std::size_t bytes) {
+    std::string object = "{";
+    for (int member = 0; object.size() + 20 < bytes; ++member)
+        object += fmt::format(R"({}"{:08}": null)", member ? ", " : "", member);
+    object.resize(bytes - 1, ' ');
+    return object + "}";
+}
+
+TEST_F(RealProgram, ADataFileFilledToItsBoundCostsOneStartAlone) {
+    struct Filling {
+        std::string_view Name;
+        std::string Content;
+        std::string_view Kept; ///< What the file holds after the first start; empty when it is set aside.
+    };
+    const Filling fillings[] = {
+        {"prefs.json", ListOfZeros(PrefsBound), ""},
+        {"prefs.json", ObjectOfNulls(PrefsBound), "{}\n"},
+        {"notifications.json", ListOfZeros(NoticesBound), "[]\n"},
+        {"permissions.json", ListOfZeros(PermissionsBound), "[]\n"},
+    };
+    int run = 0;
+    for (const auto& [name, content, kept] : fillings) {
+        const std::string data = fmt::format("data{}", ++run);
+        const std::filesystem::path file = Temp.Path() / data / name;
+        create_directories(file.parent_path());
+        ASSERT_FALSE(WriteFile(file, content));
+        // The permissions are first read in the main scene.
+        EXPECT_EQ(Run(Deadline, "--headless --device android --scene Main", data), 0) << Said;
+        EXPECT_GE(LinesNaming(Said, name), 1) << name;
+        if (kept.empty()) {
+            EXPECT_EQ(ReadFile(file.string() + ".unreadable-1"), content) << name;
+        } else if (name == "prefs.json") {
+            EXPECT_THAT(ReadFile(file).value(), Not(HasSubstr("null"))) << name;
+        } else {
+            EXPECT_EQ(ReadFile(file), kept) << name;
+        }
+        EXPECT_EQ(Run(Deadline, "--headless --device android --scene Main", data), 0) << Said;
+        EXPECT_EQ(LinesNaming(Said, name), 0) << name << ":\n" << Said;
+    }
 }
 
 /// Puts something that is no data file in the place of one that may hold `bound` bytes.
@@ -149,14 +252,6 @@ const std::pair<std::string_view, Impostor> Impostors[] = {
     {"a file over the bound", MakeOversizedFile},
 };
 
-int LinesNaming(const std::string& said, std::string_view name) {
-    std::istringstream lines(said);
-    int count = 0;
-    for (std::string line; std::getline(lines, line);)
-        count += line.find(name) != std::string::npos;
-    return count;
-}
-
 TEST_F(RealProgram, PlaysOnPastADataFileThatIsNoFile) {
     struct DataFile {
         std::string_view Name;
@@ -167,10 +262,10 @@ TEST_F(RealProgram, PlaysOnPastADataFileThatIsNoFile) {
     // which this seed reaches within its 30 s.
     constexpr std::string_view Playing = "--device android --scene Main --autoplay --seed 1";
     const DataFile files[] = {
-        {"prefs.json", "--device desktop", MaxFileBytes},
-        {"notifications.json", "--device desktop", MaxFileBytes},
+        {"prefs.json", "--device desktop", PrefsBound},
+        {"notifications.json", "--device desktop", NoticesBound},
         {"services.db", "--device android", std::size_t(1) << 30},
-        {"permissions.json", Playing, MaxFileBytes},
+        {"permissions.json", Playing, PermissionsBound},
         {"analytics.jsonl", Playing, 0},
     };
     int run = 0;
@@ -182,10 +277,7 @@ TEST_F(RealProgram, PlaysOnPastADataFileThatIsNoFile) {
             create_directories(Temp.Path() / data);
             make(Temp.Path() / data / name, bound);
             Seconds = options == Playing ? 30 : 0.1;
-            const auto start = std::chrono::steady_clock::now();
             EXPECT_EQ(Run(Deadline, fmt::format("--headless {}", options), data), 0) << Said;
-            const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            EXPECT_TRUE(options == Playing || elapsed < 2) << name << " as " << kind << " took " << elapsed << " s";
             EXPECT_EQ(LinesNaming(Said, name), 1) << name << " as " << kind << ":\n" << Said;
         }
     EXPECT_TRUE(is_symlink(Temp.Path() / "data1/prefs.json.unreadable-1"));
@@ -197,7 +289,7 @@ TEST_F(RealProgram, RefusesAConfigFileThatIsNoFileWithOneLine) {
     for (const auto& [kind, make] : Impostors) {
         remove_all(Launch.ConfigFile);
         ASSERT_FALSE(WriteFile(Launch.ConfigFile, offline));
-        make(Launch.ConfigFile, MaxFileBytes);
+        make(Launch.ConfigFile, ConfigBound);
         EXPECT_EQ(Run(Deadline, "--headless"), 1) << kind;
         EXPECT_THAT(
             Said, testing::MatchesRegex("error: cannot read the config file config.json \\(it .*\\); check its path\n"))
@@ -220,6 +312,34 @@ TEST_F(RealProgram, SaysSoAndFailsWhenItCannotSaveAtQuitting) {
         EXPECT_EQ(Run(prefix, "--headless"), 1) << Said;
         EXPECT_THAT(Said, HasSubstr(fmt::format("error: Could not save own/prefs.json.new: {}", reason)));
     }
+}
+
+TEST_F(RealProgram, ShowsOnlyTheLatestFewOfManyNoticesDueAtOnce) {
+    const VirtualDisplay display(320, 240);
+    ASSERT_TRUE(display.IsUp());
+    // Each notice shown on the desktop starts a process of its own: this one notes that it was started.
+    const std::filesystem::path bin = Temp.Path() / "bin";
+    create_directories(bin);
+    ASSERT_FALSE(WriteFile(bin / "notify-send", "#!/bin/sh\necho \"$@\" >> \"$(dirname \"$0\")/shown\"\n"));
+    permissions(bin / "notify-send", std::filesystem::perms::owner_all);
+    nlohmann::json list = nlohmann::json::array();
+    for (int i = 0; i < 200; ++i)
+        list.push_back({{"due", 1000 + i}, {"title", "Gift"}, {"message", fmt::format("notice {}", i)}});
+    create_directories(Temp.Path() / "own");
+    ASSERT_FALSE(WriteFile(Temp.Path() / "own" / "notifications.json", list.dump()));
+
+    const std::string windowed =
+        fmt::format("ASAN_OPTIONS=detect_leaks=0 DISPLAY={} PATH='{}':\"$PATH\"", display.Name(), bin.string());
+    ASSERT_EQ(Run(windowed, "--scene Main"), 0) << Said;
+    const auto shown = [&] { return ReadFile(bin / "shown").value_or(""); };
+    const auto count = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
+    for (int wait = 0; wait < 100 && count(shown()) < 3; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(ReadFile(Temp.Path() / "own" / "notifications.json"), "[]\n");
+    const std::string text = shown();
+    EXPECT_EQ(count(text), 3) << text;
+    EXPECT_THAT(text, HasSubstr("notice 199"));
+    EXPECT_THAT(text, Not(HasSubstr("notice 196")));
 }
 
 TEST_F(RealProgram, QuitsWithoutWaitingForATimeFetchThatSleeps) {

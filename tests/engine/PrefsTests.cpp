@@ -57,18 +57,14 @@ TEST_F(PrefsTest, KeepsUnknownKeysAndFallsBackOnWrongKinds) {
 }
 
 TEST_F(PrefsTest, SetsEveryUnreadableFileAside) {
-    // The store is one flat object of key to number or text, and a value of any other shape would only be lost.
+    // Whatever the player's progress was, it may still be recovered from these by hand.
     const std::string contents[] = {
         R"({"coins": 12)",
         "",
         "[1]",
-        R"({"coins": [12]})",
-        R"({"coins": {"amount": 12}})",
-        R"({"coins": true})",
-        R"({"coins": null})",
         R"({"coins": 1e999})",
-        R"({"coins": )" + DeepJson("[", "]") + "}",
-        DeepJson(R"({"a": )", "}"),
+        DeepJson("[", "]"),
+        fmt::format(R"({{"coins": 12, "padding": "{:x<1048576}"}})", ""),
     };
     int number = 0;
     for (const std::string& content : contents) {
@@ -79,6 +75,26 @@ TEST_F(PrefsTest, SetsEveryUnreadableFileAside) {
         EXPECT_TRUE(Prefs::Save());
         EXPECT_EQ(ReadFile(Launch.DataDir / aside), content);
     }
+}
+
+TEST_F(PrefsTest, AStoreReadNearItsBoundIsStillReadAfterASave) {
+    std::string members;
+    for (int key = 0; members.size() < 1'000'000; ++key)
+        members += fmt::format(R"("{:06}":1,)", key);
+    RestartFrom(fmt::format(R"({{{}"coins":12}})", members));
+    Prefs::SetInt("coins", 13);
+    ASSERT_TRUE(Prefs::Save());
+    StopEngine();
+    StartEngine();
+    EXPECT_EQ(Prefs::GetInt("coins"), 13);
+    EXPECT_EQ(Prefs::GetInt("000000"), 1);
+
+    Prefs::SetString("padding", std::string(100'000, 'x'));
+    EXPECT_FALSE(Prefs::Save());
+    StopEngine();
+    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("it would hold more than the 1048576 bytes")));
+    StartEngine();
+    EXPECT_EQ(Prefs::GetInt("coins"), 13);
 }
 
 TEST_F(PrefsTest, FullDiskLeavesTheOldFileAndALaterSaveCatchesUp) {

@@ -12,6 +12,7 @@
 #include "support/EngineTest.h"
 #include "support/EventSpy.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 using testing::ElementsAre;
@@ -127,7 +128,7 @@ TEST_F(LocalDeviceServices, AllThatAreDueGoAtOnceAndOnlyTheSoonestFewWait) {
         return Json{{"due", due}, {"title", "Tumblerun"}, {"message", message}};
     };
     Json list = Json::array({notice(4e9, "in 2096")});
-    for (int due = 1; due <= 20'000; ++due)
+    for (int due = 1; due <= 400; ++due)
         list.push_back(notice(due, std::to_string(due)));
     ASSERT_TRUE(WriteJson(file, list));
 
@@ -135,21 +136,43 @@ TEST_F(LocalDeviceServices, AllThatAreDueGoAtOnceAndOnlyTheSoonestFewWait) {
     Notifications::Install({});
     Notifications::Get().Resume();
     RunFrames();
-    ASSERT_EQ(delivered.Count(), 20'000);
+    ASSERT_EQ(delivered.Count(), 400);
     EXPECT_EQ(delivered.At(0).Message, "1");
-    EXPECT_EQ(delivered.Last().Message, "20000");
-    list = ReadJsonList(file);
+    EXPECT_EQ(delivered.Last().Message, "400");
+    list = Json::parse(ReadFile(file).value());
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0]["message"], "in 2096");
     RunFrames(3);
-    EXPECT_EQ(delivered.Count(), 20'000);
+    EXPECT_EQ(delivered.Count(), 400);
 
     for (int hours = 70; hours >= 1; --hours)
         Notifications::Get().Schedule({hours * 3600.0, "Tumblerun", std::to_string(hours)});
-    list = ReadJsonList(file);
+    list = Json::parse(ReadFile(file).value());
     ASSERT_EQ(list.size(), 64u);
     EXPECT_EQ(list.front()["message"], "1");
     EXPECT_EQ(list.back()["message"], "64");
+}
+
+TEST_F(LocalDeviceServices, SchedulingDoesNotReadTheListAgain) {
+    const std::filesystem::path file = Launch.DataDir / "notifications.json";
+    Notifications::Install({});
+    Notifications::Get().Resume();
+    Notifications::Get().Schedule({3600, "Tumblerun", "first"});
+    // Only this game writes the list, so what appears there since must have come from elsewhere.
+    ASSERT_TRUE(WriteJson(file, Json::array({{{"due", 4e9}, {"title", "Tumblerun"}, {"message", "planted"}}})));
+    Notifications::Get().Schedule({7200, "Tumblerun", "second"});
+    const std::string stored = Stored(file.filename());
+    EXPECT_THAT(stored, testing::AllOf(HasSubstr("first"), HasSubstr("second"), Not(HasSubstr("planted"))));
+}
+
+TEST_F(LocalDeviceServices, AListKeepsOnlyWhatItCanHoldAndIsCutToThat) {
+    const std::string microphone = "android.permission.RECORD_AUDIO";
+    ASSERT_FALSE(
+        WriteFile(Launch.DataDir / "permissions.json", fmt::format(R"([0, "{}", {{"a": [1]}}, null])", microphone)));
+    Permissions::Install({});
+    EXPECT_TRUE(Permissions::Get().IsGranted(microphone));
+    EXPECT_EQ(Json::parse(Stored("permissions.json")), Json::array({microphone}));
+    EXPECT_THAT(TakeLog(Console::Level::Warning), ElementsAre(HasSubstr("permissions.json is cut down to the 1")));
 }
 
 TEST_F(LocalDeviceServices, PermissionsAreGrantedAFrameLaterUnlessRefused) {

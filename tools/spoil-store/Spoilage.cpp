@@ -29,7 +29,8 @@ std::vector<BadValue> BadValues() {
     for (const char* json : {"-1", "2147483647", "-2147483648", "1e300", "18446744073709551615", R"("")",
                              R"("{0} not Base64")", R"("AAAAAAAAAAAAAAAAAAAAAA==")"})
         values.push_back({json, json});
-    values.push_back({"a long text", fmt::format("\"{:A<100000}\"", "")});
+    // In every key at once, it still leaves the store within what it may hold.
+    values.push_back({"a long text", fmt::format("\"{:A<10000}\"", "")});
 
     const auto addEncrypted = [&](const auto& name, const std::string& text) {
         values.push_back({fmt::format("encrypted {}", name), fmt::format("\"{}\"", text)});

@@ -13,7 +13,8 @@ struct BadValue {
 /// Numbers and texts that are out of range or do not decrypt, and well-encrypted extremes of every stored form.
 std::vector<BadValue> BadValues();
 
-/// Values of a shape that no key holds, which make the whole store unreadable.
+/// Values of a shape that no key holds. Each costs its own key, but a number too large for a double makes the whole
+/// store unreadable.
 std::vector<BadValue> UnreadableValues();
 
 /// A 1 inside `depth` pairs of `opening` and `closing`.

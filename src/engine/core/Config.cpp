@@ -1,10 +1,8 @@
 #include "engine/core/Config.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/BoundedJson.h"
 #include "engine/core/FatalError.h"
-#include "engine/core/Files.h"
-#include "engine/core/JsonDepth.h"
-#include "engine/core/OrderedJson.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -18,21 +16,26 @@ using Json = OrderedJson;
 
 /// Far beyond what any setting needs, and far short of what the recursion of laying one file over another can bear.
 constexpr int MaxDepth = 32;
+/// Some hundreds of times the shipped settings, which leaves room for thousands of relays.
+constexpr std::size_t MaxBytes = 1 << 20;
 
 Json Values;
 
 Json Parse(const std::filesystem::path& file) {
-    const FileText read = ReadRegularFile(file);
-    if (!read.Text)
+    Json json;
+    const BoundedJson read =
+        ReadBoundedJson(file, {.MaxBytes = MaxBytes, .Shape = {JsonShape::Outer::Object, MaxDepth}}, json);
+    if (read.IsMissing || read.IsUnreadable)
         throw FatalError(fmt::format("cannot read the config file {}{}; check its path", file.string(),
                                      read.Problem.empty() ? "" : fmt::format(" ({})", read.Problem)));
-    const std::string& text = *read.Text;
-    if (JsonDepth(text) > MaxDepth)
+    if (read.Parse.Refusal == JsonRefusal::NumberOutOfRange)
+        throw FatalError(
+            fmt::format("the config file {} cannot be used: {}; correct the config file", file.string(), read.Problem));
+    if (read.IsRefused())
+        throw FatalError(fmt::format("the config file {} must hold one JSON object; check its syntax", file.string()));
+    if (read.Parse.LeftOut > 0)
         throw FatalError(fmt::format("the config file {} nests deeper than {} levels; correct the config file",
                                      file.string(), MaxDepth));
-    Json json = ParseOrderedJson(text);
-    if (!json.is_object())
-        throw FatalError(fmt::format("the config file {} must hold one JSON object; check its syntax", file.string()));
     return json;
 }
 

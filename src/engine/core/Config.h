@@ -9,7 +9,8 @@
 /// Settings are named by their dotted path, as in "time.host". One that is absent reads as empty, 0 or false.
 class Config {
 public:
-    /// A file that cannot be read, or that gives a setting a value of the wrong kind, is a `FatalError`.
+    /// A file that cannot be read, holds more than 1 MiB, or gives a setting a value of the wrong kind, is a
+    /// `FatalError`.
     static void Load(const std::filesystem::path& overlay);
 
     static std::string Text(std::string_view name);

@@ -1,7 +1,9 @@
 #include "engine/core/OrderedJson.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -10,7 +12,12 @@ namespace {
 /// Builds the value from the parser's events, looking each member up in an index of its object.
 class Builder : public nlohmann::json_sax<OrderedJson> {
 public:
+    explicit Builder(JsonShape shape) : Shape(shape) {}
+
     OrderedJson Root = OrderedJson(OrderedJson::value_t::discarded);
+    JsonRefusal Refusal = JsonRefusal::None;
+    std::size_t Position = 0; ///< Of the token that was refused, in bytes from the start.
+    int LeftOut = 0;
 
     bool null() override { return Place(nullptr); }
     bool boolean(bool value) override { return Place(value); }
@@ -20,16 +27,22 @@ public:
     bool string(string_t& value) override { return Place(std::move(value)); }
     bool binary(binary_t& value) override { return Place(OrderedJson::binary(std::move(value))); }
 
-    bool start_object(std::size_t) override { return Open(OrderedJson::object()); }
+    bool start_object(std::size_t) override { return Open(OrderedJson::object(), JsonShape::Outer::Object); }
     bool key(string_t& name) override {
-        Slot = &(*Stack.back().Members)[name];
+        if (Skipping == 0)
+            Slot = &(*Stack.back().Members)[name];
         return true;
     }
     bool end_object() override { return Close(); }
-    bool start_array(std::size_t) override { return Open(OrderedJson::array()); }
+    bool start_array(std::size_t) override { return Open(OrderedJson::array(), JsonShape::Outer::List); }
     bool end_array() override { return Close(); }
 
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    bool parse_error(std::size_t position, const std::string& token,
+                     const nlohmann::detail::exception& error) override {
+        // The parser reports a number too large for a double as being out of range.
+        constexpr int NumberOverflow = 406;
+        Refusal = error.id == NumberOverflow ? JsonRefusal::NumberOutOfRange : JsonRefusal::NotJson;
+        Position = position - std::min(position, token.size());
         Root = OrderedJson(OrderedJson::value_t::discarded);
         return false;
     }
@@ -53,25 +66,57 @@ private:
         return &(*Slot = std::move(value));
     }
 
+    /// Whether the outermost value may be of this kind; the parse stops at once if not.
+    bool MayBeOuter(JsonShape::Outer kind) {
+        if (!Stack.empty() || Skipping > 0 || Shape.Kind == JsonShape::Outer::Any || Shape.Kind == kind)
+            return true;
+        Refusal = JsonRefusal::OtherShape;
+        return false;
+    }
+
     bool Place(OrderedJson value) {
+        if (Skipping > 0)
+            return true;
+        if (!MayBeOuter(JsonShape::Outer::Any))
+            return false;
         Put(std::move(value));
         return true;
     }
 
-    bool Open(OrderedJson empty) {
+    bool Open(OrderedJson empty, JsonShape::Outer kind) {
+        if (!MayBeOuter(kind))
+            return false;
+        if (Skipping > 0 || int(Stack.size()) >= Shape.MaxDepth) {
+            if (Skipping++ == 0) {
+                ++LeftOut;
+                Put(std::move(empty));
+            }
+            return true;
+        }
         OrderedJson* value = Put(std::move(empty));
         Stack.push_back({value, value->is_object() ? std::make_unique<MemberIndex>(*value) : nullptr});
         return true;
     }
 
     bool Close() {
-        Stack.pop_back();
+        if (Skipping > 0)
+            --Skipping;
+        else
+            Stack.pop_back();
         return true;
     }
 
+    JsonShape Shape;
     std::vector<Level> Stack;
     OrderedJson* Slot = nullptr;
+    int Skipping = 0; ///< How deep inside a value that is passed over; 0 outside one.
 };
+
+std::string Where(std::string_view text, std::size_t position) {
+    const std::string_view before = text.substr(0, position);
+    const std::size_t lineStart = before.rfind('\n') + 1;
+    return fmt::format("line {}, column {}", std::ranges::count(before, '\n') + 1, position - lineStart + 1);
+}
 
 } // namespace
 
@@ -90,9 +135,27 @@ OrderedJson& MemberIndex::operator[](const std::string& name) {
     return (members.begin() + std::ptrdiff_t(found->second))->second;
 }
 
+JsonParse ParseOrderedJson(std::string_view text, JsonShape shape, OrderedJson& value) {
+    Builder builder(shape);
+    const bool parsed = OrderedJson::sax_parse(text, &builder);
+    value = std::move(builder.Root);
+    if (parsed)
+        return {.LeftOut = builder.LeftOut};
+
+    value = OrderedJson(OrderedJson::value_t::discarded);
+    switch (builder.Refusal) {
+    case JsonRefusal::OtherShape:
+        return {builder.Refusal,
+                shape.Kind == JsonShape::Outer::Object ? "it holds no JSON object" : "it holds no JSON list"};
+    case JsonRefusal::NumberOutOfRange:
+        return {builder.Refusal, fmt::format("it holds a number out of range at {}", Where(text, builder.Position))};
+    default:
+        return {JsonRefusal::NotJson, fmt::format("it is not JSON at {}", Where(text, builder.Position))};
+    }
+}
+
 OrderedJson ParseOrderedJson(std::string_view text) {
-    Builder builder;
-    if (!OrderedJson::sax_parse(text, &builder))
-        return OrderedJson(OrderedJson::value_t::discarded);
-    return std::move(builder.Root);
+    OrderedJson value;
+    ParseOrderedJson(text, {}, value);
+    return value;
 }

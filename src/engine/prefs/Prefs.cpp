@@ -1,9 +1,9 @@
 #include "engine/prefs/Prefs.h"
 
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Console.h"
 #include "engine/core/FatalError.h"
 #include "engine/core/Files.h"
-#include "engine/core/JsonDepth.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -11,11 +11,15 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <optional>
 
 namespace {
 
 using Json = nlohmann::json;
+
+/// Some hundred times what the game's own keys take, so that what fills it can only have been put there by hand.
+constexpr std::size_t MaxBytes = 1 << 20;
+/// Members that are dropped are named up to this many, so that a file of thousands of them fills no screen.
+constexpr int MostNamed = 10;
 
 std::filesystem::path File;
 Json Values = Json::object();
@@ -39,18 +43,43 @@ bool IsPresent(const std::filesystem::path& path) {
     return exists(symlink_status(path, ignored));
 }
 
-/// One flat object of key to number or text, or nothing. The depth is checked first, so that no deep text is parsed,
-/// copied or written back; a number too large for a double is refused, since it would be written back as null.
-std::optional<Json> ReadStore(const std::string& text) {
-    if (JsonDepth(text) > 1)
-        return std::nullopt;
-    Json stored = Json::parse(text, nullptr, false);
-    const auto isKept = [](const Json& value) {
-        return value.is_string() || (value.is_number() && std::isfinite(value.get<double>()));
-    };
-    if (!stored.is_object() || !std::ranges::all_of(stored, isKept))
-        return std::nullopt;
-    return stored;
+/// How a member that the store cannot hold is named in a line of the log: shortened, and with its controls escaped.
+std::string Quoted(std::string_view name) {
+    constexpr std::size_t Longest = 60;
+    const std::string shown =
+        Json(std::string(name.substr(0, Longest))).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return name.size() > Longest ? shown + "..." : shown;
+}
+
+std::string_view KindOf(const OrderedJson& value) {
+    if (value.is_array())
+        return "a list";
+    if (value.is_object())
+        return "an object";
+    if (value.is_boolean())
+        return value.get<bool>() ? "true" : "false";
+    return "null";
+}
+
+/// Keeps every number and text of a flat object. A member of another kind costs itself alone, and is named; the store
+/// then counts as changed, so that the next save leaves it out and no later start reads it again.
+void Keep(const OrderedJson& stored) {
+    int dropped = 0;
+    for (const auto& [name, value] : stored.get_ref<const OrderedJson::object_t&>()) {
+        if (value.is_string() || value.is_number()) {
+            Values[name] = Json(value);
+            continue;
+        }
+        if (++dropped <= MostNamed)
+            Console::Warning(fmt::format("{} held {} under {}, where a number or text belongs; that member is dropped "
+                                         "and every other value is kept.",
+                                         File.string(), KindOf(value), Quoted(name)));
+    }
+    if (dropped > MostNamed)
+        Console::Warning(
+            fmt::format("{} held {} more members that were neither numbers nor texts; they are dropped too.",
+                        File.string(), dropped - MostNamed));
+    HasChanges = dropped > 0;
 }
 
 /// The player's progress may still be recovered from it by hand, so no earlier casualty is replaced either.
@@ -120,7 +149,15 @@ void Prefs::DeleteAll() {
 bool Prefs::Save() {
     if (!HasChanges)
         return true;
-    const std::string text = Values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
+    // A store read near its bound grows when indented, and a file over the bound would be set aside at the next start.
+    std::string text = Values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
+    if (text.size() > MaxBytes)
+        text = Values.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+    if (text.size() > MaxBytes) {
+        Console::Error(fmt::format("Could not save {}: it would hold more than the {} bytes that it may", File.string(),
+                                   MaxBytes));
+        return false;
+    }
     if (const WriteError error = WriteFile(File, text)) {
         Console::Error(fmt::format("Could not save {}: {}", error.File.string(), error.Code.message()));
         return false;
@@ -136,9 +173,12 @@ void Prefs::Load(const std::filesystem::path& dataDir) {
     if (!IsPresent(File))
         return;
 
-    const FileText read = ReadRegularFile(File);
-    if (std::optional<Json> stored = ReadStore(read.Text.value_or("")))
-        Values = std::move(*stored);
+    // Nothing nested is built: any list or object in it is a member of the wrong kind.
+    OrderedJson stored;
+    const BoundedJson read =
+        ReadBoundedJson(File, {.MaxBytes = MaxBytes, .Shape = {JsonShape::Outer::Object, 1}}, stored);
+    if (stored.is_object())
+        Keep(stored);
     else
         SetAside(read.Problem);
 }

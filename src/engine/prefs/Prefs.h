@@ -23,13 +23,15 @@ public:
     static void DeleteAll();
 
     /// Puts the changes on the disk; the engine also does so on quitting and on going to the background.
-    /// On failure it logs an error, leaves the old file whole and returns false.
+    /// On failure, also when the store would outgrow what a start reads, it logs an error, leaves the old file whole
+    /// and returns false.
     static bool Save();
 
 private:
     friend class Runtime;
 
-    /// A file that is not one flat object of key to finite number or text is set aside under another name, and the
-    /// store starts empty.
+    /// A member that is neither a number nor a text is dropped alone, with a warning. A file that is not one flat
+    /// object, holds a number too large for a double or more than 1 MiB, or is no regular file, is set aside under
+    /// another name, and the store starts empty.
     static void Load(const std::filesystem::path& dataDir);
 };

@@ -16,7 +16,7 @@ std::string RandomIdentifier() {
 std::string InstallIdentifier() {
     const std::filesystem::path file = Application::DataDir() / "install-id";
     const std::string fresh = RandomIdentifier();
-    const std::string stored = ReadFile(file).value_or("");
+    const std::string stored = ReadFile(file, fresh.size()).value_or("");
     if (stored.size() == fresh.size() && stored.find_first_not_of("0123456789abcdef") == std::string::npos)
         return stored;
     if (const WriteError error = WriteFile(file, fresh))

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <iterator>
 #include <map>
@@ -19,6 +20,9 @@ namespace {
 /// Far more than the gift and the quests ever have waiting at once. The soonest are kept: the game's own reminders lie
 /// at most a day ahead, so that no list filled with notices for far-off days can push them out.
 constexpr std::size_t MaxPending = 64;
+/// Of the notices that fall due together, how many the desktop shows. A phone stacks them in one group; here each is a
+/// process and a bubble of its own, and a list left over from a long absence would start them by the hundred.
+constexpr std::size_t MaxShownAtOnce = 3;
 
 double SecondsSinceEpoch() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -39,12 +43,11 @@ public:
 
     void Resume() override {
         Pending.clear();
-        for (Json& entry : ReadJsonList(File()))
-            if (entry.is_object() && entry["due"].is_number() && entry["title"].is_string() &&
-                entry["message"].is_string())
-                Pending.emplace(entry["due"].get<double>(), Notification{.Title = entry["title"],
-                                                                         .Message = entry["message"],
-                                                                         .Silent = entry["silent"] == true});
+        IsRead = true;
+        for (Json& entry : ReadJsonList(File(), MaxFileBytes, 2, Fits))
+            Pending.emplace(
+                entry["due"].get<double>(),
+                Notification{.Title = entry["title"], .Message = entry["message"], .Silent = entry["silent"] == true});
         // A list written elsewhere may hold more; it is cut down on the disk too, so that no start reads it whole
         // again.
         if (Bound())
@@ -54,7 +57,9 @@ public:
     void Schedule(const Notification& notification) override {
         if (Faults::Has(Fault::Notifications))
             return;
-        Resume();
+        // The list is read once; after that, this process is the only one that writes it.
+        if (!IsRead)
+            Resume();
         Pending.emplace(SecondsSinceEpoch() + notification.DelaySeconds, notification);
         Bound();
         Store();
@@ -66,7 +71,15 @@ public:
     }
 
 private:
+    /// Several times what the notices that are kept take, in any language.
+    static constexpr std::size_t MaxFileBytes = 128 << 10;
+
     static std::filesystem::path File() { return Application::DataDir() / "notifications.json"; }
+
+    static bool Fits(const Json& entry) {
+        return entry.is_object() && entry.value("due", Json()).is_number() &&
+               entry.value("title", Json()).is_string() && entry.value("message", Json()).is_string();
+    }
 
     void Store() const {
         Json list = Json::array();
@@ -94,14 +107,17 @@ private:
             delivered.push_back(std::move(entry->second));
         Pending.erase(Pending.begin(), due);
         Store();
-        for (const Notification& notification : delivered) {
-            if (!Application::IsHeadless())
-                ShowOnDesktop(notification);
-            OnDelivered.Fire(notification);
+        // The latest are shown, since of reminders that say the same the latest is the one still true.
+        const std::size_t firstShown = delivered.size() - std::min(delivered.size(), MaxShownAtOnce);
+        for (std::size_t i = 0; i < delivered.size(); ++i) {
+            if (i >= firstShown && !Application::IsHeadless())
+                ShowOnDesktop(delivered[i]);
+            OnDelivered.Fire(delivered[i]);
         }
     }
 
     std::multimap<double, Notification> Pending; ///< By the time they are due.
+    bool IsRead = false;                         ///< Whether the list on the disk was taken up.
 };
 
 } // namespace

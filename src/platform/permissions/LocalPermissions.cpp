@@ -31,8 +31,11 @@ public:
     }
 
 private:
+    /// Far more than the names of every permission that a system has.
+    static constexpr std::size_t MaxFileBytes = 4 << 10;
+
     const std::filesystem::path File = Application::DataDir() / "permissions.json";
-    Json Granted = ReadJsonList(File);
+    Json Granted = ReadJsonList(File, MaxFileBytes, 1, [](const Json& entry) { return entry.is_string(); });
 };
 
 } // namespace

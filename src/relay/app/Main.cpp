@@ -57,7 +57,9 @@ public:
         NextCheck = now + 1;
         const std::size_t held = transport.HeldBytes() + transport.WaitingBytes();
         MostHeld = std::max(MostHeld, held);
-        const bool shrunk = MostHeld - held >= TrimBytes;
+        // What waits for its turn is counted as the library keeps it, and a crowd that leaves pages strewn with its
+        // remains may have been counted at a few MiB: its end is when what is held falls to a quarter.
+        const bool shrunk = MostHeld - held >= TrimBytes || (MostHeld >= TrimBytes / 8 && held <= MostHeld / 4);
         if (!shrunk && !(FollowUp && now >= *FollowUp))
             return;
         malloc_trim(0);

@@ -1,6 +1,7 @@
 #include "BrambleFramework/crypto/SecurePrefs.h"
 #include "BrambleFramework/localisation/Loc.h"
 #include "RewardsTest.h"
+#include "engine/core/Files.h"
 #include "game/foundation/Stats.h"
 #include "game/foundation/currency/Coins.h"
 #include "game/gameplay/Layers.h"
@@ -146,7 +147,7 @@ TEST_F(TimedOffers, NoticesPlantedFarAheadCutNeitherTheGiftsReminderNorWhatIsDue
         Tap("FreeGift/BtnIncentive");
         Json waiting;
         EXPECT_TRUE(RunUntil([&] {
-            waiting = ReadJsonList(Launch.DataDir / "notifications.json");
+            waiting = Json::parse(ReadFile(Launch.DataDir / "notifications.json").value());
             return !waiting.empty() && waiting[0]["message"] == Loc::Get("NotifGift");
         }));
         EXPECT_EQ(waiting.size(), 64u);

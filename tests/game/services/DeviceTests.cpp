@@ -170,7 +170,7 @@ TEST_F(DeviceServices, ARunReachesTheAnalytics) {
 TEST_F(DeviceServices, OnlyTheFirstReminderIgnoresTheOptionAndSwitchingItOffCancelsAll) {
     SwitchOn(Device::Android);
     StartUp();
-    const auto pending = [this] { return ReadJsonList(Launch.DataDir / "notifications.json").size(); };
+    const auto pending = [this] { return Json::parse(ReadFile(Launch.DataDir / "notifications.json").value()).size(); };
     Settings::SetNotify(false);
     Notify::Schedule(3600, "Zonk");
     Notify::Schedule(3600, "Zonk");
