@@ -30,6 +30,7 @@ constexpr auto GiveUpAsking = 5s;
 /// The relay's own silence after which a player takes itself to be forgotten.
 constexpr auto Forgotten = 15s;
 constexpr auto ResendAfter = 200ms;
+constexpr auto ActEvery = 10ms;
 constexpr std::size_t MostTracked = 256;
 constexpr std::size_t LongestDatagram = 1200;
 /// A message that the relay never sent, for acknowledgements of nothing.
@@ -129,14 +130,16 @@ private:
         std::uint16_t LastSentTime = 0;
         std::uint16_t Next = 1; ///< Its next reliable message.
         std::deque<Message> Unacknowledged;
-        std::vector<Handshake::Heard> Owed; ///< Acknowledgements it owes.
-        std::bitset<65536> Heard;           ///< The relay's reliable messages it has had.
-        bool Seated = false;                ///< In a room, from which moment on it says what it says to the room.
+        std::vector<Handshake::Heard> Owed;        ///< Acknowledgements it owes.
+        std::optional<Handshake::Written> Pending; ///< Its messages for the next datagram.
+        std::bitset<65536> Heard;                  ///< The relay's reliable messages it has had.
+        bool Seated = false; ///< In a room, from which moment on it says what it says to the room.
         bool Paired = false;
         Clock::time_point InSince; ///< Or since it was seated, for what it says to the room.
         Clock::time_point LastHeard;
         Clock::time_point NextMove;
         Clock::time_point LastReadAck;
+        Clock::time_point NextAct;
         long Moves = 0; ///< Of what it sends, since it came in.
     };
 
@@ -210,10 +213,13 @@ private:
         });
         if (!intact)
             return;
+        Flush(*place);
         place->LastHeard = now;
         if (farewell) {
-            if (place->At == Stage::In)
+            if (place->At == Stage::In) {
                 ++Counts.LetGo[std::size_t(place->Does.Reads)];
+                Counts.ReadersLetGo += place->Does.BreaksNoRule();
+            }
             Begin(*place, now + Rest);
         }
     }
@@ -258,12 +264,14 @@ private:
         Say(place, Said(Wire::Hello{Version(), "Hostile", Wire::MaxPatienceSeconds}));
         if (place.Does.Sends != Sending::RoomRequests)
             Say(place, Said(Wire::JoinRandom{1, {{"a", place.Number / 2}}, 2}));
+        Flush(place);
     }
 
     /// Begins a handshake when `at` comes.
     static void Begin(Place& place, Clock::time_point at) {
         place.Unacknowledged.clear();
         place.Owed.clear();
+        place.Pending.reset();
         place.Heard.reset();
         place.At = Stage::Resting;
         place.Until = at;
@@ -302,9 +310,14 @@ private:
             if (now - place.LastHeard > Forgotten)
                 return Begin(place, now + Rest);
             Read(place, now);
-            Act(place, now);
-            Resend(place, now);
-            return;
+            // What it says goes out a few times a hundredth of a second, several messages to a datagram, as a game's
+            // library sends them.
+            if (now >= place.NextAct) {
+                place.NextAct = now + ActEvery;
+                Act(place, now);
+                Resend(place, now);
+            }
+            return Flush(place);
         }
     }
 
@@ -439,24 +452,33 @@ private:
     /// A reliable message of its own, in turn.
     void Say(Place& place, Wire::Bytes payload) {
         const std::uint16_t sequence = place.Next++;
-        Send(place, Handshake::Written(place.Greeting, place.Id).Reliable(sequence, payload).Sealed());
+        Queue(place, sequence, payload);
         if (place.Unacknowledged.size() >= MostTracked)
             place.Unacknowledged.pop_front();
         place.Unacknowledged.push_back({sequence, std::move(payload), Clock::now()});
     }
 
     void Resend(Place& place, Clock::time_point now) {
-        Handshake::Written again(place.Greeting, place.Id);
-        for (Message& message : place.Unacknowledged) {
-            if (now - message.SentAt < ResendAfter)
-                continue;
-            message.SentAt = now;
-            again.Reliable(message.Sequence, message.Payload);
-            if (again.Size() >= LongestDatagram)
-                Send(place, std::exchange(again, Handshake::Written(place.Greeting, place.Id)).Sealed());
-        }
-        if (!again.Empty())
-            Send(place, again.Sealed());
+        for (Message& message : place.Unacknowledged)
+            if (now - message.SentAt >= ResendAfter) {
+                message.SentAt = now;
+                Queue(place, message.Sequence, message.Payload);
+            }
+    }
+
+    /// A reliable message in the datagram that goes next.
+    void Queue(Place& place, std::uint16_t sequence, Wire::ByteView payload) {
+        if (!place.Pending)
+            place.Pending.emplace(place.Greeting, place.Id);
+        place.Pending->Reliable(sequence, payload);
+        if (place.Pending->Size() >= LongestDatagram)
+            Flush(place);
+    }
+
+    void Flush(Place& place) {
+        if (place.Pending)
+            Send(place, place.Pending->Sealed());
+        place.Pending.reset();
     }
 
     void Send(const Place& place, const Wire::Bytes& datagram) {

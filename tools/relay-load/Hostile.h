@@ -43,6 +43,11 @@ struct Conduct {
     Reading Reads = Reading::Properly;
     Sending Sends = Sending::Calls;
     Shaking Shakes = Shaking::Finishes;
+
+    bool BreaksNoRule() const {
+        return Reads == Reading::Properly && (Sends == Sending::Nothing || Sends == Sending::Calls) &&
+               Shakes == Shaking::Finishes;
+    }
 };
 
 /// Players who write their datagrams by hand, so that each may break any rule of the wire, from many loopback addresses
@@ -63,6 +68,8 @@ public:
         std::atomic<long> Matched = 0;  ///< Times a partner came into the room.
         /// Players whom the relay let go, by how they read.
         std::array<std::atomic<long>, 4> LetGo{};
+        /// Of them, those who broke no rule: who read properly, and send nothing or a game's calls.
+        std::atomic<long> ReadersLetGo = 0;
         std::atomic<long> ToThem = 0;   ///< Bytes from the relay, with their UDP and IP headers.
         std::atomic<long> FromThem = 0; ///< Bytes to the relay, so.
     };

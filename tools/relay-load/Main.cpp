@@ -90,7 +90,7 @@ void Report(std::string_view name, Traffic& traffic) {
 struct Exchange {
     long ToThem = 0;
     long FromThem = 0;
-    long ReadersLetGo = 0; ///< Of the hand-written players, those who read as a game does.
+    long ReadersLetGo = 0; ///< Of the hand-written players, those who broke no rule.
 };
 
 double Ratio(long to, long from) {
@@ -120,13 +120,15 @@ struct HandWrittenAttack {
 void ReportHandWritten(const HandWrittenAttack& attack, const HostilePlayers::Tally& tally, Exchange& all) {
     all.ToThem += tally.ToThem;
     all.FromThem += tally.FromThem;
-    all.ReadersLetGo += tally.LetGo[std::size_t(Reading::Properly)];
+    all.ReadersLetGo += tally.ReadersLetGo;
     fmt::print("{} {}: {} handshakes begun, {} finished, {} partners met; let go by the relay: {} who never read, {} "
-               "who acknowledge nothing real, {} who read slowly, {} who read; the relay sent them {:.1f} MB and got "
+               "who acknowledge nothing real, {} who read slowly, {} who read, {} of whom broke no rule; the relay "
+               "sent them {:.1f} MB and got "
                "{:.1f} MB from them ({:.2f} times)\n",
                attack.Count, attack.Name, tally.Welcomed.load(), tally.Finished.load(), tally.Matched.load(),
                tally.LetGo[0].load(), tally.LetGo[1].load(), tally.LetGo[2].load(), tally.LetGo[3].load(),
-               double(tally.ToThem) / 1e6, double(tally.FromThem) / 1e6, Ratio(tally.ToThem, tally.FromThem));
+               tally.ReadersLetGo.load(), double(tally.ToThem) / 1e6, double(tally.FromThem) / 1e6,
+               Ratio(tally.ToThem, tally.FromThem));
 }
 
 std::string Percentile99(Traffic& traffic) {
