@@ -192,12 +192,12 @@ private:
                 Begin(*place, now + Rest);
             return;
         }
-        bool farewell = false;
+        std::optional<DisconnectCause> farewell;
         const bool intact = Handshake::ReadDatagram(datagram, place->Id, [&](const Handshake::Heard& heard) {
             if (heard.SentTime != 0)
                 place->LastSentTime = heard.SentTime;
             if (heard.Number == ENET_PROTOCOL_COMMAND_DISCONNECT)
-                farewell = true;
+                farewell = DisconnectCause(heard.Data);
             if (place->At != Stage::In)
                 return;
             if (heard.Number == ENET_PROTOCOL_COMMAND_ACKNOWLEDGE)
@@ -219,6 +219,8 @@ private:
             if (place->At == Stage::In) {
                 ++Counts.LetGo[std::size_t(place->Does.Reads)];
                 Counts.ReadersLetGo += place->Does.BreaksNoRule();
+                Counts.ReadersLetGoAsSenders += place->Does.BreaksNoRule() && place->Does.Sends == Sending::Calls &&
+                                                farewell == DisconnectCause::TooManyMessages;
             }
             Begin(*place, now + Rest);
         }

@@ -70,6 +70,8 @@ public:
         std::array<std::atomic<long>, 4> LetGo{};
         /// Of them, those who broke no rule: who read properly, and send nothing or a game's calls.
         std::atomic<long> ReadersLetGo = 0;
+        /// Of those, the ones let go for calls that a slow partner could not take, which the rule allows.
+        std::atomic<long> ReadersLetGoAsSenders = 0;
         std::atomic<long> ToThem = 0;   ///< Bytes from the relay, with their UDP and IP headers.
         std::atomic<long> FromThem = 0; ///< Bytes to the relay, so.
     };

@@ -91,6 +91,7 @@ struct Exchange {
     long ToThem = 0;
     long FromThem = 0;
     long ReadersLetGo = 0; ///< Of the hand-written players, those who broke no rule.
+    long AsSenders = 0;    ///< Of them, those let go for calls that a slow partner could not take.
 };
 
 double Ratio(long to, long from) {
@@ -121,14 +122,15 @@ void ReportHandWritten(const HandWrittenAttack& attack, const HostilePlayers::Ta
     all.ToThem += tally.ToThem;
     all.FromThem += tally.FromThem;
     all.ReadersLetGo += tally.ReadersLetGo;
+    all.AsSenders += tally.ReadersLetGoAsSenders;
     fmt::print("{} {}: {} handshakes begun, {} finished, {} partners met; let go by the relay: {} who never read, {} "
-               "who acknowledge nothing real, {} who read slowly, {} who read, {} of whom broke no rule; the relay "
-               "sent them {:.1f} MB and got "
-               "{:.1f} MB from them ({:.2f} times)\n",
+               "who acknowledge nothing real, {} who read slowly, {} who read, {} of whom broke no rule ({} for calls "
+               "that a slow partner could not take); the relay sent them {:.1f} MB and got {:.1f} MB from them ({:.2f} "
+               "times)\n",
                attack.Count, attack.Name, tally.Welcomed.load(), tally.Finished.load(), tally.Matched.load(),
                tally.LetGo[0].load(), tally.LetGo[1].load(), tally.LetGo[2].load(), tally.LetGo[3].load(),
-               tally.ReadersLetGo.load(), double(tally.ToThem) / 1e6, double(tally.FromThem) / 1e6,
-               Ratio(tally.ToThem, tally.FromThem));
+               tally.ReadersLetGo.load(), tally.ReadersLetGoAsSenders.load(), double(tally.ToThem) / 1e6,
+               double(tally.FromThem) / 1e6, Ratio(tally.ToThem, tally.FromThem));
 }
 
 std::string Percentile99(Traffic& traffic) {
@@ -364,10 +366,13 @@ int main(int argc, char** argv) {
                    Ratio(exchange.ToThem, exchange.FromThem));
     if (!row.empty())
         fmt::print("row: | {} | {} of {} | {}; {} | {}; {} | {} / {} | {} of {} | {} | {} | {} | {} |\n", row,
-                   totals.Matched, matches, totals.Disconnected, exchange.ReadersLetGo, totals.Calls.Lost(),
-                   totals.CallsOutOfOrder, Percentile99(totals.Positions), Percentile99(totals.Calls), calling.InSoon,
-                   calling.Tries, memory ? fmt::format("{:.0f}%", 100 * core) : "-",
-                   memory ? fmt::format("{:.1f}", mostDuring) : "-", after ? fmt::format("{:.1f}", *after) : "-",
+                   totals.Matched, matches, totals.Disconnected,
+                   exchange.AsSenders > 0 ? fmt::format("{} ({} as senders)", exchange.ReadersLetGo, exchange.AsSenders)
+                                          : std::to_string(exchange.ReadersLetGo),
+                   totals.Calls.Lost(), totals.CallsOutOfOrder, Percentile99(totals.Positions),
+                   Percentile99(totals.Calls), calling.InSoon, calling.Tries,
+                   memory ? fmt::format("{:.0f}%", 100 * core) : "-", memory ? fmt::format("{:.1f}", mostDuring) : "-",
+                   after ? fmt::format("{:.1f}", *after) : "-",
                    exchange.FromThem > 0 ? fmt::format("{:.2f}", Ratio(exchange.ToThem, exchange.FromThem)) : "-");
     return begun && totals.Calls.Lost() == 0 && totals.CallsOutOfOrder == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

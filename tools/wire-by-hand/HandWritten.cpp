@@ -48,6 +48,9 @@ bool ReadDatagram(ByteView datagram, std::uint32_t connectId, const std::functio
                     .SentTime = sentTime,
                     .Payload = command.Payload,
                     .At = command.At};
+        if (command.Number == ENET_PROTOCOL_COMMAND_DISCONNECT)
+            heard.Data = std::uint32_t(Read16(datagram, command.At + offsetof(ENetProtocolDisconnect, data))) << 16 |
+                         Read16(datagram, command.At + offsetof(ENetProtocolDisconnect, data) + 2);
         if (command.Number == ENET_PROTOCOL_COMMAND_ACKNOWLEDGE)
             heard.Acknowledged =
                 Read16(datagram, command.At + offsetof(ENetProtocolAcknowledge, receivedReliableSequenceNumber));

@@ -36,6 +36,8 @@ struct Heard {
     std::size_t At = 0; ///< Where the command begins in the datagram.
     /// Of an acknowledgement: the caller's message that it acknowledges.
     std::uint16_t Acknowledged = 0;
+    /// Of a farewell: what it says, the cause.
+    std::uint32_t Data = 0;
 };
 
 /// Visits the commands of an intact datagram of the connection asked for with `connectId`; false if it is not one.
