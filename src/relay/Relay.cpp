@@ -27,29 +27,22 @@ void Relay::Advance(double seconds) {
 void Relay::OnConnect(Wire::PeerId peer, Wire::Address from, int version) {
     if (const auto cause = ReasonToRefuse(from, version))
         return Peers.Disconnect(peer, *cause);
-    Clients.try_emplace(peer, Client{.Peer = peer,
-                                     .Host = from.Host,
-                                     .ConnectedAt = Now,
-                                     .Allowance = Limits.MessagesPerSecond * BurstSeconds,
-                                     .AllowanceAt = Now});
+    if (Clients
+            .try_emplace(peer, Client{.Peer = peer,
+                                      .Host = from.Host,
+                                      .ConnectedAt = Now,
+                                      .Allowance = Limits.MessagesPerSecond * BurstSeconds,
+                                      .AllowanceAt = Now})
+            .second)
+        Present.Count(from.Host);
 }
 
 std::optional<DisconnectCause> Relay::ReasonToRefuse(Wire::Address from, int version) const {
     if (version != Wire::Version)
         return DisconnectCause::WrongVersion;
-    if (ClientCount() >= Limits.Clients)
+    if (Present.InAll() >= Limits.Clients)
         return DisconnectCause::ServerFull;
-    if (from.Host == Wire::Loopback)
-        return std::nullopt;
-    const auto sameHost = [from](const auto& entry) { return entry.second.Host == from.Host; };
-    // 127.0.0.1 counts towards no network either, as towards no address.
-    const auto sameNetwork = [from](const auto& entry) {
-        return entry.second.Host >> 8 == from.Host >> 8 && entry.second.Host != Wire::Loopback;
-    };
-    if (std::ranges::count_if(Clients, sameHost) >= Limits.ClientsPerAddress ||
-        std::ranges::count_if(Clients, sameNetwork) >= Limits.ClientsPerNetwork)
-        return DisconnectCause::TooManyFromAddress;
-    return std::nullopt;
+    return Present.HasRoom(from.Host) ? std::nullopt : std::optional(DisconnectCause::TooManyFromAddress);
 }
 
 void Relay::OnMessage(Wire::PeerId peer, Wire::ByteView bytes) {
@@ -72,6 +65,7 @@ void Relay::OnMessage(Wire::PeerId peer, Wire::ByteView bytes) {
 void Relay::OnDisconnect(Wire::PeerId peer, DisconnectCause) {
     if (const auto found = Clients.find(peer); found != Clients.end()) {
         Leave(found->second);
+        Present.Uncount(found->second.Host);
         Clients.erase(found);
     }
 }

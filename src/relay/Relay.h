@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/multiplayer/wire/Headcount.h"
 #include "relay/RelayLimits.h"
 #include "relay/Rooms.h"
 
@@ -8,7 +9,9 @@
 /// The rules of the match server: who is let in, who meets whom, and who hears what. It knows no socket and no clock.
 class Relay final : public Wire::PeerListener {
 public:
-    Relay(Wire::Peers& peers, RelayLimits limits) : Peers(peers), Limits(limits) {}
+    Relay(Wire::Peers& peers, RelayLimits limits)
+        : Peers(peers), Limits(limits),
+          Present({limits.Clients, limits.ClientsPerAddress, limits.ClientsPerNetwork}, Wire::Loopback) {}
 
     /// Moves the relay's clock on to `seconds`.
     void Advance(double seconds);
@@ -68,6 +71,7 @@ private:
     Wire::Peers& Peers;
     RelayLimits Limits;
     std::unordered_map<Wire::PeerId, Client> Clients;
+    Wire::Headcount Present; ///< Of `Clients`.
     Rooms Lobby;
     double Now = 0;
     double NextGreetingCheck = 0;

@@ -114,17 +114,34 @@ TEST_F(Handshaking, AFloodThatCannotEchoTheCookieIsKeptNowhere) {
 TEST_F(Handshaking, EchoedCookiesGetFewPlacesForEachAddressAndBlockAndOnlyForAWhile) {
     constexpr std::uint32_t first = 0x7f000002;
     EXPECT_EQ(EchoCookies({first}, 10), std::size_t(Transport::StrangersPerAddress));
-    EXPECT_EQ(EchoCookies({0x7f000003, 0x7f000004, 0x7f000005, 0x7f000006, 0x7f000007}, Transport::StrangersPerAddress),
+    EXPECT_EQ(EchoCookies({0x7f000003, 0x7f000004, 0x7f000005}, Transport::StrangersPerAddress),
               std::size_t(Transport::StrangersPerNetwork - Transport::StrangersPerAddress));
     EXPECT_EQ(EchoCookies({0x7f000102}, 1), 1u) << "another block";
     EXPECT_EQ(Call(), std::nullopt) << "127.0.0.1 counts only towards the whole";
 
     PollFor(Transport::HalfOpenPatience + 500ms);
-    EXPECT_EQ(EchoCookies({first}, 10, 100), 0u) << "an address whose handshakes ran out waits";
-    EXPECT_EQ(EchoCookies({0x7f000008}, 10, 100), std::size_t(Transport::StrangersPerAddress)) << "its block does not";
-    PollFor(Transport::HalfOpenPatience);
-    EXPECT_EQ(EchoCookies({first}, 10, 200), std::size_t(Transport::StrangersPerAddress));
+    EXPECT_EQ(EchoCookies({first}, 10, 100), std::size_t(Transport::StrangersPerAddress)) << "free again";
     EXPECT_EQ(Listener.Connected, std::vector{Loopback});
+}
+
+TEST_F(Handshaking, WhereStrangersPlacesAreTakenACallerTakesOneFromWhoeverNearItHoldsMore) {
+    // Each step's callers are on new ports.
+    struct Step {
+        std::string_view What;
+        std::vector<std::uint32_t> Hosts;
+        int Each;
+        std::size_t Begun;
+    };
+    const std::vector<Step> steps{
+        {"an address fills its share from one port", {0x7f000002}, 10, 4},
+        {"another port of it takes two, till the two hold alike", {0x7f000002}, 10, 2},
+        {"three more addresses fill the block", {0x7f000003, 0x7f000004, 0x7f000005}, 4, 12},
+        {"an address of the full block takes from those that hold more, till it holds one less", {0x7f000006}, 10, 3},
+        {"and one more, less still", {0x7f000007}, 10, 2},
+        {"one that holds as much as the rest gets none", {0x7f000006}, 10, 0},
+    };
+    for (const Step& step : steps)
+        EXPECT_EQ(EchoCookies(step.Hosts, step.Each, 10 * int(&step - steps.data())), step.Begun) << step.What;
 }
 
 TEST_F(Handshaking, OneNetworkGetsNoMorePlacesThanItsShare) {

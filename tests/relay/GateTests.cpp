@@ -7,6 +7,7 @@
 
 #include <enet/enet.h>
 
+#include <set>
 #include <thread>
 
 using namespace Wire;
@@ -31,9 +32,12 @@ struct Caller {
         Socket->Connect({Loopback, port});
     }
 
-    bool Await(Clock::duration limit) {
-        for (const Clock::time_point end = Clock::now() + limit; !Listener.Connected && Clock::now() < end;)
-            Socket->Poll(Listener, 5ms);
+    bool Await(Clock::duration limit, const std::function<void()>& meanwhile = {}) {
+        for (const Clock::time_point end = Clock::now() + limit; !Listener.Connected && Clock::now() < end;) {
+            Socket->Poll(Listener, meanwhile ? 1ms : 5ms);
+            if (meanwhile)
+                meanwhile();
+        }
         return Listener.Connected == 1 && Listener.Ended.empty();
     }
 
@@ -179,7 +183,8 @@ TEST(RelayGate, HandshakesThatNeverFinishAreLetGoThoughTheyAcknowledgeAndComeBac
         Holders holders(relay.Port(),
                         {0x7f0a0102, 0x7f0a0103, 0x7f0a0104, 0x7f0a0105, 0x7f0a0202, 0x7f0a0203, 0x7f0a0204}, 4,
                         comeBack);
-        for (const Clock::time_point end = Clock::now() + 1s; Clock::now() < end; std::this_thread::sleep_for(2ms))
+        for (const Clock::time_point end = Clock::now() + 10s; holders.Welcomed() < 25 && Clock::now() < end;
+             std::this_thread::sleep_for(2ms))
             holders.Step();
         ASSERT_GE(holders.Welcomed(), 25) << "the places for strangers are taken";
 
@@ -195,6 +200,173 @@ TEST(RelayGate, HandshakesThatNeverFinishAreLetGoThoughTheyAcknowledgeAndComeBac
 }
 
 } // namespace
+
+namespace {
+
+/// Callers who write their handshakes by hand, `each` from every one of `hosts`, one port for each host.
+class HandMade {
+public:
+    HandMade(int port, const std::vector<std::uint32_t>& hosts) : Port(port) {
+        for (const std::uint32_t host : hosts)
+            All.push_back(std::make_unique<Caller>(host));
+    }
+
+    /// Asks for connection `index` of each.
+    void Ask(std::uint16_t index) const {
+        for (const auto& caller : All)
+            caller->Socket.Send(Port, Handshake::Write(Handshake::Connect{index, 1000u + index, Version}));
+    }
+
+    /// Echoes the cookies that came back, and finishes the handshakes that were welcomed if `finish`.
+    void Answer(bool finish) {
+        for (const auto& caller : All)
+            for (const Bytes& datagram : caller->Socket.Hear({}, 0ms)) {
+                if (const auto retry = Handshake::ReadRetry(datagram)) {
+                    caller->Cookies[retry->PeerIndex] = retry->Cookie;
+                    caller->Socket.Send(Port, Echo(retry->PeerIndex, retry->Cookie));
+                    continue;
+                }
+                const std::optional<std::uint16_t> index = Handshake::PeerIndexOf(datagram);
+                const auto cookie = caller->Cookies.find(index.value_or(0xFFFF));
+                if (cookie == caller->Cookies.end())
+                    continue;
+                if (const auto welcome = Handshake::ReadWelcome(datagram, cookie->second); welcome && finish)
+                    if (caller->Finished.insert(*index).second)
+                        caller->Socket.Send(Port, Finish(*welcome, cookie->second));
+            }
+    }
+
+    /// Echoes again the cookies of those that were turned away for now, since only a few may be unfinished at once.
+    void EchoAgain() const {
+        for (const auto& caller : All)
+            for (const auto& [index, cookie] : caller->Cookies)
+                if (!caller->Finished.contains(index))
+                    caller->Socket.Send(Port, Echo(index, cookie));
+    }
+
+    /// Sends every finished connection's admitted connect again.
+    void Replay(int times) const {
+        for (const auto& caller : All)
+            for (const std::uint16_t index : caller->Finished)
+                for (int time = 0; time < times; ++time)
+                    caller->Socket.Send(Port, Echo(index, caller->Cookies.at(index)));
+    }
+
+    int Finished() const {
+        int count = 0;
+        for (const auto& caller : All)
+            count += int(caller->Finished.size());
+        return count;
+    }
+
+private:
+    struct Caller {
+        explicit Caller(std::uint32_t host) : Socket(host) {}
+
+        Stranger Socket;
+        std::map<std::uint16_t, std::uint32_t> Cookies;
+        std::set<std::uint16_t> Finished;
+    };
+
+    static Bytes Echo(std::uint16_t index, std::uint32_t cookie) {
+        return Handshake::Write(Handshake::Connect{index, cookie, Version});
+    }
+
+    /// The acknowledgement of the welcome, which travels on the channel of the handshake.
+    static Bytes Finish(const Handshake::Welcome& welcome, std::uint32_t cookie) {
+        Bytes bytes = Handshake::Acknowledgement(welcome, cookie, 1);
+        bytes[sizeof(std::uint16_t) + sizeof(std::uint32_t) + offsetof(ENetProtocolCommandHeader, channelID)] = 0xFF;
+        Handshake::Reseal(bytes, cookie);
+        return bytes;
+    }
+
+    int Port;
+    std::vector<std::unique_ptr<Caller>> All;
+};
+
+std::vector<std::uint32_t> Addresses(std::uint32_t first, int count) {
+    std::vector<std::uint32_t> hosts;
+    for (int at = 0; at < count; ++at)
+        hosts.push_back(first + std::uint32_t(at));
+    return hosts;
+}
+
+} // namespace
+
+TEST(RelayGate, AConnectSentAgainByOneWhoIsInTakesNoStrangersPlace) {
+    RelayProcess relay;
+    // 256 players, each from a /24 of its own, so that no bound for an address or a /24 stops their copies from
+    // being counted before the one for all strangers is reached.
+    std::vector<std::uint32_t> hosts;
+    for (std::uint32_t network = 0x7f0c0000; network < 0x7f0d0000; network += 0x100)
+        hosts.push_back(network + 2);
+    HandMade players(relay.Port(), hosts);
+    players.Ask(0);
+    for (const Clock::time_point end = Clock::now() + 5s; players.Finished() < 256 && Clock::now() < end;) {
+        players.Answer(true);
+        players.EchoAgain();
+        std::this_thread::sleep_for(5ms);
+    }
+    ASSERT_EQ(players.Finished(), 256);
+
+    // Each replays its connect four times every 10 ms while honest callers come, one after another. They are let go
+    // for their silence after 10 s, and the callers are done well before.
+    Clock::time_point nextReplay = Clock::now();
+    const auto replay = [&] {
+        if (Clock::now() < nextReplay)
+            return;
+        nextReplay += 10ms;
+        players.Replay(4);
+    };
+    std::vector<Clock::duration> took;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        const Clock::time_point start = Clock::now();
+        Caller caller(relay.Port());
+        caller.Await(150ms, replay);
+        took.push_back(caller.Listener.Connected ? Clock::now() - start : Clock::duration::max());
+    }
+    std::ranges::sort(took);
+    EXPECT_LT(took[25], 100ms) << "at the median";
+    EXPECT_LT(took[45], 100ms) << "at the 90th percentile";
+}
+
+TEST(RelayGate, ANeighboursUnfinishedHandshakesDoNotShutACallerOut) {
+    struct Neighbourhood {
+        std::string_view What;
+        std::vector<std::uint32_t> Renewing;
+        std::uint32_t Caller;
+    };
+    constexpr std::uint32_t network = 0x7f0d0100;
+    const std::vector<Neighbourhood> cases{
+        {"one address, a caller from another of its /24", {network + 2}, network + 3},
+        {"one address, a caller from the same address", {network + 2}, network + 2},
+        {"8 addresses of a /24, a caller from another of it", Addresses(network + 2, 8), network + 10},
+    };
+    for (const Neighbourhood& neighbourhood : cases) {
+        RelayProcess relay;
+        HandMade neighbours(relay.Port(), neighbourhood.Renewing);
+        // Each address begins 4 handshakes anew every 0.2 s and never finishes one.
+        std::uint16_t next = 0;
+        Clock::time_point renewal = Clock::now();
+        const auto renew = [&] {
+            if (Clock::now() >= renewal) {
+                renewal += 200ms;
+                for (int each = 0; each < 4; ++each)
+                    neighbours.Ask(next++ % 2000);
+            }
+            neighbours.Answer(false);
+        };
+        for (const Clock::time_point end = Clock::now() + 1s; Clock::now() < end; std::this_thread::sleep_for(1ms))
+            renew();
+
+        int inOnTime = 0;
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            Caller caller(relay.Port(), neighbourhood.Caller);
+            inOnTime += caller.Await(2s, renew);
+        }
+        EXPECT_EQ(inOnTime, 10) << neighbourhood.What;
+    }
+}
 
 TEST(RelayGate, OneNetworkGetsNoMorePlayersAtOnceThanItsShareWhileOthersStillComeIn) {
     RelayProcess relay({"--max-per-network", "6", "--max-per-address", "4"});

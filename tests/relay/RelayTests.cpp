@@ -1,4 +1,5 @@
 #include "relay/Relay.h"
+#include "relay/Rooms.h"
 
 #include <gtest/gtest.h>
 
@@ -161,3 +162,41 @@ TEST_F(RelayRules, LetsBunchesWithinTheRatePassButNotAFlood) {
 }
 
 } // namespace
+
+TEST(Rooms, ARandomJoinPicksAmongEveryOpenRoomThatListsWhatItAsksFor) {
+    Rooms lobby;
+    std::vector<Room*> made;
+    for (int at = 0; at < 8; ++at) {
+        Room& room = lobby.Create("v", {3, {{"a", at % 2}, {"b", 1}, {"hidden", 1}}, {"a", "b"}});
+        lobby.Seat(room, at);
+        made.push_back(&room);
+    }
+    lobby.Close(*made[0]);
+    lobby.Seat(*made[2], 100);
+    lobby.Seat(*made[2], 101);
+    lobby.Unseat(*made[4], 4);
+    const auto picks = [&](const Properties& expected, int size = 3, const std::string& version = "v") {
+        std::set<std::uint64_t> picked;
+        for (int draw = 0; draw < 400; ++draw)
+            if (const Room* room = lobby.FindRandom(version, expected, size))
+                picked.insert(room->Number);
+        return picked;
+    };
+    // Rooms 1, 3 and 5 are closed, full and gone.
+    using Numbers = std::set<std::uint64_t>;
+    EXPECT_EQ(picks({}), (Numbers{2, 4, 6, 7, 8}));
+    EXPECT_EQ(picks({{"b", 1}}), (Numbers{2, 4, 6, 7, 8}));
+    EXPECT_EQ(picks({{"a", 1}}), (Numbers{2, 4, 6, 8}));
+    EXPECT_EQ(picks({{"b", 1}, {"a", 1}, {"a", 1}}), (Numbers{2, 4, 6, 8})) << "in any order, and twice";
+    EXPECT_EQ(picks({{"a", 0}}), (Numbers{7}));
+    for (const Properties& unlisted : {Properties{{"hidden", 1}}, Properties{{"a", 2}}, Properties{{"a", 0.0f}}})
+        EXPECT_TRUE(picks(unlisted).empty());
+    EXPECT_TRUE(picks({}, 2).empty());
+    EXPECT_TRUE(picks({}, 3, "w").empty());
+
+    lobby.Unseat(*made[2], 100);
+    EXPECT_EQ(picks({{"a", 0}}), (Numbers{3, 7})) << "a seat is free again";
+    lobby.Close(*made[7]);
+    lobby.Close(*made[6]);
+    EXPECT_EQ(picks({}), (Numbers{2, 3, 4, 6}));
+}

@@ -59,8 +59,11 @@ std::optional<Connect> ReadConnect(ByteView datagram) {
     if (datagram.size() != commandAt + sizeof(ENetProtocolConnect))
         return std::nullopt;
     const auto command = Read<ENetProtocolConnect>(datagram, commandAt);
+    // And one that the library would refuse takes no place.
+    const std::uint32_t channels = ntohl(command.channelCount);
     if ((command.header.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT ||
-        ntohs(command.outgoingPeerID) >= NoPeer)
+        ntohs(command.outgoingPeerID) >= NoPeer || channels < ENET_PROTOCOL_MINIMUM_CHANNEL_COUNT ||
+        channels > ENET_PROTOCOL_MAXIMUM_CHANNEL_COUNT)
         return std::nullopt;
     return Connect{ntohs(command.outgoingPeerID), command.connectID, ntohl(command.data)};
 }

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <thread>
 #include <utility>
 
 using namespace std::chrono_literals;
@@ -17,6 +18,10 @@ namespace {
 
 constexpr int Channel = 0;
 constexpr auto RoundInterval = 100ms;
+/// How long a listener gathers datagrams while they keep coming, at most, on their way through it.
+constexpr auto BatchInterval = 500us;
+/// The library reads no more in one service.
+constexpr enet_uint32 DatagramsInOneService = 256;
 /// Time in which this side was not polling says nothing about the other side.
 constexpr auto LongestRound = 500ms;
 constexpr auto FarewellPatience = 2s;
@@ -249,11 +254,18 @@ bool Transport::Screen() {
             Handshake::Retry{connect->PeerIndex, connect->ConnectId, Cookies->Make(from, connect->PeerIndex)}));
         return true;
     }
-    // One that is turned away for now tries again soon, and its cookie still holds.
-    if (Lapsed(from.Host) || !Everyone.HasRoom(from.Host) || !HalfOpen.HasRoom(from.Host))
+    // A copy of a connect that holds a place already: the library would throw it away.
+    const Connection connection{from.Host, from.Port, connect->ConnectId};
+    if (Placed.contains(connection))
         return true;
+    // One that is turned away for now tries again soon, and its cookie still holds.
+    std::optional<Strangers::Stranger> displaced;
+    if (!Everyone.HasRoom(from.Host) || !HalfOpen.Admit({from, connect->ConnectId, Clock::now()}, displaced))
+        return true;
+    if (displaced)
+        Displaced.push_back(*displaced);
     Everyone.Count(from.Host);
-    HalfOpen.Count(from.Host);
+    Placed.insert(connection);
     Host.duplicatePeers = MaxPeers;
     return false;
 }
@@ -278,16 +290,6 @@ std::size_t Transport::RoomToWait(PeerId peer) const {
     constexpr std::size_t shared = TotalBytes - MaxPeers * GuaranteedBytes;
     const std::size_t room = std::min(account < Share() ? Share() - account : 0, total < shared ? shared - total : 0);
     return std::max(room, account < GuaranteedBytes ? GuaranteedBytes - account : 0);
-}
-
-bool Transport::Lapsed(std::uint32_t host) {
-    const auto found = LapsedUntil.find(host);
-    if (found == LapsedUntil.end())
-        return false;
-    if (Clock::now() < found->second)
-        return true;
-    LapsedUntil.erase(found);
-    return false;
 }
 
 void Transport::Answer(const Bytes& datagram) {
@@ -326,10 +328,38 @@ void Transport::Welcome(PeerId id) {
 
 void Transport::Poll(PeerListener& listener, std::chrono::milliseconds wait) {
     Polled = this;
-    ENetEvent event;
-    // A service call visits every peer, so it is made once for a whole batch of events.
-    for (int found = enet_host_service(&Host, &event, enet_uint32(wait.count())); found > 0;
-         found = enet_host_check_events(&Host, &event)) {
+    // The library walks every place twice in each service, and once more to send what the listener said: while
+    // datagrams keep coming, a listener gathers them for a while, so that it walks its places a few times for each
+    // batch, however many datagrams and peers there are, rather than for each datagram.
+    // One that took as many as the library takes in one service goes on at once, and so does a poll that may not wait.
+    if (Cookies && wait > 0ms && !Behind)
+        std::this_thread::sleep_until(LastService + BatchInterval);
+    // What was said since the last service goes before any wait.
+    enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+    if (wait > 0ms && enet_socket_wait(Host.socket, &condition, 0) == 0 && !(condition & ENET_SOCKET_WAIT_RECEIVE)) {
+        Flush();
+        condition = ENET_SOCKET_WAIT_RECEIVE;
+        enet_socket_wait(Host.socket, &condition, enet_uint32(wait.count()));
+    }
+    const enet_uint32 received = Host.totalReceivedPackets;
+    if (Service(listener))
+        Flush();
+    Behind = Host.totalReceivedPackets - received >= DatagramsInOneService;
+    LastService = Clock::now();
+    Outgoing.MoveOn();
+    // Any new connection has the library tell every peer, in a reliable message each, the host's bandwidth, of which
+    // there is no limit to tell; a peer that reads nothing would hold one more of them a second.
+    Host.recalculateBandwidthLimits = 0;
+    DropSilent(listener);
+}
+
+bool Transport::Service(PeerListener& listener) {
+    // Without an event to fill, the library takes every datagram that has come rather than stopping at the first
+    // connection that it completes, and keeps what it has to tell for the calls below, which walk no places.
+    enet_host_service(&Host, nullptr, 0);
+    LetGoOfTheDisplaced(listener);
+    bool told = false;
+    for (ENetEvent event; enet_host_check_events(&Host, &event) > 0; told = true) {
         const PeerId id = PeerId(event.peer - Host.peers);
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             if (!Watches[id].Known)
@@ -347,11 +377,31 @@ void Transport::Poll(PeerListener& listener, std::chrono::milliseconds wait) {
     }
     Ahead.Settle(Host);
     LetGoOfTheDoomed(listener);
-    Outgoing.MoveOn();
-    // Any new connection has the library tell every peer, in a reliable message each, the host's bandwidth, of which
-    // there is no limit to tell; a peer that reads nothing would hold one more of them a second.
-    Host.recalculateBandwidthLimits = 0;
-    DropSilent(listener);
+    return told;
+}
+
+void Transport::LetGoOfTheDisplaced(PeerListener& listener) {
+    if (Displaced.empty())
+        return;
+    std::vector<PeerId> going;
+    for (const Strangers::Stranger& stranger : Displaced) {
+        // Still unfinished, in the place where it was found or, if it came since the last round, wherever it is.
+        const auto held = [&](PeerId id) {
+            const ENetPeer& peer = Host.peers[id];
+            return !Watches[id].Known && IsHalfOpen(peer) && peer.connectID == stranger.ConnectId &&
+                   FromNative(peer.address).Host == stranger.From.Host && peer.address.port == stranger.From.Port;
+        };
+        if (stranger.Peer && held(*stranger.Peer))
+            going.push_back(*stranger.Peer);
+        else if (!stranger.Peer)
+            for (PeerId id = 0; id < PeerId(Host.peerCount); ++id)
+                if (held(id)) {
+                    going.push_back(id);
+                    break;
+                }
+    }
+    Displaced.clear();
+    LetGo(going, listener, DisconnectCause::TooManyFromAddress);
 }
 
 void Transport::DropSilent(PeerListener& listener) {
@@ -362,11 +412,11 @@ void Transport::DropSilent(PeerListener& listener) {
 
     HalfOpen.Clear();
     Everyone.Clear();
-    std::erase_if(LapsedUntil, [&](const auto& lapse) { return lapse.second <= now; });
+    Placed.clear();
     HeldInAll = 0;
     HeldOutgoing = 0;
     std::size_t holders = 0;
-    std::vector<PeerId> stalled;
+    std::vector<PeerId> stalled, going;
     for (PeerId id = 0; id < PeerId(Watches.size()); ++id) {
         ENetPeer& peer = Host.peers[id];
         Watch& watch = Watches[id];
@@ -415,8 +465,10 @@ void Transport::DropSilent(PeerListener& listener) {
         const std::size_t account = Account(id);
         if (patient && !(account > ShareBytes && Stalled(id))) {
             Everyone.Count(host);
+            const Address from = FromNative(peer.address);
+            Placed.insert({from.Host, from.Port, peer.connectID});
             if (halfOpen)
-                HalfOpen.Count(host);
+                HalfOpen.Count({from, peer.connectID, now - watch.Unfinished, id});
             HeldInAll += account;
             HeldOutgoing += Outgoing.Held(id);
             holders += account > 0;
@@ -424,18 +476,15 @@ void Transport::DropSilent(PeerListener& listener) {
                 stalled.push_back(id);
             continue;
         }
-        // An address whose handshake ran out waits as long again before it may begin another, so that those who
-        // never finish cannot keep every place for strangers taken by coming back at once.
-        if (halfOpen && host != Loopback)
-            LapsedUntil[host] = now + HalfOpenPatience;
-        LetGo(id, listener);
+        going.push_back(id);
     }
     ShareNow =
         HeldInAll <= TotalBytes ? ShareBytes : std::min(ShareBytes, TotalBytes / std::max<std::size_t>(holders, 1));
-    LetGoOfTheStalled(stalled, listener);
+    LetGoOfTheStalled(stalled, going);
+    LetGo(going, listener);
 }
 
-void Transport::LetGoOfTheStalled(std::vector<PeerId>& stalled, PeerListener& listener) {
+void Transport::LetGoOfTheStalled(std::vector<PeerId>& stalled, std::vector<PeerId>& going) {
     if (HeldInAll <= TotalBytes)
         return;
     // Those who hold the most go first: a peer in a short outage holds a few kilobytes.
@@ -444,20 +493,40 @@ void Transport::LetGoOfTheStalled(std::vector<PeerId>& stalled, PeerListener& li
         if (HeldInAll <= TotalBytes || Account(id) <= Share())
             return;
         HeldInAll -= Account(id);
-        LetGo(id, listener);
+        going.push_back(id);
     }
 }
 
 void Transport::LetGoOfTheDoomed(PeerListener& listener) {
+    std::vector<PeerId> going;
     for (const PeerId id : std::exchange(Doomed, {}))
         if (Watches[id].Doomed)
-            LetGo(id, listener);
+            going.push_back(id);
+    LetGo(going, listener);
 }
 
-void Transport::LetGo(PeerId id, PeerListener& listener) {
-    enet_peer_disconnect_now(&Host.peers[id], enet_uint32(DisconnectCause::Timeout));
-    if (std::exchange(Watches[id], {}).Known)
-        listener.OnDisconnect(id, DisconnectCause::Timeout);
+void Transport::LetGo(const std::vector<PeerId>& ids, PeerListener& listener, DisconnectCause cause) {
+    if (ids.empty())
+        return;
+    // As the library hangs up at once, but with one send for all.
+    for (const PeerId id : ids) {
+        ENetPeer& peer = Host.peers[id];
+        if (peer.state == ENET_PEER_STATE_DISCONNECTED || peer.state == ENET_PEER_STATE_ZOMBIE ||
+            peer.state == ENET_PEER_STATE_DISCONNECTING)
+            continue;
+        enet_peer_reset_queues(&peer);
+        ENetProtocol farewell{};
+        farewell.header.command = int(ENET_PROTOCOL_COMMAND_DISCONNECT) | int(ENET_PROTOCOL_COMMAND_FLAG_UNSEQUENCED);
+        farewell.header.channelID = 0xFF;
+        farewell.disconnect.data = htonl(enet_uint32(cause));
+        enet_peer_queue_outgoing_command(&peer, &farewell, nullptr, 0, 0);
+    }
+    Flush();
+    for (const PeerId id : ids) {
+        enet_peer_reset(&Host.peers[id]);
+        if (std::exchange(Watches[id], {}).Known)
+            listener.OnDisconnect(id, cause);
+    }
 }
 
 void Transport::Flush() {

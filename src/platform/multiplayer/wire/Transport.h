@@ -4,10 +4,11 @@
 #include "platform/multiplayer/wire/Handshake.h"
 #include "platform/multiplayer/wire/Headcount.h"
 #include "platform/multiplayer/wire/Outbox.h"
+#include "platform/multiplayer/wire/Strangers.h"
 #include "platform/multiplayer/wire/Waiting.h"
 
 #include <memory>
-#include <unordered_map>
+#include <unordered_set>
 
 struct _ENetHost;
 
@@ -43,7 +44,8 @@ public:
     static constexpr int MaxMessageBytes = 4096;
     static constexpr std::chrono::seconds HalfOpenPatience{3};
     /// Places for those who have shown a cookie but not finished the handshake: a quarter of all places, a few from
-    /// one address and somewhat more from one network, so that the rest stay free for those who finish.
+    /// one address and somewhat more from one network, so that the rest stay free for those who finish. Where they are
+    /// taken, a caller may take the place of one whose address, network or port holds more (`Strangers`).
     static constexpr int StrangersPerAddress = 4;
     static constexpr int StrangersPerNetwork = 16;
 
@@ -63,7 +65,8 @@ public:
     Address LocalAddress() const;
     /// There must be a free place.
     PeerId Connect(Address address, int version = Version);
-    /// Sends what is waiting and hands over what has arrived, waiting up to `wait` for the first of it.
+    /// Sends what is waiting and hands over what has arrived, waiting up to `wait` for the first of it. A listener that
+    /// may wait also gathers what keeps coming for half a millisecond after its last poll.
     void Poll(PeerListener& listener, std::chrono::milliseconds wait = {});
     /// Sends what is waiting now, rather than at the next poll.
     void Flush();
@@ -115,27 +118,51 @@ private:
     bool Screen();
     /// Whether a datagram came intact, from where it should, for the connection in that place.
     bool Holds(std::uint16_t index, ByteView datagram) const;
-    /// Whether an address must wait before it begins another handshake.
-    bool Lapsed(std::uint32_t host);
     /// What more the peer may have waiting for an earlier message.
     std::size_t RoomToWait(PeerId peer) const;
     void Answer(const Bytes& datagram);
     void TakeRetry(const Handshake::Retry& retry);
     void Welcome(PeerId peer);
+    /// One service of the library, which sends what waits and takes all the datagrams that have come, and then what it
+    /// has to tell. The library walks every place twice in each, so it is done once for a batch of datagrams. Whether
+    /// it told the listener anything.
+    bool Service(PeerListener& listener);
+    /// Lets go of the strangers whose places were taken since the last service.
+    void LetGoOfTheDisplaced(PeerListener& listener);
     void DropSilent(PeerListener& listener);
     /// While all peers together hold too much, of those who hold more than the share and have stopped reading.
-    void LetGoOfTheStalled(std::vector<PeerId>& stalled, PeerListener& listener);
+    void LetGoOfTheStalled(std::vector<PeerId>& stalled, std::vector<PeerId>& going);
     void LetGoOfTheDoomed(PeerListener& listener);
-    void LetGo(PeerId id, PeerListener& listener);
+    /// Hangs up on them all at once: the library walks every place to send a farewell, so once for them all.
+    void LetGo(const std::vector<PeerId>& ids, PeerListener& listener,
+               DisconnectCause cause = DisconnectCause::Timeout);
 
     _ENetHost& Host;
     std::optional<CookieJar> Cookies; ///< Only when listening.
-    Headcount HalfOpen;
+    Strangers HalfOpen;
     Headcount Everyone;
-    std::unordered_map<std::uint32_t, Clock::time_point> LapsedUntil;
+    /// The connections that hold a place, as the connects that asked for them: a connect sent again is the library's to
+    /// throw away, and must take no second place.
+    struct Connection {
+        std::uint32_t Host = 0;
+        int Port = 0;
+        std::uint32_t Id = 0;
+
+        bool operator==(const Connection&) const = default;
+    };
+    struct ConnectionHash {
+        std::size_t operator()(const Connection& connection) const {
+            return std::hash<std::uint64_t>()(std::uint64_t(connection.Host) << 32 | connection.Id) ^
+                   std::size_t(connection.Port);
+        }
+    };
+    std::unordered_set<Connection, ConnectionHash> Placed;
+    std::vector<Strangers::Stranger> Displaced;
     Waiting Ahead;
     std::vector<Watch> Watches;
     Clock::time_point LastRound = Clock::now();
+    Clock::time_point LastService;
+    bool Behind = false; ///< The last service left datagrams unread.
     Outbox Outgoing;
     std::size_t HeldInAll = 0;    ///< As of the last round.
     std::size_t HeldOutgoing = 0; ///< Of it, what is held for the peers to read.
