@@ -1,6 +1,5 @@
 #include "platform/multiplayer/wire/Handshake.h"
 
-
 #include <arpa/inet.h>
 #include <enet/enet.h>
 
