@@ -41,13 +41,17 @@ void Callers::Run(const std::stop_token& stop, std::size_t first) {
         const Clock::time_point start = Clock::now();
         while (!ears.In && !ears.Out && Clock::now() - start < Patience && !stop.stop_requested())
             socket->Poll(ears, 5ms);
-        if (stop.stop_requested() && !ears.In)
+        // A try that the end cuts short counts only if it has already waited too long.
+        const bool cut = stop.stop_requested() && !ears.In;
+        if (cut && Clock::now() - start < Soon)
             return;
         const double ms = std::chrono::duration<double, std::milli>(ears.In ? Clock::now() - start : Patience).count();
         {
             const std::scoped_lock lock(Guard);
             TimesMs.push_back(ms);
         }
+        if (cut)
+            return;
         if (ears.In)
             socket->Disconnect(peer, DisconnectCause::Closed);
         for (const Clock::time_point end = Clock::now() + 200ms; Clock::now() < end;)
