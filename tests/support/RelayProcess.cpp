@@ -6,13 +6,21 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
 namespace {
 
 std::vector<std::string> CommandWith(std::vector<std::string> options) {
-    options.insert(options.begin(), {Application::ProgramDir() / "tumblerun-relay", "--port", "0"});
+    // Tests weigh the relay's memory from outside. Under the address sanitizer freed blocks are held back a while to
+    // catch late uses, by default far more of them than the relay's bounds: a little is enough to catch them. `env`
+    // hands its own process over to the relay, so that the relay is the child that signals reach.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::string held = fmt::format("ASAN_OPTIONS={}{}quarantine_size_mb=8", sanitizer ? sanitizer : "",
+                                         sanitizer && *sanitizer ? ":" : "");
+    options.insert(options.begin(),
+                   {"env", held, (Application::ProgramDir() / "tumblerun-relay").string(), "--port", "0"});
     return options;
 }
 

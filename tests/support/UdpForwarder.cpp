@@ -58,6 +58,12 @@ void UdpForwarder::Start() {
     Worker = std::jthread([this](std::stop_token stop) { Run(stop); });
 }
 
+void UdpForwarder::CutFor(Way way, std::chrono::steady_clock::duration length) {
+    MendAt = (std::chrono::steady_clock::now() + length).time_since_epoch().count();
+    CutTo = way != Way::FromTarget;
+    CutFrom = way != Way::ToTarget;
+}
+
 void UdpForwarder::Inject(std::vector<std::uint8_t> datagram) {
     const std::scoped_lock lock(Guard);
     Injected.push_back(std::move(datagram));
@@ -68,6 +74,11 @@ void UdpForwarder::Run(std::stop_token stop) {
     std::array<char, 65536> datagram;
     const sockaddr_in target = LoopbackAddress(Target);
     while (!stop.stop_requested()) {
+        if (const auto mend = MendAt.load();
+            mend != 0 && std::chrono::steady_clock::now().time_since_epoch().count() >= mend) {
+            MendAt = 0;
+            Cut(false);
+        }
         std::vector<pollfd> waits{{Socket, POLLIN, 0}};
         for (const Caller& caller : callers)
             waits.push_back({caller.Upstream, POLLIN, 0});
@@ -95,7 +106,7 @@ void UdpForwarder::Run(std::stop_token stop) {
                 caller = callers.insert(callers.end(), {from, BoundSocket(0)});
             const bool dropped =
                 Drops && Drops({reinterpret_cast<const std::uint8_t*>(datagram.data()), std::size_t(length)});
-            if (IsCut || dropped)
+            if (CutTo || dropped)
                 continue;
             FromCallers += length + HeaderBytes;
             if (Changes) {
@@ -116,7 +127,7 @@ void UdpForwarder::Run(std::stop_token stop) {
                 const ssize_t length = recv(caller.Upstream, datagram.data(), datagram.size(), MSG_DONTWAIT);
                 if (length < 0)
                     break;
-                if (IsCut) {
+                if (CutFrom) {
                     ++Dropped;
                     continue;
                 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -9,7 +10,7 @@
 #include <vector>
 
 /// A loopback UDP port that passes datagrams on to another port and back, one socket towards it for each caller, and
-/// that can be cut to drop everything both ways for a while. It counts what it passes back.
+/// that can be cut to drop everything one way or both ways for a while. It counts what it passes back.
 class UdpForwarder {
 public:
     /// Whether a caller's datagram is lost on its way.
@@ -23,8 +24,13 @@ public:
     UdpForwarder(const UdpForwarder&) = delete;
     ~UdpForwarder();
 
+    /// Which way a cut drops datagrams: from the callers towards the target, back, or both.
+    enum class Way { ToTarget, FromTarget, Both };
+
     int Port() const { return Listening; }
-    void Cut(bool cut) { IsCut = cut; }
+    void Cut(bool cut) { CutTo = CutFrom = cut; }
+    /// Cuts one way or both ways, and mends the line by itself once `length` has passed by the clock.
+    void CutFor(Way way, std::chrono::steady_clock::duration length);
     void Start();
     /// Sends a datagram to the target as though each caller had, cut or not.
     void Inject(std::vector<std::uint8_t> datagram);
@@ -42,7 +48,9 @@ private:
     int Target;
     Filter Drops;
     Tamper Changes;
-    std::atomic<bool> IsCut = false;
+    std::atomic<bool> CutTo = false;
+    std::atomic<bool> CutFrom = false;
+    std::atomic<std::chrono::steady_clock::rep> MendAt = 0; ///< 0 while no cut waits to be mended.
     std::atomic<int> Dropped = 0;
     std::mutex Guard;
     std::vector<std::vector<std::uint8_t>> Injected;

@@ -128,7 +128,8 @@ std::string AppendFile(const std::filesystem::path& path, std::string_view conte
     return problem;
 }
 
-WriteError WriteFile(const std::filesystem::path& path, std::string_view content) {
+WriteError WriteFile(const std::filesystem::path& path, std::string_view content,
+                     const std::function<void()>& renamed) {
     const std::filesystem::path draft = path.string() + ".new";
     // Whatever stands in the draft's place goes first: writing through a link or pipe left there could wait without end
     // or pour the content into a device, and the rename would then put that link in the file's place.
@@ -144,6 +145,8 @@ WriteError WriteFile(const std::filesystem::path& path, std::string_view content
         unlink(draft.c_str());
         return {error, path};
     }
+    if (renamed)
+        renamed();
     // The rename is an entry of the folder, and lasts only once that is on the disk too.
     const std::filesystem::path folder = absolute(path).parent_path();
     if ((error = WriteAndSync(folder, O_RDONLY | O_DIRECTORY, {})))

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,5 +42,7 @@ struct WriteError {
 };
 
 /// Replaces a file by write, sync and rename: a full disk or a kill leaves the old content or the new one whole. The
-/// draft is the file's name followed by ".new".
-[[nodiscard]] WriteError WriteFile(const std::filesystem::path& path, std::string_view content);
+/// draft is the file's name followed by ".new". `renamed` runs as soon as the new content is in place, before the
+/// folder's sync: from then on a kill leaves the new content, and only a power cut could undo it.
+[[nodiscard]] WriteError WriteFile(const std::filesystem::path& path, std::string_view content,
+                                   const std::function<void()>& renamed = {});

@@ -146,9 +146,12 @@ void Prefs::DeleteAll() {
     Values.clear();
 }
 
-bool Prefs::Save() {
-    if (!HasChanges)
+bool Prefs::Save(const std::function<void()>& stored) {
+    if (!HasChanges) {
+        if (stored)
+            stored();
         return true;
+    }
     // A store read near its bound grows when indented, and a file over the bound would be set aside at the next start.
     std::string text = Values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
     if (text.size() > MaxBytes)
@@ -158,7 +161,7 @@ bool Prefs::Save() {
                                    MaxBytes));
         return false;
     }
-    if (const WriteError error = WriteFile(File, text)) {
+    if (const WriteError error = WriteFile(File, text, stored)) {
         Console::Error(fmt::format("Could not save {}: {}", error.File.string(), error.Code.message()));
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,8 +25,9 @@ public:
 
     /// Puts the changes on the disk; the engine also does so on quitting and on going to the background.
     /// On failure, also when the store would outgrow what a start reads, it logs an error, leaves the old file whole
-    /// and returns false.
-    static bool Save();
+    /// and returns false. `stored` runs once the changes are in place, or at once when there are none; it does not run
+    /// when the save fails.
+    static bool Save(const std::function<void()>& stored = {});
 
 private:
     friend class Runtime;

@@ -34,9 +34,17 @@ void Settings::RestoreOptions() {
     IsNotify = ReadFlag(Keys::Notify, true);
 }
 
-void Settings::Save() {
-    if (Prefs::Save())
+void Settings::Save(const std::function<void()>& then) {
+    bool done = false;
+    const auto stored = [&] {
+        done = true;
+        if (then)
+            then();
+    };
+    if (Prefs::Save(stored))
         LogWrap::Log(LogCat::Game, "The preferences were saved");
+    if (!done && then)
+        then();
 }
 
 std::string Settings::VersionStr() {

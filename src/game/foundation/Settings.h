@@ -4,6 +4,7 @@
 #include "engine/math/Random.h"
 #include "game/foundation/GameMode.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,8 +30,9 @@ public:
 
     /// Brings every static manager to life. Only the first call does anything.
     static void Init();
-    /// Puts the preferences on the disk.
-    static void Save();
+    /// Puts the preferences on the disk. `then` runs as soon as they are in place, or after the failure is logged.
+    static void Save(const std::function<void()>& then);
+    static void Save() { Save({}); }
 
     static std::string VersionStr();
     static bool IsOldDevice();

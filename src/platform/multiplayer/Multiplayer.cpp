@@ -51,6 +51,10 @@ bool CanAskForRoom() {
 
 } // namespace
 
+double Multiplayer::Patience() {
+    return std::clamp<double>(Config::Number("multiplayer.timeoutSeconds"), 0, Wire::MaxPatienceSeconds);
+}
+
 void Multiplayer::SetPlayerName(std::string name) {
     PlayerName = std::move(name);
     if (IsConnected())
@@ -61,8 +65,7 @@ void Multiplayer::Connect(std::string_view region, std::string gameVersion) {
     if (Link)
         return;
     const std::string settings = fmt::format("multiplayer.regions.{}.", region);
-    const double patience =
-        std::clamp<double>(Config::Number("multiplayer.timeoutSeconds"), 0, Wire::MaxPatienceSeconds);
+    const double patience = Patience();
     Link = std::make_unique<RelayLink>(
         Config::Text(settings + "host"), Config::Int(settings + "port"),
         Wire::Hello{std::move(gameVersion), PlayerName, std::clamp(BackgroundTimeout, 1, Wire::MaxPatienceSeconds)},

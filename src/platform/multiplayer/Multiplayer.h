@@ -28,6 +28,9 @@ public:
     /// Seconds for which the relay keeps this client's place while no frames run. Read on connecting.
     static inline int BackgroundTimeout = 10;
 
+    /// Seconds for which this client waits for the relay to answer before it takes the line to be gone.
+    static double Patience();
+
     static void SetPlayerName(std::string name);
 
     /// Connects to the relay that the configuration gives for `region`. Does nothing while connecting or connected.

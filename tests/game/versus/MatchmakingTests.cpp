@@ -334,6 +334,9 @@ TEST_F(MatchmakingTest, AGuestCannotSpeakForOthersNorBreakTheGameWithWildValues)
     Call(guest, "ShowResult", {other, 300});
     Settle(guest);
     Player::ForceKnockout("Test");
+    RunFrames();
+    // As an honest guest does once it holds both scores.
+    Call(guest, "TookResult");
     ExpectResult("VsWin", Purse + 150);
     EXPECT_EQ(results.Count(), 1);
 }

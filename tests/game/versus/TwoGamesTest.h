@@ -41,6 +41,9 @@ protected:
         }
     }
 
+    /// Game time runs on while this game waits for the other, as it does for a player.
+    bool MeetInGameTime = false;
+
     /// The first game is the process that the test began in. It alone can kill the relay or the second.
     bool IsFirst() const { return Twin != 0; }
 
@@ -51,7 +54,7 @@ protected:
         const auto hasSpoken = [&] {
             return size >= 0 || (size = recv(Line, nullptr, 0, MSG_DONTWAIT | MSG_PEEK | MSG_TRUNC)) >= 0;
         };
-        if (!Await(hasSpoken) || size == 0)
+        if (!(MeetInGameTime ? RunUntilReally(hasSpoken, Patience) : Await(hasSpoken)) || size == 0)
             throw std::runtime_error("the other game has given up");
         std::string heard(std::size_t(size), '\0');
         recv(Line, heard.data(), heard.size(), 0);

@@ -33,6 +33,7 @@ protected:
     void Open(int coins = Purse, int shields = 0, AvatarRsc avatar = AvatarRsc::A000_ZonkBoy) {
         Configure(RelaySettings());
         Configure(R"({"multiplayer": {"headlessSpeed": 0, "timeoutSeconds": 3}})");
+        Configure(Overrides());
         StartEngine();
         Started();
         if (ToldHowToRun)
@@ -49,6 +50,8 @@ protected:
 
     /// Where this game finds the relay.
     virtual std::string RelaySettings() const { return Relay.Settings(); }
+    /// Settings that take the place of those above.
+    virtual std::string Overrides() const { return "{}"; }
 
     /// Runs once the engine has started, before the game does.
     virtual void Started() {}

@@ -26,6 +26,11 @@ void Balance::Promise(int num) {
     Store();
 }
 
+void Balance::Withdraw(int num) {
+    Promised -= std::clamp(num, 0, Promised);
+    Store();
+}
+
 void Balance::Deliver(int num) {
     Promised -= std::clamp(num, 0, Promised);
     Add(num);

@@ -22,6 +22,8 @@ struct Balance {
     void Add(int num);
     /// Stores `num` more at once; `Deliver` hands them over later.
     void Promise(int num);
+    /// Takes back what was promised and is not yet delivered.
+    void Withdraw(int num);
     /// Hands over what was promised: it reaches `Total`, and is stored once. Anything beyond the promise is added.
     void Deliver(int num);
     void Subtract(int num);

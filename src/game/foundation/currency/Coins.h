@@ -27,6 +27,7 @@ public:
     /// that land meanwhile are added as ever.
     static void Promise(int num) { Purse.Promise(num); }
     static void Deliver(int num) { Purse.Deliver(num); }
+    static void Withdraw(int num) { Purse.Withdraw(num); }
     /// More than there is logs an error and takes nothing.
     static void Subtract(int num) { Purse.Subtract(num); }
     static bool CanSubtract(int num) { return Purse.CanSubtract(num); }

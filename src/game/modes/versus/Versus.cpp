@@ -20,7 +20,9 @@
 #include "platform/multiplayer/Multiplayer.h"
 #include "platform/multiplayer/NetworkObjects.h"
 
+#include <algorithm>
 #include <chrono>
+#include <span>
 
 bool Versus::Active() {
     return Multiplayer::InRoom();
@@ -56,6 +58,7 @@ void Versus::OnCreate() {
     VsView->Bind("Draw3dScore", From::Master, *this, &Versus::Draw3dScore);
     VsView->Bind("ShowResult", From::Master, *this, &Versus::ReceiveResult);
     VsView->Bind("StakePaid", From::Anyone, *this, &Versus::StakePaid);
+    VsView->Bind("StakeHeard", From::Anyone, *this, &Versus::StakeHeard);
     VsView->Bind("TookResult", From::Anyone, *this, &Versus::TookResult);
     VsView->Bind("DestroyObstacle", From::Anyone, *this, &Versus::DestroyObstacle);
     NetworkObjects::Allow<>(RscMatchedMenu, From::Master);
@@ -108,6 +111,7 @@ void Versus::StartGame(int seed) {
     DamageTriggers.clear();
     if (auto* play = Scene::FindWithTag<PlayBuy>(Tags::PlayBuy))
         play->ClkPlayBuy();
+    IsHost = Multiplayer::IsMasterClient();
     if (Settings::IsAction())
         Progress = Stage::Starting;
     else
@@ -123,14 +127,17 @@ void Versus::OnGame() {
         PlrNetView = NetworkObjects::Instantiate(RscPlayerNet, Player::StartPos, Player::StartRot,
                                                  {Avatars::Idx, shield && shield->ShieldActive()});
     }
+    // Told only once it is stored, so that an opponent who is left alone wins no more than was paid, and at once, so
+    // that a kill in between, which leaves the stake paid and the opponent not knowing it, is all but impossible.
+    const auto tell = [this] { VsView->Call("StakePaid", CallTarget::Others, Paid); };
     if (CurrAnte > 0) {
         Paid = Coins::CanSubtract(CurrAnte) ? CurrAnte : 0;
         Coins::Subtract(CurrAnte);
         // The opponent is paid this stake however this game ends, so it must outlive a kill.
-        Settings::Save();
+        Settings::Save(tell);
+    } else {
+        tell();
     }
-    // Told only once it is stored, so that an opponent who is left alone wins no more than was paid.
-    VsView->Call("StakePaid", CallTarget::Others, Paid);
     if (DisconLoss || DisconWin)
         StartRoutine(ForfeitNextFrame());
 }
@@ -185,8 +192,15 @@ void Versus::OnShieldConsumed(const ShieldConsumedEventArgs&) {
 // The result
 
 void Versus::StakePaid(const NetPlayer& sender, int coins) {
-    if (HasStarted() && sender.ActorId != Multiplayer::ActorId() && OpponentPaid < 0 && coins >= 0 && coins <= CurrAnte)
-        OpponentPaid = coins;
+    if (!HasStarted() || sender.ActorId == Multiplayer::ActorId() || OpponentPaid >= 0 || coins < 0 || coins > CurrAnte)
+        return;
+    OpponentPaid = coins;
+    VsView->Call("StakeHeard", CallTarget::Others);
+}
+
+void Versus::StakeHeard() {
+    if (HasStarted())
+        StakeKnown = true;
 }
 
 void Versus::OnScore(const ScoreEventArgs& e) {
@@ -194,9 +208,11 @@ void Versus::OnScore(const ScoreEventArgs& e) {
         return;
     Progress = Stage::Scored;
     if (DisconLoss || DisconWin)
-        return Forfeit();
-    VsView->Call("SaveScore", CallTarget::All, Multiplayer::ActorId(), e.ScoreReal);
+        return End(DisconLoss ? Ending::LineLost : Ending::OpponentLeft);
     StartRoutine("SettleLate", SettleLate());
+    VsView->Call("SaveScore", CallTarget::All, Multiplayer::ActorId(), e.ScoreReal);
+    if (CalledOff)
+        Settle(VsResult::DrawId);
 }
 
 void Versus::SaveScore(const NetPlayer& sender, int playerId, float scoreReal) {
@@ -207,13 +223,9 @@ void Versus::SaveScore(const NetPlayer& sender, int playerId, float scoreReal) {
     if (KOs == 1 && VsResults[0].PlayerId == playerId)
         return;
     VsResults[KOs++] = {playerId, scoreReal};
-    // The guest keeps the scores only to hold the master's result against them.
-    if (!Multiplayer::IsMasterClient())
-        return;
-    if (KOs == 1)
+    if (IsHost && KOs == 1)
         StartCountdown(VsResults[0]);
-    else
-        Decide();
+    Agree();
 }
 
 void Versus::StartCountdown(const VsResult& first) {
@@ -243,67 +255,139 @@ void Versus::Clear3dScore() {
         OppScore3D->Destroy();
 }
 
-void Versus::Decide() {
-    const auto& [first, second] = VsResults;
-    const VsResult* farther = VsResult::Farther(first, second);
-    const int winnerId = VsResult::WinnerId(first, second);
-    VsView->Call("ShowResult", CallTarget::AllViaServer, winnerId, CurrPot());
+void Versus::Agree() {
+    if (ResultAwarded || Progress != Stage::Scored || !HoldsBothScores())
+        return;
+    // Until both games hold both scores, a game that goes has nothing stored for the match, and the one who stays wins:
+    // so the guest gives its word before anything is stored, and the master settles only on that word.
+    if (!IsHost) {
+        if (std::exchange(ToldHoldsBoth, true))
+            return;
+        // What the scores give is stored before the word leaves, so that a kill from then on leaves the master and
+        // this game with the same result. Should the line go before the master's result comes, it is taken back.
+        const int owed = Owed(VsResult::WinnerId(VsResults[0], VsResults[1]));
+        Store(owed, [] { VsView->Call("TookResult", CallTarget::Others); });
+        Provisional = owed;
+        return;
+    }
+    if (!GuestHoldsBoth)
+        return;
+    const VsResult* farther = VsResult::Farther(VsResults[0], VsResults[1]);
+    const int winnerId = VsResult::WinnerId(VsResults[0], VsResults[1]);
     LogWrap::LogFormat(LogCat::Game, "Vs Result: WinnerId={0}, Score={1}, Ante={2}", winnerId,
-                       (farther ? *farther : first).ScoreReal, CurrPot());
+                       (farther ? *farther : VsResults[0]).ScoreReal, CurrPot());
+    Settle(winnerId);
+}
+
+void Versus::TookResult() {
+    // The guest can hold both scores only once the master's own has gone out.
+    if (IsHost && Progress == Stage::Scored && !DisconWin)
+        GuestHoldsBoth = true;
+    Agree();
 }
 
 void Versus::ReceiveResult(int winnerId, int) {
-    // No match is decided without this player's score, and no pot is taken on trust.
-    if (Progress != Stage::Scored || ResultAwarded || Pending)
+    if (IsHost || ResultAwarded || !HasStarted())
         return;
-    // An honest master sends its own score before its result, so both scores have come here too, and the rule
-    // decides, whatever the master says. A master that says otherwise is out of step or cheats, which is worth a
-    // warning whatever the log switches say.
-    if (KOs < std::ssize(VsResults))
+    const bool hasMastersScore = std::ranges::any_of(
+        std::span(VsResults).first(KOs), [](const VsResult& r) { return r.PlayerId != Multiplayer::ActorId(); });
+    // A draw that comes before this guest's word settles a match that the master could not wait for any longer; it
+    // holds once the own run is over, whatever the scores say.
+    if (!ToldHoldsBoth && hasMastersScore && winnerId == VsResult::DrawId) {
+        CalledOff = true;
+        if (Progress == Stage::Scored)
+            Settle(VsResult::DrawId);
+        return;
+    }
+    // No match is decided without this player's score, and no pot is taken on trust. An honest master sends its own
+    // score before its result, so both scores have come here too, and the rule decides, whatever the master says. A
+    // master that says otherwise is out of step or cheats, which is worth a warning whatever the log switches say.
+    if (Progress != Stage::Scored)
+        return;
+    if (!HoldsBothScores())
         return Console::Warning(Format("The master announced winner {0} before its own score; ignoring it", winnerId));
     const int decided = VsResult::WinnerId(VsResults[0], VsResults[1]);
     if (decided != winnerId)
         Console::Warning(
             Format("The master announced winner {0}, but the scores make it {1}; keeping {1}", winnerId, decided));
-    // The master's loss or draw stands only once the guest has taken it: a guest that goes before then has no
-    // result stored, and so leaves the master the win.
-    if (Multiplayer::IsMasterClient() && decided != Multiplayer::ActorId()) {
-        Pending = decided;
-        return;
-    }
     Settle(decided);
-    if (!Multiplayer::IsMasterClient())
-        VsView->Call("TookResult", CallTarget::Others);
 }
 
-void Versus::TookResult() {
-    if (Pending && Multiplayer::IsMasterClient())
-        Settle(*Pending);
+double Versus::ResultWait() {
+    if (ResultPatience > 0)
+        return ResultPatience;
+    // The relay notices a silent player a little after its patience is up, and so does a line.
+    constexpr double Notice = 2;
+    return CountdownSeconds + Multiplayer::BackgroundTimeout + Multiplayer::Patience() + Notice;
 }
 
 Routine Versus::SettleLate() {
+    const double wait = ResultWait();
     // A headless game may run ahead of the clock, and one whose frames come slowly behind it.
-    const auto byTheClock = std::chrono::steady_clock::now() + std::chrono::duration<double>(ResultPatience);
-    co_await RealSeconds(ResultPatience);
+    const auto byTheClock = std::chrono::steady_clock::now() + std::chrono::duration<double>(wait);
+    co_await RealSeconds(wait);
     while (std::chrono::steady_clock::now() < byTheClock)
         co_await NextFrame();
     if (Progress != Stage::Scored || ResultAwarded)
         co_return;
-    const bool scored = KOs == std::ssize(VsResults);
-    Console::Warning(Format("No result came within {0} s of the knockout; {1}", ResultPatience,
-                            scored ? "going by the scores" : "calling the match off"));
-    // Without the opponent's score nobody can say who won, so each keeps its own stake.
-    Settle(scored ? VsResult::WinnerId(VsResults[0], VsResults[1]) : VsResult::DrawId);
+    Console::Warning(Format("No result came within {0} s of the knockout; {1}", wait,
+                            HoldsBothScores() ? "going by the scores" : "calling the match off"));
+    End(Ending::WaitRanOut);
+}
+
+void Versus::End(Ending ending) {
+    if (ResultAwarded)
+        return;
+    switch (ending) {
+    case Ending::OpponentLeft:
+        // It went before it could hold both scores, or before it had this game's word that it does, so it stored no
+        // result. An opponent whose run never began paid nothing, so the match is called off rather than won.
+        return Settle(OpponentPaid >= 0 ? Multiplayer::ActorId() : VsResult::DrawId);
+    case Ending::LineLost:
+        // The opponent sees this player go, as above, and wins the stake that it knows of. One it may not know of is
+        // taken back; the stake that it never heard of goes with it then, with the line that lost it.
+        return Settle(StakeKnown ? VsResult::DisconId : VsResult::DrawId);
+    case Ending::WaitRanOut:
+        // Both lines are up, or their end would be known by now: the silent opponent will come to the same two
+        // scores, or without them it is told the match is off.
+        return Settle(HoldsBothScores() ? VsResult::WinnerId(VsResults[0], VsResults[1]) : VsResult::DrawId);
+    }
+}
+
+int Versus::Pot(int winnerId) const {
+    // A draw gives back what this player paid; a win adds what the opponent says it paid.
+    return winnerId == VsResult::DrawId ? 2 * Paid : Paid + std::max(OpponentPaid, 0);
+}
+
+int Versus::Owed(int winnerId) const {
+    return winnerId == Multiplayer::ActorId() ? Pot(winnerId) : winnerId == VsResult::DrawId ? Pot(winnerId) / 2 : 0;
+}
+
+void Versus::Store(int owed, const std::function<void()>& stored) {
+    // The coins are this player's from the moment they are stored, even if the game is killed before the shower has
+    // brought them.
+    if (owed == Provisional)
+        return stored();
+    if (owed > Provisional)
+        Coins::Promise(owed - Provisional);
+    else
+        Coins::Withdraw(Provisional - owed);
+    Settings::Save(stored);
 }
 
 void Versus::Settle(int winnerId) {
-    // A draw gives back what this player paid; a win adds what the opponent says it paid.
-    ShowResult(winnerId, winnerId == VsResult::DrawId ? 2 * Paid : Paid + std::max(OpponentPaid, 0));
-}
-
-void Versus::ShowResult(int winnerId, int pot) {
-    if (!std::exchange(ResultAwarded, true))
-        EventManager::FireVsResult(VsResultEventArgs(winnerId, pot));
+    if (std::exchange(ResultAwarded, true))
+        return;
+    StopRoutine("SettleLate");
+    const int pot = Pot(winnerId);
+    // The master tells the guest as soon as its own result is stored, not before: a master killed in between leaves
+    // the guest, which has given its word, to win by the master's going.
+    Store(Owed(winnerId), [this, winnerId, pot] {
+        if (IsHost && Active())
+            VsView->Call("ShowResult", CallTarget::AllViaServer, winnerId, pot);
+    });
+    Provisional = 0;
+    EventManager::FireVsResult(VsResultEventArgs(winnerId, pot));
 }
 
 // Early endings
@@ -312,7 +396,7 @@ void Versus::OnPlayerLeft(const int&) {
     if (!HasStarted())
         return CallOff();
     DisconWin = true;
-    Forfeit();
+    Forfeit(Ending::OpponentLeft);
 }
 
 void Versus::OnLeftRoom() {
@@ -327,7 +411,7 @@ void Versus::OnDisconnected() {
     if (!HasStarted() || DisconWin)
         return;
     DisconLoss = true;
-    Forfeit();
+    Forfeit(Ending::LineLost);
 }
 
 void Versus::CallOff() {
@@ -338,19 +422,18 @@ void Versus::CallOff() {
         EventManager::FireModalMsg(ModalMsgEventArgs(true, "Err", "ErrOcc", ModalMsgId::None));
 }
 
-void Versus::Forfeit() {
+void Versus::Forfeit(Ending ending) {
+    // The own run ends first, and its score then ends the match.
     if (Progress == Stage::Running)
         return Player::ForceKnockout(DisconLoss ? KoReasonDiscon : KoReasonTimer);
-    if (Progress != Stage::Scored)
-        return;
-    // An opponent whose run never began paid nothing, so the match is called off rather than won.
-    Settle(DisconLoss ? VsResult::DisconId : OpponentPaid >= 0 ? Multiplayer::ActorId() : VsResult::DrawId);
+    if (Progress == Stage::Scored)
+        End(ending);
 }
 
 Routine Versus::ForfeitNextFrame() {
     // The avatar and the score are still being set up by the event that started this.
     co_await NextFrame();
-    Forfeit();
+    Forfeit(DisconLoss ? Ending::LineLost : Ending::OpponentLeft);
 }
 
 void Versus::Reset() {
@@ -361,7 +444,9 @@ void Versus::Reset() {
     KOs = 0;
     Paid = 0;
     OpponentPaid = -1;
-    Pending.reset();
+    StakeKnown = false;
+    IsHost = GuestHoldsBoth = ToldHoldsBoth = CalledOff = false;
+    Provisional = 0;
     StopRoutine("SettleLate");
     DisconLoss = DisconWin = TimerStarted = ResultAwarded = false;
     LeaveRoom();

@@ -24,11 +24,14 @@ public:
     static constexpr const char* KoReasonTimer = "VsTimer";
     static constexpr const char* RscMatchedMenu = "PnlMatchedMenu";
     static constexpr const char* RscPlayerNet = "PlayerNet";
-    /// Seconds from the own knockout within which every match ends, by the clock and by the game's time alike. An
-    /// honest master's result comes within the countdown, in game time, and a round trip; a player who falls silent
-    /// is let go by the relay after its patience of ten seconds and a little more, by the clock, so an opponent who
-    /// has gone is known to have gone before the match ends without it.
-    static inline double ResultPatience = 20;
+    /// Seconds of the countdown, from its first number to the knockout that it forces.
+    static constexpr double CountdownSeconds = 6;
+    /// Seconds to wait for a result after the own knockout, by the clock and by the game's time alike, when above 0.
+    /// Otherwise `ResultWait` works them out from the patience of the lines.
+    static inline double ResultPatience = 0;
+    /// Outlasts the countdown, an opponent who is silent for as long as the relay lets it be, and the own line's
+    /// patience together, so that a line that goes is always known to have gone before the wait runs out.
+    static double ResultWait();
 
     static inline int CurrAnte = 0;
     TemplatePtr PfbScore3d; ///< Marks where the opponent fell.
@@ -59,8 +62,6 @@ public:
     /// The master's two announcements, which reach both games through the relay.
     void SendShowMatched(int anteId);
     void SendStartGame(int seed);
-    /// Only the first result of a match counts.
-    void ShowResult(int winnerId, int pot);
 
 protected:
     void OnCreate() override;
@@ -69,6 +70,8 @@ protected:
 
 private:
     enum class Stage { Idle, Matched, Starting, Running, Scored };
+    /// How a match can end before both games know its result.
+    enum class Ending { OpponentLeft, LineLost, WaitRanOut };
 
     template <class... Args>
     static void Mirror(std::string call, const Args&... args);
@@ -80,6 +83,7 @@ private:
     void Draw3dScore(const std::string& opponentName, float score);
     void ReceiveResult(int winnerId, int pot);
     void StakePaid(const Wire::Player& sender, int coins);
+    void StakeHeard();
     void TookResult();
     void DestroyObstacle(int netId);
 
@@ -94,16 +98,27 @@ private:
     void SetPlayerName();
 
     bool HasStarted() const { return Progress >= Stage::Starting; }
+    bool HoldsBothScores() const { return KOs == std::ssize(VsResults); }
     void StartCountdown(const VsResult& first);
-    void Decide();
-    /// Shows the result with what this player is owed by it.
+    /// Moves the match on as far as what this game holds allows: the guest tells the master once it holds both
+    /// scores, and the master settles by them once it has that word.
+    void Agree();
+    /// Ends a match that neither game has settled, for a reason that the other game sees too.
+    void End(Ending ending);
+    /// The pot that a result pays from: both stakes for a win, the own one for a draw.
+    int Pot(int winnerId) const;
+    /// What this player is owed by that result.
+    int Owed(int winnerId) const;
+    /// Stores what this player is owed by the result, then runs `stored`.
+    void Store(int owed, const std::function<void()>& stored);
+    /// Stores what this player is owed by the result and shows it; the master then announces it. Final.
     void Settle(int winnerId);
-    /// Ends a match that has gone on without a result for `ResultPatience`.
+    /// Ends a match that has gone on without a result for `ResultWait`.
     Routine SettleLate();
     /// Ends a match that lost a player before its start.
     void CallOff();
-    /// Ends a match that lost a player after its start, as soon as the own run allows.
-    void Forfeit();
+    /// Ends the own run at once, or the match if the run is over.
+    void Forfeit(Ending ending);
     Routine ForfeitNextFrame();
     void Reset();
     void Clear3dScore();
@@ -113,11 +128,16 @@ private:
     static inline std::vector<Ref<DamageTrigger>> DamageTriggers; ///< By network id.
 
     Stage Progress = Stage::Idle;
-    std::array<VsResult, 2> VsResults; ///< In order of arrival: the master decides by them, the guest checks.
+    bool IsHost = false;               ///< This game was the master as the run began; a guest left alone becomes one.
+    std::array<VsResult, 2> VsResults; ///< In order of arrival, in both games.
     int KOs = 0;                       ///< How many of them have come.
     int Paid = 0;                      ///< The own stake, as it was paid at the start of the run.
     int OpponentPaid = -1;             ///< What the opponent says it paid as its run began; -1 until it says.
-    std::optional<int> Pending;        ///< The master's loss or draw, until the guest has taken it.
+    bool StakeKnown = false;           ///< The opponent has heard what this player paid.
+    bool GuestHoldsBoth = false;       ///< The master has the guest's word that it holds both scores.
+    bool ToldHoldsBoth = false;        ///< The guest has given that word.
+    int Provisional = 0;               ///< What the guest has stored as owed by the scores before it gave its word.
+    bool CalledOff = false;            ///< The master settled a draw before this guest's score could reach it.
     bool DisconLoss = false;           ///< The own connection was lost first.
     bool DisconWin = false;            ///< The opponent went first.
     bool TimerStarted = false;

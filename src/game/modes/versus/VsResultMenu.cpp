@@ -2,7 +2,6 @@
 
 #include "BrambleFramework/audio/AudioWrap.h"
 #include "BrambleFramework/localisation/LocText.h"
-#include "game/foundation/Settings.h"
 #include "game/foundation/currency/Coins.h"
 #include "game/foundation/events/EventManager.h"
 #include "game/modes/versus/VsResult.h"
@@ -21,13 +20,8 @@ bool VsResultMenu::IsDraw() const {
 void VsResultMenu::DisplayResult(int winnerId, int pot) {
     WinnerId = winnerId;
     Pot = pot;
+    // The match has promised them already, and stored the promise.
     Owed = IsWin() ? Pot : IsDraw() ? Pot / 2 : 0;
-    if (Owed > 0) {
-        // The opponent has settled against this result, so the coins are this player's from now on, even if the
-        // game is killed before the shower has brought them.
-        Coins::Promise(Owed);
-        Settings::Save();
-    }
     LocResult->SetKey(IsWin() ? VsWin : IsDraw() ? VsDraw : VsLose);
     EvtResult.Invoke(LocResult->GetKey());
     AudioWrap::Play(AudCat::Sfx, AudResult, IsWin() ? ClpWin : ClpLose);
