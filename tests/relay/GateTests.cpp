@@ -413,26 +413,19 @@ TEST(RelayGate, AnswersNoDatagramLongerThanAgreedNorASecondPingInOne) {
         }
     ASSERT_TRUE(welcome);
     // The acknowledgement of the welcome, on the channel of the handshake, finishes it.
-    Bytes finish = Handshake::Acknowledgement(*welcome, cookie, 1);
-    finish[sizeof(std::uint16_t) + sizeof(std::uint32_t) + offsetof(ENetProtocolCommandHeader, channelID)] = 0xFF;
-    Handshake::Reseal(finish, cookie);
-    stranger.Send(relay.Port(), finish);
+    stranger.Send(
+        relay.Port(),
+        Handshake::Written(*welcome, cookie).Acknowledge(0xFF, welcome->Sequence, welcome->SentTime).Sealed());
 
     // Pings of the given numbers, and then nothing the library reads, up to `bytes`.
     const auto pings = [&](std::vector<std::uint16_t> numbers, std::size_t bytes = 0) {
-        // With the time it was sent, which an acknowledgement echoes.
-        const std::uint16_t header = welcome->PeerIndex | welcome->Session << ENET_PROTOCOL_HEADER_SESSION_SHIFT |
-                                     ENET_PROTOCOL_HEADER_FLAG_SENT_TIME;
-        Bytes datagram{std::uint8_t(header >> 8), std::uint8_t(header), 0, 0, 0, 0, 0, 0};
+        Handshake::Written datagram(*welcome, cookie);
         for (const std::uint16_t number : numbers) {
             const ENetProtocolPing ping{
                 {int(ENET_PROTOCOL_COMMAND_PING) | int(ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE), 0xFF, htons(number)}};
-            const auto* raw = reinterpret_cast<const std::uint8_t*>(&ping);
-            datagram.insert(datagram.end(), raw, raw + sizeof ping);
+            datagram.Raw({reinterpret_cast<const std::uint8_t*>(&ping), sizeof ping});
         }
-        datagram.resize(std::max(datagram.size(), bytes));
-        Handshake::Reseal(datagram, cookie);
-        return datagram;
+        return datagram.Raw(Bytes(std::max(datagram.Size(), bytes) - datagram.Size())).Sealed();
     };
     std::set<std::uint16_t> answered;
     // Until the ping of that number is answered, sending it again each time if asked.
