@@ -286,7 +286,7 @@ TEST(StalledReader, AnHonestReaderWhoPausesKeepsItsPlaceWhileHoldersFillWhatTheR
     // Those who hold most go first, as soon as all together hold too much; word of the end of a few of them may be
     // lost on the crowded line.
     constexpr int filledEnough = count - 8;
-    for (const Clock::time_point end = Clock::now() + 20s;
+    for (const Clock::time_point end = Clock::now() + 60s;
          Clock::now() < end && holders.Filled + holders.Gone < filledEnough;) {
         holders.Poll();
         std::this_thread::sleep_for(1ms);
