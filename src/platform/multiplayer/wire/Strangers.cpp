@@ -112,10 +112,13 @@ std::pair<Strangers::Held::iterator, int> Strangers::OldestOfLargest(Held::itera
 void Strangers::Take(Held::iterator displaced, const Stranger& caller, std::optional<Stranger>& out,
                      bool wholeAddress) {
     out = displaced->second;
-    if (Waiting.size() >= MostWaiting)
-        Waiting.erase(std::ranges::min_element(Waiting, {}, [](const auto& waiting) { return waiting.second; }));
     const Address from = displaced->second.From;
-    Waiting[wholeAddress ? (WholeAddress | from.Host) : Key(from)] = caller.Since + Wait;
+    // The exempt address is bounded only in all, and so never made to wait as a whole.
+    if (!wholeAddress || from.Host != Heads.ExemptAddress()) {
+        if (Waiting.size() >= MostWaiting)
+            Waiting.erase(std::ranges::min_element(Waiting, {}, [](const auto& waiting) { return waiting.second; }));
+        Waiting[wholeAddress ? (WholeAddress | from.Host) : Key(from)] = caller.Since + Wait;
+    }
     Heads.Uncount(displaced->second.From.Host);
     All.erase(displaced);
     Count(caller);
