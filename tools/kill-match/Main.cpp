@@ -68,11 +68,11 @@ bool Mark(std::int64_t& moment) {
     return std::atomic_ref(moment).compare_exchange_strong(unset, Now());
 }
 
-/// How often this thread has had to give up its core to another.
+/// How often this thread has given up its core, to another or to wait.
 std::int64_t Switches() {
     rusage usage{};
     getrusage(RUSAGE_THREAD, &usage);
-    return usage.ru_nivcsw;
+    return usage.ru_nvcsw + usage.ru_nivcsw;
 }
 
 bool IsStore(std::string_view path) {
@@ -136,7 +136,7 @@ void MoveTo(const cpu_set_t& cores) {
 
 // The victim is a copy of this program, so these see what its game does without a word from it: the moment its store
 // is in place, and the moment the message after it is handed to the kernel, which delivers it even if the game is
-// killed at once. Each also counts the times the game had to give up its core, which a busy machine makes it do.
+// killed at once. Each also counts the times the game gave up its core, which a busy machine makes it do.
 
 extern "C" int rename(const char* from, const char* to) {
     static auto* const next = Next<int(const char*, const char*)>("rename");
