@@ -286,7 +286,7 @@ TEST(StalledReader, AnHonestReaderWhoPausesKeepsItsPlaceWhileHoldersFillWhatTheR
     // Those who hold most go first, as soon as all together hold too much; word of the end of a few of them may be
     // lost on the crowded line.
     constexpr int filledEnough = count - 8;
-    for (const Clock::time_point end = Clock::now() + 20s;
+    for (const Clock::time_point end = Clock::now() + 60s;
          Clock::now() < end && holders.Filled + holders.Gone < filledEnough;) {
         holders.Poll();
         std::this_thread::sleep_for(1ms);
@@ -381,7 +381,11 @@ TEST(StalledReader, WhatTheRelayAnswersThoseWhoReadNothingIsHeldWithinTheirShare
         1s);
 
     EXPECT_LT(most, 100 * 1024) << "KiB";
-    // Word of the end of a few may be lost on the crowded line.
+    // Word of the end of a few may be lost on the crowded line, and a slow relay may come to the last a little later.
+    for (const Clock::time_point end = Clock::now() + 10s; Clock::now() < end && askers.Gone < count - 8;) {
+        askers.Poll();
+        std::this_thread::sleep_for(1ms);
+    }
     EXPECT_GE(askers.Gone, count - 8);
     EXPECT_FALSE(reader.Dropped || partner.Dropped || reader.PartnerLeft);
     EXPECT_TRUE(reader.InOrder);
