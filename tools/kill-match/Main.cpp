@@ -136,14 +136,13 @@ void MoveTo(const cpu_set_t& cores) {
 
 // The victim is a copy of this program, so these see what its game does without a word from it: the moment its store
 // is in place, and the moment the message after it is handed to the kernel, which delivers it even if the game is
-// killed at once. Each also counts the times the game gave up its core, which a busy machine makes it do.
+// killed at once. Each then counts the times the game gave up its core so far, which a busy machine makes it do.
 
 extern "C" int rename(const char* from, const char* to) {
     static auto* const next = Next<int(const char*, const char*)>("rename");
-    const std::int64_t switches = IsVictim ? Switches() : 0;
     const int renamed = next(from, to);
     if (renamed == 0 && IsVictim && Shared && Shared->Armed && IsStore(to) && Mark(Shared->RenamedAt))
-        Shared->SwitchesAtRename = switches;
+        Shared->SwitchesAtRename = Switches();
     return renamed;
 }
 
