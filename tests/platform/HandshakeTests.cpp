@@ -1,6 +1,7 @@
 #include "platform/multiplayer/wire/Transport.h"
 #include "support/Stranger.h"
 #include "support/UdpForwarder.h"
+#include "wire-by-hand/HandWritten.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "platform/multiplayer/wire/Transport.h"
 #include "support/RelayProcess.h"
 #include "support/Stranger.h"
+#include "wire-by-hand/HandWritten.h"
 
 #include <gtest/gtest.h>
 

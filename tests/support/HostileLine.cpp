@@ -1,7 +1,7 @@
 #include "support/HostileLine.h"
 
 #include "platform/multiplayer/wire/Commands.h"
-#include "platform/multiplayer/wire/Handshake.h"
+#include "wire-by-hand/HandWritten.h"
 
 #include <arpa/inet.h>
 #include <enet/enet.h>

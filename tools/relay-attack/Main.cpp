@@ -1,10 +1,10 @@
 // Hostile players who read as little as they may, ask for whole rooms, flood with pings or hold unfinished handshakes
 // beside a neighbour, against a relay on loopback.
 #include "platform/multiplayer/wire/Commands.h"
-#include "platform/multiplayer/wire/Handshake.h"
 #include "platform/multiplayer/wire/Transport.h"
 #include "relay/app/CommandLine.h"
 #include "support/UdpForwarder.h"
+#include "wire-by-hand/HandWritten.h"
 
 #include <arpa/inet.h>
 #include <enet/enet.h>

@@ -2,7 +2,7 @@
 
 #include "LoopbackSocket.h"
 
-#include "platform/multiplayer/wire/Handshake.h"
+#include "wire-by-hand/HandWritten.h"
 
 #include <sys/socket.h>
 #include <unistd.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/multiplayer/wire/Handshake.h"
 #include "platform/multiplayer/wire/Peers.h"
+#include "wire-by-hand/HandWritten.h"
 
 #include <atomic>
 #include <thread>

@@ -1,8 +1,11 @@
 #include "Ahead.h"
+#include "Callers.h"
 #include "Crowd.h"
 #include "HalfOpen.h"
 #include "Held.h"
+#include "Hostile.h"
 #include "OneNetwork.h"
+#include "RelayWatch.h"
 #include "Silent.h"
 #include "Stalled.h"
 #include "Unfinished.h"
@@ -83,12 +86,57 @@ void Report(std::string_view name, Traffic& traffic) {
     fmt::print("\n");
 }
 
-void ReportMetered(std::string_view kind, int players, const MeteredSquads::Outcome& outcome) {
+/// What the relay sent all attackers, and what reached it from them.
+struct Exchange {
+    long ToThem = 0;
+    long FromThem = 0;
+    long ReadersLetGo = 0; ///< Of the hand-written players, those who broke no rule.
+    long AsSenders = 0;    ///< Of them, those let go for calls that a slow partner could not take.
+};
+
+double Ratio(long to, long from) {
+    return double(to) / double(std::max(from, 1L));
+}
+
+void ReportMetered(std::string_view kind, int players, const MeteredSquads::Outcome& outcome, Exchange& all) {
+    all.ToThem += outcome.ToThem;
+    all.FromThem += outcome.FromThem;
     fmt::print("{} {} players: {} let go by the relay, {} groups renewed, {} of them not all matched; the relay sent "
                "them {:.1f} MB and got {:.1f} MB from them ({:.2f} times)\n",
                players, kind, outcome.Pairs.Dropped, outcome.Pairs.Renewed, outcome.Pairs.Unmatched,
-               double(outcome.ToThem) / 1e6, double(outcome.FromThem) / 1e6,
-               double(outcome.ToThem) / double(std::max(outcome.FromThem, 1L)));
+               double(outcome.ToThem) / 1e6, double(outcome.FromThem) / 1e6, Ratio(outcome.ToThem, outcome.FromThem));
+}
+
+/// The first of the /24s of each kind of hand-written player.
+constexpr std::uint32_t FirstHostileNetwork = 0x7f650000;
+
+struct HandWrittenAttack {
+    std::string Name;
+    std::string Help;
+    int Count = 0;
+    HostilePlayers::Layout Where;
+    HostilePlayers::Draw Draw;
+};
+
+void ReportHandWritten(const HandWrittenAttack& attack, const HostilePlayers::Tally& tally, Exchange& all) {
+    all.ToThem += tally.ToThem;
+    all.FromThem += tally.FromThem;
+    all.ReadersLetGo += tally.ReadersLetGo;
+    all.AsSenders += tally.ReadersLetGoAsSenders;
+    fmt::print("{} {}: {} handshakes begun, {} finished, {} partners met; let go by the relay: {} who never read, {} "
+               "who acknowledge nothing real, {} who read slowly, {} who read, {} of whom broke no rule ({} for calls "
+               "that a slow partner could not take); the relay sent them {:.1f} MB and got {:.1f} MB from them ({:.2f} "
+               "times)\n",
+               attack.Count, attack.Name, tally.Welcomed.load(), tally.Finished.load(), tally.Matched.load(),
+               tally.LetGo[0].load(), tally.LetGo[1].load(), tally.LetGo[2].load(), tally.LetGo[3].load(),
+               tally.ReadersLetGo.load(), tally.ReadersLetGoAsSenders.load(), double(tally.ToThem) / 1e6,
+               double(tally.FromThem) / 1e6, Ratio(tally.ToThem, tally.FromThem));
+}
+
+std::string Percentile99(Traffic& traffic) {
+    std::vector<float>& delays = traffic.DelaysMs;
+    std::ranges::sort(delays);
+    return delays.empty() ? "-" : fmt::format("{:.2f}", delays[delays.size() * 99 / 100]);
 }
 
 } // namespace
@@ -104,6 +152,25 @@ int main(int argc, char** argv) {
     int silent = 0;
     int unfinished = 0;
     int ahead = 0;
+    bool echoFill = false;
+    int relayPid = 0;
+    int afterSeconds = 30;
+    std::string row;
+    std::vector<HandWrittenAttack> handWritten{
+        {"ack-only",
+         "Players who read nothing but acknowledge a message never sent every 400 ms, each beside a partner who "
+         "reads and calls every 100 ms"},
+        {"rooms", "Players who acknowledge nothing real and ask for a room of their own at the top rate, 16 from "
+                  "each /24"},
+        {"riders", "Players who finish the handshake with a datagram that carries 582 messages of one byte, ahead of "
+                   "one that never comes"},
+        {"replay", "Players who are in and send their admitted connect again, four times every 10 ms"},
+        {"renew", "Unfinished handshakes begun anew every 0.2 s, four from each address and eight addresses of each "
+                  "/24"},
+        {"thrown", "Players who send messages that the library throws away, beyond its window or copies, 64 from "
+                   "each /24"},
+        {"mixed", "Players who each draw how they read, what they send and how they shake hands"},
+    };
     CLI::App app("Plays many matches through a relay on loopback and prints delay and loss.", "relay-load");
     app.option_defaults()->always_capture_default();
     app.add_option("--port", port, "The relay's port")->check(CLI::Range(1, 65535));
@@ -137,52 +204,116 @@ int main(int argc, char** argv) {
                    "Players in matches besides, one of whose messages never arrives, and who send thousands of small "
                    "ones after it")
         ->check(CLI::Range(0, 2000));
+    for (HandWrittenAttack& attack : handWritten)
+        app.add_option("--" + attack.Name, attack.Count, attack.Help)->check(CLI::Range(0, 2000));
+    app.add_flag("--echo-fill", echoFill,
+                 "The players of --ack-only also fill what the relay holds for them with calls echoed to themselves");
+    app.add_option("--relay-pid", relayPid, "The relay's process, whose memory is then reported, also after the run");
+    app.add_option("--after", afterSeconds, "With --relay-pid, how long to watch the relay's memory after the run")
+        ->check(CLI::Range(0, 600));
+    app.add_option("--row", row, "Also prints the figures as a row of a table, under this name");
     if (const std::optional<int> exitCode = ParseCommandLine(app, argc, argv))
         return *exitCode;
 
+    const Wire::Address relay{Wire::Loopback, port};
+    std::optional<RelayWatch> memory;
+    std::optional<double> idle;
+    if (relayPid > 0) {
+        memory.emplace(relayPid);
+        idle = memory->Memory();
+        if (!idle) {
+            fmt::print(stderr, "error: --relay-pid: no process {}\n", relayPid);
+            return EXIT_FAILURE;
+        }
+    }
+
+    const auto conduct = [echoFill](std::string_view name) -> HostilePlayers::Draw {
+        using enum Reading;
+        if (name == "ack-only")
+            return WithPartners({EmptyAcknowledgements, echoFill ? Sending::ToItself : Sending::Nothing});
+        if (name == "rooms")
+            return Always({EmptyAcknowledgements, Sending::RoomRequests});
+        if (name == "riders")
+            return Always({Never, Sending::OnHandshake});
+        if (name == "replay")
+            return Always({Properly, Sending::ConnectsAgain});
+        if (name == "renew")
+            return Always({Never, Sending::Nothing, Shaking::Renews});
+        if (name == "thrown")
+            return Always({Properly, Sending::BeyondWindow});
+        return AnyConduct();
+    };
+    std::vector<std::unique_ptr<HostilePlayers>> writers;
+    std::vector<std::uint32_t> neighbours{Wire::Loopback};
     std::optional<HalfOpenFlood> flood;
     if (halfOpen > 0)
-        flood.emplace(Wire::Address{Wire::Loopback, port}, halfOpen);
+        flood.emplace(relay, halfOpen);
     std::optional<HeldHandshakes> holders;
     if (held > 0)
-        holders.emplace(Wire::Address{Wire::Loopback, port}, held);
+        holders.emplace(relay, held);
     std::optional<OneNetwork> crowd;
     std::optional<StalledPlayers> attack;
     std::optional<SilentPlayers> quiet;
     std::optional<UnfinishedMessages> pieces;
     std::optional<MessagesAhead> leaps;
     try {
+        for (std::size_t kind = 0; kind < handWritten.size(); ++kind) {
+            HandWrittenAttack& written = handWritten[kind];
+            written.Where = {.FirstNetwork = FirstHostileNetwork + std::uint32_t(kind) * 0x10000};
+            if (written.Name == "renew")
+                written.Where.AddressesPerNetwork = 8;
+            if (written.Name == "thrown")
+                written.Where.PerAddress = 16;
+            written.Draw = conduct(written.Name);
+            if (written.Count == 0)
+                continue;
+            writers.push_back(std::make_unique<HostilePlayers>(relay, written.Count, written.Where, written.Draw));
+            std::ranges::copy(writers.back()->Neighbours(), std::back_inserter(neighbours));
+        }
         if (network > 0)
-            crowd.emplace(Wire::Address{Wire::Loopback, port}, network);
+            crowd.emplace(relay, network);
         if (stalled > 0)
-            attack.emplace(Wire::Address{Wire::Loopback, port}, stalled);
+            attack.emplace(relay, stalled);
         if (silent > 0)
-            quiet.emplace(Wire::Address{Wire::Loopback, port}, silent);
+            quiet.emplace(relay, silent);
         if (unfinished > 0)
-            pieces.emplace(Wire::Address{Wire::Loopback, port}, unfinished);
+            pieces.emplace(relay, unfinished);
         if (ahead > 0)
-            leaps.emplace(Wire::Address{Wire::Loopback, port}, ahead);
+            leaps.emplace(relay, ahead);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "error: {}; is a relay with room for them on port {}?\n", failure.what(), port);
         return EXIT_FAILURE;
     }
+    for (const auto& writer : writers)
+        writer->AwaitSettled();
     if (holders)
         holders->AwaitHold();
     if (crowd)
         crowd->AwaitCrowd();
+    std::optional<Callers> newcomers(std::in_place, relay, neighbours);
     LoadRun run;
     Tally& totals = run.Totals;
-    if (!run.Gather(port, matches)) {
+    const double busyBefore = memory ? memory->ProcessorSeconds() : 0;
+    const Clock::time_point playStart = Clock::now();
+    const bool begun = run.Gather(port, matches);
+    if (begun)
+        run.Play(seconds);
+    else
         fmt::print(stderr, "error: only {} of {} matches began; is a relay with room for them on port {}?\n",
                    totals.Matched, matches, port);
-        return EXIT_FAILURE;
-    }
-    run.Play(seconds);
+    const double core = memory ? (memory->ProcessorSeconds() - busyBefore) /
+                                     std::chrono::duration<double>(Clock::now() - playStart).count()
+                               : 0;
+    const Callers::Outcome calling = newcomers->Stop();
+    const double mostDuring = memory ? memory->MostMemory() : 0;
 
-    fmt::print("{} matches for {} s at {} positions a second\n", matches, seconds, PositionsPerSecond);
+    fmt::print("{} matches for {} s at {} positions a second; {} of them began\n", matches, seconds, PositionsPerSecond,
+               totals.Matched);
     Report("positions", totals.Positions);
     Report("calls", totals.Calls);
     fmt::print("{} calls out of order, {} players disconnected\n", totals.CallsOutOfOrder, totals.Disconnected);
+    fmt::print("newcomers beside them: {} tries, {} in within {} s, median {:.1f} ms\n", calling.Tries, calling.InSoon,
+               Callers::Soon.count(), calling.MedianMs);
     if (flood)
         fmt::print("half-open: {} connects, {} cookies echoed, {} datagrams of connections begun\n",
                    flood->Totals().Sent.load(), flood->Totals().Echoed.load(), flood->Totals().Answered.load());
@@ -198,11 +329,50 @@ int main(int argc, char** argv) {
         fmt::print("{} stalled players: {} let go by the relay, {} groups renewed, {} of them not all matched\n",
                    stalled, outcome.Dropped, outcome.Renewed, outcome.Unmatched);
     }
+    Exchange exchange;
     if (quiet)
-        ReportMetered("silent", silent, quiet->Stop());
+        ReportMetered("silent", silent, quiet->Stop(), exchange);
     if (pieces)
-        ReportMetered("unfinished", unfinished, pieces->Stop());
+        ReportMetered("unfinished", unfinished, pieces->Stop(), exchange);
     if (leaps)
-        ReportMetered("ahead", ahead, leaps->Stop());
-    return totals.Calls.Lost() == 0 && totals.CallsOutOfOrder == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+        ReportMetered("ahead", ahead, leaps->Stop(), exchange);
+    for (std::size_t at = 0, kind = 0; kind < handWritten.size(); ++kind)
+        if (handWritten[kind].Count > 0) {
+            writers[at]->Stop();
+            ReportHandWritten(handWritten[kind], writers[at++]->Totals(), exchange);
+        }
+    writers.clear();
+    holders.reset();
+    flood.reset();
+    crowd.reset();
+
+    std::optional<double> after;
+    if (memory) {
+        std::optional<double> underAt;
+        const Clock::time_point end = Clock::now();
+        for (; Clock::now() - end < std::chrono::seconds(afterSeconds); std::this_thread::sleep_for(100ms))
+            if (const std::optional<double> now = memory->Memory(); now && *now < 20 && !underAt)
+                underAt = std::chrono::duration<double>(Clock::now() - end).count();
+        after = memory->Memory();
+        fmt::print("the relay took {:.0f}% of its core while the matches played\n", 100 * core);
+        fmt::print(
+            "the relay's memory: {:.1f} MiB idle, {:.1f} MiB at most during the run, {:.1f} MiB {} s after it{}\n",
+            idle.value_or(0), mostDuring, after.value_or(0), afterSeconds,
+            underAt ? fmt::format(", under 20 MiB {:.1f} s after", *underAt) : std::string());
+    }
+    if (exchange.FromThem > 0)
+        fmt::print("the relay sent the attackers {:.1f} MB in all for {:.1f} MB from them ({:.2f} times)\n",
+                   double(exchange.ToThem) / 1e6, double(exchange.FromThem) / 1e6,
+                   Ratio(exchange.ToThem, exchange.FromThem));
+    if (!row.empty())
+        fmt::print("row: | {} | {} of {} | {}; {} | {}; {} | {} / {} | {} of {} | {} | {} | {} | {} |\n", row,
+                   totals.Matched, matches, totals.Disconnected,
+                   exchange.AsSenders > 0 ? fmt::format("{} ({} as senders)", exchange.ReadersLetGo, exchange.AsSenders)
+                                          : std::to_string(exchange.ReadersLetGo),
+                   totals.Calls.Lost(), totals.CallsOutOfOrder, Percentile99(totals.Positions),
+                   Percentile99(totals.Calls), calling.InSoon, calling.Tries,
+                   memory ? fmt::format("{:.0f}%", 100 * core) : "-", memory ? fmt::format("{:.1f}", mostDuring) : "-",
+                   after ? fmt::format("{:.1f}", *after) : "-",
+                   exchange.FromThem > 0 ? fmt::format("{:.2f}", Ratio(exchange.ToThem, exchange.FromThem)) : "-");
+    return begun && totals.Calls.Lost() == 0 && totals.CallsOutOfOrder == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

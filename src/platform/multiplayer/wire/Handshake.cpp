@@ -1,7 +1,5 @@
 #include "platform/multiplayer/wire/Handshake.h"
 
-#include "platform/multiplayer/wire/Commands.h"
-
 #include <arpa/inet.h>
 #include <enet/enet.h>
 
@@ -50,45 +48,7 @@ void Seal(std::span<std::uint8_t> bytes, std::size_t at, std::uint32_t seed) {
     std::memcpy(bytes.data() + at, &checksum, sizeof checksum);
 }
 
-/// The first command of that kind in an intact datagram of the connection.
-std::optional<Command> FirstOfKind(ByteView datagram, std::uint32_t connectId, std::uint8_t wanted) {
-    if (!PeerIndexOf(datagram) || !IsSealed(datagram, connectId))
-        return std::nullopt;
-    std::optional<Command> found;
-    ForEachCommand(datagram, [&](const Command& command) {
-        if (command.Number == wanted)
-            found = command;
-        return !found;
-    });
-    return found;
-}
-
 } // namespace
-
-Bytes Write(const Connect& connect) {
-    Bytes bytes;
-    Append(bytes, htons(NoPeer | ENET_PROTOCOL_HEADER_FLAG_SENT_TIME));
-    Append(bytes, std::uint16_t(0));
-    Append(bytes, std::uint32_t(0));
-    Append(bytes, ENetProtocolConnect{
-                      .header = {int(ENET_PROTOCOL_COMMAND_CONNECT) | int(ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE), 0xFF,
-                                 htons(1)},
-                      .outgoingPeerID = htons(connect.PeerIndex),
-                      .incomingSessionID = 0xFF,
-                      .outgoingSessionID = 0xFF,
-                      .mtu = htonl(ENET_HOST_DEFAULT_MTU),
-                      .windowSize = htonl(ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE),
-                      .channelCount = htonl(1),
-                      .incomingBandwidth = 0,
-                      .outgoingBandwidth = 0,
-                      .packetThrottleInterval = htonl(ENET_PEER_PACKET_THROTTLE_INTERVAL),
-                      .packetThrottleAcceleration = htonl(ENET_PEER_PACKET_THROTTLE_ACCELERATION),
-                      .packetThrottleDeceleration = htonl(ENET_PEER_PACKET_THROTTLE_DECELERATION),
-                      .connectID = connect.ConnectId,
-                      .data = htonl(connect.Data)});
-    Seal(bytes, sizeof(ENetProtocolHeader), 0);
-    return bytes;
-}
 
 std::optional<Connect> ReadConnect(ByteView datagram) {
     if (PeerIndexOf(datagram) || !IsSealed(datagram, 0))
@@ -150,29 +110,6 @@ std::optional<std::uint16_t> PeerIndexOf(ByteView datagram) {
     const std::uint16_t index =
         ntohs(Read<std::uint16_t>(datagram, 0)) & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
     return index == NoPeer ? std::nullopt : std::optional(index);
-}
-
-std::optional<Welcome> ReadWelcome(ByteView datagram, std::uint32_t connectId) {
-    const std::optional<Command> found = FirstOfKind(datagram, connectId, ENET_PROTOCOL_COMMAND_VERIFY_CONNECT);
-    if (!found || !(ntohs(Read<std::uint16_t>(datagram, 0)) & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME))
-        return std::nullopt;
-    const auto verify = Read<ENetProtocolVerifyConnect>(datagram, found->At);
-    return Welcome{ntohs(verify.outgoingPeerID), verify.outgoingSessionID,
-                   ntohs(Read<std::uint16_t>(datagram, ShortHeaderBytes))};
-}
-
-bool IsFarewell(ByteView datagram, std::uint32_t connectId) {
-    return FirstOfKind(datagram, connectId, ENET_PROTOCOL_COMMAND_DISCONNECT).has_value();
-}
-
-Bytes Acknowledgement(const Welcome& welcome, std::uint32_t connectId, std::uint16_t sequence) {
-    Bytes bytes;
-    Append(bytes, htons(std::uint16_t(welcome.PeerIndex | welcome.Session << ENET_PROTOCOL_HEADER_SESSION_SHIFT)));
-    Append(bytes, std::uint32_t(0));
-    Append(bytes, ENetProtocolAcknowledge{
-                      {ENET_PROTOCOL_COMMAND_ACKNOWLEDGE, 0, 0}, htons(sequence), htons(welcome.SentTime)});
-    Seal(bytes, ShortHeaderBytes, connectId);
-    return bytes;
 }
 
 Bytes Refusal(const Connect& connect, DisconnectCause cause) {

@@ -19,15 +19,6 @@ struct Retry {
     std::uint32_t Cookie = 0;
 };
 
-/// What the listener's first answer to an admitted connect tells the caller.
-struct Welcome {
-    std::uint16_t PeerIndex = 0; ///< The listener's number for the connection.
-    std::uint8_t Session = 0;    ///< What the caller's datagrams must name.
-    std::uint16_t SentTime = 0;  ///< The listener's clock as it sent the answer.
-};
-
-/// A connect as the library's own would be, for one channel.
-Bytes Write(const Connect& connect);
 /// An intact connect datagram that carries nothing else, and nothing for any other.
 std::optional<Connect> ReadConnect(ByteView datagram);
 Bytes Write(const Retry& retry);
@@ -42,12 +33,6 @@ bool IsSealed(ByteView datagram, std::uint32_t seed);
 std::uint8_t SessionOf(ByteView datagram);
 /// The receiver's number for the connection that a datagram belongs to, and nothing for a datagram of no connection.
 std::optional<std::uint16_t> PeerIndexOf(ByteView datagram);
-/// The welcome in a datagram for the connection that was asked for with `connectId`.
-std::optional<Welcome> ReadWelcome(ByteView datagram, std::uint32_t connectId);
-/// Whether a datagram for the connection that was asked for with `connectId` ends it.
-bool IsFarewell(ByteView datagram, std::uint32_t connectId);
-/// The caller's acknowledgement of the listener's reliable message of that number, which need never have been sent.
-Bytes Acknowledgement(const Welcome& welcome, std::uint32_t connectId, std::uint16_t sequence);
 /// Ends the caller's attempt with that cause, though no connection was ever made for it.
 Bytes Refusal(const Connect& connect, DisconnectCause cause);
 

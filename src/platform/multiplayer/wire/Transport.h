@@ -85,6 +85,8 @@ public:
     bool HasRoom(PeerId peer, std::size_t bytes, PeerId cause) const override;
 
 private:
+    /// Reads what the library holds, for the tools that check it against the bounds.
+    friend class Holdings;
     using Clock = std::chrono::steady_clock;
 
     struct Watch {

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "wire-by-hand/HandWritten.h"
+
+#include "platform/multiplayer/wire/Peers.h"
+
+#include <array>
+#include <atomic>
+#include <functional>
+#include <random>
+#include <thread>
+
+/// How a hostile player reads what the relay sends it.
+enum class Reading {
+    Never,
+    EmptyAcknowledgements, ///< Every 400 ms it acknowledges a message that the relay never sent.
+    Slowly,                ///< It acknowledges the oldest message it was sent, four times a second.
+    Properly,
+};
+
+/// What it says once it is in.
+enum class Sending {
+    Nothing,
+    Calls,         ///< A call to its partner every 100 ms, as a game makes them.
+    ToItself,      ///< Calls of about 800 bytes that the relay echoes to it, enough to fill what it holds for one.
+    ToPartner,     ///< Calls to its partner at the top rate the relay allows.
+    AheadOfTurn,   ///< Leaves one message out, and sends 2,000 of one byte a second after it.
+    BeyondWindow,  ///< Messages so far ahead that the library throws them away, and copies of one ahead of its turn.
+    OnHandshake,   ///< 582 messages of one byte, ahead of one that never comes, on the datagram that finishes the
+                   ///< handshake.
+    ConnectsAgain, ///< Its admitted connect, four times every 10 ms.
+    RoomRequests,  ///< Rooms of its own, one after another, at the top rate.
+};
+
+/// How it shakes hands.
+enum class Shaking {
+    Finishes,
+    Holds,  ///< Echoes its cookie, and every half second again, with an acknowledgement of something never sent.
+    Renews, ///< Begins its handshake anew every 0.2 s and never finishes one.
+};
+
+struct Conduct {
+    Reading Reads = Reading::Properly;
+    Sending Sends = Sending::Calls;
+    Shaking Shakes = Shaking::Finishes;
+
+    bool BreaksNoRule() const {
+        return Reads == Reading::Properly && (Sends == Sending::Nothing || Sends == Sending::Calls) &&
+               Shakes == Shaking::Finishes;
+    }
+};
+
+/// Players who write their datagrams by hand, so that each may break any rule of the wire, from many loopback addresses
+/// of many /24s. Those who are let go, or whose handshake fails, begin again a second later. Adjacent players share a
+/// room where their conduct lets them. They run on threads of their own.
+class HostilePlayers {
+public:
+    struct Layout {
+        std::uint32_t FirstNetwork = 0; ///< The first of their /24s; the others follow.
+        int PerAddress = 4;
+        int AddressesPerNetwork = 4;
+    };
+    using Draw = std::function<Conduct(int number, std::minstd_rand& chance)>;
+
+    struct Tally {
+        std::atomic<long> Welcomed = 0; ///< Handshakes that the relay began.
+        std::atomic<long> Finished = 0; ///< Handshakes that they finished.
+        std::atomic<long> Matched = 0;  ///< Times a partner came into the room.
+        /// Players whom the relay let go, by how they read.
+        std::array<std::atomic<long>, 4> LetGo{};
+        /// Of them, those who broke no rule: who read properly, and send nothing or a game's calls.
+        std::atomic<long> ReadersLetGo = 0;
+        /// Of those, the ones let go for calls that a slow partner could not take, which the rule allows.
+        std::atomic<long> ReadersLetGoAsSenders = 0;
+        std::atomic<long> ToThem = 0;   ///< Bytes from the relay, with their UDP and IP headers.
+        std::atomic<long> FromThem = 0; ///< Bytes to the relay, so.
+    };
+
+    /// Throws when the addresses cannot be had.
+    HostilePlayers(Wire::Address relay, int count, Layout layout, Draw draw);
+    HostilePlayers(const HostilePlayers&) = delete;
+    ~HostilePlayers();
+
+    const Tally& Totals() const { return Counts; }
+    /// Until no handshake has been finished for a second, or for 30 s at most, so that the honest players come to a
+    /// relay already attacked.
+    void AwaitSettled() const;
+    /// The addresses of their /24s that none of them uses, for a neighbour to call from.
+    std::vector<std::uint32_t> Neighbours() const;
+    /// Each that is in says farewell.
+    void Stop();
+
+private:
+    class Worker;
+
+    Tally Counts;
+    std::vector<std::unique_ptr<Worker>> Workers;
+    Layout Where;
+    int Networks = 0;
+};
+
+/// The conduct named on the command line, for all.
+HostilePlayers::Draw Always(Conduct conduct);
+/// Every other player of this conduct, and a partner who reads and calls as a game does beside each.
+HostilePlayers::Draw WithPartners(Conduct conduct);
+/// Each player's own draw of all the ways there are.
+HostilePlayers::Draw AnyConduct();
