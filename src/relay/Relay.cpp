@@ -7,6 +7,12 @@ namespace {
 
 constexpr double BurstSeconds = 10;
 constexpr double GreetingSeconds = 10;
+/// What the relay says because of a client is at most twice what the client has said, and beyond that what it takes
+/// to join the fullest room at once: a `Joined` of the longest names and properties, and word of it to seven.
+constexpr std::ptrdiff_t SayablePerByte = 2;
+constexpr std::ptrdiff_t FirstSayable = 4096;
+/// What a client may have saved up by talking, so that a long match buys no flood of answers.
+constexpr std::ptrdiff_t MostSayable = 16384;
 
 } // namespace
 
@@ -32,7 +38,8 @@ void Relay::OnConnect(Wire::PeerId peer, Wire::Address from, int version) {
                                       .Host = from.Host,
                                       .ConnectedAt = Now,
                                       .Allowance = Limits.MessagesPerSecond * BurstSeconds,
-                                      .AllowanceAt = Now})
+                                      .AllowanceAt = Now,
+                                      .Sayable = FirstSayable})
             .second)
         Present.Count(from.Host);
 }
@@ -56,6 +63,7 @@ void Relay::OnMessage(Wire::PeerId peer, Wire::ByteView bytes) {
         return Expel(peer, DisconnectCause::MessageTooLarge);
     if (!SpendAllowance(client))
         return Expel(peer, DisconnectCause::TooManyMessages);
+    client.Sayable = std::min(client.Sayable + SayablePerByte * std::ssize(bytes), MostSayable);
 
     std::optional<Wire::ToRelay> message = Wire::DecodeToRelay(bytes);
     if (message && client.Greeted != std::holds_alternative<Wire::Hello>(*message))
@@ -118,8 +126,11 @@ void Relay::Enter(Client& client, Room& room, int ticket) {
     client.ActorId = Lobby.Seat(room, client.Peer);
     for (const Room::Seat& seat : room.Seats)
         joined.Players.push_back({seat.ActorId, Clients.at(seat.Peer).Name});
-    if (Tell(client, std::move(joined)))
-        TellRoom(client, Wire::PlayerEntered{{client.ActorId, client.Name}});
+    if (!Tell(client, std::move(joined)))
+        return;
+    Wire::ToClient entered = Wire::PlayerEntered{{client.ActorId, client.Name}};
+    if (Say(client, Wire::Encode(entered).size(), room.Seats.size() - 1))
+        TellRoom(client, std::move(entered));
 }
 
 void Relay::Leave(Client& client) {
@@ -128,6 +139,7 @@ void Relay::Leave(Client& client) {
     Room& room = *client.Place;
     if (room.Seats.size() > 1) {
         const Wire::Bytes bytes = Wire::Encode(Wire::PlayerLeft{client.ActorId});
+        Say(client, bytes.size(), room.Seats.size() - 1, true);
         for (const Room::Seat& seat : room.Seats)
             if (seat.Peer != client.Peer)
                 Peers.Send(seat.Peer, bytes, Wire::Delivery::Reliable);
@@ -140,8 +152,20 @@ void Relay::Expel(Wire::PeerId peer, DisconnectCause cause) {
     Peers.Disconnect(peer, cause);
 }
 
-bool Relay::Tell(const Client& client, Wire::ToClient message) {
+bool Relay::Say(Client& client, std::size_t bytes, std::size_t hearers, bool surely) {
+    const auto cost = std::ptrdiff_t(bytes * hearers);
+    if (!surely && client.Sayable < cost) {
+        Expel(client.Peer, DisconnectCause::TooManyMessages);
+        return false;
+    }
+    client.Sayable -= cost;
+    return true;
+}
+
+bool Relay::Tell(Client& client, Wire::ToClient message) {
     const Wire::Bytes bytes = Wire::Encode(std::move(message));
+    if (!Say(client, bytes.size(), 1))
+        return false;
     if (!Peers.HasRoom(client.Peer, bytes.size(), client.Peer)) {
         Expel(client.Peer, DisconnectCause::TooManyMessages);
         return false;

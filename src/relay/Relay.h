@@ -28,6 +28,8 @@ private:
         double ConnectedAt = 0;
         double Allowance = 0; ///< Messages it could send at `AllowanceAt`.
         double AllowanceAt = 0;
+        /// Bytes that the relay may still say because of it (`Say`).
+        std::ptrdiff_t Sayable = 0;
         bool Greeted = false;
         bool SearchedInVain = false;
         std::string GameVersion;
@@ -56,12 +58,16 @@ private:
 
     std::optional<DisconnectCause> ReasonToRefuse(Wire::Address from, int version) const;
     bool SpendAllowance(Client& client) const;
+    /// Charges a client with what the relay says because of it, its own answers and word of it to its room, `bytes`
+    /// to each of `hearers`. Whoever asks for more than it may cost goes, and then false; `surely` says it all the
+    /// same.
+    bool Say(Client& client, std::size_t bytes, std::size_t hearers, bool surely = false);
     void Enter(Client& client, Room& room, int ticket);
     void Leave(Client& client);
     void Expel(Wire::PeerId peer, DisconnectCause cause);
     /// What the relay says to a client is the client's to answer for: one who asks for more than it takes goes, and
     /// then false.
-    bool Tell(const Client& client, Wire::ToClient message);
+    bool Tell(Client& client, Wire::ToClient message);
     /// What one says to its room is its own to answer for: a reader who keeps reading is not let go for what others
     /// send it, so a sender who gives a reader more than it can take goes instead, and then false. Word that one has
     /// left goes whatever it costs the leaver.

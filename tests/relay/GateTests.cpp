@@ -369,6 +369,31 @@ TEST(RelayGate, ANeighboursUnfinishedHandshakesDoNotShutACallerOut) {
     }
 }
 
+TEST(RelayGate, AFullNetworkOfNeighboursWhoEachHoldOneUnfinishedHandshakeStillLetsACallerIn) {
+    RelayProcess relay;
+    constexpr std::uint32_t network = 0x7f0d0200;
+    HandMade neighbours(relay.Port(), Addresses(network + 2, Transport::StrangersPerNetwork));
+    // Each sends its one connect again every 5 ms, and so takes its place back as soon as it is let go.
+    neighbours.Ask(0);
+    Clock::time_point again = Clock::now();
+    const auto hold = [&] {
+        neighbours.Answer(false);
+        if (Clock::now() >= again) {
+            again += 5ms;
+            neighbours.EchoAgain();
+        }
+    };
+    for (const Clock::time_point end = Clock::now() + 4s; Clock::now() < end; std::this_thread::sleep_for(1ms))
+        hold();
+
+    int inOnTime = 0;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        Caller caller(relay.Port(), network + 200);
+        inOnTime += caller.Await(2s, hold);
+    }
+    EXPECT_EQ(inOnTime, 10);
+}
+
 TEST(RelayGate, OneNetworkGetsNoMorePlayersAtOnceThanItsShareWhileOthersStillComeIn) {
     RelayProcess relay({"--max-per-network", "6", "--max-per-address", "4"});
     std::vector<std::unique_ptr<Caller>> crowd;

@@ -17,14 +17,18 @@
 
 #include <fmt/format.h>
 
-#include <sys/inotify.h>
+#include <dlfcn.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
-#include <poll.h>
-#include <unistd.h>
 
 namespace {
 
@@ -40,16 +44,116 @@ enum class Store { Stake, Word, Result };
 /// What the two games and their killer tell one another.
 struct Board {
     volatile int MasterInRoom;
-    volatile int Armed;    ///< The next rename of the victim's store is the one.
-    volatile int Coins[2]; ///< Each game's balance once its match is over, and the victim's at its next start.
+    volatile int Armed;     ///< The victim's next store is the one.
+    volatile int Near;      ///< That store is about to come, and the killer watches for it closely.
+    volatile int Coins[2];  ///< Each game's balance once its match is over, and the victim's at its next start.
+    std::int64_t RenamedAt; ///< On the steady clock, in nanoseconds: as that store's rename returned in the victim.
+    std::int64_t SentAt;    ///< As the victim's first datagram after it was handed to the kernel; 0 until then.
+    /// The victim's game was made to wait for a core in between, by how often it was.
+    std::int64_t SwitchesAtRename;
+    std::int64_t SwitchesAtSend;
 };
 
 Board* Shared = nullptr;
+/// This copy of the program is the game to be killed.
+bool IsVictim = false;
+
+std::int64_t Now() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+
+/// Marks the first moment of its kind only, and says whether this was it.
+bool Mark(std::int64_t& moment) {
+    std::int64_t unset = 0;
+    return std::atomic_ref(moment).compare_exchange_strong(unset, Now());
+}
+
+/// How often this thread has given up its core, to another or to wait.
+std::int64_t Switches() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw + usage.ru_nivcsw;
+}
+
+bool IsStore(std::string_view path) {
+    return path.ends_with(Prefs::FileName) &&
+           (path.size() == Prefs::FileName.size() || path[path.size() - Prefs::FileName.size() - 1] == '/');
+}
+
+std::int64_t Read(std::int64_t& moment) {
+    return std::atomic_ref(moment).load();
+}
+
+template <class Function>
+Function* Next(const char* name) {
+    auto* next = reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+    if (!next)
+        std::abort();
+    return next;
+}
 
 struct Outcome {
-    int DelayMicroseconds;
-    bool Kept; ///< The two hold what they came with.
+    std::int64_t DelayNanoseconds;  ///< From the rename to the kill, as the killer sent its signal.
+    std::int64_t WindowNanoseconds; ///< From the rename to the message's leaving; -1 when the kill came first.
+    bool Waited;                    ///< The game gave up its core in between.
+    bool Kept;                      ///< The two hold what they came with.
 };
+
+/// The killer waits on cores of its own, so that it never takes the core of the game that it times.
+struct Cores {
+    cpu_set_t Games;
+    cpu_set_t Killers;
+    bool Apart = false;
+};
+
+Cores Split(int jobs) {
+    Cores cores;
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    CPU_ZERO(&cores.Games);
+    CPU_ZERO(&cores.Killers);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+        return cores;
+    const int count = CPU_COUNT(&allowed);
+    const int killers = std::min(jobs, count / 4);
+    if (killers < 1)
+        return cores;
+    for (int cpu = CPU_SETSIZE - 1, kept = 0; cpu >= 0; --cpu)
+        if (CPU_ISSET(cpu, &allowed))
+            CPU_SET(cpu, kept++ < killers ? &cores.Killers : &cores.Games);
+    cores.Apart = true;
+    return cores;
+}
+
+Cores Placement;
+
+void MoveTo(const cpu_set_t& cores) {
+    if (Placement.Apart && sched_setaffinity(0, sizeof cores, &cores) != 0)
+        throw FatalError("cannot keep the killer apart from the games");
+}
+
+} // namespace
+
+// The victim is a copy of this program, so these see what its game does without a word from it: the moment its store
+// is in place, and the moment the message after it is handed to the kernel, which delivers it even if the game is
+// killed at once. Each then counts the times the game gave up its core so far, which a busy machine makes it do.
+
+extern "C" int rename(const char* from, const char* to) {
+    static auto* const next = Next<int(const char*, const char*)>("rename");
+    const int renamed = next(from, to);
+    if (renamed == 0 && IsVictim && Shared && Shared->Armed && IsStore(to) && Mark(Shared->RenamedAt))
+        Shared->SwitchesAtRename = Switches();
+    return renamed;
+}
+
+extern "C" ssize_t sendmsg(int socket, const msghdr* message, int flags) {
+    static auto* const next = Next<ssize_t(int, const msghdr*, int)>("sendmsg");
+    if (IsVictim && Shared && Read(Shared->RenamedAt) != 0 && Mark(Shared->SentAt))
+        Shared->SwitchesAtSend = Switches();
+    return next(socket, message, flags);
+}
+
+namespace {
 
 template <class Condition>
 void RunUntil(Victim& game, Condition condition, const char* what) {
@@ -73,6 +177,10 @@ void Arm() {
     Shared->Armed = 1;
 }
 
+void Warn() {
+    Shared->Near = 1;
+}
+
 /// The master is the first game, the guest the second. The victim of `Stake` is the guest, which pays its stake as
 /// the run begins; that of `Word` the guest too, which gets farther, falls first and stores what it is owed as it gives
 /// its word; that of `Result` the master, which gets farther, falls first and stores its win once it has the word.
@@ -80,6 +188,7 @@ void Play(Victim& game, Store store, bool master) {
     game.ToleratesErrors = true;
     Boot(game);
     const bool victim = master == (store == Store::Result);
+    IsVictim = victim;
     // The survivor learns soon that the victim has gone.
     if (victim)
         Multiplayer::BackgroundTimeout = 2;
@@ -91,8 +200,13 @@ void Play(Victim& game, Store store, bool master) {
     RunUntil(game, Versus::Active, "a room");
     if (master)
         Shared->MasterInRoom = 1;
-    if (victim && store == Store::Stake)
+    // The stake is stored as the run starts. The word follows the master's knockout, and the result the guest's.
+    if (victim && store == Store::Stake) {
         EventManager::OnPlay.Subscribe(&Arm);
+        EventManager::OnPlay.Subscribe(&Warn);
+    }
+    if (!victim && store != Store::Stake)
+        EventManager::OnKnockout.Subscribe(&Warn);
     RunUntil(game, Settings::IsGameplay, "the run");
 
     const bool falls = victim && store != Store::Stake;
@@ -111,47 +225,19 @@ void Play(Victim& game, Store store, bool master) {
     Shared->Coins[master ? 0 : 1] = SecurePrefs::GetInt(Keys::Coins);
 }
 
-int WatchStore(const std::filesystem::path& folder) {
-    create_directories(folder);
-    const int watch = inotify_init1(IN_CLOEXEC);
-    if (watch < 0 || inotify_add_watch(watch, folder.c_str(), IN_MOVED_TO) < 0)
-        throw FatalError("cannot watch the store");
-    return watch;
-}
-
-/// Forgets the renames so far, of the saves as the game started.
-void Drain(int watch) {
-    alignas(inotify_event) char events[4096];
-    for (pollfd wait{watch, POLLIN, 0}; poll(&wait, 1, 0) > 0;)
-        if (read(watch, events, sizeof events) <= 0)
-            return;
-}
-
-/// Blocks until the store is renamed into place.
-void AwaitRename(int watch) {
-    alignas(inotify_event) char events[4096];
-    for (const auto end = Clock::now() + std::chrono::duration<double>(Patience);;) {
-        pollfd wait{watch, POLLIN, 0};
+template <class Condition>
+void Await(Condition condition, const char* what) {
+    for (const auto end = Clock::now() + std::chrono::duration<double>(Patience); !condition();)
         if (Clock::now() > end)
-            throw FatalError("the store was never renamed");
-        if (poll(&wait, 1, 100) <= 0)
-            continue;
-        const ssize_t length = read(watch, events, sizeof events);
-        for (ssize_t at = 0; at < length;) {
-            const auto& event = *reinterpret_cast<const inotify_event*>(events + at);
-            if (event.len > 0 && std::string_view(event.name) == Prefs::FileName)
-                return;
-            at += ssize_t(sizeof(inotify_event) + event.len);
-        }
-    }
+            throw FatalError(fmt::format("waited in vain for {}", what));
 }
 
-std::optional<Outcome> KillOnce(Store store, int trial, int delayMicroseconds) {
+std::optional<Outcome> KillOnce(Store store, int trial, std::int64_t delayNanoseconds) {
+    MoveTo(Placement.Games);
     const RelayProcess relay;
     const Sandbox masters({.Seed = 2 * trial + 1, .RelayPort = relay.Port()});
     const Sandbox guests({.Seed = 2 * trial + 2, .RelayPort = relay.Port()});
     const bool victimIsMaster = store == Store::Result;
-    const int watch = WatchStore((victimIsMaster ? masters : guests).Launch().DataDir);
     *Shared = {};
     const std::string title = fmt::format("Trial {}", trial);
     const pid_t master = Trial::Start(title + " master", masters, [&](Victim& game) { Play(game, store, true); });
@@ -161,25 +247,30 @@ std::optional<Outcome> KillOnce(Store store, int trial, int delayMicroseconds) {
     const pid_t victim = victimIsMaster ? master : guest;
     const pid_t survivor = victimIsMaster ? guest : master;
 
-    bool killed = false;
+    std::int64_t killedAt = 0;
     try {
-        for (const auto end = Clock::now() + std::chrono::duration<double>(Patience); !Shared->Armed;)
+        MoveTo(Placement.Killers);
+        for (const auto end = Clock::now() + std::chrono::duration<double>(Patience); !Shared->Near;) {
             if (Clock::now() > end)
-                throw FatalError("the victim never came to its store");
-        Drain(watch);
-        AwaitRename(watch);
-        const auto at = Clock::now() + std::chrono::microseconds(delayMicroseconds);
-        while (Clock::now() < at) {
+                throw FatalError("the victim never came near its store");
+            std::this_thread::sleep_for(100us);
         }
-        killed = kill(victim, SIGKILL) == 0;
+        // From here on the killer spins, so that it sees the rename within the time of a few reads.
+        Await([] { return Read(Shared->RenamedAt) != 0; }, "the store's rename");
+        const std::int64_t at = Read(Shared->RenamedAt) + delayNanoseconds;
+        while (Now() < at) {
+        }
+        killedAt = Now();
+        if (kill(victim, SIGKILL) != 0)
+            killedAt = 0;
     } catch (const FatalError& failure) {
         fmt::print(stderr, "{}: {}\n", title, failure.what());
         kill(victim, SIGKILL);
     }
-    close(watch);
     waitpid(victim, nullptr, 0);
+    MoveTo(Placement.Games);
     const bool survived = Forking::Finish(survivor);
-    if (!killed || !survived)
+    if (!killedAt || !survived)
         return std::nullopt;
 
     const bool restarted = Trial::Run(title + " restart", victimIsMaster ? masters : guests, [&](Victim& game) {
@@ -190,18 +281,64 @@ std::optional<Outcome> KillOnce(Store store, int trial, int delayMicroseconds) {
     });
     if (!restarted)
         return std::nullopt;
-    const bool kept = Shared->Coins[0] + Shared->Coins[1] == 2 * Purse;
-    if (!kept)
-        fmt::print("{}: killed {} µs after the rename, the master holds {} and the guest {}\n", title,
-                   delayMicroseconds, int(Shared->Coins[0]), int(Shared->Coins[1]));
-    return Outcome{delayMicroseconds, kept};
+    const std::int64_t renamedAt = Read(Shared->RenamedAt);
+    const std::int64_t sentAt = Read(Shared->SentAt);
+    const Outcome outcome{killedAt - renamedAt, sentAt != 0 ? sentAt - renamedAt : -1,
+                          sentAt != 0 && Shared->SwitchesAtSend > Shared->SwitchesAtRename,
+                          Shared->Coins[0] + Shared->Coins[1] == 2 * Purse};
+    if (!outcome.Kept)
+        fmt::print("{}: killed {:.1f} µs after the rename, {}; the master holds {} and the guest {}\n", title,
+                   double(outcome.DelayNanoseconds) / 1e3,
+                   outcome.WindowNanoseconds < 0
+                       ? std::string("before the message left")
+                       : fmt::format("{:.1f} µs after it left at {:.1f} µs",
+                                     double(outcome.DelayNanoseconds - outcome.WindowNanoseconds) / 1e3,
+                                     double(outcome.WindowNanoseconds) / 1e3),
+                   int(Shared->Coins[0]), int(Shared->Coins[1]));
+    return outcome;
 }
 
-double Percentile(std::vector<int> values, double share) {
-    if (values.empty())
-        return 0;
-    std::ranges::sort(values);
-    return values[std::min(values.size() - 1, std::size_t(share * double(values.size())))];
+/// Microseconds at the share of the sorted nanoseconds.
+double Percentile(const std::vector<std::int64_t>& sorted, double share) {
+    const std::size_t at = std::min(sorted.size() - 1, std::size_t(std::ceil(share * double(sorted.size()))) - 1);
+    return double(sorted[share <= 0 ? 0 : at]) / 1e3;
+}
+
+/// What the kills say of the window between the store and the message.
+void Summarize(const std::vector<Outcome>& outcomes) {
+    std::vector<std::int64_t> windows, unwaited;
+    int early = 0, earlyLost = 0, late = 0, lateLost = 0;
+    std::int64_t latestEarly = 0;
+    for (const Outcome& outcome : outcomes) {
+        const bool first = outcome.WindowNanoseconds < 0 || outcome.WindowNanoseconds > outcome.DelayNanoseconds;
+        (first ? early : late)++;
+        (first ? earlyLost : lateLost) += !outcome.Kept;
+        if (outcome.WindowNanoseconds >= 0) {
+            windows.push_back(outcome.WindowNanoseconds);
+            if (!outcome.Waited)
+                unwaited.push_back(outcome.WindowNanoseconds);
+        } else
+            latestEarly = std::max(latestEarly, outcome.DelayNanoseconds);
+    }
+    fmt::print("killed before the message left: {}, of which {} made or lost coins; after it: {}, of which {}\n", early,
+               earlyLost, late, lateLost);
+    if (windows.empty())
+        return;
+    std::ranges::sort(windows);
+    fmt::print("the message left after the rename in {} of them: median {:.1f} µs, 90th percentile {:.1f} µs, 99th "
+               "{:.1f} µs, most {:.1f} µs",
+               windows.size(), Percentile(windows, 0.5), Percentile(windows, 0.9), Percentile(windows, 0.99),
+               Percentile(windows, 1));
+    const std::size_t unknown = outcomes.size() - windows.size();
+    if (unknown > 0)
+        fmt::print("; in {} more the kill came first, at up to {:.1f} µs", unknown, double(latestEarly) / 1e3);
+    fmt::print("\n");
+    if (unwaited.empty())
+        return;
+    std::ranges::sort(unwaited);
+    fmt::print("in the {} of them in which the game kept its core throughout: median {:.1f} µs, 99th percentile {:.1f} "
+               "µs, most {:.1f} µs\n",
+               unwaited.size(), Percentile(unwaited, 0.5), Percentile(unwaited, 0.99), Percentile(unwaited, 1));
 }
 
 } // namespace
@@ -219,6 +356,7 @@ int main(int argc, char** argv) {
                    "result: the master's winnings before it announces them")
         ->check(CLI::IsMember({"stake", "word", "result"}));
     app.Read(argc, argv);
+    Placement = Split(app.Jobs);
     const Store store = which == "stake" ? Store::Stake : which == "word" ? Store::Word : Store::Result;
 
     const auto outcomes = Forking::Share<Outcome>(trials);
@@ -227,7 +365,8 @@ int main(int argc, char** argv) {
         const auto board = Forking::Share<Board>();
         Shared = board.get();
         Random dice(trial + 1);
-        const std::optional<Outcome> outcome = KillOnce(store, trial, dice.Range(0, longest + 1));
+        const std::int64_t delay = std::int64_t(dice.Next() % (std::uint64_t(longest) * 1000 + 1));
+        const std::optional<Outcome> outcome = KillOnce(store, trial, delay);
         if (outcome) {
             outcomes[trial] = *outcome;
             done[trial] = 1;
@@ -235,15 +374,15 @@ int main(int argc, char** argv) {
         return outcome.has_value();
     });
 
-    std::vector<int> lost, kept;
+    std::vector<Outcome> finished;
     for (int trial = 0; trial < trials; ++trial)
         if (done[trial])
-            (outcomes[trial].Kept ? kept : lost).push_back(outcomes[trial].DelayMicroseconds);
-    fmt::print("{} kills after the {} store, at 0 to {} µs: {} kept the coins, {} made or lost some",
-               kept.size() + lost.size(), which, longest, kept.size(), lost.size());
-    if (!lost.empty())
-        fmt::print(" (at {} to {} µs after the rename; 99th percentile {} µs)", *std::ranges::min_element(lost),
-                   *std::ranges::max_element(lost), Percentile(lost, 0.99));
-    fmt::print("; {} trials failed to run\n", failures);
-    return failures == 0 && lost.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+            finished.push_back(outcomes[trial]);
+    const auto lost = std::ranges::count_if(finished, [](const Outcome& outcome) { return !outcome.Kept; });
+    fmt::print("{} kills after the {} store, at 0 to {} µs: {} kept the coins, {} made or lost some; {} trials failed "
+               "to run{}\n",
+               finished.size(), which, longest, std::ssize(finished) - lost, lost, failures,
+               Placement.Apart ? "" : "; the killers shared the games' cores");
+    Summarize(finished);
+    return failures == 0 && lost == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -17,11 +17,16 @@ std::uint64_t AddressOf(const Strangers::Stranger& stranger) {
     return stranger.From.Host;
 }
 
+constexpr std::uint64_t WholeAddress = std::uint64_t(1) << 48;
+/// Far more than give way in a wait in any honest count; beyond it, whoever has waited longest is let off first.
+constexpr std::size_t MostWaiting = 4096;
+
 } // namespace
 
 void Strangers::Clear() {
     Heads.Clear();
     All.clear();
+    std::erase_if(Waiting, [now = Clock::now()](const auto& waiting) { return waiting.second <= now; });
 }
 
 void Strangers::Count(const Stranger& stranger) {
@@ -33,6 +38,8 @@ bool Strangers::Admit(const Stranger& caller, std::optional<Stranger>& displaced
     displaced.reset();
     const std::uint32_t host = caller.From.Host;
     const std::uint32_t exempt = Heads.ExemptAddress();
+    if (Waits(caller.From, caller.Since))
+        return false;
     switch (Heads.Reached(host)) {
     case Headcount::Bound::None:
         Count(caller);
@@ -43,29 +50,29 @@ bool Strangers::Admit(const Stranger& caller, std::optional<Stranger>& displaced
         for (auto at = begin; at != end; ++at)
             own += at->second.From.Port == caller.From.Port;
         const auto [oldest, most] = OldestOfLargest(begin, end, PortOf, exempt);
-        if (most < own + 2)
+        if (!GivesWay(most, own))
             return false;
-        Take(oldest, caller, displaced);
+        Take(oldest, caller, displaced, false);
         return true;
     }
     case Headcount::Bound::Network: {
         const auto [begin, end] = Range(host & ~0xFFu, host | 0xFFu);
         const auto [oldest, most] = OldestOfLargest(begin, end, AddressOf, exempt);
-        if (most < Heads.AtAddress(host) + 2)
+        if (!GivesWay(most, Heads.AtAddress(host)))
             return false;
-        Take(oldest, caller, displaced);
+        Take(oldest, caller, displaced, true);
         return true;
     }
     case Headcount::Bound::All: {
         const int most = Heads.Largest();
-        if (most < Heads.InNetwork(host) + 2)
+        if (!GivesWay(most, Heads.InNetwork(host)))
             return false;
         // Rare, as each such move leaves the networks more alike: a walk finds one that holds most.
         const auto largest =
             std::ranges::find_if(All, [&](const auto& held) { return Heads.InNetwork(held.second.From.Host) == most; });
         const std::uint32_t first = largest->second.From.Host;
         const auto [begin, end] = first == exempt ? Range(exempt, exempt) : Range(first & ~0xFFu, first | 0xFFu);
-        Take(OldestOfLargest(begin, end, AddressOf, first == exempt ? 0 : exempt).first, caller, displaced);
+        Take(OldestOfLargest(begin, end, AddressOf, first == exempt ? 0 : exempt).first, caller, displaced, true);
         return true;
     }
     }
@@ -102,11 +109,26 @@ std::pair<Strangers::Held::iterator, int> Strangers::OldestOfLargest(Held::itera
     return {best, most};
 }
 
-void Strangers::Take(Held::iterator displaced, const Stranger& caller, std::optional<Stranger>& out) {
+void Strangers::Take(Held::iterator displaced, const Stranger& caller, std::optional<Stranger>& out,
+                     bool wholeAddress) {
     out = displaced->second;
+    const Address from = displaced->second.From;
+    // The exempt address is bounded only in all, and so never made to wait as a whole.
+    if (!wholeAddress || from.Host != Heads.ExemptAddress()) {
+        if (Waiting.size() >= MostWaiting)
+            Waiting.erase(std::ranges::min_element(Waiting, {}, [](const auto& waiting) { return waiting.second; }));
+        Waiting[wholeAddress ? (WholeAddress | from.Host) : Key(from)] = caller.Since + Wait;
+    }
     Heads.Uncount(displaced->second.From.Host);
     All.erase(displaced);
     Count(caller);
+}
+
+bool Strangers::Waits(Address from, Clock::time_point now) const {
+    for (const std::uint64_t key : {Key(from), WholeAddress | from.Host})
+        if (const auto found = Waiting.find(key); found != Waiting.end() && found->second > now)
+            return true;
+    return false;
 }
 
 } // namespace Wire

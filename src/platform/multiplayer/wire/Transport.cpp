@@ -209,7 +209,8 @@ std::unique_ptr<Transport> Transport::Listen(Address address, int peers, int pee
 }
 
 Transport::Transport(ENetHost& host, Headcount::Limits everyone, bool listening)
-    : Host(host), HalfOpen({int(host.peerCount) / 4, StrangersPerAddress, StrangersPerNetwork}, Loopback),
+    : Host(host),
+      HalfOpen({int(host.peerCount) / 4, StrangersPerAddress, StrangersPerNetwork}, Loopback, HalfOpenPatience),
       Everyone(everyone, Loopback), Watches(host.peerCount), Outgoing(host) {
     if (listening)
         Cookies.emplace();
