@@ -275,10 +275,7 @@ private:
 
     /// The acknowledgement of the welcome, which travels on the channel of the handshake.
     static Bytes Finish(const Handshake::Welcome& welcome, std::uint32_t cookie) {
-        Bytes bytes = Handshake::Acknowledgement(welcome, cookie, 1);
-        bytes[sizeof(std::uint16_t) + sizeof(std::uint32_t) + offsetof(ENetProtocolCommandHeader, channelID)] = 0xFF;
-        Handshake::Reseal(bytes, cookie);
-        return bytes;
+        return Handshake::Written(welcome, cookie).Acknowledge(0xFF, welcome.Sequence, welcome.SentTime).Sealed();
     }
 
     int Port;
