@@ -1,5 +1,6 @@
 #include "engine/core/FatalError.h"
 #include "engine/core/Files.h"
+#include "support/DeepJson.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -27,22 +28,6 @@ struct Filling {
 /// Empty hosts keep the game from asking for the time.
 constexpr std::string_view Offline = R"({"time": {"host": "", "daytimeHost": "", "connectionTest": ""},
     "multiplayer": {"localRelay": {"start": false}}})";
-
-std::string ListOfZeros(std::size_t bytes) {
-    std::string list = "[0";
-    while (list.size() + 3 <= bytes)
-        list += ",0";
-    list.resize(bytes - 1, ' ');
-    return list + "]";
-}
-
-std::string ObjectOfNulls(std::size_t bytes) {
-    std::string object = "{";
-    for (int member = 0; object.size() + 20 < bytes; ++member)
-        object += fmt::format(R"({}"{:08}": null)", member ? ", " : "", member);
-    object.resize(bytes - 1, ' ');
-    return object + "}";
-}
 
 /// A config that keeps the game offline, with a list of zeros in a setting that nothing reads.
 std::string OfflineWithZeros(std::size_t bytes) {

@@ -168,24 +168,6 @@ constexpr std::size_t NoticesBound = 128 << 10;
 constexpr std::size_t PermissionsBound = 4 << 10;
 constexpr std::size_t ConfigBound = 1 << 20;
 
-/// A JSON list of zeros, `bytes` long.
-std::string ListOfZeros(std::size_t bytes) {
-    std::string list = "[0";
-    while (list.size() + 3 <= bytes)
-        list += ",0";
-    list.resize(bytes - 1, ' ');
-    return list + "]";
-}
-
-/// A flat object of null members, `bytes` long.
-std::string ObjectOfNulls(std::size_t bytes) {
-    std::string object = "{";
-    for (int member = 0; object.size() + 20 < bytes; ++member)
-        object += fmt::format(R"({}"{:08}": null)", member ? ", " : "", member);
-    object.resize(bytes - 1, ' ');
-    return object + "}";
-}
-
 TEST_F(RealProgram, ADataFileFilledToItsBoundCostsOneStartAlone) {
     struct Filling {
         std::string_view Name;

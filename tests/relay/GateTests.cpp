@@ -111,6 +111,15 @@ TEST(RelayGate, NoConnectGetsAPlaceWithoutAnEchoedCookieBeforeOrAfterAPlayerIsIn
     EXPECT_TRUE(player->Listener.Ended.empty());
 }
 
+/// How many entries the members of a crowd hold in all, in the collection that `part` names.
+template <class Members, class Part>
+int InAll(const Members& members, Part part) {
+    int count = 0;
+    for (const auto& member : members)
+        count += int(((*member).*part).size());
+    return count;
+}
+
 /// Callers that take the places for strangers and hold them: each echoes its cookie, and then, every half second,
 /// acknowledges a message that was never sent. Those that come back also echo the cookie again at every step, so as
 /// to take the place anew the moment it is let go.
@@ -143,12 +152,7 @@ public:
         }
     }
 
-    int Welcomed() const {
-        int count = 0;
-        for (const auto& holder : All)
-            count += int(holder->Welcomes.size());
-        return count;
-    }
+    int Welcomed() const { return InAll(All, &Holder::Welcomes); }
 
 private:
     struct Holder {
@@ -253,12 +257,7 @@ public:
                     caller->Socket.Send(Port, Echo(index, caller->Cookies.at(index)));
     }
 
-    int Finished() const {
-        int count = 0;
-        for (const auto& caller : All)
-            count += int(caller->Finished.size());
-        return count;
-    }
+    int Finished() const { return InAll(All, &Caller::Finished); }
 
 private:
     struct Caller {

@@ -243,16 +243,25 @@ TEST_P(AcknowledgesNothingReal, IsLetGoWithinItsPatienceWhileItsPartnerStaysAndG
     EXPECT_TRUE(partner.InOrder);
 }
 
-/// Players alone in a room, each of whom has the relay echo to itself calls that hold nearly all of its share, and
-/// then acknowledges only what was never sent.
-class Holders final : PeerListener {
+/// Players on one socket of the test's, each connected to the relay.
+class Crowd : PeerListener {
 public:
-    Holders(int port, int count) : Socket(Transport::Open(count)) {
-        for (int holder = 0; holder < count; ++holder)
+    Crowd(int port, int count) : Socket(Transport::Open(count)) {
+        for (int player = 0; player < count; ++player)
             Socket->Connect({Loopback, port});
     }
 
     void Poll() { Socket->Poll(*this); }
+
+protected:
+    std::unique_ptr<Transport> Socket;
+};
+
+/// Players alone in a room, each of whom has the relay echo to itself calls that hold nearly all of its share, and
+/// then acknowledges only what was never sent.
+class Holders final : public Crowd {
+public:
+    using Crowd::Crowd;
 
     int Filled = 0; ///< Who have had the first of their calls back.
     int Gone = 0;
@@ -275,7 +284,6 @@ private:
     }
     void OnDisconnect(PeerId, DisconnectCause) override { ++Gone; }
 
-    std::unique_ptr<Transport> Socket;
     std::set<PeerId> Seen;
 };
 
@@ -313,14 +321,9 @@ TEST(StalledReader, AnHonestReaderWhoPausesKeepsItsPlaceWhileHoldersFillWhatTheR
 
 /// Players who greet the relay and then ask for rooms as fast as they may, with the longest properties, acknowledging
 /// only what was never sent.
-class Askers final : PeerListener {
+class Askers final : public Crowd {
 public:
-    Askers(int port, int count) : Socket(Transport::Open(count)) {
-        for (int asker = 0; asker < count; ++asker)
-            Socket->Connect({Loopback, port});
-    }
-
-    void Poll() { Socket->Poll(*this); }
+    using Crowd::Crowd;
     void Ask() {
         for (const PeerId peer : Greeted)
             Socket->Send(peer, Request, Delivery::Reliable);
@@ -350,7 +353,6 @@ private:
         ++Gone;
     }
 
-    std::unique_ptr<Transport> Socket;
     const Bytes Request = LongestRequest();
 };
 

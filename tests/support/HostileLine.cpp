@@ -20,16 +20,8 @@ constexpr std::uint16_t NeverSent = 0x4000;
 /// Seven windows of 4,096 ahead, where the library neither keeps nor acknowledges a message.
 constexpr std::uint16_t BeyondTheWindow = 0x7000;
 
-std::uint16_t Read16(const std::vector<std::uint8_t>& bytes, std::size_t at) {
-    std::uint16_t value;
-    std::memcpy(&value, bytes.data() + at, sizeof value);
-    return ntohs(value);
-}
-
-void Write16(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint16_t value) {
-    value = htons(value);
-    std::memcpy(bytes.data() + at, &value, sizeof value);
-}
+using Wire::Handshake::Read16;
+using Wire::Handshake::Write16;
 
 /// One-byte reliable messages on the first channel, from the second on, as many as the library takes in a datagram.
 void AddRiders(std::vector<std::uint8_t>& datagram, int riders) {

@@ -28,16 +28,8 @@ namespace {
 constexpr std::uint8_t SystemChannel = 0xFF;
 constexpr std::uint16_t NeverSent = 0x4000;
 
-std::uint16_t Read16(const std::vector<std::uint8_t>& bytes, std::size_t at) {
-    std::uint16_t value;
-    std::memcpy(&value, bytes.data() + at, sizeof value);
-    return ntohs(value);
-}
-
-void Write16(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint16_t value) {
-    value = htons(value);
-    std::memcpy(bytes.data() + at, &value, sizeof value);
-}
+using Wire::Handshake::Read16;
+using Wire::Handshake::Write16;
 
 double Since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();

@@ -10,11 +10,6 @@
 namespace Wire::Handshake {
 namespace {
 
-/// A number of the datagram's, in the byte order of the host.
-std::uint16_t Read16(ByteView datagram, std::size_t at) {
-    return std::uint16_t(datagram[at] << 8 | datagram[at + 1]);
-}
-
 /// Writes a value of the wire's, already in the byte order it travels in, at the end.
 template <class Value>
 void Append(Bytes& bytes, const Value& value) {
@@ -33,6 +28,15 @@ std::optional<Heard> Find(ByteView datagram, std::uint32_t connectId, std::uint8
 }
 
 } // namespace
+
+std::uint16_t Read16(ByteView datagram, std::size_t at) {
+    return std::uint16_t(datagram[at] << 8 | datagram[at + 1]);
+}
+
+void Write16(Bytes& datagram, std::size_t at, std::uint16_t value) {
+    datagram[at] = std::uint8_t(value >> 8);
+    datagram[at + 1] = std::uint8_t(value);
+}
 
 bool ReadDatagram(ByteView datagram, std::uint32_t connectId, const std::function<void(const Heard&)>& visit) {
     if (!PeerIndexOf(datagram) || !IsSealed(datagram, connectId))

@@ -8,6 +8,11 @@
 /// play hostile peers. Nothing that ships needs them.
 namespace Wire::Handshake {
 
+/// A number of the datagram's, in the byte order of the host.
+std::uint16_t Read16(ByteView datagram, std::size_t at);
+/// Writes a number into the datagram, in the order it travels in.
+void Write16(Bytes& datagram, std::size_t at, std::uint16_t value);
+
 /// What the listener's first answer to an admitted connect tells the caller.
 struct Welcome {
     std::uint16_t PeerIndex = 0; ///< The listener's number for the connection.
