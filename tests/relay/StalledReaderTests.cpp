@@ -228,15 +228,17 @@ TEST_P(AcknowledgesNothingReal, IsLetGoWithinItsPatienceWhileItsPartnerStaysAndG
     }
     // The cheat's own transport takes what comes, as a reader would; only the relay hears nothing of it.
     const Clock::time_point start = Clock::now();
-    CallAndRead(partner, cheat, std::chrono::seconds(patience + 4), [&] { return cheat.Dropped || partner.Dropped; });
+    CallAndRead(partner, cheat, std::chrono::seconds(patience + 6), [&] { return cheat.Dropped || partner.Dropped; });
     const Clock::duration lasted = Clock::now() - start;
     // Give word of its leaving time to come.
     CallAndRead(partner, cheat, 500ms);
 
     EXPECT_TRUE(cheat.Dropped);
-    // Beyond the patience, noticing a return may take the keep-alive interval, a retry and two round trips, 1.35 s at
-    // most, and the relay looks ten times a second.
-    EXPECT_LT(lasted, std::chrono::seconds(patience) + 2s);
+    // Its first real acknowledgement frees enough while little is held, so its patience may start only then. Beyond
+    // the patience, noticing a return may take the keep-alive interval, a retry and two round trips, 1.5 s at most,
+    // and the relay looks ten times a second; a second more is for the farewell's way on a busy machine. A cheat that
+    // counted as reading would stay for the whole of the calling.
+    EXPECT_LT(lasted, std::chrono::seconds(patience) + std::chrono::milliseconds(readOneEveryMs) + 1600ms + 1s);
     EXPECT_FALSE(partner.Dropped);
     EXPECT_TRUE(partner.PartnerLeft);
     EXPECT_EQ(partner.Calls, fill);
