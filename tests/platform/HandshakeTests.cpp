@@ -125,6 +125,8 @@ TEST_F(Handshaking, EchoedCookiesGetFewPlacesForEachAddressAndBlockAndOnlyForAWh
 }
 
 TEST_F(Handshaking, WhereStrangersPlacesAreTakenACallerTakesOneFromWhoeverNearItHoldsMore) {
+    // By what each holds alone: no place here grows older than a handshake may take, however slowly the test runs.
+    Listening = Transport::Listen({Loopback, 0}, Places, Places / 2, Places / 2, std::chrono::hours(1));
     // Each step's callers are on new ports.
     struct Step {
         std::string_view What;

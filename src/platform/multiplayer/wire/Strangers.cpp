@@ -34,6 +34,15 @@ void Strangers::Count(const Stranger& stranger) {
     All.emplace(Key(stranger.From), stranger);
 }
 
+void Strangers::Finish(Address from, std::uint32_t connectId) {
+    const auto [begin, end] = All.equal_range(Key(from));
+    const auto held = std::find_if(begin, end, [&](const auto& at) { return at.second.ConnectId == connectId; });
+    if (held == end)
+        return;
+    Heads.Uncount(from.Host);
+    All.erase(held);
+}
+
 bool Strangers::Admit(const Stranger& caller, std::optional<Stranger>& displaced) {
     displaced.reset();
     const std::uint32_t host = caller.From.Host;
@@ -49,34 +58,51 @@ bool Strangers::Admit(const Stranger& caller, std::optional<Stranger>& displaced
         int own = 0;
         for (auto at = begin; at != end; ++at)
             own += at->second.From.Port == caller.From.Port;
-        const auto [oldest, most] = OldestOfLargest(begin, end, PortOf, exempt);
-        if (!GivesWay(most, own))
+        const Group giving = FirstToGiveWay(begin, end, PortOf, exempt, own, caller.Since);
+        if (giving.Places == 0)
             return false;
-        Take(oldest, caller, displaced, false);
+        Take(giving.Giving(), caller, displaced, false);
         return true;
     }
     case Headcount::Bound::Network: {
         const auto [begin, end] = Range(host & ~0xFFu, host | 0xFFu);
-        const auto [oldest, most] = OldestOfLargest(begin, end, AddressOf, exempt);
-        if (!GivesWay(most, Heads.AtAddress(host)))
+        const Group giving = FirstToGiveWay(begin, end, AddressOf, exempt, Heads.AtAddress(host), caller.Since);
+        if (giving.Places == 0)
             return false;
-        Take(oldest, caller, displaced, true);
+        Take(giving.Giving(), caller, displaced, true);
         return true;
     }
     case Headcount::Bound::All: {
-        const int most = Heads.Largest();
-        if (!GivesWay(most, Heads.InNetwork(host)))
+        const int own = Heads.InNetwork(host);
+        if (!GivesWay(Heads.Largest(), own))
             return false;
-        // Rare, as each such move leaves the networks more alike: a walk finds one that holds most.
-        const auto largest =
-            std::ranges::find_if(All, [&](const auto& held) { return Heads.InNetwork(held.second.From.Host) == most; });
-        const std::uint32_t first = largest->second.From.Host;
-        const auto [begin, end] = first == exempt ? Range(exempt, exempt) : Range(first & ~0xFFu, first | 0xFFu);
-        Take(OldestOfLargest(begin, end, AddressOf, first == exempt ? 0 : exempt).first, caller, displaced, true);
+        // Rare, as each such move leaves the networks more alike: a walk finds the network that gives way first,
+        // among those that would, and then its address that does.
+        const Clock::time_point ripeBefore = caller.Since - Finishing;
+        std::map<std::uint64_t, Group> networks;
+        for (auto at = All.begin(); at != All.end(); ++at) {
+            const std::uint32_t from = at->second.From.Host;
+            if (GivesWay(Heads.InNetwork(from), own))
+                networks[from == exempt ? std::uint64_t(1) << 32 : NetworkOf(from)].Add(at, ripeBefore);
+        }
+        const auto first = std::ranges::min_element(
+            networks, [](const auto& one, const auto& other) { return one.second.Before(other.second); });
+        const std::uint32_t chosen = first->second.Oldest->second.From.Host;
+        const auto [begin, end] = chosen == exempt ? Range(exempt, exempt) : Range(chosen & ~0xFFu, chosen | 0xFFu);
+        Take(FirstToGiveWay(begin, end, AddressOf, chosen == exempt ? 0 : exempt, 0, caller.Since).Giving(), caller,
+             displaced, true);
         return true;
     }
     }
     return false;
+}
+
+void Strangers::Group::Add(Held::iterator at, Clock::time_point ripeBefore) {
+    const Clock::time_point since = at->second.Since;
+    if (Places++ == 0 || since < Oldest->second.Since)
+        Oldest = at;
+    if (since <= ripeBefore && (Ripe++ == 0 || since < OldestRipe->second.Since))
+        OldestRipe = at;
 }
 
 std::pair<Strangers::Held::iterator, Strangers::Held::iterator> Strangers::Range(std::uint32_t firstHost,
@@ -84,29 +110,21 @@ std::pair<Strangers::Held::iterator, Strangers::Held::iterator> Strangers::Range
     return {All.lower_bound(Key({firstHost, 0})), All.upper_bound(Key({lastHost, 0xFFFF}))};
 }
 
-std::pair<Strangers::Held::iterator, int> Strangers::OldestOfLargest(Held::iterator begin, Held::iterator end,
-                                                                     std::uint64_t (*group)(const Stranger&),
-                                                                     std::uint32_t skipped) {
+Strangers::Group Strangers::FirstToGiveWay(Held::iterator begin, Held::iterator end,
+                                           std::uint64_t (*group)(const Stranger&), std::uint32_t skipped, int own,
+                                           Clock::time_point now) const {
     // The groups are each together, and a range that is full holds few.
-    Held::iterator best = end;
-    int most = 0;
+    Group first{.Oldest = end, .OldestRipe = end};
     for (auto at = begin; at != end;) {
         const std::uint64_t id = group(at->second);
-        Held::iterator oldest = end;
-        int count = 0;
-        for (; at != end && group(at->second) == id; ++at) {
-            if (at->second.From.Host == skipped)
-                continue;
-            ++count;
-            if (oldest == end || at->second.Since < oldest->second.Since)
-                oldest = at;
-        }
-        if (count > most) {
-            most = count;
-            best = oldest;
-        }
+        Group one{.Oldest = end, .OldestRipe = end};
+        for (; at != end && group(at->second) == id; ++at)
+            if (at->second.From.Host != skipped)
+                one.Add(at, now - Finishing);
+        if (GivesWay(one.Places, own) && one.Before(first))
+            first = one;
     }
-    return {best, most};
+    return first;
 }
 
 void Strangers::Take(Held::iterator displaced, const Stranger& caller, std::optional<Stranger>& out,

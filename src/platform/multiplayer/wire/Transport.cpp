@@ -198,19 +198,20 @@ std::string HostText(Address address) {
 std::unique_ptr<Transport> Transport::Open(int peers, std::optional<std::uint32_t> from) {
     const ENetAddress native = ToNative({from.value_or(0), 0});
     ENetHost* host = MakeHost(from ? &native : nullptr, peers);
-    return std::unique_ptr<Transport>(host ? new Transport(*host, {}, false) : nullptr);
+    return std::unique_ptr<Transport>(host ? new Transport(*host, {}, std::nullopt) : nullptr);
 }
 
-std::unique_ptr<Transport> Transport::Listen(Address address, int peers, int peersPerAddress, int peersPerNetwork) {
+std::unique_ptr<Transport> Transport::Listen(Address address, int peers, int peersPerAddress, int peersPerNetwork,
+                                             std::chrono::milliseconds handshakeTime) {
     const ENetAddress native = ToNative(address);
     ENetHost* host = MakeHost(&native, peers);
-    return std::unique_ptr<Transport>(host ? new Transport(*host, {peers, peersPerAddress, peersPerNetwork}, true)
-                                           : nullptr);
+    return std::unique_ptr<Transport>(
+        host ? new Transport(*host, {peers, peersPerAddress, peersPerNetwork}, handshakeTime) : nullptr);
 }
 
-Transport::Transport(ENetHost& host, Headcount::Limits everyone, bool listening)
-    : Host(host),
-      HalfOpen({int(host.peerCount) / 4, StrangersPerAddress, StrangersPerNetwork}, Loopback, HalfOpenPatience),
+Transport::Transport(ENetHost& host, Headcount::Limits everyone, std::optional<std::chrono::milliseconds> listening)
+    : Host(host), HalfOpen({int(host.peerCount) / 4, StrangersPerAddress, StrangersPerNetwork}, Loopback,
+                           HalfOpenPatience, listening.value_or(HandshakeTime)),
       Everyone(everyone, Loopback), Watches(host.peerCount), Outgoing(host) {
     if (listening)
         Cookies.emplace();
@@ -390,8 +391,10 @@ bool Transport::Service(PeerListener& listener) {
     for (ENetEvent event; enet_host_check_events(&Host, &event) > 0; told = true) {
         const PeerId id = PeerId(event.peer - Host.peers);
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
-            if (!Watches[id].Known)
+            if (!Watches[id].Known) {
+                HalfOpen.Finish(FromNative(event.peer->address), event.peer->connectID);
                 Welcome(id);
+            }
             // One slow frame would otherwise make the library thin out the positions for seconds.
             event.peer->packetThrottleDeceleration = 0;
             listener.OnConnect(id, FromNative(event.peer->address), int(event.data));

@@ -44,6 +44,9 @@ public:
     static constexpr std::chrono::seconds StallAfter{1};
     static constexpr int MaxMessageBytes = 4096;
     static constexpr std::chrono::seconds HalfOpenPatience{3};
+    /// What an honest handshake may take over a slow line that loses a datagram or two. A stranger's place that is
+    /// younger is spared while an older one can give way.
+    static constexpr std::chrono::seconds HandshakeTime{1};
     /// Places for those who have shown a cookie but not finished the handshake: a quarter of all places, a few from
     /// one address and somewhat more from one network, so that the rest stay free for those who finish. Where they are
     /// taken, a caller may take the place of one whose address, network or port holds more (`Strangers`).
@@ -57,7 +60,9 @@ public:
     /// it has echoed a cookie, and no address but 127.0.0.1 gets more than `peersPerAddress` places, nor any /24 more
     /// than `peersPerNetwork`, finished or not. Unfinished handshakes are kept few and brief (`StrangersPerAddress`,
     /// `HalfOpenPatience`). Nothing reaches the library but admitted connects and datagrams of its connections.
-    static std::unique_ptr<Transport> Listen(Address address, int peers, int peersPerAddress, int peersPerNetwork);
+    /// `handshakeTime` is for tests of how strangers give way, which would otherwise depend on how fast they run.
+    static std::unique_ptr<Transport> Listen(Address address, int peers, int peersPerAddress, int peersPerNetwork,
+                                             std::chrono::milliseconds handshakeTime = HandshakeTime);
 
     Transport(const Transport&) = delete;
     /// Sends what is waiting and hangs up on everyone.
@@ -118,7 +123,8 @@ private:
     /// Whether the peer reads fast enough to take `holding` bytes within its patience.
     bool Reads(PeerId peer, std::size_t holding) const;
 
-    Transport(_ENetHost& host, Headcount::Limits everyone, bool listening);
+    /// Listening if it has a handshake time.
+    Transport(_ENetHost& host, Headcount::Limits everyone, std::optional<std::chrono::milliseconds> listening);
 
     /// Deals with the datagram that has just arrived if it belongs to the handshake, and drops it if it is neither an
     /// admitted connect nor one of a connection's; false to leave it to the library.

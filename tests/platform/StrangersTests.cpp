@@ -1,0 +1,111 @@
+#include "platform/multiplayer/wire/Strangers.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+using namespace Wire;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr std::uint32_t Local = 0x7f000001;
+constexpr std::uint32_t Far = 0x7f650001;       // of network 127.101.0
+constexpr std::uint32_t Neighbour = 0x7f650002; // of the same network
+constexpr std::uint32_t Elsewhere = 0x7f660001; // of another one
+
+struct Place {
+    std::uint32_t Host;
+    int Port;
+    Strangers::Clock::duration Age;
+};
+
+struct Case {
+    std::string_view What;
+    Headcount::Limits Limits;
+    std::vector<Place> Held;
+    Place Caller;
+    bool Admitted;
+    std::optional<Place> GivesWay; ///< Whose place the caller takes, by address and port.
+};
+
+class TakingAPlace : public testing::TestWithParam<Case> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Strangers, TakingAPlace,
+    testing::Values(Case{"young places of a busy address are spared while an older one of anyone's gives way",
+                         {4, 4, 16},
+                         {{Local, 1, 10ms}, {Local, 2, 20ms}, {Local, 3, 30ms}, {Far, 1, 2s}},
+                         {Elsewhere, 1, 0ms},
+                         true,
+                         Place{Far, 1, 2s}},
+                    Case{"where all are young, the oldest of whoever holds most still gives way",
+                         {4, 4, 16},
+                         {{Local, 1, 10ms}, {Local, 2, 20ms}, {Local, 3, 30ms}, {Far, 1, 40ms}},
+                         {Elsewhere, 1, 0ms},
+                         true,
+                         Place{Local, 3, 30ms}},
+                    Case{"one who renews its places to keep them young still gives way to a neighbour of its address",
+                         {64, 4, 16},
+                         {{Far, 1, 20ms}, {Far, 2, 50ms}, {Far, 3, 30ms}, {Far, 4, 40ms}},
+                         {Far, 9, 0ms},
+                         true,
+                         Place{Far, 2, 50ms}},
+                    Case{"in a full network, an address whose places are older gives way before one that holds more",
+                         {64, 4, 5},
+                         {{Far, 1, 10ms}, {Far, 2, 20ms}, {Far, 3, 30ms}, {Neighbour, 1, 3s}, {Neighbour, 2, 2s}},
+                         {0x7f650003, 1, 0ms},
+                         true,
+                         Place{Neighbour, 1, 3s}},
+                    Case{"an older place of the caller's own network, which would not give way to it, is spared",
+                         {5, 4, 16},
+                         {{Local, 1, 40ms}, {Local, 2, 30ms}, {Local, 3, 20ms}, {Local, 4, 10ms}, {Far, 1, 2s}},
+                         {Far, 2, 0ms},
+                         true,
+                         Place{Local, 1, 40ms}},
+                    Case{"nor does anyone give way to a caller whose own holds as much",
+                         {3, 4, 16},
+                         {{Local, 1, 10ms}, {Far, 1, 2s}, {Far, 2, 10ms}},
+                         {Far, 3, 0ms},
+                         false,
+                         std::nullopt}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+TEST_P(TakingAPlace, GoesFirstToWhoeverHoldsMostOfThePlacesOlderThanAHandshakeTakes) {
+    const Case& test = GetParam();
+    const Strangers::Clock::time_point now = Strangers::Clock::now();
+    Strangers strangers(test.Limits, Local, 3s, 1s);
+    std::uint32_t connect = 0;
+    for (const Place& place : test.Held)
+        strangers.Count({{place.Host, place.Port}, ++connect, now - place.Age});
+    std::optional<Strangers::Stranger> displaced;
+    EXPECT_EQ(strangers.Admit({{test.Caller.Host, test.Caller.Port}, ++connect, now}, displaced), test.Admitted)
+        << test.What;
+    ASSERT_EQ(displaced.has_value(), test.GivesWay.has_value()) << test.What;
+    if (displaced) {
+        EXPECT_EQ(displaced->From.Host, test.GivesWay->Host) << test.What;
+        EXPECT_EQ(displaced->From.Port, test.GivesWay->Port) << test.What;
+    }
+}
+
+TEST(Strangers, AHandshakeThatFinishesLeavesItsPlaceAtOnce) {
+    const Strangers::Clock::time_point now = Strangers::Clock::now();
+    Strangers strangers({4, 4, 16}, Local, 3s, 1s);
+    for (std::uint32_t connect = 1; connect <= 4; ++connect)
+        strangers.Count({{Local, int(connect)}, connect, now - 2s});
+    // Two of them finish; another port's connect of the same number is no finish of theirs.
+    strangers.Finish({Local, 1}, 1);
+    strangers.Finish({Local, 2}, 2);
+    strangers.Finish({Local, 3}, 99);
+    std::optional<Strangers::Stranger> displaced;
+    for (int caller = 1; caller <= 2; ++caller) {
+        EXPECT_TRUE(strangers.Admit({{Elsewhere, caller}, std::uint32_t(10 + caller), now}, displaced));
+        EXPECT_FALSE(displaced) << "caller " << caller << " took a place that was free";
+    }
+    // Now all four are taken, two by strangers still in their handshakes.
+    EXPECT_TRUE(strangers.Admit({{Far, 1}, 20, now}, displaced));
+    ASSERT_TRUE(displaced);
+    EXPECT_EQ(displaced->From.Host, Local);
+}
+
+} // namespace
