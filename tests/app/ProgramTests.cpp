@@ -131,6 +131,7 @@ TEST_F(RealProgram, KeepsEveryOtherValueBesideAMemberOfAnotherKind) {
         {"a list", "[1, 2]"},
         {"an object", R"({"a": 1})"},
         {"a list", DeepJson("[", "]")},
+        {"a number out of range", "-1e999"},
     };
     for (const auto& [kind, value] : members) {
         remove_all(Temp.Path() / "own");

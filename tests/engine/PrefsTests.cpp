@@ -62,7 +62,13 @@ TEST_F(PrefsTest, SetsEveryUnreadableFileAside) {
         R"({"coins": 12)",
         "",
         "[1]",
-        R"({"coins": 1e999})",
+        // More numbers out of range than are each dropped alone.
+        [] {
+            std::string many = "{";
+            for (int number = 0; number < 17; ++number)
+                many += R"("x": 1e999, )";
+            return many + R"("coins": 12})";
+        }(),
         DeepJson("[", "]"),
         fmt::format(R"({{"coins": 12, "padding": "{:x<1048576}"}})", ""),
     };

@@ -27,7 +27,7 @@ std::vector<Case> Cases(int mixtures) {
     for (const BadValue& value : values)
         cases.push_back(
             {"every key " + value.Name, [=](const auto& dir) { WritePrefs(dir, [&] { return value.Json; }); }});
-    // One such value costs its key, or the whole store, so it is tried alone.
+    // One such value costs its key, so it is tried alone.
     for (const BadValue& value : UnreadableValues())
         cases.push_back({"one key " + value.Name, [=](const auto& dir) {
                              bool first = true;

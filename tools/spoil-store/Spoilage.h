@@ -13,8 +13,7 @@ struct BadValue {
 /// Numbers and texts that are out of range or do not decrypt, and well-encrypted extremes of every stored form.
 std::vector<BadValue> BadValues();
 
-/// Values of a shape that no key holds. Each costs its own key, but a number too large for a double makes the whole
-/// store unreadable.
+/// Values of a shape that no key holds, a number too large for a double among them. Each costs its own key.
 std::vector<BadValue> UnreadableValues();
 
 /// A 1 inside `depth` pairs of `opening` and `closing`.

@@ -17,6 +17,8 @@ public:
     OrderedJson Root = OrderedJson(OrderedJson::value_t::discarded);
     JsonRefusal Refusal = JsonRefusal::None;
     std::size_t Position = 0; ///< Of the token that was refused, in bytes from the start.
+    std::size_t TokenBytes = 0;
+    std::string Member; ///< Whose value the refused token was, in an object; empty in a list.
     int LeftOut = 0;
 
     bool null() override { return Place(nullptr); }
@@ -31,6 +33,7 @@ public:
     bool key(string_t& name) override {
         if (Skipping == 0)
             Slot = &(*Stack.back().Members)[name];
+        LastKey = name;
         return true;
     }
     bool end_object() override { return Close(); }
@@ -43,6 +46,9 @@ public:
         constexpr int NumberOverflow = 406;
         Refusal = error.id == NumberOverflow ? JsonRefusal::NumberOutOfRange : JsonRefusal::NotJson;
         Position = position - std::min(position, token.size());
+        TokenBytes = token.size();
+        const bool inObject = Skipping == 0 && !Stack.empty() && Stack.back().Value->is_object();
+        Member = inObject ? LastKey : std::string();
         Root = OrderedJson(OrderedJson::value_t::discarded);
         return false;
     }
@@ -109,6 +115,7 @@ private:
     JsonShape Shape;
     std::vector<Level> Stack;
     OrderedJson* Slot = nullptr;
+    std::string LastKey;
     int Skipping = 0; ///< How deep inside a value that is passed over; 0 outside one.
 };
 
@@ -116,6 +123,18 @@ std::string Where(std::string_view text, std::size_t position) {
     const std::string_view before = text.substr(0, position);
     const std::size_t lineStart = before.rfind('\n') + 1;
     return fmt::format("line {}, column {}", std::ranges::count(before, '\n') + 1, position - lineStart + 1);
+}
+
+JsonParse Refused(std::string_view text, JsonShape shape, const Builder& builder) {
+    switch (builder.Refusal) {
+    case JsonRefusal::OtherShape:
+        return {builder.Refusal,
+                shape.Kind == JsonShape::Outer::Object ? "it holds no JSON object" : "it holds no JSON list"};
+    case JsonRefusal::NumberOutOfRange:
+        return {builder.Refusal, fmt::format("it holds a number out of range at {}", Where(text, builder.Position))};
+    default:
+        return {JsonRefusal::NotJson, fmt::format("it is not JSON at {}", Where(text, builder.Position))};
+    }
 }
 
 } // namespace
@@ -136,21 +155,24 @@ OrderedJson& MemberIndex::operator[](const std::string& name) {
 }
 
 JsonParse ParseOrderedJson(std::string_view text, JsonShape shape, OrderedJson& value) {
-    Builder builder(shape);
-    const bool parsed = OrderedJson::sax_parse(text, &builder);
-    value = std::move(builder.Root);
-    if (parsed)
-        return {.LeftOut = builder.LeftOut};
-
-    value = OrderedJson(OrderedJson::value_t::discarded);
-    switch (builder.Refusal) {
-    case JsonRefusal::OtherShape:
-        return {builder.Refusal,
-                shape.Kind == JsonShape::Outer::Object ? "it holds no JSON object" : "it holds no JSON list"};
-    case JsonRefusal::NumberOutOfRange:
-        return {builder.Refusal, fmt::format("it holds a number out of range at {}", Where(text, builder.Position))};
-    default:
-        return {JsonRefusal::NotJson, fmt::format("it is not JSON at {}", Where(text, builder.Position))};
+    std::string patched;
+    std::vector<std::string> outOfRange;
+    for (;;) {
+        Builder builder(shape);
+        const bool parsed = OrderedJson::sax_parse(patched.empty() ? text : patched, &builder);
+        value = std::move(builder.Root);
+        if (parsed)
+            return {.LeftOut = builder.LeftOut, .OutOfRange = std::move(outOfRange)};
+        // Such a number is at least as long as a null, which takes its place, and the rest stays where it was.
+        if (builder.Refusal != JsonRefusal::NumberOutOfRange || int(outOfRange.size()) >= shape.MostOutOfRange ||
+            builder.TokenBytes < 4) {
+            value = OrderedJson(OrderedJson::value_t::discarded);
+            return Refused(patched.empty() ? text : patched, shape, builder);
+        }
+        if (patched.empty())
+            patched = text;
+        patched.replace(builder.Position, builder.TokenBytes, "null" + std::string(builder.TokenBytes - 4, ' '));
+        outOfRange.push_back(builder.Member);
     }
 }
 

@@ -20,6 +20,8 @@ using Json = nlohmann::json;
 constexpr std::size_t MaxBytes = 1 << 20;
 /// Members that are dropped are named up to this many, so that a file of thousands of them fills no screen.
 constexpr int MostNamed = 10;
+/// A few numbers too large to read cost their members alone; a file of more is set aside, as each costs one more parse.
+constexpr int MostOutOfRange = 16;
 
 std::filesystem::path File;
 Json Values = Json::object();
@@ -63,17 +65,19 @@ std::string_view KindOf(const OrderedJson& value) {
 
 /// Keeps every number and text of a flat object. A member of another kind costs itself alone, and is named; the store
 /// then counts as changed, so that the next save leaves it out and no later start reads it again.
-void Keep(const OrderedJson& stored) {
+void Keep(const OrderedJson& stored, const std::vector<std::string>& outOfRange) {
     int dropped = 0;
     for (const auto& [name, value] : stored.get_ref<const OrderedJson::object_t&>()) {
         if (value.is_string() || value.is_number()) {
             Values[name] = Json(value);
             continue;
         }
+        const bool tooLarge = value.is_null() && std::ranges::find(outOfRange, name) != outOfRange.end();
         if (++dropped <= MostNamed)
             Console::Warning(fmt::format("{} held {} under {}, where a number or text belongs; that member is dropped "
                                          "and every other value is kept.",
-                                         File.string(), KindOf(value), Quoted(name)));
+                                         File.string(), tooLarge ? "a number out of range" : KindOf(value),
+                                         Quoted(name)));
     }
     if (dropped > MostNamed)
         Console::Warning(
@@ -179,9 +183,9 @@ void Prefs::Load(const std::filesystem::path& dataDir) {
     // Nothing nested is built: any list or object in it is a member of the wrong kind.
     OrderedJson stored;
     const BoundedJson read =
-        ReadBoundedJson(File, {.MaxBytes = MaxBytes, .Shape = {JsonShape::Outer::Object, 1}}, stored);
+        ReadBoundedJson(File, {.MaxBytes = MaxBytes, .Shape = {JsonShape::Outer::Object, 1, MostOutOfRange}}, stored);
     if (stored.is_object())
-        Keep(stored);
+        Keep(stored, read.Parse.OutOfRange);
     else
         SetAside(read.Problem);
 }

@@ -79,7 +79,7 @@ public:
 
     Reader& operator()(std::string& text) {
         const ByteView bytes = Take(Count(UINT8_MAX));
-        text = CleanText(std::string(bytes.begin(), bytes.end()));
+        text = CleanText({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
         return *this;
     }
 
@@ -194,8 +194,18 @@ std::optional<ToClient> DecodeToClient(ByteView bytes) {
 }
 
 std::string CleanText(std::string_view text) {
-    std::string clean;
-    for (std::size_t characters = 0; !text.empty() && characters < MaxTextCharacters;) {
+    // Most texts are clean as they stand, and are taken whole.
+    std::size_t characters = 0;
+    std::string_view rest = text;
+    for (; !rest.empty() && characters < MaxTextCharacters; ++characters) {
+        char32_t code = 0;
+        const std::size_t length = ReadCharacter(rest, code);
+        if (length == 0 || IsControl(code) || text.size() - rest.size() + length > MaxTextBytes)
+            break;
+        rest.remove_prefix(length);
+    }
+    std::string clean(text.substr(0, text.size() - rest.size()));
+    for (text = rest; !text.empty() && characters < MaxTextCharacters;) {
         char32_t code = 0;
         const std::size_t length = ReadCharacter(text, code);
         if (length > 0 && !IsControl(code)) {

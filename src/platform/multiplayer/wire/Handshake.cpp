@@ -1,5 +1,7 @@
 #include "platform/multiplayer/wire/Handshake.h"
 
+#include "platform/multiplayer/wire/Checksum.h"
+
 #include <arpa/inet.h>
 #include <enet/enet.h>
 
@@ -34,7 +36,7 @@ std::uint32_t Checksum(ByteView bytes, std::size_t at, std::uint32_t seed) {
     auto* data = const_cast<std::uint8_t*>(bytes.data());
     const ENetBuffer buffers[] = {
         {data, at}, {&seed, sizeof seed}, {data + at + ChecksumBytes, bytes.size() - at - ChecksumBytes}};
-    return enet_crc32(buffers, std::size(buffers));
+    return Wire::Checksum(buffers, std::size(buffers));
 }
 
 /// Where a datagram's checksum is, after its header.

@@ -1,5 +1,6 @@
 #include "platform/multiplayer/wire/Transport.h"
 
+#include "platform/multiplayer/wire/Checksum.h"
 #include "platform/multiplayer/wire/Commands.h"
 #include "platform/multiplayer/wire/Fragments.h"
 
@@ -215,7 +216,7 @@ Transport::Transport(ENetHost& host, Headcount::Limits everyone, std::optional<s
       Everyone(everyone, Loopback), Watches(host.peerCount), Outgoing(host) {
     if (listening)
         Cookies.emplace();
-    Host.checksum = enet_crc32;
+    Host.checksum = Checksum;
     Host.duplicatePeers = 0;
     // What arrives while no transport is polled, or another one, goes unread.
     Host.intercept = [](ENetHost* host, ENetEvent*) {
