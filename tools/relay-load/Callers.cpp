@@ -49,6 +49,9 @@ void Callers::Run(const std::stop_token& stop, std::size_t first) {
         {
             const std::scoped_lock lock(Guard);
             TimesMs.push_back(ms);
+            auto& [tries, soon] = ByHost[Hosts[turn % Hosts.size()]];
+            ++tries;
+            soon += ms <= std::chrono::duration<double, std::milli>(Soon).count();
         }
         if (cut)
             return;
@@ -64,6 +67,10 @@ Callers::Outcome Callers::Stop() {
     std::vector<double> times = TimesMs;
     std::ranges::sort(times);
     const auto soon = std::chrono::duration<double, std::milli>(Soon).count();
-    return {int(times.size()), int(std::ranges::count_if(times, [soon](double ms) { return ms <= soon; })),
-            times.empty() ? 0 : times[times.size() / 2]};
+    Outcome outcome{int(times.size()), int(std::ranges::count_if(times, [soon](double ms) { return ms <= soon; })),
+                    times.empty() ? 0 : times[times.size() / 2]};
+    for (const auto& [host, tally] : ByHost)
+        if (tally.second < tally.first)
+            outcome.Missed[host] = tally;
+    return outcome;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/multiplayer/wire/Peers.h"
 
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -16,6 +17,8 @@ public:
         int Tries = 0;
         int InSoon = 0;      ///< Of them, those who got in within `Soon`.
         double MedianMs = 0; ///< Of the time to get in, counting those who did not as `Patience`.
+        /// For each address from which some did not get in soon: its tries, and those who did.
+        std::map<std::uint32_t, std::pair<int, int>> Missed;
     };
 
     Callers(Wire::Address relay, std::vector<std::uint32_t> hosts);
@@ -31,5 +34,6 @@ private:
     std::vector<std::uint32_t> Hosts;
     std::mutex Guard;
     std::vector<double> TimesMs;
+    std::map<std::uint32_t, std::pair<int, int>> ByHost;
     std::vector<std::jthread> Workers;
 };

@@ -33,6 +33,7 @@ constexpr auto ResendAfter = 200ms;
 constexpr auto ActEvery = 10ms;
 constexpr std::size_t MostTracked = 256;
 constexpr std::size_t LongestDatagram = 1200;
+constexpr std::size_t ReliableHeaderBytes = sizeof(ENetProtocolSendReliable);
 /// A message that the relay never sent, for acknowledgements of nothing.
 constexpr std::uint16_t NeverSent = 0x4321;
 constexpr int TopRate = 190;
@@ -40,6 +41,9 @@ constexpr int Riders = 582;
 constexpr int FillingCalls = 65;
 constexpr int AheadPerSecond = 2000;
 constexpr int BeyondEach = 256;
+constexpr auto StingyEvery = 900ms;
+constexpr int FanoutRoom = 8;
+std::atomic<long> SlowHandshakeMs = 300;
 
 std::string Version() {
     return fmt::format("hostile-{}", getpid());
@@ -79,6 +83,7 @@ public:
     }
 
     void AddAddress(std::uint32_t host) {
+        Hosts.push_back(host);
         Sockets.push_back(BoundSocket(host));
         const int bytes = 1 << 20;
         setsockopt(Sockets.back(), SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
@@ -141,6 +146,7 @@ private:
         Clock::time_point LastReadAck;
         Clock::time_point NextAct;
         long Moves = 0; ///< Of what it sends, since it came in.
+        long Read = 0;  ///< Messages it acknowledged one by one.
     };
 
     void Run(const std::stop_token& stop) {
@@ -231,13 +237,18 @@ private:
         if (!message)
             return;
         if (const auto* failed = std::get_if<Wire::JoinFailed>(&*message))
-            Say(place, Said(Wire::CreateRoom{failed->Ticket, {2, {{"a", place.Number / 2}}, {"a"}}}));
+            Say(place, Said(Wire::CreateRoom{failed->Ticket, {RoomSize(place), {{"a", RoomKey(place)}}, {"a"}}}));
         else if (std::holds_alternative<Wire::Joined>(*message) && !std::exchange(place.Seated, true))
             place.InSince = Clock::now();
         else if (std::holds_alternative<Wire::PlayerEntered>(*message) && !std::exchange(place.Paired, true))
             ++Counts.Matched;
         else if (std::holds_alternative<Wire::PlayerLeft>(*message))
             place.Paired = false;
+        else if (std::holds_alternative<Wire::Welcome>(*message) && place.Does.Shakes == Shaking::Slowly) {
+            ++Counts.SlowWelcome;
+            Send(place, Handshake::Written(place.Greeting, place.Id).Farewell().Sealed());
+            Begin(place, Clock::now() + 100ms);
+        }
     }
 
     void Welcomed(Place& place, const Handshake::Welcome& welcome, Clock::time_point now) {
@@ -246,14 +257,24 @@ private:
         place.LastSentTime = welcome.SentTime;
         place.At = Stage::Welcomed;
         place.LastHeard = now;
-        if (place.Does.Shakes != Shaking::Finishes)
-            return;
+        if (place.Does.Shakes == Shaking::Slowly) {
+            ++Counts.SlowBegun;
+            place.Until = now + std::chrono::milliseconds(SlowHandshakeMs.load());
+        }
+        if (place.Does.Shakes == Shaking::Finishes)
+            Finish(place, now);
+    }
+
+    void Finish(Place& place, Clock::time_point now) {
+        const Handshake::Welcome& welcome = place.Greeting;
         Handshake::Written last(welcome, place.Id);
         last.Acknowledge(0xFF, welcome.Sequence, welcome.SentTime);
         if (place.Does.Sends == Sending::OnHandshake) {
             static const Wire::Bytes smallest{1};
-            // The first message never comes; the rest wait for it.
-            for (std::uint16_t sequence = 2; sequence < 2 + Riders; ++sequence)
+            // The first message never comes; the rest wait for it, as many as the agreed size of a datagram takes.
+            for (std::uint16_t sequence = 2;
+                 sequence < 2 + Riders && last.Size() + ReliableHeaderBytes + smallest.size() <= ENET_HOST_DEFAULT_MTU;
+                 ++sequence)
                 last.Reliable(sequence, smallest);
         }
         Send(place, last.Sealed());
@@ -265,8 +286,14 @@ private:
             return;
         Say(place, Said(Wire::Hello{Version(), "Hostile", Wire::MaxPatienceSeconds}));
         if (place.Does.Sends != Sending::RoomRequests)
-            Say(place, Said(Wire::JoinRandom{1, {{"a", place.Number / 2}}, 2}));
+            Say(place, Said(Wire::JoinRandom{1, {{"a", RoomKey(place)}}, RoomSize(place)}));
         Flush(place);
+    }
+
+    static int RoomSize(const Place& place) { return place.Does.Sends == Sending::Fanout ? FanoutRoom : 2; }
+    /// Those who share a room ask for the same key; fanout rooms have keys of their own.
+    static int RoomKey(const Place& place) {
+        return place.Does.Sends == Sending::Fanout ? 1'000'000 + place.Number / FanoutRoom : place.Number / 2;
     }
 
     /// Begins a handshake when `at` comes.
@@ -278,10 +305,12 @@ private:
         place.At = Stage::Resting;
         place.Until = at;
         place.Next = 1;
+        place.Read = 0;
         place.Seated = place.Paired = false;
     }
 
     void Ask(Place& place, Clock::time_point now) {
+        Counts.SlowAsked += place.Does.Shakes == Shaking::Slowly;
         place.Id = std::uint32_t(Chance()) | 1;
         place.At = Stage::Asking;
         place.Until = now + GiveUpAsking;
@@ -289,7 +318,23 @@ private:
         Send(place, Handshake::Write(Handshake::Connect{place.Index, place.Id, Wire::Version}));
     }
 
+    /// Its address's socket, closed and bound anew on another port.
+    void Reopen(const Place& place) {
+        const int old = Sockets[place.Socket];
+        epoll_ctl(Poller, EPOLL_CTL_DEL, old, nullptr);
+        close(old);
+        Sockets[place.Socket] = BoundSocket(Hosts[place.Socket]);
+        epoll_event event{.events = EPOLLIN, .data = {.u32 = std::uint32_t(place.Socket)}};
+        epoll_ctl(Poller, EPOLL_CTL_ADD, Sockets[place.Socket], &event);
+    }
+
     void Step(Place& place, Clock::time_point now) {
+        if (place.Does.Shakes == Shaking::NewPorts && (place.At == Stage::Asking || place.At == Stage::Echoed) &&
+            now - place.LastHeard >= 20ms) {
+            place.LastHeard = now;
+            Reopen(place);
+            return Ask(place, now);
+        }
         switch (place.At) {
         case Stage::Resting:
             if (now >= place.Until)
@@ -325,6 +370,16 @@ private:
 
     /// An unfinished handshake, kept or renewed.
     void Hold(Place& place, Clock::time_point now) {
+        if (place.Does.Shakes == Shaking::Slowly) {
+            if (now >= place.Until)
+                Finish(place, now);
+            return;
+        }
+        if (place.Does.Shakes == Shaking::NewPorts) {
+            place.LastHeard = now;
+            Reopen(place);
+            return Ask(place, now);
+        }
         if (place.Does.Shakes == Shaking::Renews) {
             if (now - place.LastHeard >= 200ms)
                 Ask(place, now);
@@ -352,10 +407,13 @@ private:
             }
             return;
         case Reading::Slowly:
-            if (place.Owed.empty() || now - place.LastReadAck < 250ms)
+        case Reading::Stingy:
+            if (place.Owed.empty() ||
+                now - place.LastReadAck < (place.Does.Reads == Reading::Stingy ? StingyEvery : 250ms))
                 return;
             place.LastReadAck = now;
-            {
+            for (int count = 0; count < (place.Does.Reads == Reading::Stingy ? 2 : 1) && !place.Owed.empty(); ++count) {
+                ++place.Read;
                 const auto oldest = std::ranges::min_element(
                     place.Owed, {}, [](const Handshake::Heard& heard) { return std::uint16_t(heard.Sequence); });
                 const Handshake::Heard heard = *oldest;
@@ -390,7 +448,7 @@ private:
     void Act(Place& place, Clock::time_point now) {
         static const Wire::Bytes smallest{1};
         const bool toRoom = place.Does.Sends == Sending::Calls || place.Does.Sends == Sending::ToItself ||
-                            place.Does.Sends == Sending::ToPartner;
+                            place.Does.Sends == Sending::ToPartner || place.Does.Sends == Sending::Fanout;
         if (toRoom && !place.Seated)
             return;
         switch (place.Does.Sends) {
@@ -402,13 +460,18 @@ private:
                 Say(place, SmallCall());
             return;
         case Sending::ToItself:
-            // All at once, and then no more: what it holds stays just within the bound for one.
-            for (; place.Moves < FillingCalls; ++place.Moves)
+            // All at once, and then no more: what it holds stays just within the bound for one. One who reads
+            // stingily puts back as much as it reads.
+            for (; place.Moves < FillingCalls + (place.Does.Reads == Reading::Stingy ? place.Read : 0); ++place.Moves)
                 Say(place, EchoedCall());
             return;
         case Sending::ToPartner:
             for (const long due = Due(place, now, TopRate); place.Moves < due; ++place.Moves)
                 Say(place, SmallCall());
+            return;
+        case Sending::Fanout:
+            for (const long due = Due(place, now, TopRate); place.Moves < due; ++place.Moves)
+                Say(place, EchoedCall());
             return;
         case Sending::RoomRequests:
             for (const long due = Due(place, now, TopRate); place.Moves < due; ++place.Moves)
@@ -470,6 +533,9 @@ private:
 
     /// A reliable message in the datagram that goes next.
     void Queue(Place& place, std::uint16_t sequence, Wire::ByteView payload) {
+        // The relay drops unread a datagram longer than the size agreed in the handshake.
+        if (place.Pending && place.Pending->Size() + ReliableHeaderBytes + payload.size() > LongestDatagram)
+            Flush(place);
         if (!place.Pending)
             place.Pending.emplace(place.Greeting, place.Id);
         place.Pending->Reliable(sequence, payload);
@@ -492,6 +558,7 @@ private:
     Tally& Counts;
     std::minstd_rand Chance;
     std::vector<int> Sockets;
+    std::vector<std::uint32_t> Hosts;
     std::vector<Place> Places;
     int Poller = -1;
     std::jthread Thread;
@@ -544,6 +611,10 @@ HostilePlayers::Draw Always(Conduct conduct) {
 
 HostilePlayers::Draw WithPartners(Conduct conduct) {
     return [conduct](int number, std::minstd_rand&) { return number % 2 == 0 ? conduct : Conduct{}; };
+}
+
+void SetSlowHandshake(std::chrono::milliseconds time) {
+    SlowHandshakeMs = time.count();
 }
 
 HostilePlayers::Draw AnyConduct() {

@@ -16,6 +16,7 @@ enum class Reading {
     EmptyAcknowledgements, ///< Every 400 ms it acknowledges a message that the relay never sent.
     Slowly,                ///< It acknowledges the oldest message it was sent, four times a second.
     Properly,
+    Stingy, ///< It acknowledges the oldest message it was sent once every 900 ms.
 };
 
 /// What it says once it is in.
@@ -26,17 +27,21 @@ enum class Sending {
     ToPartner,     ///< Calls to its partner at the top rate the relay allows.
     AheadOfTurn,   ///< Leaves one message out, and sends 2,000 of one byte a second after it.
     BeyondWindow,  ///< Messages so far ahead that the library throws them away, and copies of one ahead of its turn.
-    OnHandshake,   ///< 582 messages of one byte, ahead of one that never comes, on the datagram that finishes the
-                   ///< handshake.
+    OnHandshake,   ///< As many messages of one byte as a datagram takes, ahead of one that never comes, on the
+                   ///< datagram that finishes the handshake.
     ConnectsAgain, ///< Its admitted connect, four times every 10 ms.
     RoomRequests,  ///< Rooms of its own, one after another, at the top rate.
+    Fanout,        ///< In a room of eight, calls of about 800 bytes that come back to all, at the top rate.
 };
 
 /// How it shakes hands.
 enum class Shaking {
     Finishes,
-    Holds,  ///< Echoes its cookie, and every half second again, with an acknowledgement of something never sent.
-    Renews, ///< Begins its handshake anew every 0.2 s and never finishes one.
+    Holds,    ///< Echoes its cookie, and every half second again, with an acknowledgement of something never sent.
+    Renews,   ///< Begins its handshake anew every 0.2 s and never finishes one.
+    NewPorts, ///< Begins anew from a new port as soon as the relay takes it up, or 20 ms after asking if it does not.
+    Slowly,   ///< Finishes its handshake a while after the relay began it, as over a long line, and hangs up once
+              ///< welcomed.
 };
 
 struct Conduct {
@@ -67,13 +72,16 @@ public:
         std::atomic<long> Finished = 0; ///< Handshakes that they finished.
         std::atomic<long> Matched = 0;  ///< Times a partner came into the room.
         /// Players whom the relay let go, by how they read.
-        std::array<std::atomic<long>, 4> LetGo{};
+        std::array<std::atomic<long>, 5> LetGo{};
         /// Of them, those who broke no rule: who read properly, and send nothing or a game's calls.
         std::atomic<long> ReadersLetGo = 0;
         /// Of those, the ones let go for calls that a slow partner could not take, which the rule allows.
         std::atomic<long> ReadersLetGoAsSenders = 0;
-        std::atomic<long> ToThem = 0;   ///< Bytes from the relay, with their UDP and IP headers.
-        std::atomic<long> FromThem = 0; ///< Bytes to the relay, so.
+        std::atomic<long> ToThem = 0;      ///< Bytes from the relay, with their UDP and IP headers.
+        std::atomic<long> FromThem = 0;    ///< Bytes to the relay, so.
+        std::atomic<long> SlowAsked = 0;   ///< Handshakes that those who shake hands slowly began.
+        std::atomic<long> SlowBegun = 0;   ///< Of them, those that the relay took up.
+        std::atomic<long> SlowWelcome = 0; ///< And those that ended with the relay's welcome.
     };
 
     /// Throws when the addresses cannot be had.
@@ -103,5 +111,7 @@ private:
 HostilePlayers::Draw Always(Conduct conduct);
 /// Every other player of this conduct, and a partner who reads and calls as a game does beside each.
 HostilePlayers::Draw WithPartners(Conduct conduct);
+/// How long those who shake hands slowly take to finish.
+void SetSlowHandshake(std::chrono::milliseconds time);
 /// Each player's own draw of all the ways there are.
 HostilePlayers::Draw AnyConduct();

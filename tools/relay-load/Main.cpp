@@ -9,6 +9,7 @@
 #include "Silent.h"
 #include "Stalled.h"
 #include "Unfinished.h"
+#include "platform/multiplayer/wire/Transport.h"
 #include "relay/app/CommandLine.h"
 
 #include <fmt/format.h>
@@ -124,13 +125,17 @@ void ReportHandWritten(const HandWrittenAttack& attack, const HostilePlayers::Ta
     all.ReadersLetGo += tally.ReadersLetGo;
     all.AsSenders += tally.ReadersLetGoAsSenders;
     fmt::print("{} {}: {} handshakes begun, {} finished, {} partners met; let go by the relay: {} who never read, {} "
-               "who acknowledge nothing real, {} who read slowly, {} who read, {} of whom broke no rule ({} for calls "
+               "who acknowledge nothing real, {} who read slowly, {} who read, {} who read stingily, {} of whom broke "
+               "no rule ({} for calls "
                "that a slow partner could not take); the relay sent them {:.1f} MB and got {:.1f} MB from them ({:.2f} "
                "times)\n",
                attack.Count, attack.Name, tally.Welcomed.load(), tally.Finished.load(), tally.Matched.load(),
                tally.LetGo[0].load(), tally.LetGo[1].load(), tally.LetGo[2].load(), tally.LetGo[3].load(),
-               tally.ReadersLetGo.load(), tally.ReadersLetGoAsSenders.load(), double(tally.ToThem) / 1e6,
-               double(tally.FromThem) / 1e6, Ratio(tally.ToThem, tally.FromThem));
+               tally.LetGo[4].load(), tally.ReadersLetGo.load(), tally.ReadersLetGoAsSenders.load(),
+               double(tally.ToThem) / 1e6, double(tally.FromThem) / 1e6, Ratio(tally.ToThem, tally.FromThem));
+    if (tally.SlowAsked > 0)
+        fmt::print("{}: the slow caller asked {} times, was taken up {} times and welcomed {} times\n", attack.Name,
+                   tally.SlowAsked.load(), tally.SlowBegun.load(), tally.SlowWelcome.load());
 }
 
 std::string Percentile99(Traffic& traffic) {
@@ -154,6 +159,7 @@ int main(int argc, char** argv) {
     int ahead = 0;
     bool echoFill = false;
     int relayPid = 0;
+    int slowMs = 300;
     int afterSeconds = 30;
     std::string row;
     std::vector<HandWrittenAttack> handWritten{
@@ -162,13 +168,24 @@ int main(int argc, char** argv) {
          "reads and calls every 100 ms"},
         {"rooms", "Players who acknowledge nothing real and ask for a room of their own at the top rate, 16 from "
                   "each /24"},
-        {"riders", "Players who finish the handshake with a datagram that carries 582 messages of one byte, ahead of "
-                   "one that never comes"},
+        {"riders", "Players who finish the handshake with a datagram that carries as many messages of one byte as "
+                   "the agreed size of a datagram takes, ahead of one that never comes"},
         {"replay", "Players who are in and send their admitted connect again, four times every 10 ms"},
         {"renew", "Unfinished handshakes begun anew every 0.2 s, four from each address and eight addresses of each "
                   "/24"},
         {"thrown", "Players who send messages that the library throws away, beyond its window or copies, 64 from "
                    "each /24"},
+        {"stingy",
+         "Players who fill what the relay holds for them with calls echoed to themselves and then acknowledge "
+         "the oldest message they were sent once every 900 ms, each beside a partner who reads and calls "
+         "every 100 ms"},
+        {"fanout", "Players in rooms of eight who read and each send calls of about 800 bytes that come back to all, "
+                   "at the top rate"},
+        {"hunt", "Handshakes held, one to an address, from up to 240 addresses of each /24, beside one caller of the "
+                 "first /24 who finishes its handshake --slow-ms after the relay began it, and tries again once in"},
+        {"ports", "Handshakes begun anew from a new port as soon as the relay takes them up, or 20 ms after asking, "
+                  "one to an address and 4 addresses of each /24; newcomers also call from their first address"},
+        {"quiet", "Players who say hello and ask for a room, and then neither read, nor send, nor answer anything"},
         {"mixed", "Players who each draw how they read, what they send and how they shake hands"},
     };
     CLI::App app("Plays many matches through a relay on loopback and prints delay and loss.", "relay-load");
@@ -208,6 +225,8 @@ int main(int argc, char** argv) {
         app.add_option("--" + attack.Name, attack.Count, attack.Help)->check(CLI::Range(0, 2000));
     app.add_flag("--echo-fill", echoFill,
                  "The players of --ack-only also fill what the relay holds for them with calls echoed to themselves");
+    app.add_option("--slow-ms", slowMs, "How long the slow caller of --hunt takes to finish its handshake")
+        ->check(CLI::Range(1, 2900));
     app.add_option("--relay-pid", relayPid, "The relay's process, whose memory is then reported, also after the run");
     app.add_option("--after", afterSeconds, "With --relay-pid, how long to watch the relay's memory after the run")
         ->check(CLI::Range(0, 600));
@@ -215,6 +234,7 @@ int main(int argc, char** argv) {
     if (const std::optional<int> exitCode = ParseCommandLine(app, argc, argv))
         return *exitCode;
 
+    SetSlowHandshake(std::chrono::milliseconds(slowMs));
     const Wire::Address relay{Wire::Loopback, port};
     std::optional<RelayWatch> memory;
     std::optional<double> idle;
@@ -241,6 +261,19 @@ int main(int argc, char** argv) {
             return Always({Never, Sending::Nothing, Shaking::Renews});
         if (name == "thrown")
             return Always({Properly, Sending::BeyondWindow});
+        if (name == "stingy")
+            return WithPartners({Stingy, Sending::ToItself});
+        if (name == "fanout")
+            return Always({Properly, Sending::Fanout});
+        if (name == "hunt")
+            return [](int number, std::minstd_rand&) {
+                return number == 0 ? Conduct{Properly, Sending::Nothing, Shaking::Slowly}
+                                   : Conduct{Never, Sending::Nothing, Shaking::Holds};
+            };
+        if (name == "ports")
+            return Always({Never, Sending::Nothing, Shaking::NewPorts});
+        if (name == "quiet")
+            return Always({Never, Sending::Nothing});
         return AnyConduct();
     };
     std::vector<std::unique_ptr<HostilePlayers>> writers;
@@ -264,11 +297,18 @@ int main(int argc, char** argv) {
                 written.Where.AddressesPerNetwork = 8;
             if (written.Name == "thrown")
                 written.Where.PerAddress = 16;
+            if (written.Name == "ports")
+                written.Where.PerAddress = 1;
+            if (written.Name == "hunt")
+                written.Where = {
+                    .FirstNetwork = written.Where.FirstNetwork, .PerAddress = 1, .AddressesPerNetwork = 240};
             written.Draw = conduct(written.Name);
             if (written.Count == 0)
                 continue;
             writers.push_back(std::make_unique<HostilePlayers>(relay, written.Count, written.Where, written.Draw));
             std::ranges::copy(writers.back()->Neighbours(), std::back_inserter(neighbours));
+            if (written.Name == "ports")
+                neighbours.push_back(written.Where.FirstNetwork + 2);
         }
         if (network > 0)
             crowd.emplace(relay, network);
@@ -314,6 +354,9 @@ int main(int argc, char** argv) {
     fmt::print("{} calls out of order, {} players disconnected\n", totals.CallsOutOfOrder, totals.Disconnected);
     fmt::print("newcomers beside them: {} tries, {} in within {} s, median {:.1f} ms\n", calling.Tries, calling.InSoon,
                Callers::Soon.count(), calling.MedianMs);
+    for (const auto& [host, tally] : calling.Missed)
+        fmt::print("newcomers from {}: {} of {} in within {} s\n", Wire::HostText({host, 0}), tally.second, tally.first,
+                   Callers::Soon.count());
     if (flood)
         fmt::print("half-open: {} connects, {} cookies echoed, {} datagrams of connections begun\n",
                    flood->Totals().Sent.load(), flood->Totals().Echoed.load(), flood->Totals().Answered.load());
