@@ -142,7 +142,7 @@ void Relay::Leave(Client& client) {
         Say(client, bytes.size(), room.Seats.size() - 1, true);
         for (const Room::Seat& seat : room.Seats)
             if (seat.Peer != client.Peer)
-                Peers.Send(seat.Peer, bytes, Wire::Delivery::Reliable);
+                Peers.Send(seat.Peer, bytes, Wire::Delivery::Reliable, client.Peer);
     }
     Lobby.Unseat(*std::exchange(client.Place, nullptr), client.Peer);
 }
@@ -170,7 +170,7 @@ bool Relay::Tell(Client& client, Wire::ToClient message) {
         Expel(client.Peer, DisconnectCause::TooManyMessages);
         return false;
     }
-    Peers.Send(client.Peer, bytes, Wire::Delivery::Reliable);
+    Peers.Send(client.Peer, bytes, Wire::Delivery::Reliable, client.Peer);
     return true;
 }
 
@@ -189,6 +189,6 @@ bool Relay::TellRoom(const Client& sender, Wire::ToClient message, Wire::Deliver
     }
     for (const Room::Seat& seat : sender.Place->Seats)
         if (hears(seat))
-            Peers.Send(seat.Peer, bytes, delivery);
+            Peers.Send(seat.Peer, bytes, delivery, sender.Peer);
     return true;
 }

@@ -72,7 +72,8 @@ TEST_P(LostFirst, AllThatFollowsStillComesInOrder) {
     constexpr auto interval = 5ms;
     int sent = 0;
     const Clock::time_point start = Clock::now();
-    for (const Clock::time_point end = start + 10s;
+    // Those refused wait for the library's ever longer retries, which a busy machine makes longer still.
+    for (const Clock::time_point end = start + 30s;
          Clock::now() < end && int(reader.Numbers.size()) <= GetParam().Messages;) {
         for (; sent <= GetParam().Messages && Clock::now() >= start + sent * interval; ++sent)
             calling->Send(peer, Numbered(std::uint32_t(sent), GetParam().Bytes), Delivery::Reliable);

@@ -32,7 +32,9 @@ protected:
     Relay Server{*this, {.Clients = 6, .ClientsPerAddress = 2, .MessageBytes = 100, .MessagesPerSecond = 10}};
 
 private:
-    void Send(PeerId peer, ByteView bytes, Delivery) override { Heard[peer].push_back(DecodeToClient(bytes).value()); }
+    void Send(PeerId peer, ByteView bytes, Delivery, PeerId) override {
+        Heard[peer].push_back(DecodeToClient(bytes).value());
+    }
     void Disconnect(PeerId peer, DisconnectCause cause) override { Expelled[peer] = cause; }
     void SetPatience(PeerId, std::chrono::milliseconds) override {}
     bool HasRoom(PeerId peer, std::size_t, PeerId) const override { return !Full.contains(peer); }

@@ -245,6 +245,44 @@ TEST_P(AcknowledgesNothingReal, IsLetGoWithinItsPatienceWhileItsPartnerStaysAndG
     EXPECT_TRUE(partner.InOrder);
 }
 
+// A cheat with all the patience there is fills itself, by its own echoes, to nearly its share, and then frees one
+// call in each 0.3 s: slowly, but fast enough for its patience, so it counts as reading. Its partner's calls, a few
+// more than it frees, then tip it over its share, but what fills it is its own.
+TEST(StingyReader, WhoFillsItselfGoesItselfRatherThanThePartnerWhoseCallTipsItOver) {
+    RelayProcess relay;
+    HostileLine line(relay.Port(), {.ReadNothing = true, .ReadOneEvery = 300ms});
+    Player partner(relay.Port(), 1, 10), cheat(line.Port(), 1);
+    PairUp({&partner, &cheat});
+    ASSERT_FALSE(HasFailure());
+    const std::size_t cost = CostOf(BulkyCall());
+    int fill = 0;
+    for (; (fill + 4) * cost < Transport::ShareBytes; ++fill) {
+        Call call = BulkyCall(fill + 1);
+        call.Echo = true;
+        cheat.Send(std::move(call));
+    }
+
+    const Clock::time_point start = Clock::now();
+    int calls = 0;
+    for (Clock::time_point next = start; Clock::now() - start < 10s && !cheat.Dropped && !partner.Dropped;) {
+        if (Clock::now() >= next) {
+            partner.Send(BulkyCall(++calls));
+            next += 150ms;
+        }
+        partner.Poll();
+        cheat.Poll();
+        std::this_thread::sleep_for(2ms);
+    }
+    CallAndRead(partner, cheat, 500ms);
+
+    EXPECT_TRUE(cheat.Dropped);
+    EXPECT_EQ(cheat.Cause, DisconnectCause::TooManyMessages);
+    EXPECT_FALSE(partner.Dropped) << "after " << calls << " calls";
+    EXPECT_TRUE(partner.PartnerLeft);
+    EXPECT_EQ(partner.Calls, fill);
+    EXPECT_TRUE(partner.InOrder);
+}
+
 /// Players on one socket of the test's, each connected to the relay.
 class Crowd : PeerListener {
 public:

@@ -308,7 +308,7 @@ private:
             Require(player.Room()->FindPlayer(player.ActorId()));
     }
 
-    void Send(Wire::PeerId peer, Wire::ByteView bytes, Wire::Delivery) override {
+    void Send(Wire::PeerId peer, Wire::ByteView bytes, Wire::Delivery, Wire::PeerId) override {
         const std::optional<Wire::ToClient> message = Wire::DecodeToClient(bytes);
         Require(message.has_value());
         Hear(peer, message);

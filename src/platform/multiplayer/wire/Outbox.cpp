@@ -29,15 +29,18 @@ Outbox::~Outbox() {
 }
 
 void Outbox::Release(ENetPacket* packet) {
-    auto& line = *static_cast<Line*>(packet->userData);
+    auto& part = *static_cast<Part*>(packet->userData);
+    Line& line = *part.Of;
     line.Held -= PacketCost(*packet);
+    if ((part.Held -= PacketCost(*packet)) == 0)
+        line.Parts.erase(part.Cause);
     if (IsReliable(*packet)) {
         --line.Reliable;
         line.Freed += PacketCost(*packet);
     }
 }
 
-void Outbox::Send(PeerId peer, ByteView message, Delivery delivery) {
+void Outbox::Send(PeerId peer, ByteView message, Delivery delivery, PeerId cause) {
     Line& line = Lines[peer];
     if (line.HasWaiting() && !IsCurrent(peer, line))
         DropWaiting(line);
@@ -48,10 +51,12 @@ void Outbox::Send(PeerId peer, ByteView message, Delivery delivery) {
     ENetPacket* packet = enet_packet_create(message.data(), message.size(), flags);
     if (!packet)
         return;
-    packet->userData = &line;
+    Part& part = line.Parts.try_emplace(cause, Part{&line, cause}).first->second;
+    packet->userData = &part;
     packet->freeCallback = Release;
     const std::size_t inLibrary = line.Held - line.Waiting;
     line.Held += PacketCost(*packet);
+    part.Held += PacketCost(*packet);
     line.Reliable += IsReliable(*packet);
     // A droppable message is sent and freed at the next service, so it never piles up in the library.
     if (!line.HasWaiting() && (delivery == Delivery::Droppable || inLibrary < LibraryShareBytes))
@@ -83,6 +88,22 @@ void Outbox::MoveOn() {
         line.Listed = false;
         return true;
     });
+}
+
+std::size_t Outbox::HeldFor(PeerId peer, PeerId cause) const {
+    const auto found = Lines[peer].Parts.find(cause);
+    return found == Lines[peer].Parts.end() ? 0 : found->second.Held;
+}
+
+PeerId Outbox::MostHeldBy(PeerId peer, PeerId cause, std::size_t bytes) const {
+    PeerId most = cause;
+    std::size_t held = HeldFor(peer, cause) + bytes;
+    for (const auto& [other, part] : Lines[peer].Parts)
+        if (part.Held > held) {
+            most = other;
+            held = part.Held;
+        }
+    return most;
 }
 
 std::size_t Outbox::HeldBytes() const {

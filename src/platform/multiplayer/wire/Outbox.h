@@ -2,6 +2,8 @@
 
 #include "platform/multiplayer/wire/Peers.h"
 
+#include <map>
+
 struct _ENetHost;
 struct _ENetPacket;
 
@@ -24,11 +26,16 @@ public:
     /// Frees what waits. The host frees the rest.
     ~Outbox();
 
-    /// A droppable message is dropped while others wait, which it would overtake.
-    void Send(PeerId peer, ByteView message, Delivery delivery);
+    /// A droppable message is dropped while others wait, which it would overtake. What the message holds until the
+    /// peer acknowledges it is counted as `cause`'s.
+    void Send(PeerId peer, ByteView message, Delivery delivery, PeerId cause);
     /// Hands the library what now has room, and drops what waits for a connection that has ended.
     void MoveOn();
     std::size_t Held(PeerId peer) const { return Lines[peer].Held; }
+    /// What of it `cause` caused.
+    std::size_t HeldFor(PeerId peer, PeerId cause) const;
+    /// Whoever caused most of what is held for the peer, with `bytes` more counted as `cause`'s.
+    PeerId MostHeldBy(PeerId peer, PeerId cause, std::size_t bytes) const;
     /// Whether a reliable message for the peer is held, which only its acknowledgement frees.
     bool HoldsReliable(PeerId peer) const { return Lines[peer].Reliable > 0; }
     /// What the reliable messages freed for the peer cost, as `Held` counts it. The library frees them once they are
@@ -37,6 +44,14 @@ public:
     std::size_t HeldBytes() const;
 
 private:
+    struct Line;
+    /// What one cause holds in a line. It lasts while it holds anything, so the messages can point at it.
+    struct Part {
+        Line* Of;
+        PeerId Cause;
+        std::size_t Held = 0;
+    };
+
     struct Line {
         std::size_t Held = 0;    ///< Everything that the peer has not acknowledged.
         std::size_t Waiting = 0; ///< What of it the library does not have yet.
@@ -46,6 +61,7 @@ private:
         std::size_t Next = 0;         ///< In `Queue`.
         std::uint32_t Connection = 0; ///< The connection for which they wait.
         bool Listed = false;          ///< In `Queued`.
+        std::map<PeerId, Part> Parts; ///< By cause: the peer's senders, and the peer itself.
 
         bool HasWaiting() const { return Next < Queue.size(); }
     };

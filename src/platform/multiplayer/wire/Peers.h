@@ -30,8 +30,9 @@ class Peers {
 public:
     virtual ~Peers() = default;
 
-    /// Messages arrive in the order they were sent.
-    virtual void Send(PeerId peer, ByteView message, Delivery delivery) = 0;
+    /// Messages arrive in the order they were sent. What a message holds until the peer acknowledges it is counted
+    /// as `cause`'s, as in `HasRoom`.
+    virtual void Send(PeerId peer, ByteView message, Delivery delivery, PeerId cause) = 0;
     /// Hangs up. Nothing more is heard of that peer.
     virtual void Disconnect(PeerId peer, DisconnectCause cause) = 0;
     /// How long the peer may stay silent before the connection counts as lost.

@@ -26,7 +26,15 @@ constexpr std::size_t MostWaiting = 4096;
 void Strangers::Clear() {
     Heads.Clear();
     All.clear();
-    std::erase_if(Waiting, [now = Clock::now()](const auto& waiting) { return waiting.second <= now; });
+    for (const Clock::time_point now = Clock::now(); !Ending.empty() && Ending.front().first <= now;)
+        LetOff();
+}
+
+void Strangers::LetOff() {
+    const auto [until, key] = Ending.front();
+    Ending.pop_front();
+    if (const auto found = Waiting.find(key); found != Waiting.end() && found->second == until)
+        Waiting.erase(found);
 }
 
 void Strangers::Count(const Stranger& stranger) {
@@ -76,18 +84,16 @@ bool Strangers::Admit(const Stranger& caller, std::optional<Stranger>& displaced
         const int own = Heads.InNetwork(host);
         if (!GivesWay(Heads.Largest(), own))
             return false;
-        // Rare, as each such move leaves the networks more alike: a walk finds the network that gives way first,
-        // among those that would, and then its address that does.
-        const Clock::time_point ripeBefore = caller.Since - Finishing;
-        std::map<std::uint64_t, Group> networks;
-        for (auto at = All.begin(); at != All.end(); ++at) {
-            const std::uint32_t from = at->second.From.Host;
-            if (GivesWay(Heads.InNetwork(from), own))
-                networks[from == exempt ? std::uint64_t(1) << 32 : NetworkOf(from)].Add(at, ripeBefore);
-        }
-        const auto first = std::ranges::min_element(
-            networks, [](const auto& one, const auto& other) { return one.second.Before(other.second); });
-        const std::uint32_t chosen = first->second.Oldest->second.From.Host;
+        // One walk over the places finds the network that gives way first, among those that would, and then its
+        // address that does. The places are in the order of their addresses, so a network's are together, but for
+        // the exempt address's neighbours, which it parts in two.
+        const auto network = [exempt](const Stranger& stranger) {
+            return stranger.From.Host == exempt ? std::uint64_t(1) << 32 : std::uint64_t(NetworkOf(stranger.From.Host));
+        };
+        const Group first = FirstToGiveWay(All.begin(), All.end(), network, 0, own, caller.Since);
+        if (first.Places == 0)
+            return false;
+        const std::uint32_t chosen = first.Oldest->second.From.Host;
         const auto [begin, end] = chosen == exempt ? Range(exempt, exempt) : Range(chosen & ~0xFFu, chosen | 0xFFu);
         Take(FirstToGiveWay(begin, end, AddressOf, chosen == exempt ? 0 : exempt, 0, caller.Since).Giving(), caller,
              displaced, true);
@@ -110,9 +116,9 @@ std::pair<Strangers::Held::iterator, Strangers::Held::iterator> Strangers::Range
     return {All.lower_bound(Key({firstHost, 0})), All.upper_bound(Key({lastHost, 0xFFFF}))};
 }
 
-Strangers::Group Strangers::FirstToGiveWay(Held::iterator begin, Held::iterator end,
-                                           std::uint64_t (*group)(const Stranger&), std::uint32_t skipped, int own,
-                                           Clock::time_point now) const {
+template <class GroupOf>
+Strangers::Group Strangers::FirstToGiveWay(Held::iterator begin, Held::iterator end, GroupOf group,
+                                           std::uint32_t skipped, int own, Clock::time_point now) const {
     // The groups are each together, and a range that is full holds few.
     Group first{.Oldest = end, .OldestRipe = end};
     for (auto at = begin; at != end;) {
@@ -133,9 +139,11 @@ void Strangers::Take(Held::iterator displaced, const Stranger& caller, std::opti
     const Address from = displaced->second.From;
     // The exempt address is bounded only in all, and so never made to wait as a whole.
     if (!wholeAddress || from.Host != Heads.ExemptAddress()) {
-        if (Waiting.size() >= MostWaiting)
-            Waiting.erase(std::ranges::min_element(Waiting, {}, [](const auto& waiting) { return waiting.second; }));
-        Waiting[wholeAddress ? (WholeAddress | from.Host) : Key(from)] = caller.Since + Wait;
+        while (Waiting.size() >= MostWaiting)
+            LetOff();
+        const std::uint64_t key = wholeAddress ? (WholeAddress | from.Host) : Key(from);
+        Waiting[key] = caller.Since + Wait;
+        Ending.emplace_back(caller.Since + Wait, key);
     }
     Heads.Uncount(displaced->second.From.Host);
     All.erase(displaced);

@@ -3,6 +3,7 @@
 #include "platform/multiplayer/wire/Headcount.h"
 #include "platform/multiplayer/wire/Peers.h"
 
+#include <deque>
 #include <map>
 #include <optional>
 
@@ -68,13 +69,16 @@ private:
 
     /// Whichever group of the range gives way first to a caller whose own group holds `own`, or one of no places if
     /// none does; `group` tells each one's group. Those from `skipped` are of no group of the range.
-    Group FirstToGiveWay(Held::iterator begin, Held::iterator end, std::uint64_t (*group)(const Stranger&),
-                         std::uint32_t skipped, int own, Clock::time_point now) const;
+    template <class GroupOf>
+    Group FirstToGiveWay(Held::iterator begin, Held::iterator end, GroupOf group, std::uint32_t skipped, int own,
+                         Clock::time_point now) const;
     /// Whether the caller may take that place: `own` is what the caller's group holds, `most` what the other's does.
     static bool GivesWay(int most, int own) { return most > 0 && (most >= own + 2 || own == 0); }
     /// `wholeAddress` if the address it came from waits, rather than its port alone.
     void Take(Held::iterator displaced, const Stranger& caller, std::optional<Stranger>& out, bool wholeAddress);
     bool Waits(Address from, Clock::time_point now) const;
+    /// Ends the wait that was set first.
+    void LetOff();
 
     Headcount Heads;
     Held All; ///< By address, then port: a network's and an address's are each together.
@@ -83,6 +87,9 @@ private:
     /// Until when those that gave way wait, by port, or by address with `WholeAddress` set. One entry for each that
     /// gave way during the last `Wait`, and never more than `MostWaiting`.
     std::map<std::uint64_t, Clock::time_point> Waiting;
+    /// The same, in the order they were set, which is the order they end in; one that was set again since is passed
+    /// over.
+    std::deque<std::pair<Clock::time_point, std::uint64_t>> Ending;
 };
 
 } // namespace Wire

@@ -537,11 +537,12 @@ void Transport::LetGoOfTheStalled(std::vector<PeerId>& stalled, std::vector<Peer
 }
 
 void Transport::LetGoOfTheDoomed(PeerListener& listener) {
-    std::vector<PeerId> going;
+    std::vector<PeerId> stalled, filled;
     for (const PeerId id : std::exchange(Doomed, {}))
         if (Watches[id].Doomed)
-            going.push_back(id);
-    LetGo(going, listener);
+            (Watches[id].DoomedFor == DisconnectCause::Timeout ? stalled : filled).push_back(id);
+    LetGo(stalled, listener, DisconnectCause::Timeout);
+    LetGo(filled, listener, DisconnectCause::TooManyMessages);
 }
 
 void Transport::LetGo(const std::vector<PeerId>& ids, PeerListener& listener, DisconnectCause cause) {
@@ -572,23 +573,25 @@ void Transport::Flush() {
     enet_host_flush(&Host);
 }
 
-void Transport::Send(PeerId peer, ByteView message, Delivery delivery) {
+void Transport::Send(PeerId peer, ByteView message, Delivery delivery, PeerId cause) {
     // A caller has one peer, the listener, and holds whatever it says for it.
     if (!Cookies)
-        return Outgoing.Send(peer, message, delivery);
+        return Outgoing.Send(peer, message, delivery, cause);
     Watch& watch = Watches[peer];
-    const std::size_t after = Account(peer) + Outbox::Cost(message.size());
+    const std::size_t cost = Outbox::Cost(message.size());
+    const std::size_t after = Account(peer) + cost;
     if (watch.Doomed || (after > Share() && delivery == Delivery::Droppable))
         return;
-    if (after > Share() && Stalled(peer)) {
+    if (after > Share() && (Stalled(peer) || (cause != peer && Answerable(peer, cost, cause) == peer))) {
         watch.Doomed = true;
+        watch.DoomedFor = Stalled(peer) ? DisconnectCause::Timeout : DisconnectCause::TooManyMessages;
         Doomed.push_back(peer);
         return;
     }
     // Nothing is held beyond this for anyone; whoever asked `HasRoom` has already gone.
     if (after > 2 * Share())
         return;
-    Outgoing.Send(peer, message, delivery);
+    Outgoing.Send(peer, message, delivery, cause);
 }
 
 void Transport::Disconnect(PeerId peer, DisconnectCause cause) {
@@ -622,15 +625,32 @@ bool Transport::Reads(PeerId peer, std::size_t holding) const {
             watch.BytesPerSecond * std::chrono::duration<double>(watch.Patience).count() >= double(holding));
 }
 
+PeerId Transport::Answerable(PeerId peer, std::size_t cost, PeerId cause) const {
+    const PeerId most = Outgoing.MostHeldBy(peer, cause, cost);
+    const auto heldBy = [&](PeerId who) {
+        return Outgoing.HeldFor(peer, who) + (who == cause ? cost : 0) + (who == peer ? Ahead.Held(peer) : 0);
+    };
+    return heldBy(peer) >= heldBy(most) ? peer : most;
+}
+
 bool Transport::HasRoom(PeerId peer, std::size_t bytes, PeerId cause) const {
-    const std::size_t after = Account(peer) + Outbox::Cost(bytes);
+    const std::size_t cost = Outbox::Cost(bytes);
+    const std::size_t after = Account(peer) + cost;
     // One who cannot take it and has stopped reading goes, through no fault of the cause.
     if (!Cookies || after <= Share() || Stalled(peer))
         return true;
-    // What a peer asked for itself, or what others send to one who reads, is the cause's to answer for.
-    if (cause == peer || Reads(peer, Outgoing.Held(peer) + Outbox::Cost(bytes)))
+    // What a peer asked for itself is its own to answer for.
+    if (cause == peer)
         return false;
-    // One who has not yet shown whether it reads has a while to show it.
+    // So is what fills it most, its own echoes and answers: it goes (`Send`), not one who sent it little.
+    const PeerId answers = Answerable(peer, cost, cause);
+    if (answers == peer)
+        return true;
+    // A cause that fills it most answers for what it sends to one who reads.
+    if (answers == cause && Reads(peer, Outgoing.Held(peer) + cost))
+        return false;
+    // One who has not yet shown whether it reads has a while to show it, and one who sent it little is not refused
+    // for what another holds, who will be when it sends again.
     return after <= 2 * Share();
 }
 

@@ -25,11 +25,14 @@ std::string HostText(Address address);
 /// A listener keeps one account for each peer: all that it holds on the peer's behalf, that is what is queued for it,
 /// in flight to it, and what it sent that waits for an earlier message, whatever the peer's state. No account holds
 /// more than its share, and all together no more than `TotalBytes`. A peer reads only when its acknowledgements free
-/// what is held for it fast enough to free all of it within its patience (`FreesEnough`). When a peer cannot take more,
-/// whoever holds more than its share without reading goes: the peer itself if it has not read for `StallAfter`, else
-/// the one who caused the message (`HasRoom`). A peer that has not yet had `StallAfter` to show that it reads may hold
-/// up to twice its share of what others send it, and goes if it has not read by then. Nobody goes for a pause within
-/// its patience while it holds no more than its share.
+/// what is held for it fast enough to free all of it within its patience (`FreesEnough`). What is held for a peer is
+/// counted by its cause: the sender of a message, or the peer itself for its own echoes, the answers to what it asked
+/// and what it sent that waits. When a peer cannot take more, whoever holds more than its share without reading goes:
+/// the peer itself if it has not read for `StallAfter`, or if it caused most of what is held for it; else the one who
+/// caused the message, if that caused most of it (`HasRoom`). A message of one who caused less is taken, within twice
+/// the share, so a sender is never let go for what others fill a reader with. A peer that has not yet had `StallAfter`
+/// to show that it reads may hold up to twice its share of what others send it, and goes if it has not read by then.
+/// Nobody goes for a pause within its patience while it holds no more than its share.
 class Transport final : public Peers {
 public:
     static constexpr int MaxPeers = 4095;
@@ -85,7 +88,9 @@ public:
     /// What each account may hold now: less than `ShareBytes` while all together hold more than `TotalBytes`.
     std::size_t Share() const { return ShareNow; }
 
-    void Send(PeerId peer, ByteView message, Delivery delivery) override;
+    void Send(PeerId peer, ByteView message, Delivery delivery, PeerId cause) override;
+    /// For a caller, whose one peer causes all it holds.
+    void Send(PeerId peer, ByteView message, Delivery delivery) { Send(peer, message, delivery, peer); }
     void Disconnect(PeerId peer, DisconnectCause cause) override;
     void SetPatience(PeerId peer, std::chrono::milliseconds patience) override;
     bool HasRoom(PeerId peer, std::size_t bytes, PeerId cause) const override;
@@ -104,8 +109,9 @@ private:
         double BytesPerSecond = 0; ///< As they freed it then.
         Clock::duration Unread{};  ///< Since then, while it holds a reliable message.
         bool Doomed = false;       ///< It could not take what was sent to it, and did not read: it goes.
-        bool Arrived = false;      ///< Something came from the peer since the last round.
-        Clock::duration Quiet{};   ///< Since anything at all last came from the peer.
+        DisconnectCause DoomedFor = DisconnectCause::Timeout; ///< Or for what it filled itself with.
+        bool Arrived = false;                                 ///< Something came from the peer since the last round.
+        Clock::duration Quiet{};                              ///< Since anything at all last came from the peer.
         Clock::duration Patience = std::chrono::seconds(10);
         std::uint32_t Caller = 0;     ///< The connect id of the handshake that is being timed.
         Clock::duration Unfinished{}; ///< Since that handshake began.
@@ -122,6 +128,9 @@ private:
     bool Stalled(PeerId peer) const;
     /// Whether the peer reads fast enough to take `holding` bytes within its patience.
     bool Reads(PeerId peer, std::size_t holding) const;
+    /// Who answers for what is held for the peer beyond its share: whoever caused most of it, with `cost` more counted
+    /// as `cause`'s, and the peer itself on a tie.
+    PeerId Answerable(PeerId peer, std::size_t cost, PeerId cause) const;
 
     /// Listening if it has a handshake time.
     Transport(_ENetHost& host, Headcount::Limits everyone, std::optional<std::chrono::milliseconds> listening);
