@@ -249,31 +249,32 @@ int main(int argc, char** argv) {
 
     const auto conduct = [echoFill](std::string_view name) -> HostilePlayers::Draw {
         using enum Reading;
-        if (name == "ack-only")
-            return WithPartners({EmptyAcknowledgements, echoFill ? Sending::ToItself : Sending::Nothing});
-        if (name == "rooms")
-            return Always({EmptyAcknowledgements, Sending::RoomRequests});
-        if (name == "riders")
-            return Always({Never, Sending::OnHandshake});
-        if (name == "replay")
-            return Always({Properly, Sending::ConnectsAgain});
-        if (name == "renew")
-            return Always({Never, Sending::Nothing, Shaking::Renews});
-        if (name == "thrown")
-            return Always({Properly, Sending::BeyondWindow});
-        if (name == "stingy")
-            return WithPartners({Stingy, Sending::ToItself});
-        if (name == "fanout")
-            return Always({Properly, Sending::Fanout});
+        // How each kind reads, what it sends and how it shakes hands; whether it first meets a partner.
+        struct Kind {
+            std::string_view Name;
+            Conduct Does;
+            bool Partnered = false;
+        };
+        const Kind kinds[] = {
+            {"ack-only", {EmptyAcknowledgements, echoFill ? Sending::ToItself : Sending::Nothing}, true},
+            {"rooms", {EmptyAcknowledgements, Sending::RoomRequests}},
+            {"riders", {Never, Sending::OnHandshake}},
+            {"replay", {Properly, Sending::ConnectsAgain}},
+            {"renew", {Never, Sending::Nothing, Shaking::Renews}},
+            {"thrown", {Properly, Sending::BeyondWindow}},
+            {"stingy", {Stingy, Sending::ToItself}, true},
+            {"fanout", {Properly, Sending::Fanout}},
+            {"ports", {Never, Sending::Nothing, Shaking::NewPorts}},
+            {"quiet", {Never, Sending::Nothing}},
+        };
         if (name == "hunt")
             return [](int number, std::minstd_rand&) {
                 return number == 0 ? Conduct{Properly, Sending::Nothing, Shaking::Slowly}
                                    : Conduct{Never, Sending::Nothing, Shaking::Holds};
             };
-        if (name == "ports")
-            return Always({Never, Sending::Nothing, Shaking::NewPorts});
-        if (name == "quiet")
-            return Always({Never, Sending::Nothing});
+        for (const Kind& kind : kinds)
+            if (kind.Name == name)
+                return kind.Partnered ? WithPartners(kind.Does) : Always(kind.Does);
         return AnyConduct();
     };
     std::vector<std::unique_ptr<HostilePlayers>> writers;
