@@ -150,21 +150,28 @@ void AnswerWithProbe(ENetPeer& peer, enet_uint32 now) {
     }
 }
 
-/// A peer that answers a probe has the first of what it holds at once, and the rest only once it has acknowledged that
+/// A peer that answers a probe has the oldest of what it holds at once, and the rest only once it has acknowledged that
 /// (`Transport::Watch::Returning`): one who answers only probes is sent one message for each answer, not all it holds.
+/// The oldest is the one the peer waits for, and the only one that it takes while it has no room for those ahead of it
+/// (`Waiting`); a message that went again stands behind those sent after it.
 std::optional<std::uint16_t> HastenFirst(ENetPeer& peer) {
     ENetList& sent = peer.sentReliableCommands;
+    const enet_uint16 newest = peer.channels[Channel].outgoingReliableSequenceNumber;
+    ENetOutgoingCommand* oldest = nullptr;
     for (ENetListIterator at = enet_list_begin(&sent); at != enet_list_end(&sent); at = enet_list_next(at)) {
         auto& command = *reinterpret_cast<ENetOutgoingCommand*>(at);
-        if (command.command.header.channelID != Channel)
-            continue;
-        command.roundTripTimeout = std::min(command.roundTripTimeout, RetryCeiling(peer));
-        const enet_uint32 due = command.sentTime + command.roundTripTimeout;
-        if (ENET_TIME_LESS(due, peer.nextTimeout))
-            peer.nextTimeout = due;
-        return command.reliableSequenceNumber;
+        if (command.command.header.channelID == Channel &&
+            (!oldest || enet_uint16(newest - command.reliableSequenceNumber) >
+                            enet_uint16(newest - oldest->reliableSequenceNumber)))
+            oldest = &command;
     }
-    return std::nullopt;
+    if (!oldest)
+        return std::nullopt;
+    oldest->roundTripTimeout = std::min(oldest->roundTripTimeout, RetryCeiling(peer));
+    const enet_uint32 due = oldest->sentTime + oldest->roundTripTimeout;
+    if (ENET_TIME_LESS(due, peer.nextTimeout))
+        peer.nextTimeout = due;
+    return oldest->reliableSequenceNumber;
 }
 
 bool StillHolds(ENetPeer& peer, std::uint16_t sequence) {
