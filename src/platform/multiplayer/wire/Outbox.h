@@ -21,7 +21,8 @@ public:
 
     static constexpr std::size_t Cost(std::size_t bytes) { return bytes + MessageOverhead; }
 
-    explicit Outbox(_ENetHost& host);
+    /// A reliable message goes again no sooner than `firstRetryMs` after it was first sent, if it is given.
+    Outbox(_ENetHost& host, std::uint32_t firstRetryMs);
     Outbox(const Outbox&) = delete;
     /// Frees what waits. The host frees the rest.
     ~Outbox();
@@ -76,6 +77,7 @@ private:
     Cause CauseOf(PeerId cause) const;
 
     _ENetHost& Host;
+    std::uint32_t FirstRetryMs;
     std::vector<Line> Lines;
     std::vector<PeerId> Queued; ///< The peers whose lines have messages waiting.
 };
