@@ -97,14 +97,11 @@ std::size_t Outbox::HeldFor(PeerId peer, PeerId cause) const {
     return found == Lines[peer].Parts.end() ? 0 : found->second.Held;
 }
 
-PeerId Outbox::MostHeldBy(PeerId peer, PeerId cause, std::size_t bytes) const {
-    PeerId most = cause;
-    std::size_t held = HeldFor(peer, cause) + bytes;
+Outbox::Most Outbox::MostHeldBy(PeerId peer, PeerId cause, std::size_t bytes) const {
+    Most most{cause, HeldFor(peer, cause) + bytes};
     for (const auto& [by, part] : Lines[peer].Parts)
-        if (part.Held > held && CauseOf(by.first) == by) {
-            most = by.first;
-            held = part.Held;
-        }
+        if (part.Held > most.Held)
+            most = {CauseOf(by.first) == by ? std::optional(by.first) : std::nullopt, part.Held};
     return most;
 }
 

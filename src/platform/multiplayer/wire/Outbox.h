@@ -3,6 +3,7 @@
 #include "platform/multiplayer/wire/Peers.h"
 
 #include <map>
+#include <optional>
 
 struct _ENetHost;
 struct _ENetPacket;
@@ -35,9 +36,12 @@ public:
     std::size_t Held(PeerId peer) const { return Lines[peer].Held; }
     /// What of it `cause` caused, in its present connection.
     std::size_t HeldFor(PeerId peer, PeerId cause) const;
-    /// Whoever caused most of what is held for the peer, with `bytes` more counted as `cause`'s; of those still
-    /// connected, since one who has gone cannot answer for it.
-    PeerId MostHeldBy(PeerId peer, PeerId cause, std::size_t bytes) const;
+    struct Most {
+        std::optional<PeerId> Who; ///< None where whoever caused it has gone, and so can answer for it no more.
+        std::size_t Held = 0;
+    };
+    /// Whoever caused most of what is held for the peer, with `bytes` more counted as `cause`'s.
+    Most MostHeldBy(PeerId peer, PeerId cause, std::size_t bytes) const;
     /// Whether a reliable message for the peer is held, which only its acknowledgement frees.
     bool HoldsReliable(PeerId peer) const { return Lines[peer].Reliable > 0; }
     /// What the reliable messages freed for the peer cost, as `Held` counts it. The library frees them once they are

@@ -690,11 +690,9 @@ bool Transport::Reads(PeerId peer, std::size_t holding) const {
 }
 
 PeerId Transport::Answerable(PeerId peer, std::size_t cost, PeerId cause) const {
-    const PeerId most = Outgoing.MostHeldBy(peer, cause, cost);
-    const auto heldBy = [&](PeerId who) {
-        return Outgoing.HeldFor(peer, who) + (who == cause ? cost : 0) + (who == peer ? Ahead.Held(peer) : 0);
-    };
-    return heldBy(peer) >= heldBy(most) ? peer : most;
+    const Outbox::Most most = Outgoing.MostHeldBy(peer, cause, cost);
+    const std::size_t own = Outgoing.HeldFor(peer, peer) + (cause == peer ? cost : 0) + Ahead.Held(peer);
+    return own >= most.Held ? peer : most.Who.value_or(Gone);
 }
 
 bool Transport::HasRoom(PeerId peer, std::size_t bytes, PeerId cause) const {

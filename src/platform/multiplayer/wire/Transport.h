@@ -128,8 +128,9 @@ private:
     /// Whether the peer reads fast enough to take `holding` bytes within its patience.
     bool Reads(PeerId peer, std::size_t holding) const;
     /// Who answers for what is held for the peer beyond its share: whoever caused most of it, with `cost` more counted
-    /// as `cause`'s, and the peer itself on a tie.
+    /// as `cause`'s, and the peer itself on a tie; `Gone` if that one has gone, when nobody does.
     PeerId Answerable(PeerId peer, std::size_t cost, PeerId cause) const;
+    static constexpr PeerId Gone = -1;
 
     /// Listening if it has a handshake time.
     Transport(_ENetHost& host, Headcount::Limits everyone, std::optional<std::chrono::milliseconds> listening);
