@@ -44,6 +44,7 @@ constexpr int BeyondEach = 256;
 constexpr auto StingyEvery = 900ms;
 constexpr int FanoutRoom = 8;
 std::atomic<long> SlowHandshakeMs = 300;
+std::atomic<long> CleanHoldMs = 2500;
 
 std::string Version() {
     return fmt::format("hostile-{}", getpid());
@@ -261,6 +262,8 @@ private:
             ++Counts.SlowBegun;
             place.Until = now + std::chrono::milliseconds(SlowHandshakeMs.load());
         }
+        if (place.Does.Shakes == Shaking::Clean)
+            place.Until = now + std::chrono::milliseconds(CleanHoldMs.load());
         if (place.Does.Shakes == Shaking::Finishes)
             Finish(place, now);
     }
@@ -379,6 +382,13 @@ private:
             place.LastHeard = now;
             Reopen(place);
             return Ask(place, now);
+        }
+        if (place.Does.Shakes == Shaking::Clean) {
+            if (now >= place.Until) {
+                Send(place, Handshake::Written(place.Greeting, place.Id).Farewell().Sealed());
+                Ask(place, now);
+            }
+            return;
         }
         if (place.Does.Shakes == Shaking::Renews) {
             if (now - place.LastHeard >= 200ms)
@@ -615,6 +625,10 @@ HostilePlayers::Draw WithPartners(Conduct conduct) {
 
 void SetSlowHandshake(std::chrono::milliseconds time) {
     SlowHandshakeMs = time.count();
+}
+
+void SetCleanHold(std::chrono::milliseconds time) {
+    CleanHoldMs = time.count();
 }
 
 HostilePlayers::Draw AnyConduct() {
