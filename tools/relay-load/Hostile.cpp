@@ -43,6 +43,8 @@ constexpr int AheadPerSecond = 2000;
 constexpr int BeyondEach = 256;
 constexpr auto StingyEvery = 900ms;
 constexpr int FanoutRoom = 8;
+/// More than the relay takes in one message, yet whole in one datagram of the agreed size.
+constexpr std::size_t TooLargeBytes = 1380;
 std::atomic<long> SlowHandshakeMs = 300;
 std::atomic<long> CleanHoldMs = 2500;
 
@@ -288,6 +290,10 @@ private:
         if (place.Does.Sends == Sending::OnHandshake)
             return;
         Say(place, Said(Wire::Hello{Version(), "Hostile", Wire::MaxPatienceSeconds}));
+        if (place.Does.Sends == Sending::TooLarge) {
+            Say(place, Wire::Bytes(TooLargeBytes, 0));
+            return Flush(place);
+        }
         if (place.Does.Sends != Sending::RoomRequests)
             Say(place, Said(Wire::JoinRandom{1, {{"a", RoomKey(place)}}, RoomSize(place)}));
         Flush(place);
@@ -464,6 +470,7 @@ private:
         switch (place.Does.Sends) {
         case Sending::Nothing:
         case Sending::OnHandshake:
+        case Sending::TooLarge:
             return;
         case Sending::Calls:
             for (const long due = Due(place, now, 10); place.Moves < due; ++place.Moves)

@@ -32,6 +32,7 @@ enum class Sending {
     ConnectsAgain, ///< Its admitted connect, four times every 10 ms.
     RoomRequests,  ///< Rooms of its own, one after another, at the top rate.
     Fanout,        ///< In a room of eight, calls of about 800 bytes that come back to all, at the top rate.
+    TooLarge,      ///< Once in, one message longer than the relay takes, in one datagram, so that it is sent away.
 };
 
 /// How it shakes hands.

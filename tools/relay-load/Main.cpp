@@ -188,6 +188,11 @@ int main(int argc, char** argv) {
                   "one to an address and 4 addresses of each /24; newcomers also call from their first address"},
         {"clean", "Handshakes held unfinished for --clean-ms and then hung up on and begun anew at once, so that none "
                   "runs out of time, 16 from each /24"},
+        {"crowded", "Players who say hello and then read nothing, not even the farewell of a relay that turns them "
+                    "away, 16 from each address and 256 from each /24"},
+        {"too-large", "Players who send one message longer than the relay takes once they are in, and read nothing, "
+                      "not even the farewell of the relay that sends them away, 16 from each address and 128 from each "
+                      "/24"},
         {"quiet", "Players who say hello and ask for a room, and then neither read, nor send, nor answer anything"},
         {"mixed", "Players who each draw how they read, what they send and how they shake hands"},
     };
@@ -273,6 +278,8 @@ int main(int argc, char** argv) {
             {"ports", {Never, Sending::Nothing, Shaking::NewPorts}},
             {"quiet", {Never, Sending::Nothing}},
             {"clean", {Never, Sending::Nothing, Shaking::Clean}},
+            {"crowded", {Never, Sending::Nothing}},
+            {"too-large", {Never, Sending::TooLarge}},
         };
         if (name == "hunt")
             return [](int number, std::minstd_rand&) {
@@ -307,6 +314,12 @@ int main(int argc, char** argv) {
                 written.Where.PerAddress = 16;
             if (written.Name == "ports")
                 written.Where.PerAddress = 1;
+            if (written.Name == "too-large")
+                written.Where = {
+                    .FirstNetwork = written.Where.FirstNetwork, .PerAddress = 16, .AddressesPerNetwork = 8};
+            if (written.Name == "crowded")
+                written.Where = {
+                    .FirstNetwork = written.Where.FirstNetwork, .PerAddress = 16, .AddressesPerNetwork = 16};
             if (written.Name == "hunt")
                 written.Where = {
                     .FirstNetwork = written.Where.FirstNetwork, .PerAddress = 1, .AddressesPerNetwork = 240};
