@@ -10,6 +10,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <cstring>
 #include <thread>
 #include <utility>
 
@@ -98,6 +99,33 @@ bool AsksAgain(ByteView datagram) {
 
 bool IsPing(const ENetOutgoingCommand& command) {
     return (command.command.header.command & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_PING;
+}
+
+/// Whether the datagram acknowledges the listener's answer to the peer's connect as the library will take it, as last
+/// sent, which finishes the handshake.
+bool AcknowledgesVerify(ByteView datagram, const ENetPeer& peer) {
+    const auto verifying = [](const ENetList& list) -> const ENetOutgoingCommand* {
+        for (ENetListIterator at = enet_list_begin(&list); at != enet_list_end(&list); at = enet_list_next(at)) {
+            const auto& command = *reinterpret_cast<const ENetOutgoingCommand*>(at);
+            if ((command.command.header.command & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_VERIFY_CONNECT)
+                return &command;
+        }
+        return nullptr;
+    };
+    const ENetOutgoingCommand* verify = verifying(peer.sentReliableCommands);
+    if (!verify)
+        return false;
+    bool acknowledged = false;
+    ForEachCommand(datagram, [&](const Command& command) {
+        if (command.Number != ENET_PROTOCOL_COMMAND_ACKNOWLEDGE || command.Channel != 0xFF)
+            return true;
+        ENetProtocolAcknowledge acknowledge;
+        std::memcpy(&acknowledge, datagram.data() + command.At, sizeof acknowledge);
+        acknowledged = ntohs(acknowledge.receivedReliableSequenceNumber) == verify->reliableSequenceNumber &&
+                       ntohs(acknowledge.receivedSentTime) == (verify->sentTime & 0xFFFF);
+        return !acknowledged;
+    });
+    return acknowledged;
 }
 
 /// While a peer is unheard, one small command goes to it at least every retry ceiling, and what it holds waits: the
@@ -261,6 +289,10 @@ bool Transport::Screen() {
         if (Cookies)
             Ahead.Sift(Host, *index, RoomToWait(*index));
         Watches[*index].Arrived = true;
+        const ENetPeer& peer = Host.peers[*index];
+        // One who hangs up as soon as it is in has finished all the same, though the library tells of neither.
+        if (Cookies && peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT && AcknowledgesVerify(datagram, peer))
+            HalfOpen.Finish(FromNative(peer.address), peer.connectID);
         return false;
     }
     if (const std::optional<Handshake::Retry> retry = Handshake::ReadRetry(datagram)) {
@@ -515,10 +547,9 @@ void Transport::DropSilent(PeerListener& listener) {
                 stalled.push_back(id);
             continue;
         }
-        if (halfOpen)
-            HalfOpen.Strike(host, now);
         going.push_back(id);
     }
+    HalfOpen.Counted(now);
     ShareNow =
         HeldInAll <= TotalBytes ? ShareBytes : std::min(ShareBytes, TotalBytes / std::max<std::size_t>(holders, 1));
     LetGoOfTheStalled(stalled, going);
