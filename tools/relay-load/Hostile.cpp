@@ -43,7 +43,10 @@ constexpr int AheadPerSecond = 2000;
 constexpr int BeyondEach = 256;
 constexpr auto StingyEvery = 900ms;
 constexpr int FanoutRoom = 8;
+/// More than the relay takes in one message, yet whole in one datagram of the agreed size.
+constexpr std::size_t TooLargeBytes = 1380;
 std::atomic<long> SlowHandshakeMs = 300;
+std::atomic<long> CleanHoldMs = 2500;
 
 std::string Version() {
     return fmt::format("hostile-{}", getpid());
@@ -261,6 +264,8 @@ private:
             ++Counts.SlowBegun;
             place.Until = now + std::chrono::milliseconds(SlowHandshakeMs.load());
         }
+        if (place.Does.Shakes == Shaking::Clean)
+            place.Until = now + std::chrono::milliseconds(CleanHoldMs.load());
         if (place.Does.Shakes == Shaking::Finishes)
             Finish(place, now);
     }
@@ -285,6 +290,10 @@ private:
         if (place.Does.Sends == Sending::OnHandshake)
             return;
         Say(place, Said(Wire::Hello{Version(), "Hostile", Wire::MaxPatienceSeconds}));
+        if (place.Does.Sends == Sending::TooLarge) {
+            Say(place, Wire::Bytes(TooLargeBytes, 0));
+            return Flush(place);
+        }
         if (place.Does.Sends != Sending::RoomRequests)
             Say(place, Said(Wire::JoinRandom{1, {{"a", RoomKey(place)}}, RoomSize(place)}));
         Flush(place);
@@ -380,6 +389,13 @@ private:
             Reopen(place);
             return Ask(place, now);
         }
+        if (place.Does.Shakes == Shaking::Clean) {
+            if (now >= place.Until) {
+                Send(place, Handshake::Written(place.Greeting, place.Id).Farewell().Sealed());
+                Ask(place, now);
+            }
+            return;
+        }
         if (place.Does.Shakes == Shaking::Renews) {
             if (now - place.LastHeard >= 200ms)
                 Ask(place, now);
@@ -454,6 +470,7 @@ private:
         switch (place.Does.Sends) {
         case Sending::Nothing:
         case Sending::OnHandshake:
+        case Sending::TooLarge:
             return;
         case Sending::Calls:
             for (const long due = Due(place, now, 10); place.Moves < due; ++place.Moves)
@@ -615,6 +632,10 @@ HostilePlayers::Draw WithPartners(Conduct conduct) {
 
 void SetSlowHandshake(std::chrono::milliseconds time) {
     SlowHandshakeMs = time.count();
+}
+
+void SetCleanHold(std::chrono::milliseconds time) {
+    CleanHoldMs = time.count();
 }
 
 HostilePlayers::Draw AnyConduct() {

@@ -32,6 +32,7 @@ enum class Sending {
     ConnectsAgain, ///< Its admitted connect, four times every 10 ms.
     RoomRequests,  ///< Rooms of its own, one after another, at the top rate.
     Fanout,        ///< In a room of eight, calls of about 800 bytes that come back to all, at the top rate.
+    TooLarge,      ///< Once in, one message longer than the relay takes, in one datagram, so that it is sent away.
 };
 
 /// How it shakes hands.
@@ -42,6 +43,8 @@ enum class Shaking {
     NewPorts, ///< Begins anew from a new port as soon as the relay takes it up, or 20 ms after asking if it does not.
     Slowly,   ///< Finishes its handshake a while after the relay began it, as over a long line, and hangs up once
               ///< welcomed.
+    Clean,    ///< Holds its place unfinished for a while, then hangs up and begins anew at once, so that none of its
+              ///< handshakes ever runs out of time or is taken from it.
 };
 
 struct Conduct {
@@ -113,5 +116,7 @@ HostilePlayers::Draw Always(Conduct conduct);
 HostilePlayers::Draw WithPartners(Conduct conduct);
 /// How long those who shake hands slowly take to finish.
 void SetSlowHandshake(std::chrono::milliseconds time);
+/// How long those who shake hands cleanly hold each place before they hang up.
+void SetCleanHold(std::chrono::milliseconds time);
 /// Each player's own draw of all the ways there are.
 HostilePlayers::Draw AnyConduct();

@@ -160,6 +160,7 @@ int main(int argc, char** argv) {
     bool echoFill = false;
     int relayPid = 0;
     int slowMs = 300;
+    int cleanMs = 2500;
     int afterSeconds = 30;
     std::string row;
     std::vector<HandWrittenAttack> handWritten{
@@ -185,6 +186,13 @@ int main(int argc, char** argv) {
                  "first /24 who finishes its handshake --slow-ms after the relay began it, and tries again once in"},
         {"ports", "Handshakes begun anew from a new port as soon as the relay takes them up, or 20 ms after asking, "
                   "one to an address and 4 addresses of each /24; newcomers also call from their first address"},
+        {"clean", "Handshakes held unfinished for --clean-ms and then hung up on and begun anew at once, so that none "
+                  "runs out of time, 16 from each /24"},
+        {"crowded", "Players who say hello and then read nothing, not even the farewell of a relay that turns them "
+                    "away, 16 from each address and 256 from each /24"},
+        {"too-large", "Players who send one message longer than the relay takes once they are in, and read nothing, "
+                      "not even the farewell of the relay that sends them away, 16 from each address and 128 from each "
+                      "/24"},
         {"quiet", "Players who say hello and ask for a room, and then neither read, nor send, nor answer anything"},
         {"mixed", "Players who each draw how they read, what they send and how they shake hands"},
     };
@@ -227,6 +235,8 @@ int main(int argc, char** argv) {
                  "The players of --ack-only also fill what the relay holds for them with calls echoed to themselves");
     app.add_option("--slow-ms", slowMs, "How long the slow caller of --hunt takes to finish its handshake")
         ->check(CLI::Range(1, 2900));
+    app.add_option("--clean-ms", cleanMs, "How long the players of --clean hold each place before they hang up")
+        ->check(CLI::Range(1, 2900));
     app.add_option("--relay-pid", relayPid, "The relay's process, whose memory is then reported, also after the run");
     app.add_option("--after", afterSeconds, "With --relay-pid, how long to watch the relay's memory after the run")
         ->check(CLI::Range(0, 600));
@@ -235,6 +245,7 @@ int main(int argc, char** argv) {
         return *exitCode;
 
     SetSlowHandshake(std::chrono::milliseconds(slowMs));
+    SetCleanHold(std::chrono::milliseconds(cleanMs));
     const Wire::Address relay{Wire::Loopback, port};
     std::optional<RelayWatch> memory;
     std::optional<double> idle;
@@ -266,6 +277,9 @@ int main(int argc, char** argv) {
             {"fanout", {Properly, Sending::Fanout}},
             {"ports", {Never, Sending::Nothing, Shaking::NewPorts}},
             {"quiet", {Never, Sending::Nothing}},
+            {"clean", {Never, Sending::Nothing, Shaking::Clean}},
+            {"crowded", {Never, Sending::Nothing}},
+            {"too-large", {Never, Sending::TooLarge}},
         };
         if (name == "hunt")
             return [](int number, std::minstd_rand&) {
@@ -300,6 +314,12 @@ int main(int argc, char** argv) {
                 written.Where.PerAddress = 16;
             if (written.Name == "ports")
                 written.Where.PerAddress = 1;
+            if (written.Name == "too-large")
+                written.Where = {
+                    .FirstNetwork = written.Where.FirstNetwork, .PerAddress = 16, .AddressesPerNetwork = 8};
+            if (written.Name == "crowded")
+                written.Where = {
+                    .FirstNetwork = written.Where.FirstNetwork, .PerAddress = 16, .AddressesPerNetwork = 16};
             if (written.Name == "hunt")
                 written.Where = {
                     .FirstNetwork = written.Where.FirstNetwork, .PerAddress = 1, .AddressesPerNetwork = 240};
