@@ -130,8 +130,9 @@ TEST_F(Handshaking, EchoedCookiesGetFewPlacesForEachAddressAndBlockAndOnlyForAWh
 }
 
 TEST_F(Handshaking, WhereStrangersPlacesAreTakenACallerTakesOneFromWhoeverNearItHasAskedMore) {
-    // By what each has asked alone: no place here grows older than a handshake may take, however slowly the test runs.
-    Listening = Transport::Listen({Loopback, 0}, Places, Places / 2, Places / 2, std::chrono::hours(1));
+    // By what each has asked alone: every place here is older than a handshake may take from the first, however fast
+    // the test runs.
+    Listening = Transport::Listen({Loopback, 0}, Places, Places / 2, Places / 2, std::chrono::milliseconds(0));
     // Each step's callers are on new ports.
     struct Step {
         std::string_view What;
@@ -145,7 +146,10 @@ TEST_F(Handshaking, WhereStrangersPlacesAreTakenACallerTakesOneFromWhoeverNearIt
         {"three more addresses fill the block", {0x7f000003, 0x7f000004, 0x7f000005}, 4, 12},
         {"an address of the full block takes all that the one whose ports gave way holds", {0x7f000006}, 10, 4},
         {"another takes from those that have asked more, till it has asked one less", {0x7f000007}, 10, 3},
-        {"one that has asked all but one as much as the rest gets none", {0x7f000007}, 10, 0},
+        {"one that has asked all but one as much as the rest gets none of theirs, but one of its other port's",
+         {0x7f000007},
+         10,
+         1},
     };
     for (const Step& step : steps)
         EXPECT_EQ(EchoCookies(step.Hosts, step.Each, 10 * int(&step - steps.data())), step.Begun) << step.What;

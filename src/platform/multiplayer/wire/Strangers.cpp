@@ -104,60 +104,83 @@ void Strangers::Finish(Address from, std::uint32_t connectId) {
 
 bool Strangers::Admit(const Stranger& caller, std::optional<Stranger>& displaced) {
     displaced.reset();
-    const std::uint32_t host = caller.From.Host;
-    const std::uint32_t exempt = Heads.ExemptAddress();
     if (Waits(caller.From, caller.Since))
         return false;
-    const auto addressRecord = [this](const Stranger& stranger) { return StrikesAt(stranger.From.Host); };
-    switch (Heads.Reached(host)) {
-    case Headcount::Bound::None:
+    const Headcount::Bound bound = Heads.Reached(caller.From.Host);
+    if (bound == Headcount::Bound::None) {
         Count(caller);
         return true;
-    case Headcount::Bound::Address: {
-        const auto [begin, end] = Range(host, host);
-        int own = 0;
-        for (auto at = begin; at != end; ++at)
-            own += at->second.From.Port == caller.From.Port;
-        // The ports of one address share its record.
-        const auto none = [](const Stranger&) { return 0; };
-        const Group giving = FirstToGiveWay(begin, end, PortOf, none, exempt, own, caller.Since);
-        if (giving.Places == 0)
-            return false;
-        Take(giving.Giving(), caller, displaced, false);
-        return true;
     }
-    case Headcount::Bound::Network: {
-        const auto [begin, end] = Range(host & ~0xFFu, host | 0xFFu);
-        const Group giving = FirstToGiveWay(begin, end, AddressOf, addressRecord, exempt,
-                                            Heads.AtAddress(host) + StrikesAt(host), caller.Since);
-        if (giving.Places == 0)
-            return false;
-        Take(giving.Giving(), caller, displaced, true);
-        return true;
-    }
-    case Headcount::Bound::All: {
-        const int own = Heads.InNetwork(host) + StrikesIn(host);
-        if (!Outnumbers(Heads.Largest() + WorstNetwork, own))
-            return false;
-        // One walk over the places finds the network that gives way first, among those that would, and then its
-        // address that does. The places are in the order of their addresses, so a network's are together, but for
-        // the exempt address's neighbours, which it parts in two.
-        const auto network = [exempt](const Stranger& stranger) {
-            return stranger.From.Host == exempt ? std::uint64_t(1) << 32 : std::uint64_t(NetworkOf(stranger.From.Host));
-        };
-        const auto networkRecord = [this](const Stranger& stranger) { return StrikesIn(stranger.From.Host); };
-        const Group first = FirstToGiveWay(All.begin(), All.end(), network, networkRecord, 0, own, caller.Since);
-        if (first.Places == 0)
-            return false;
-        const std::uint32_t chosen = first.Oldest->second.From.Host;
-        const auto [begin, end] = chosen == exempt ? Range(exempt, exempt) : Range(chosen & ~0xFFu, chosen | 0xFFu);
-        Take(FirstToGiveWay(begin, end, AddressOf, addressRecord, chosen == exempt ? 0 : exempt, 0, caller.Since)
-                 .Giving(),
-             caller, displaced, true);
-        return true;
-    }
-    }
-    return false;
+    // Where nobody of a wider group gives way to the caller's, it may still take the place of one of its own group by
+    // the same rule, so that what its neighbours have asked falls on them: among all, within its network, at its
+    // address.
+    return (bound == Headcount::Bound::All && TakeAmongNetworks(caller, displaced)) ||
+           (bound >= Headcount::Bound::Network && caller.From.Host != Heads.ExemptAddress() &&
+            TakeInNetwork(caller, displaced)) ||
+           TakeAtAddress(caller, displaced);
+}
+
+bool Strangers::TakeAtAddress(const Stranger& caller, std::optional<Stranger>& displaced) {
+    const std::uint32_t host = caller.From.Host;
+    const auto [begin, end] = Range(host, host);
+    const auto [ownBegin, ownEnd] = All.equal_range(Key(caller.From));
+    // The ports of one address share its record.
+    const auto none = [](const Stranger&) { return 0; };
+    const Group giving = FirstToGiveWay(begin, end, PortOf, none, 0, RipeIn(ownBegin, ownEnd, 0, caller.Since),
+                                        PortOf(caller), false, caller.Since);
+    if (giving.Places == 0)
+        return false;
+    Take(giving.Giving(), caller, displaced, false);
+    return true;
+}
+
+bool Strangers::TakeInNetwork(const Stranger& caller, std::optional<Stranger>& displaced) {
+    const std::uint32_t host = caller.From.Host;
+    const auto [begin, end] = Range(host & ~0xFFu, host | 0xFFu);
+    // Between the addresses of a network, where each holds a few, a young place asks as an older one does: a newcomer
+    // gets in beside neighbours who keep their places young, and they soon have a record that spares its own.
+    const int own = Heads.AtAddress(host) + StrikesAt(host);
+    const Group giving =
+        FirstToGiveWay(begin, end, AddressOf, AddressRecord(), Heads.ExemptAddress(), own, host, true, caller.Since);
+    if (giving.Places == 0)
+        return false;
+    Take(giving.Giving(), caller, displaced, true);
+    return true;
+}
+
+bool Strangers::TakeAmongNetworks(const Stranger& caller, std::optional<Stranger>& displaced) {
+    const std::uint32_t host = caller.From.Host;
+    const std::uint32_t exempt = Heads.ExemptAddress();
+    const auto [ownBegin, ownEnd] = host == exempt ? Range(exempt, exempt) : Range(host & ~0xFFu, host | 0xFFu);
+    const int own = RipeIn(ownBegin, ownEnd, host == exempt ? 0 : exempt, caller.Since) + StrikesIn(host);
+    // What the largest network holds is at least what it has asked of places older than a handshake takes.
+    if (!Outnumbers(Heads.Largest() + WorstNetwork, own))
+        return false;
+    // One walk over the places finds the network that gives way first, among those that would, and then its address
+    // that does. The places are in the order of their addresses, so a network's are together, but for the exempt
+    // address's neighbours, which it parts in two.
+    const auto network = [exempt](const Stranger& stranger) {
+        return stranger.From.Host == exempt ? std::uint64_t(1) << 32 : std::uint64_t(NetworkOf(stranger.From.Host));
+    };
+    const auto networkRecord = [this](const Stranger& stranger) { return StrikesIn(stranger.From.Host); };
+    const Group first =
+        FirstToGiveWay(All.begin(), All.end(), network, networkRecord, 0, own, network(caller), false, caller.Since);
+    if (first.Places == 0)
+        return false;
+    const std::uint32_t chosen = first.Oldest->second.From.Host;
+    const auto [begin, end] = chosen == exempt ? Range(exempt, exempt) : Range(chosen & ~0xFFu, chosen | 0xFFu);
+    // Whichever of its addresses comes first, since the network as a whole has asked more.
+    Take(FirstToGiveWay(begin, end, AddressOf, AddressRecord(), chosen == exempt ? 0 : exempt, Anyone, host, false,
+                        caller.Since)
+             .Giving(),
+         caller, displaced, true);
+    return true;
+}
+
+int Strangers::RipeIn(Held::iterator begin, Held::iterator end, std::uint32_t skipped, Clock::time_point now) const {
+    return int(std::count_if(begin, end, [&](const auto& at) {
+        return at.second.From.Host != skipped && at.second.Since <= now - Finishing;
+    }));
 }
 
 void Strangers::Group::Add(Held::iterator at, Clock::time_point ripeBefore) {
@@ -175,19 +198,20 @@ std::pair<Strangers::Held::iterator, Strangers::Held::iterator> Strangers::Range
 
 template <class GroupOf, class RecordOf>
 Strangers::Group Strangers::FirstToGiveWay(Held::iterator begin, Held::iterator end, GroupOf group, RecordOf record,
-                                           std::uint32_t skipped, int own, Clock::time_point now) const {
+                                           std::uint32_t skipped, int own, std::uint64_t ownGroup, bool young,
+                                           Clock::time_point now) const {
     // The groups are each together, and a range that is full holds few.
     Group first{.Oldest = end, .OldestRipe = end};
     for (auto at = begin; at != end;) {
         const std::uint64_t id = group(at->second);
-        Group one{.Oldest = end, .OldestRipe = end};
+        Group one{.Oldest = end, .OldestRipe = end, .Young = young};
         for (; at != end && group(at->second) == id; ++at)
             if (at->second.From.Host != skipped) {
                 if (one.Places == 0)
                     one.Strikes = record(at->second);
                 one.Add(at, now - Finishing);
             }
-        if (one.GivesWayTo(own) && one.Before(first))
+        if (id != ownGroup && one.GivesWayTo(own) && one.Before(first))
             first = one;
     }
     return first;

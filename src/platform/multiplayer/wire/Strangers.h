@@ -11,20 +11,23 @@
 namespace Wire {
 
 /// The places of callers who have shown a cookie but not yet finished the handshake, bounded in all, for each address
-/// and for each network. What a group has asked of them is what it holds, and the handshakes of it that ended
-/// unfinished during the last `RecordSpan`, given way or run out of time (`Strike`). Where one of the bounds is
-/// reached, a caller takes the place of the oldest stranger of whoever there has asked most, if that has asked at
-/// least two more than the caller's own has, or if the caller's own has asked nothing: of a network among all, of an
-/// address in the caller's network, of a port at the caller's address (the ports of an address share its record). The
-/// one that gave way, its address (its port, where the caller shares its address), then waits `wait` before it may
-/// begin another, so that it cannot take the place straight back. So one who holds many places, or keeps them young
-/// by renewing them, or leaves them to be taken and comes back from its network's other addresses, gives way to one
-/// who asks little, however slow that one's handshake is; one who asks little never gives way to one who asks more
-/// but for a newcomer's first place; and a full group of neighbours who each hold one still lets a newcomer in.
+/// and for each network. What a group has asked of them is its places older than `finishing`, the time an honest
+/// handshake may take, and its handshakes that ended unfinished during the last `RecordSpan`: given way, run out of
+/// time or hung up (`Strike`, `Counted`). Where one of the bounds is reached, a caller takes the place of whoever there
+/// has asked most, if that has asked at least two more than the caller's own has, or if the caller's own has asked
+/// nothing: of a network among all, of an address in the caller's network, of a port at the caller's address (the ports
+/// of an address share its record); where nobody gives way among all, it may still take one within its own network,
+/// and then at its own address, by the same rule. Whoever gives way gives up its oldest place older than `finishing`,
+/// if it has one, and else its oldest; among those that would give way, whoever has asked most goes first, then
+/// whoever holds most such older places, then whoever holds the oldest. The one that gave way, its address (its port,
+/// where the caller shares its address), then waits `wait` before it may begin another, so that it cannot take the
+/// place straight back.
 ///
-/// A place younger than `finishing`, the time an honest handshake may take, is spared while any group that gives way
-/// holds one that is older: whoever holds most of those older places gives way first. A handshake that finishes
-/// leaves its place at once (`Finish`), so a busy address's finished callers never make it seem to hold most.
+/// So a burst of callers who finish within a second asks nothing and never gives way; one who holds places for
+/// seconds, or keeps them young by renewing them, or leaves them to be taken and comes back from its network's other
+/// addresses, soon has asked far more than it holds, and gives way to a neighbour who asks little, however slow that
+/// one's handshake is; and a full group of neighbours who each hold one still lets a newcomer in once their places
+/// are older than a handshake takes. A handshake that finishes leaves its place at once (`Finish`).
 class Strangers {
 public:
     using Clock = std::chrono::steady_clock;
@@ -72,27 +75,42 @@ private:
         Held::iterator OldestRipe;
 
         void Add(Held::iterator at, Clock::time_point ripeBefore);
-        int Asked() const { return Places + Strikes; }
+        bool Young = false; ///< Whether its places younger than `Finishing` have asked too.
+        int Asked() const { return (Young ? Places : Ripe) + Strikes; }
         /// Who of it would give way.
         Held::iterator Giving() const { return Ripe > 0 ? OldestRipe : Oldest; }
-        /// Whether it would give way before `other`: by its older places, then by what it has asked, then by whose is
+        /// Whether it would give way before `other`: by what it has asked, then by its older places, then by whose is
         /// older.
         bool Before(const Group& other) const {
-            if (Ripe != other.Ripe || Asked() != other.Asked())
-                return Ripe != other.Ripe ? Ripe > other.Ripe : Asked() > other.Asked();
-            return Places > 0 && Giving()->second.Since < other.Giving()->second.Since;
+            if (Places == 0 || other.Places == 0)
+                return Places > other.Places;
+            if (Asked() != other.Asked() || Ripe != other.Ripe)
+                return Asked() != other.Asked() ? Asked() > other.Asked() : Ripe > other.Ripe;
+            return Giving()->second.Since < other.Giving()->second.Since;
         }
-        /// Whether it gives way to a caller whose own group has asked `own`.
-        bool GivesWayTo(int own) const { return Places > 0 && Outnumbers(Asked(), own); }
+        /// Whether it gives way to a caller whose own group has asked `own`, which may be `Anyone`.
+        bool GivesWayTo(int own) const { return Places > 0 && (own == Anyone || Outnumbers(Asked(), own)); }
     };
+    static constexpr int Anyone = -1;
     static bool Outnumbers(int asked, int own) { return asked > 0 && (asked >= own + 2 || own == 0); }
 
-    /// Whichever group of the range gives way first to a caller whose own group has asked `own`, or one of no places
-    /// if none does; `group` tells each one's group, and `record` how many of its handshakes ended unfinished. Those
-    /// from `skipped` are of no group of the range.
+    /// Whichever group of the range gives way first to a caller whose own group, `ownGroup`, has asked `own`, or one of
+    /// no places if none does; `group` tells each one's group, and `record` how many of its handshakes ended
+    /// unfinished. Those from `skipped` are of no group of the range.
     template <class GroupOf, class RecordOf>
     Group FirstToGiveWay(Held::iterator begin, Held::iterator end, GroupOf group, RecordOf record,
-                         std::uint32_t skipped, int own, Clock::time_point now) const;
+                         std::uint32_t skipped, int own, std::uint64_t ownGroup, bool young,
+                         Clock::time_point now) const;
+    /// Where a caller takes a place of another port of its address, of another address of its network, or of another
+    /// network; false if nobody there gives way to it.
+    bool TakeAtAddress(const Stranger& caller, std::optional<Stranger>& displaced);
+    bool TakeInNetwork(const Stranger& caller, std::optional<Stranger>& displaced);
+    bool TakeAmongNetworks(const Stranger& caller, std::optional<Stranger>& displaced);
+    /// How many of those places, but for those from `skipped`, are older than a handshake takes.
+    int RipeIn(Held::iterator begin, Held::iterator end, std::uint32_t skipped, Clock::time_point now) const;
+    auto AddressRecord() const {
+        return [this](const Stranger& stranger) { return StrikesAt(stranger.From.Host); };
+    }
     /// `wholeAddress` if the address it came from waits, rather than its port alone.
     void Take(Held::iterator displaced, const Stranger& caller, std::optional<Stranger>& out, bool wholeAddress);
     bool Waits(Address from, Clock::time_point now) const;
