@@ -126,12 +126,9 @@ bool Strangers::TakeAtAddress(const Stranger& caller, std::optional<Stranger>& d
     const auto [ownBegin, ownEnd] = All.equal_range(Key(caller.From));
     // The ports of one address share its record.
     const auto none = [](const Stranger&) { return 0; };
-    const Group giving = FirstToGiveWay(begin, end, PortOf, none, 0, RipeIn(ownBegin, ownEnd, 0, caller.Since),
-                                        PortOf(caller), false, caller.Since);
-    if (giving.Places == 0)
-        return false;
-    Take(giving.Giving(), caller, displaced, false);
-    return true;
+    return Take(FirstToGiveWay(begin, end, PortOf, none, 0, RipeIn(ownBegin, ownEnd, 0, caller.Since), PortOf(caller),
+                               false, caller.Since),
+                caller, displaced, false);
 }
 
 bool Strangers::TakeInNetwork(const Stranger& caller, std::optional<Stranger>& displaced) {
@@ -140,12 +137,9 @@ bool Strangers::TakeInNetwork(const Stranger& caller, std::optional<Stranger>& d
     // Between the addresses of a network, where each holds a few, a young place asks as an older one does: a newcomer
     // gets in beside neighbours who keep their places young, and they soon have a record that spares its own.
     const int own = Heads.AtAddress(host) + StrikesAt(host);
-    const Group giving =
-        FirstToGiveWay(begin, end, AddressOf, AddressRecord(), Heads.ExemptAddress(), own, host, true, caller.Since);
-    if (giving.Places == 0)
-        return false;
-    Take(giving.Giving(), caller, displaced, true);
-    return true;
+    return Take(
+        FirstToGiveWay(begin, end, AddressOf, AddressRecord(), Heads.ExemptAddress(), own, host, true, caller.Since),
+        caller, displaced, true);
 }
 
 bool Strangers::TakeAmongNetworks(const Stranger& caller, std::optional<Stranger>& displaced) {
@@ -170,11 +164,9 @@ bool Strangers::TakeAmongNetworks(const Stranger& caller, std::optional<Stranger
     const std::uint32_t chosen = first.Oldest->second.From.Host;
     const auto [begin, end] = chosen == exempt ? Range(exempt, exempt) : Range(chosen & ~0xFFu, chosen | 0xFFu);
     // Whichever of its addresses comes first, since the network as a whole has asked more.
-    Take(FirstToGiveWay(begin, end, AddressOf, AddressRecord(), chosen == exempt ? 0 : exempt, Anyone, host, false,
-                        caller.Since)
-             .Giving(),
-         caller, displaced, true);
-    return true;
+    return Take(FirstToGiveWay(begin, end, AddressOf, AddressRecord(), chosen == exempt ? 0 : exempt, Anyone, host,
+                               false, caller.Since),
+                caller, displaced, true);
 }
 
 int Strangers::RipeIn(Held::iterator begin, Held::iterator end, std::uint32_t skipped, Clock::time_point now) const {
@@ -217,8 +209,10 @@ Strangers::Group Strangers::FirstToGiveWay(Held::iterator begin, Held::iterator 
     return first;
 }
 
-void Strangers::Take(Held::iterator displaced, const Stranger& caller, std::optional<Stranger>& out,
-                     bool wholeAddress) {
+bool Strangers::Take(const Group& giving, const Stranger& caller, std::optional<Stranger>& out, bool wholeAddress) {
+    if (giving.Places == 0)
+        return false;
+    const Held::iterator displaced = giving.Giving();
     out = displaced->second;
     const Address from = displaced->second.From;
     Strike(from.Host, caller.Since);
@@ -233,6 +227,7 @@ void Strangers::Take(Held::iterator displaced, const Stranger& caller, std::opti
     Heads.Uncount(displaced->second.From.Host);
     All.erase(displaced);
     Count(caller);
+    return true;
 }
 
 bool Strangers::Waits(Address from, Clock::time_point now) const {

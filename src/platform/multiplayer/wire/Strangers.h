@@ -111,8 +111,9 @@ private:
     auto AddressRecord() const {
         return [this](const Stranger& stranger) { return StrikesAt(stranger.From.Host); };
     }
-    /// `wholeAddress` if the address it came from waits, rather than its port alone.
-    void Take(Held::iterator displaced, const Stranger& caller, std::optional<Stranger>& out, bool wholeAddress);
+    /// Whether the caller took the place of the one of that group who gives way; `wholeAddress` if the address it came
+    /// from then waits, rather than its port alone.
+    bool Take(const Group& giving, const Stranger& caller, std::optional<Stranger>& out, bool wholeAddress);
     bool Waits(Address from, Clock::time_point now) const;
     /// Ends the wait that was set first.
     void LetOff();
