@@ -213,7 +213,7 @@ std::unique_ptr<Transport> Transport::Listen(Address address, int peers, int pee
 Transport::Transport(ENetHost& host, Headcount::Limits everyone, std::optional<std::chrono::milliseconds> listening)
     : Host(host), HalfOpen({int(host.peerCount) / 4, StrangersPerAddress, StrangersPerNetwork}, Loopback,
                            HalfOpenPatience, listening.value_or(HandshakeTime)),
-      Everyone(everyone, Loopback), Watches(host.peerCount), Outgoing(host) {
+      Everyone(everyone, Loopback), Ahead(host.peerCount), Watches(host.peerCount), Outgoing(host) {
     if (listening)
         Cookies.emplace();
     Host.checksum = Checksum;
@@ -250,6 +250,7 @@ PeerId Transport::Connect(Address address, int version) {
 }
 
 bool Transport::Screen() {
+    Waiting::Settle();
     // The library takes a connect only when it is the datagram that has been admitted below.
     Host.duplicatePeers = 0;
     const ByteView datagram(Host.receivedData, Host.receivedDataLength);
@@ -387,6 +388,7 @@ bool Transport::Service(PeerListener& listener) {
     // Without an event to fill, the library takes every datagram that has come rather than stopping at the first
     // connection that it completes, and keeps what it has to tell for the calls below, which walk no places.
     enet_host_service(&Host, nullptr, 0);
+    Waiting::Settle();
     LetGoOfTheDisplaced(listener);
     bool told = false;
     for (ENetEvent event; enet_host_check_events(&Host, &event) > 0; told = true) {
@@ -407,7 +409,6 @@ bool Transport::Service(PeerListener& listener) {
             listener.OnDisconnect(id, DisconnectCause(event.data));
         }
     }
-    Ahead.Settle(Host);
     LetGoOfTheDoomed(listener);
     return told;
 }
