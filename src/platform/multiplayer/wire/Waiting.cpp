@@ -36,8 +36,8 @@ bool Waits(const Command& command, enet_uint16& last) {
 thread_local Waiting::Place* Waiting::Taking = nullptr;
 
 Waiting::Waiting(std::size_t places) : Places(places) {
-    for (Place& place : Places)
-        place.Of = this;
+    for (std::size_t index = 0; index < places; ++index)
+        Places[index] = {this, std::uint16_t(index)};
 }
 
 void Waiting::Sift(ENetHost& host, std::uint16_t index, std::size_t room) {
@@ -69,6 +69,7 @@ void Waiting::Sift(ENetHost& host, std::uint16_t index, std::size_t room) {
         pieces[pieceCount++] = {command.At, command.Bytes, drop};
         return pieceCount < pieces.size();
     });
+    Host = &host;
     Taking = &Places[index];
     if (!dropping)
         return;
@@ -87,6 +88,18 @@ void Waiting::Sift(ENetHost& host, std::uint16_t index, std::size_t room) {
 }
 
 void Waiting::Settle() {
+    if (!Taking)
+        return;
+    // The library hands a message on by moving it to the end of the peer's list of those to be received, and only
+    // the host's user takes them off: those it has handed on since are the last ones that are still counted.
+    ENetList& handedOn = Taking->Of->Host->peers[Taking->Index].dispatchedCommands;
+    for (ENetListIterator at = enet_list_previous(enet_list_end(&handedOn)); at != enet_list_end(&handedOn);
+         at = enet_list_previous(at)) {
+        ENetPacket* packet = reinterpret_cast<ENetIncomingCommand*>(at)->packet;
+        if (!packet || packet->freeCallback != Release)
+            break;
+        Forget(*packet);
+    }
     Taking = nullptr;
 }
 
@@ -100,9 +113,15 @@ void Waiting::Made(ENetPacket& packet) {
 }
 
 void Waiting::Release(ENetPacket* packet) {
-    auto& place = *static_cast<Place*>(packet->userData);
-    place.Held -= Cost(packet->dataLength);
-    place.Of->InAll -= Cost(packet->dataLength);
+    Forget(*packet);
+}
+
+void Waiting::Forget(ENetPacket& packet) {
+    auto& place = *static_cast<Place*>(packet.userData);
+    place.Held -= Cost(packet.dataLength);
+    place.Of->InAll -= Cost(packet.dataLength);
+    packet.freeCallback = nullptr;
+    packet.userData = nullptr;
 }
 
 } // namespace Wire

@@ -15,10 +15,10 @@ namespace Wire {
 /// its datagram unread: a sender resends it as it would a lost one, and an honest sender has only a few messages in
 /// flight. The message that a channel waits for is always let through.
 ///
-/// Only what the library really keeps is counted, as it keeps it: each message the library takes from a peer's
-/// datagram is counted from the moment it makes a packet of it until it frees that packet, once the message has been
-/// handed over and destroyed, or thrown away, or its connection reset. What it throws away on arrival, as a duplicate
-/// or beyond its window, makes no packet and costs nothing. So no count needs a walk over what is held.
+/// Only what the library really keeps waiting is counted, as it keeps it: each message the library takes from a peer's
+/// datagram is counted from the moment it makes a packet of it until it hands it on in turn, or frees it, thrown away
+/// or with its connection. What it throws away on arrival, as a duplicate or beyond its window, makes no packet and
+/// costs nothing. So no count needs a walk over what is held.
 class Waiting {
 public:
     /// What the library keeps beside a waiting message's payload, somewhat more than it is.
@@ -34,6 +34,7 @@ public:
     /// then makes of it is counted as that peer's, until `Settle`.
     void Sift(_ENetHost& host, std::uint16_t index, std::size_t room);
     /// Once the library has taken the last datagram sifted: before any other datagram reaches it, and after a service.
+    /// What it has handed on in turn since is no longer counted: it goes to the host's user in this service.
     static void Settle();
     /// What the peer in that place has waiting, as it costs in memory.
     std::size_t Held(std::size_t index) const { return index < Places.size() ? Places[index].Held : 0; }
@@ -47,14 +48,18 @@ private:
     /// What one place holds. The packets point at it, so the places never move.
     struct Place {
         Waiting* Of = nullptr;
+        std::uint16_t Index = 0;
         std::size_t Held = 0;
     };
 
     static void Release(_ENetPacket* packet);
+    /// Counts the packet no longer.
+    static void Forget(_ENetPacket& packet);
 
     /// The place whose datagram the library is taking, if any.
     static thread_local Place* Taking;
 
+    _ENetHost* Host = nullptr;
     std::vector<Place> Places;
     std::size_t InAll = 0; ///< The sum of what the places hold.
 };
