@@ -124,8 +124,8 @@ TEST_F(Handshaking, EchoedCookiesGetFewPlacesForEachAddressAndBlockAndOnlyForAWh
     EXPECT_EQ(Listener.Connected, std::vector{Loopback});
 }
 
-TEST_F(Handshaking, WhereStrangersPlacesAreTakenACallerTakesOneFromWhoeverNearItHoldsMore) {
-    // By what each holds alone: no place here grows older than a handshake may take, however slowly the test runs.
+TEST_F(Handshaking, WhereStrangersPlacesAreTakenACallerTakesOneFromWhoeverNearItHasAskedMore) {
+    // By what each has asked alone: no place here grows older than a handshake may take, however slowly the test runs.
     Listening = Transport::Listen({Loopback, 0}, Places, Places / 2, Places / 2, std::chrono::hours(1));
     // Each step's callers are on new ports.
     struct Step {
@@ -138,9 +138,9 @@ TEST_F(Handshaking, WhereStrangersPlacesAreTakenACallerTakesOneFromWhoeverNearIt
         {"an address fills its share from one port", {0x7f000002}, 10, 4},
         {"another port of it takes two, till the two hold alike", {0x7f000002}, 10, 2},
         {"three more addresses fill the block", {0x7f000003, 0x7f000004, 0x7f000005}, 4, 12},
-        {"an address of the full block takes from those that hold more, till it holds one less", {0x7f000006}, 10, 3},
-        {"and one more, less still", {0x7f000007}, 10, 2},
-        {"one that holds as much as the rest gets none", {0x7f000006}, 10, 0},
+        {"an address of the full block takes all that the one whose ports gave way holds", {0x7f000006}, 10, 4},
+        {"another takes from those that have asked more, till it has asked one less", {0x7f000007}, 10, 3},
+        {"one that has asked all but one as much as the rest gets none", {0x7f000007}, 10, 0},
     };
     for (const Step& step : steps)
         EXPECT_EQ(EchoCookies(step.Hosts, step.Each, 10 * int(&step - steps.data())), step.Begun) << step.What;

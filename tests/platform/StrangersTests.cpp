@@ -26,8 +26,13 @@ struct Case {
     std::vector<Place> Held;
     Place Caller;
     bool Admitted;
-    std::optional<Place> GivesWay; ///< Whose place the caller takes, by address and port.
+    std::optional<Place> GivesWay;          ///< Whose place the caller takes, by address and port.
+    std::vector<std::uint32_t> Struck = {}; ///< A handshake of each of these ended unfinished a second ago.
 };
+
+void PrintTo(const Case& test, std::ostream* out) {
+    *out << test.What;
+}
 
 class TakingAPlace : public testing::TestWithParam<Case> {};
 
@@ -68,13 +73,45 @@ INSTANTIATE_TEST_SUITE_P(
                          {{Local, 1, 10ms}, {Far, 1, 2s}, {Far, 2, 10ms}},
                          {Far, 3, 0ms},
                          false,
-                         std::nullopt}),
+                         std::nullopt},
+                    Case{"a slow handshake is spared while neighbours who left theirs unfinished hold younger places",
+                         {64, 4, 3},
+                         {{Neighbour, 1, 400ms}, {Far, 1, 100ms}, {0x7f650003, 1, 50ms}},
+                         {0x7f650004, 1, 0ms},
+                         true,
+                         Place{Far, 1, 100ms},
+                         {Far, 0x7f650003}},
+                    Case{"one who left a handshake unfinished takes no place from those who hold one, though it holds "
+                         "none",
+                         {64, 4, 2},
+                         {{Far, 1, 2s}, {Neighbour, 1, 2s}},
+                         {0x7f650003, 1, 0ms},
+                         false,
+                         std::nullopt,
+                         {0x7f650003}},
+                    Case{"one who left a handshake unfinished gives way to a caller whose own holds one less",
+                         {64, 4, 3},
+                         {{Far, 1, 10ms}, {Neighbour, 1, 20ms}, {Neighbour, 2, 30ms}},
+                         {Far, 2, 0ms},
+                         true,
+                         Place{Neighbour, 2, 30ms},
+                         {Neighbour}},
+                    Case{"among all, a network that left more handshakes unfinished than a busy address holds gives "
+                         "way first",
+                         {4, 4, 16},
+                         {{Local, 1, 10ms}, {Local, 2, 20ms}, {Local, 3, 30ms}, {Far, 1, 40ms}},
+                         {Elsewhere, 1, 0ms},
+                         true,
+                         Place{Far, 1, 40ms},
+                         {Neighbour, Neighbour, Neighbour}}),
     [](const auto& info) { return std::to_string(info.index); });
 
-TEST_P(TakingAPlace, GoesFirstToWhoeverHoldsMostOfThePlacesOlderThanAHandshakeTakes) {
+TEST_P(TakingAPlace, GoesFirstToWhoeverHasAskedMostOfThosePlacesOlderThanAHandshakeTakes) {
     const Case& test = GetParam();
     const Strangers::Clock::time_point now = Strangers::Clock::now();
     Strangers strangers(test.Limits, Local, 3s, 1s);
+    for (const std::uint32_t host : test.Struck)
+        strangers.Strike(host, now - 1s);
     std::uint32_t connect = 0;
     for (const Place& place : test.Held)
         strangers.Count({{place.Host, place.Port}, ++connect, now - place.Age});

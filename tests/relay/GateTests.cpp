@@ -365,6 +365,42 @@ TEST(RelayGate, ANeighboursUnfinishedHandshakesDoNotShutACallerOut) {
     }
 }
 
+TEST(RelayGate, ASlowCallerGetsInBesideANetworksHoldersWhoComeBackFromEveryAddress) {
+    RelayProcess relay;
+    constexpr std::uint32_t network = 0x7f0d0300;
+    // 239 addresses of one /24 hold a handshake each, and take a place anew as soon as they may; so the /24's places
+    // change hands all the time, and none of them lives as long as a handshake may take.
+    Holders holders(relay.Port(), Addresses(network + 2, 239), 1, true);
+    Clock::time_point step = Clock::now();
+    const auto hold = [&] {
+        if (Clock::now() >= step) {
+            step += 10ms;
+            holders.Step();
+        }
+    };
+    for (const Clock::time_point end = Clock::now() + 4s; Clock::now() < end; std::this_thread::sleep_for(1ms))
+        hold();
+    ASSERT_GT(holders.Welcomed(), 16) << "the holders take the /24's places in turn";
+
+    // A caller from another address of the /24 who reads only every 250 ms, and so takes some 250 ms for each step of
+    // its handshake.
+    int inOnTime = 0;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        Caller caller(relay.Port(), network + 250);
+        Clock::time_point read = Clock::now();
+        for (const Clock::time_point end = Clock::now() + 2s; !caller.Listener.Connected && Clock::now() < end;
+             std::this_thread::sleep_for(1ms)) {
+            hold();
+            if (Clock::now() >= read) {
+                read += 250ms;
+                caller.Socket->Poll(caller.Listener, 0ms);
+            }
+        }
+        inOnTime += caller.Listener.Connected == 1 && caller.Listener.Ended.empty();
+    }
+    EXPECT_EQ(inOnTime, 10);
+}
+
 TEST(RelayGate, AFullNetworkOfNeighboursWhoEachHoldOneUnfinishedHandshakeStillLetsACallerIn) {
     RelayProcess relay;
     constexpr std::uint32_t network = 0x7f0d0200;

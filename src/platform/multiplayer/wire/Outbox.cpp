@@ -38,7 +38,7 @@ void Outbox::Release(ENetPacket* packet) {
     Line& line = *part.Of;
     line.Held -= PacketCost(*packet);
     if ((part.Held -= PacketCost(*packet)) == 0)
-        line.Parts.erase(part.Cause);
+        line.Parts.erase(part.By);
     if (IsReliable(*packet)) {
         --line.Reliable;
         line.Freed += PacketCost(*packet);
@@ -59,7 +59,7 @@ void Outbox::Send(PeerId peer, ByteView message, Delivery delivery, PeerId cause
     ENetPacket* packet = enet_packet_create(message.data(), message.size(), flags);
     if (!packet)
         return;
-    Part& part = line.Parts.try_emplace(cause, Part{&line, cause}).first->second;
+    Part& part = line.Parts.try_emplace(CauseOf(cause), Part{&line, CauseOf(cause)}).first->second;
     packet->userData = &part;
     packet->freeCallback = Release;
     const std::size_t inLibrary = line.Held - line.Waiting;
@@ -100,16 +100,16 @@ void Outbox::MoveOn() {
 }
 
 std::size_t Outbox::HeldFor(PeerId peer, PeerId cause) const {
-    const auto found = Lines[peer].Parts.find(cause);
+    const auto found = Lines[peer].Parts.find(CauseOf(cause));
     return found == Lines[peer].Parts.end() ? 0 : found->second.Held;
 }
 
 PeerId Outbox::MostHeldBy(PeerId peer, PeerId cause, std::size_t bytes) const {
     PeerId most = cause;
     std::size_t held = HeldFor(peer, cause) + bytes;
-    for (const auto& [other, part] : Lines[peer].Parts)
-        if (part.Held > held) {
-            most = other;
+    for (const auto& [by, part] : Lines[peer].Parts)
+        if (part.Held > held && CauseOf(by.first) == by) {
+            most = by.first;
             held = part.Held;
         }
     return most;
@@ -130,6 +130,10 @@ void Outbox::DropWaiting(Line& line) {
         line.Waiting -= PacketCost(*line.Queue[line.Next]);
         enet_packet_destroy(line.Queue[line.Next]);
     }
+}
+
+Outbox::Cause Outbox::CauseOf(PeerId cause) const {
+    return {cause, Host.peers[cause].connectID};
 }
 
 bool Outbox::IsCurrent(PeerId peer, const Line& line) const {

@@ -32,9 +32,10 @@ public:
     /// Hands the library what now has room, and drops what waits for a connection that has ended.
     void MoveOn();
     std::size_t Held(PeerId peer) const { return Lines[peer].Held; }
-    /// What of it `cause` caused.
+    /// What of it `cause` caused, in its present connection.
     std::size_t HeldFor(PeerId peer, PeerId cause) const;
-    /// Whoever caused most of what is held for the peer, with `bytes` more counted as `cause`'s.
+    /// Whoever caused most of what is held for the peer, with `bytes` more counted as `cause`'s; of those still
+    /// connected, since one who has gone cannot answer for it.
     PeerId MostHeldBy(PeerId peer, PeerId cause, std::size_t bytes) const;
     /// Whether a reliable message for the peer is held, which only its acknowledgement frees.
     bool HoldsReliable(PeerId peer) const { return Lines[peer].Reliable > 0; }
@@ -46,9 +47,11 @@ public:
 private:
     struct Line;
     /// What one cause holds in a line. It lasts while it holds anything, so the messages can point at it.
+    /// A cause is its place and the connection in it: one who comes later to the same place caused none of it.
+    using Cause = std::pair<PeerId, std::uint32_t>;
     struct Part {
         Line* Of;
-        PeerId Cause;
+        Cause By;
         std::size_t Held = 0;
     };
 
@@ -63,7 +66,7 @@ private:
         std::size_t Next = 0;         ///< In `Queue`.
         std::uint32_t Connection = 0; ///< The connection for which they wait.
         bool Ready = false;           ///< In `Ready`.
-        std::map<PeerId, Part> Parts; ///< By cause: the peer's senders, and the peer itself.
+        std::map<Cause, Part> Parts;  ///< By cause: the peer's senders, and the peer itself.
 
         bool HasWaiting() const { return Next < Queue.size(); }
     };
@@ -72,6 +75,7 @@ private:
     void Hand(PeerId peer, _ENetPacket& packet);
     void DropWaiting(Line& line);
     bool IsCurrent(PeerId peer, const Line& line) const;
+    Cause CauseOf(PeerId cause) const;
 
     _ENetHost& Host;
     std::vector<Line> Lines;

@@ -1,6 +1,7 @@
 #include "platform/multiplayer/wire/Strangers.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Wire {
 namespace {
@@ -26,8 +27,45 @@ constexpr std::size_t MostWaiting = 4096;
 void Strangers::Clear() {
     Heads.Clear();
     All.clear();
-    for (const Clock::time_point now = Clock::now(); !Ending.empty() && Ending.front().first <= now;)
+    const Clock::time_point now = Clock::now();
+    while (!Ending.empty() && Ending.front().first <= now)
         LetOff();
+    Forget(now);
+}
+
+void Strangers::Strike(std::uint32_t host, Clock::time_point when) {
+    Struck.emplace_back(when, host);
+    ++Strikes[host];
+    WorstNetwork = std::max(WorstNetwork, ++Strikes[NetworkKey(host)]);
+    Forget(when);
+}
+
+void Strangers::Forget(Clock::time_point now) {
+    bool forgot = false;
+    while (!Struck.empty() && (Struck.size() > MostRecorded || Struck.front().first <= now - RecordSpan)) {
+        const std::uint32_t host = Struck.front().second;
+        Struck.pop_front();
+        for (const std::uint64_t key : {std::uint64_t(host), NetworkKey(host)})
+            if (const auto found = Strikes.find(key); found != Strikes.end() && --found->second == 0)
+                Strikes.erase(found);
+        forgot = true;
+    }
+    if (!forgot)
+        return;
+    WorstNetwork = 0;
+    for (const auto& [key, strikes] : Strikes)
+        if (key > std::numeric_limits<std::uint32_t>::max())
+            WorstNetwork = std::max(WorstNetwork, strikes);
+}
+
+int Strangers::Recorded(std::uint64_t key) const {
+    const auto found = Strikes.find(key);
+    return found == Strikes.end() ? 0 : found->second;
+}
+
+std::uint64_t Strangers::NetworkKey(std::uint32_t host) const {
+    // Above every address.
+    return host == Heads.ExemptAddress() ? std::uint64_t(1) << 32 : std::uint64_t(1) << 33 | NetworkOf(host);
 }
 
 void Strangers::LetOff() {
@@ -57,6 +95,7 @@ bool Strangers::Admit(const Stranger& caller, std::optional<Stranger>& displaced
     const std::uint32_t exempt = Heads.ExemptAddress();
     if (Waits(caller.From, caller.Since))
         return false;
+    const auto addressRecord = [this](const Stranger& stranger) { return StrikesAt(stranger.From.Host); };
     switch (Heads.Reached(host)) {
     case Headcount::Bound::None:
         Count(caller);
@@ -66,7 +105,9 @@ bool Strangers::Admit(const Stranger& caller, std::optional<Stranger>& displaced
         int own = 0;
         for (auto at = begin; at != end; ++at)
             own += at->second.From.Port == caller.From.Port;
-        const Group giving = FirstToGiveWay(begin, end, PortOf, exempt, own, caller.Since);
+        // The ports of one address share its record.
+        const auto none = [](const Stranger&) { return 0; };
+        const Group giving = FirstToGiveWay(begin, end, PortOf, none, exempt, own, caller.Since);
         if (giving.Places == 0)
             return false;
         Take(giving.Giving(), caller, displaced, false);
@@ -74,15 +115,16 @@ bool Strangers::Admit(const Stranger& caller, std::optional<Stranger>& displaced
     }
     case Headcount::Bound::Network: {
         const auto [begin, end] = Range(host & ~0xFFu, host | 0xFFu);
-        const Group giving = FirstToGiveWay(begin, end, AddressOf, exempt, Heads.AtAddress(host), caller.Since);
+        const Group giving = FirstToGiveWay(begin, end, AddressOf, addressRecord, exempt,
+                                            Heads.AtAddress(host) + StrikesAt(host), caller.Since);
         if (giving.Places == 0)
             return false;
         Take(giving.Giving(), caller, displaced, true);
         return true;
     }
     case Headcount::Bound::All: {
-        const int own = Heads.InNetwork(host);
-        if (!GivesWay(Heads.Largest(), own))
+        const int own = Heads.InNetwork(host) + StrikesIn(host);
+        if (!Outnumbers(Heads.Largest() + WorstNetwork, own))
             return false;
         // One walk over the places finds the network that gives way first, among those that would, and then its
         // address that does. The places are in the order of their addresses, so a network's are together, but for
@@ -90,13 +132,15 @@ bool Strangers::Admit(const Stranger& caller, std::optional<Stranger>& displaced
         const auto network = [exempt](const Stranger& stranger) {
             return stranger.From.Host == exempt ? std::uint64_t(1) << 32 : std::uint64_t(NetworkOf(stranger.From.Host));
         };
-        const Group first = FirstToGiveWay(All.begin(), All.end(), network, 0, own, caller.Since);
+        const auto networkRecord = [this](const Stranger& stranger) { return StrikesIn(stranger.From.Host); };
+        const Group first = FirstToGiveWay(All.begin(), All.end(), network, networkRecord, 0, own, caller.Since);
         if (first.Places == 0)
             return false;
         const std::uint32_t chosen = first.Oldest->second.From.Host;
         const auto [begin, end] = chosen == exempt ? Range(exempt, exempt) : Range(chosen & ~0xFFu, chosen | 0xFFu);
-        Take(FirstToGiveWay(begin, end, AddressOf, chosen == exempt ? 0 : exempt, 0, caller.Since).Giving(), caller,
-             displaced, true);
+        Take(FirstToGiveWay(begin, end, AddressOf, addressRecord, chosen == exempt ? 0 : exempt, 0, caller.Since)
+                 .Giving(),
+             caller, displaced, true);
         return true;
     }
     }
@@ -116,8 +160,8 @@ std::pair<Strangers::Held::iterator, Strangers::Held::iterator> Strangers::Range
     return {All.lower_bound(Key({firstHost, 0})), All.upper_bound(Key({lastHost, 0xFFFF}))};
 }
 
-template <class GroupOf>
-Strangers::Group Strangers::FirstToGiveWay(Held::iterator begin, Held::iterator end, GroupOf group,
+template <class GroupOf, class RecordOf>
+Strangers::Group Strangers::FirstToGiveWay(Held::iterator begin, Held::iterator end, GroupOf group, RecordOf record,
                                            std::uint32_t skipped, int own, Clock::time_point now) const {
     // The groups are each together, and a range that is full holds few.
     Group first{.Oldest = end, .OldestRipe = end};
@@ -125,9 +169,12 @@ Strangers::Group Strangers::FirstToGiveWay(Held::iterator begin, Held::iterator 
         const std::uint64_t id = group(at->second);
         Group one{.Oldest = end, .OldestRipe = end};
         for (; at != end && group(at->second) == id; ++at)
-            if (at->second.From.Host != skipped)
+            if (at->second.From.Host != skipped) {
+                if (one.Places == 0)
+                    one.Strikes = record(at->second);
                 one.Add(at, now - Finishing);
-        if (GivesWay(one.Places, own) && one.Before(first))
+            }
+        if (one.GivesWayTo(own) && one.Before(first))
             first = one;
     }
     return first;
@@ -137,6 +184,7 @@ void Strangers::Take(Held::iterator displaced, const Stranger& caller, std::opti
                      bool wholeAddress) {
     out = displaced->second;
     const Address from = displaced->second.From;
+    Strike(from.Host, caller.Since);
     // The exempt address is bounded only in all, and so never made to wait as a whole.
     if (!wholeAddress || from.Host != Heads.ExemptAddress()) {
         while (Waiting.size() >= MostWaiting)

@@ -6,17 +6,21 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <unordered_map>
 
 namespace Wire {
 
 /// The places of callers who have shown a cookie but not yet finished the handshake, bounded in all, for each address
-/// and for each network. Where one of these bounds is reached, a caller takes the place of the oldest stranger of
-/// whoever there holds most, if that holds at least two more than the caller's own would, or if the caller's own holds
-/// none: of a network among all, of an address in the caller's network, of a port at the caller's address. The one
-/// that gave way, its address (its port, where the caller shares its address), then waits `wait` before it may begin
-/// another, so that it cannot take the place straight back. So one who holds many places, however often it renews
-/// them, gives way to one who holds few, one who holds few never gives way to one who holds more but for a newcomer's
-/// first place, and a full group of neighbours who each hold one still lets a newcomer in.
+/// and for each network. What a group has asked of them is what it holds, and the handshakes of it that ended
+/// unfinished during the last `RecordSpan`, given way or run out of time (`Strike`). Where one of the bounds is
+/// reached, a caller takes the place of the oldest stranger of whoever there has asked most, if that has asked at
+/// least two more than the caller's own has, or if the caller's own has asked nothing: of a network among all, of an
+/// address in the caller's network, of a port at the caller's address (the ports of an address share its record). The
+/// one that gave way, its address (its port, where the caller shares its address), then waits `wait` before it may
+/// begin another, so that it cannot take the place straight back. So one who holds many places, or keeps them young
+/// by renewing them, or leaves them to be taken and comes back from its network's other addresses, gives way to one
+/// who asks little, however slow that one's handshake is; one who asks little never gives way to one who asks more
+/// but for a newcomer's first place; and a full group of neighbours who each hold one still lets a newcomer in.
 ///
 /// A place younger than `finishing`, the time an honest handshake may take, is spared while any group that gives way
 /// holds one that is older: whoever holds most of those older places gives way first. A handshake that finishes
@@ -24,6 +28,11 @@ namespace Wire {
 class Strangers {
 public:
     using Clock = std::chrono::steady_clock;
+
+    /// How long a handshake that ended unfinished counts against its address and network.
+    static constexpr std::chrono::seconds RecordSpan{30};
+    /// Far more than end unfinished in a span in any honest count; beyond it, the oldest are forgotten first.
+    static constexpr std::size_t MostRecorded = 8192;
 
     struct Stranger {
         Address From;
@@ -43,6 +52,8 @@ public:
     void Finish(Address from, std::uint32_t connectId);
     /// Whether a caller may take a place now, counting it if so; then `displaced` is whose place it takes, if anyone's.
     bool Admit(const Stranger& caller, std::optional<Stranger>& displaced);
+    /// A handshake from `host` has ended unfinished at `when`, other than by giving way here, which counts already.
+    void Strike(std::uint32_t host, Clock::time_point when);
 
 private:
     using Held = std::multimap<std::uint64_t, Stranger>;
@@ -51,34 +62,46 @@ private:
     std::pair<Held::iterator, Held::iterator> Range(std::uint32_t firstHost, std::uint32_t lastHost);
     /// A group's places, as far as whose gives way goes.
     struct Group {
+        int Strikes = 0;
         int Places = 0;
         int Ripe = 0; ///< Those older than `Finishing`.
         Held::iterator Oldest;
         Held::iterator OldestRipe;
 
         void Add(Held::iterator at, Clock::time_point ripeBefore);
+        int Asked() const { return Places + Strikes; }
         /// Who of it would give way.
         Held::iterator Giving() const { return Ripe > 0 ? OldestRipe : Oldest; }
-        /// Whether it would give way before `other`: by its older places, then by all it holds, then by whose is older.
+        /// Whether it would give way before `other`: by its older places, then by what it has asked, then by whose is
+        /// older.
         bool Before(const Group& other) const {
-            if (Ripe != other.Ripe || Places != other.Places)
-                return Ripe != other.Ripe ? Ripe > other.Ripe : Places > other.Places;
+            if (Ripe != other.Ripe || Asked() != other.Asked())
+                return Ripe != other.Ripe ? Ripe > other.Ripe : Asked() > other.Asked();
             return Places > 0 && Giving()->second.Since < other.Giving()->second.Since;
         }
+        /// Whether it gives way to a caller whose own group has asked `own`.
+        bool GivesWayTo(int own) const { return Places > 0 && Outnumbers(Asked(), own); }
     };
+    static bool Outnumbers(int asked, int own) { return asked > 0 && (asked >= own + 2 || own == 0); }
 
-    /// Whichever group of the range gives way first to a caller whose own group holds `own`, or one of no places if
-    /// none does; `group` tells each one's group. Those from `skipped` are of no group of the range.
-    template <class GroupOf>
-    Group FirstToGiveWay(Held::iterator begin, Held::iterator end, GroupOf group, std::uint32_t skipped, int own,
-                         Clock::time_point now) const;
-    /// Whether the caller may take that place: `own` is what the caller's group holds, `most` what the other's does.
-    static bool GivesWay(int most, int own) { return most > 0 && (most >= own + 2 || own == 0); }
+    /// Whichever group of the range gives way first to a caller whose own group has asked `own`, or one of no places
+    /// if none does; `group` tells each one's group, and `record` how many of its handshakes ended unfinished. Those
+    /// from `skipped` are of no group of the range.
+    template <class GroupOf, class RecordOf>
+    Group FirstToGiveWay(Held::iterator begin, Held::iterator end, GroupOf group, RecordOf record,
+                         std::uint32_t skipped, int own, Clock::time_point now) const;
     /// `wholeAddress` if the address it came from waits, rather than its port alone.
     void Take(Held::iterator displaced, const Stranger& caller, std::optional<Stranger>& out, bool wholeAddress);
     bool Waits(Address from, Clock::time_point now) const;
     /// Ends the wait that was set first.
     void LetOff();
+    /// The record of an address, and of its network, the exempt address being a network of its own.
+    int StrikesAt(std::uint32_t host) const { return Recorded(host); }
+    int StrikesIn(std::uint32_t host) const { return Recorded(NetworkKey(host)); }
+    int Recorded(std::uint64_t key) const;
+    std::uint64_t NetworkKey(std::uint32_t host) const;
+    /// Forgets what ended before `RecordSpan` ago, and the oldest beyond `MostRecorded`.
+    void Forget(Clock::time_point now);
 
     Headcount Heads;
     Held All; ///< By address, then port: a network's and an address's are each together.
@@ -90,6 +113,12 @@ private:
     /// The same, in the order they were set, which is the order they end in; one that was set again since is passed
     /// over.
     std::deque<std::pair<Clock::time_point, std::uint64_t>> Ending;
+    /// The handshakes that ended unfinished, in the order they ended, by address; and how many of them each address
+    /// and each network has.
+    std::deque<std::pair<Clock::time_point, std::uint32_t>> Struck;
+    std::unordered_map<std::uint64_t, int> Strikes;
+    /// At least the worst record of any network.
+    int WorstNetwork = 0;
 };
 
 } // namespace Wire

@@ -533,6 +533,8 @@ void Transport::DropSilent(PeerListener& listener) {
                 stalled.push_back(id);
             continue;
         }
+        if (halfOpen)
+            HalfOpen.Strike(host, now);
         going.push_back(id);
     }
     ShareNow =

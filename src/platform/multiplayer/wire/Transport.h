@@ -52,7 +52,7 @@ public:
     static constexpr std::chrono::seconds HandshakeTime{1};
     /// Places for those who have shown a cookie but not finished the handshake: a quarter of all places, a few from
     /// one address and somewhat more from one network, so that the rest stay free for those who finish. Where they are
-    /// taken, a caller may take the place of one whose address, network or port holds more (`Strangers`).
+    /// taken, a caller may take the place of one whose address, network or port has asked more (`Strangers`).
     static constexpr int StrangersPerAddress = 4;
     static constexpr int StrangersPerNetwork = 16;
 
