@@ -49,11 +49,12 @@ void Waiting::Sift(ENetHost& host, std::uint16_t index, std::size_t room) {
     for (std::size_t channel = 0; channel < channels; ++channel)
         last[channel] = peer.channels[channel].incomingReliableSequenceNumber;
     struct Piece {
-        std::size_t At = 0;
-        std::size_t Bytes = 0;
-        bool Dropped = false;
+        std::size_t At;
+        std::size_t Bytes;
+        bool Dropped;
     };
-    // A command takes at least four bytes.
+    // A command takes at least four bytes. Left unset, as only those that the datagram holds are written and read: this
+    // runs for every datagram.
     std::array<Piece, ENET_PROTOCOL_MAXIMUM_MTU / 4> pieces;
     std::size_t pieceCount = 0;
     bool dropping = false;
