@@ -16,11 +16,16 @@ using namespace std::chrono_literals;
 namespace {
 
 struct Ears final : PeerListener {
-    void OnConnect(PeerId, Address from, int) override { Connected.push_back(from.Host); }
-    void OnMessage(PeerId, ByteView) override {}
+    void OnConnect(PeerId id, Address from, int) override {
+        Connected.push_back(from.Host);
+        Last = id;
+    }
+    void OnMessage(PeerId, ByteView) override { ++Messages; }
     void OnDisconnect(PeerId, DisconnectCause cause) override { Ended.push_back(cause); }
 
     std::vector<std::uint32_t> Connected;
+    PeerId Last = 0;
+    int Messages = 0;
     std::vector<DisconnectCause> Ended;
 };
 
@@ -152,7 +157,7 @@ TEST_F(Handshaking, OneNetworkGetsNoMorePlacesThanItsShare) {
     EXPECT_EQ(EchoCookies({0x7f000102}, 4), 4u) << "another network";
 }
 
-TEST_F(Handshaking, DatagramsForgedFromAPlayersAddressDoNotKeepItsRetriesSlowAfterAnOutage) {
+TEST_F(Handshaking, DatagramsForgedFromAPlayersAddressDrawNoAnswerWhileTheWayBackIsFoundAtOnce) {
     UdpForwarder line(Port());
     const auto caller = Transport::Open();
     Ears callerEars;
@@ -170,6 +175,8 @@ TEST_F(Handshaking, DatagramsForgedFromAPlayersAddressDoNotKeepItsRetriesSlowAft
     for (std::uint8_t session = 0; session < 4; ++session)
         forged.push_back({std::uint8_t(session << 4), 0, 1, 2, 3, 4, ENET_PROTOCOL_COMMAND_PING, 0xFF, 0, 9});
     line.Cut(true);
+    const Bytes said{1, 2, 3};
+    Listening->Send(Listener.Last, said, Delivery::Reliable, Listener.Last);
     const auto start = std::chrono::steady_clock::now();
     int sentBefore = 0;
     for (auto next = start; std::chrono::steady_clock::now() < start + 3500ms; pollBoth()) {
@@ -181,8 +188,57 @@ TEST_F(Handshaking, DatagramsForgedFromAPlayersAddressDoNotKeepItsRetriesSlowAft
         if (next - start == 1500ms)
             sentBefore = line.DroppedFromTarget();
     }
-    // After a second unheard, the listener says its piece again at least every quarter second.
-    EXPECT_GE(line.DroppedFromTarget() - sentBefore, 6);
+    // A second unheard, the listener sends only in answer to what comes from the player itself.
+    EXPECT_EQ(line.DroppedFromTarget() - sentBefore, 0);
+
+    // The player's own probe finds the way open, and its answer brings what waited, which would otherwise wait for as
+    // long as the library keeps a connection.
+    line.Cut(false);
+    const auto mended = std::chrono::steady_clock::now();
+    while (callerEars.Messages == 0 && std::chrono::steady_clock::now() < mended + 2s)
+        pollBoth();
+    EXPECT_EQ(callerEars.Messages, 1);
+    EXPECT_TRUE(callerEars.Ended.empty() && Listener.Ended.empty());
+}
+
+TEST_F(Handshaking, WhatWaitedThroughACutOfEitherWayOrBothArrivesAsSoonAsTheWayIsOpen) {
+    using Way = UdpForwarder::Way;
+    for (const Way way : {Way::Both, Way::ToTarget, Way::FromTarget}) {
+        const std::string name = way == Way::Both ? "both ways" : way == Way::ToTarget ? "to the listener" : "back";
+        UdpForwarder line(Port());
+        const auto caller = Transport::Open();
+        Ears callerEars;
+        const PeerId listener = caller->Connect({Loopback, line.Port()});
+        const auto pollBoth = [&] {
+            caller->Poll(callerEars, 1ms);
+            Listening->Poll(Listener, 1ms);
+        };
+        Listener.Connected.clear();
+        Listener.Ended.clear();
+        for (const auto end = std::chrono::steady_clock::now() + 2s;
+             (Listener.Connected.empty() || callerEars.Connected.empty()) && std::chrono::steady_clock::now() < end;)
+            pollBoth();
+        ASSERT_EQ(Listener.Connected.size(), 1u) << name;
+
+        // Three seconds, well within the patience of ten.
+        line.CutFor(way, 3s);
+        const auto mended = std::chrono::steady_clock::now() + 3s;
+        const Bytes said{1, 2, 3};
+        Listening->Send(Listener.Last, said, Delivery::Reliable, Listener.Last);
+        caller->Send(listener, said, Delivery::Reliable);
+        const int heardBefore = Listener.Messages;
+        while (std::chrono::steady_clock::now() < mended)
+            pollBoth();
+        while ((callerEars.Messages == 0 || Listener.Messages == heardBefore) &&
+               std::chrono::steady_clock::now() < mended + 1500ms)
+            pollBoth();
+        EXPECT_EQ(callerEars.Messages, 1) << name;
+        EXPECT_EQ(Listener.Messages, heardBefore + 1) << name;
+        EXPECT_TRUE(callerEars.Ended.empty() && Listener.Ended.empty()) << name;
+        caller->Disconnect(listener, DisconnectCause::Closed);
+        for (const auto end = std::chrono::steady_clock::now() + 200ms; std::chrono::steady_clock::now() < end;)
+            pollBoth();
+    }
 }
 
 TEST_F(Handshaking, ACookieEchoedFromAnotherPortOrAddressGetsNoPlace) {

@@ -145,4 +145,21 @@ TEST(Strangers, AHandshakeThatFinishesLeavesItsPlaceAtOnce) {
     EXPECT_EQ(displaced->From.Host, Local);
 }
 
+TEST(Strangers, AHandshakeThatHangsUpBeforeItRunsOutCountsAgainstItsAddressAsOneThatGaveWay) {
+    const Strangers::Clock::time_point now = Strangers::Clock::now();
+    Strangers strangers({64, 4, 2}, Local, 3s, 1s);
+    strangers.Count({{Far, 1}, 1, now - 2s});
+    strangers.Count({{Neighbour, 1}, 2, now - 500ms});
+    // Far's handshake is gone by the next count, unfinished.
+    strangers.Clear();
+    strangers.Count({{Neighbour, 1}, 2, now - 500ms});
+    strangers.Counted(now);
+    std::optional<Strangers::Stranger> displaced;
+    ASSERT_TRUE(strangers.Admit({{Far, 2}, 3, now}, displaced));
+    // The network is full: Far has asked for two places, its neighbour for one, which is older.
+    ASSERT_TRUE(strangers.Admit({{0x7f650003, 1}, 4, now}, displaced));
+    ASSERT_TRUE(displaced);
+    EXPECT_EQ(displaced->From.Host, Far);
+}
+
 } // namespace

@@ -453,30 +453,60 @@ TEST(RelayGate, OneNetworkGetsNoMorePlayersAtOnceThanItsShareWhileOthersStillCom
     }
 }
 
+/// A stranger on its way to the relay, which counts what passes, with the UDP and IP headers.
+struct Line {
+    static constexpr std::size_t Headers = 28;
+
+    Line(int port, std::uint32_t host) : Socket(host), Port(port) {}
+
+    void Say(const Bytes& datagram) {
+        Socket.Send(Port, datagram);
+        Said += datagram.size() + Headers;
+    }
+    std::vector<Bytes> Hear() {
+        std::vector<Bytes> heard = Socket.Hear({}, 10ms);
+        for (const Bytes& datagram : heard)
+            Heard += datagram.size() + Headers;
+        return heard;
+    }
+
+    /// Finishes a handshake by hand, with the acknowledgement of the welcome on the channel of the handshake; whether
+    /// it was welcomed.
+    bool ShakeHands() {
+        Say(Handshake::Write(Handshake::Connect{0, 1, Version}));
+        for (const Clock::time_point end = Clock::now() + 5s; !Welcome && Clock::now() < end;)
+            for (const Bytes& datagram : Hear()) {
+                if (const auto retry = Handshake::ReadRetry(datagram)) {
+                    Cookie = retry->Cookie;
+                    Say(Handshake::Write(Handshake::Connect{0, Cookie, Version}));
+                } else if (!Welcome) {
+                    Welcome = Handshake::ReadWelcome(datagram, Cookie);
+                }
+            }
+        if (Welcome)
+            Say(Handshake::Written(*Welcome, Cookie).Acknowledge(0xFF, Welcome->Sequence, Welcome->SentTime).Sealed());
+        return Welcome.has_value();
+    }
+
+    const Stranger Socket;
+    int Port;
+    std::uint32_t Cookie = 0;
+    std::optional<Handshake::Welcome> Welcome;
+    std::size_t Said = 0;
+    std::size_t Heard = 0;
+};
+
 TEST(RelayGate, AnswersNoDatagramLongerThanAgreedNorASecondPingInOne) {
     RelayProcess relay;
-    const Stranger stranger(0x7f0e0002);
-    std::uint32_t cookie = 0;
-    std::optional<Handshake::Welcome> welcome;
-    stranger.Send(relay.Port(), Handshake::Write(Handshake::Connect{0, 1, Version}));
-    for (const Clock::time_point end = Clock::now() + 5s; !welcome && Clock::now() < end;)
-        for (const Bytes& datagram : stranger.Hear({}, 10ms)) {
-            if (const auto retry = Handshake::ReadRetry(datagram)) {
-                cookie = retry->Cookie;
-                stranger.Send(relay.Port(), Handshake::Write(Handshake::Connect{0, cookie, Version}));
-            } else if (!welcome) {
-                welcome = Handshake::ReadWelcome(datagram, cookie);
-            }
-        }
-    ASSERT_TRUE(welcome);
-    // The acknowledgement of the welcome, on the channel of the handshake, finishes it.
-    stranger.Send(
-        relay.Port(),
-        Handshake::Written(*welcome, cookie).Acknowledge(0xFF, welcome->Sequence, welcome->SentTime).Sealed());
+    Line line(relay.Port(), 0x7f0e0002);
+    ASSERT_TRUE(line.ShakeHands());
+    const Stranger& stranger = line.Socket;
+    const Handshake::Welcome welcome = *line.Welcome;
+    const std::uint32_t cookie = line.Cookie;
 
     // Pings of the given numbers, and then nothing the library reads, up to `bytes`.
     const auto pings = [&](std::vector<std::uint16_t> numbers, std::size_t bytes = 0) {
-        Handshake::Written datagram(*welcome, cookie);
+        Handshake::Written datagram(welcome, cookie);
         for (const std::uint16_t number : numbers) {
             const ENetProtocolPing ping{
                 {int(ENET_PROTOCOL_COMMAND_PING) | int(ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE), 0xFF, htons(number)}};
@@ -510,4 +540,22 @@ TEST(RelayGate, AnswersNoDatagramLongerThanAgreedNorASecondPingInOne) {
     stranger.Send(relay.Port(), pings({6}, ENET_HOST_DEFAULT_MTU));
     await(6, false);
     EXPECT_EQ(answered, std::set<std::uint16_t>({6}));
+}
+
+TEST(RelayGate, OneWhoSaysHelloAndThenNothingIsSentAtMostTwiceWhatItSentUntilItIsLetGo) {
+    RelayProcess relay;
+    Line line(relay.Port(), 0x7f0f0002);
+    ASSERT_TRUE(line.ShakeHands());
+    // It acknowledges none of the answers.
+    constexpr int patience = 2;
+    line.Say(
+        Handshake::Written(*line.Welcome, line.Cookie).Reliable(1, Encode(Hello{"M26.0", "Quiet", patience})).Sealed());
+    bool letGo = false;
+    const Clock::time_point start = Clock::now();
+    for (const Clock::time_point end = start + 15s; !letGo && Clock::now() < end;)
+        for (const Bytes& datagram : line.Hear())
+            letGo |= Handshake::IsFarewell(datagram, line.Cookie);
+    ASSERT_TRUE(letGo);
+    EXPECT_GE(Clock::now() - start, std::chrono::seconds(patience));
+    EXPECT_LE(line.Heard, 2 * line.Said) << line.Heard << " bytes sent for " << line.Said;
 }

@@ -436,34 +436,70 @@ TEST(StalledReader, WhatTheRelayAnswersThoseWhoReadNothingIsHeldWithinTheirShare
     EXPECT_TRUE(reader.InOrder);
 }
 
+/// Pairs of players, the partners on the relay's own port and the others on a line that counts what they get.
+struct PairsOnALine {
+    PairsOnALine(int port, int pairs, int patience = MaxPatienceSeconds) : Line(port) {
+        std::vector<Player*> everyone;
+        for (int pair = 0; pair < pairs; ++pair) {
+            everyone.push_back(Partners.emplace_back(std::make_unique<Player>(port, pair)).get());
+            everyone.push_back(Others.emplace_back(std::make_unique<Player>(Line.Port(), pair, patience)).get());
+        }
+        PairUp(everyone);
+    }
+
+    /// Polls the partners alone for `lasting`, or until `done`.
+    void PollPartners(Clock::duration lasting, const std::function<bool()>& done = {}) {
+        for (const Clock::time_point end = Clock::now() + lasting; Clock::now() < end && !(done && done());) {
+            for (const auto& partner : Partners)
+                partner->Poll();
+            std::this_thread::sleep_for(5ms);
+        }
+    }
+
+    bool AnyPartnerLeft() const {
+        return std::ranges::any_of(Partners, [](const auto& partner) { return partner->PartnerLeft; });
+    }
+    bool AllPartnersLeft() const {
+        return std::ranges::all_of(Partners, [](const auto& partner) { return partner->PartnerLeft; });
+    }
+
+    UdpForwarder Line;
+    std::vector<std::unique_ptr<Player>> Partners, Others;
+};
+
 TEST(StalledReader, OneWhoFallsSilentCostsLittleMoreThanWhatWasSentToIt) {
     RelayProcess relay;
-    UdpForwarder line(relay.Port());
     constexpr int pairs = 10;
     // Nearly all that one may hold.
     constexpr int calls = 55;
-    std::vector<std::unique_ptr<Player>> partners, silent;
-    std::vector<Player*> everyone;
-    for (int pair = 0; pair < pairs; ++pair) {
-        everyone.push_back(partners.emplace_back(std::make_unique<Player>(relay.Port(), pair)).get());
-        everyone.push_back(silent.emplace_back(std::make_unique<Player>(line.Port(), pair)).get());
-    }
-    PairUp(everyone);
+    PairsOnALine silent(relay.Port(), pairs);
+    ASSERT_FALSE(HasFailure());
 
-    const long before = line.BytesToCallers();
-    for (const auto& partner : partners)
+    const long before = silent.Line.BytesToCallers();
+    for (const auto& partner : silent.Partners)
         for (int serial = 1; serial <= calls; ++serial)
             partner->Send(LargestCall(serial));
     // Ten seconds of silence, within the patience that they asked for.
-    for (const Clock::time_point end = Clock::now() + 10s; Clock::now() < end;) {
-        for (const auto& partner : partners)
-            partner->Poll();
-        std::this_thread::sleep_for(5ms);
-    }
-    const long sent = line.BytesToCallers() - before;
+    silent.PollPartners(10s);
+    const long sent = silent.Line.BytesToCallers() - before;
     const long said = long(pairs * calls * Encode(LargestCall(1)).size());
     EXPECT_LT(sent, 2 * said);
-    EXPECT_TRUE(std::ranges::none_of(partners, [](const auto& partner) { return partner->PartnerLeft; }));
+    EXPECT_FALSE(silent.AnyPartnerLeft());
+}
+
+TEST(StalledReader, OneWhoFallsQuietIsSentAtMostTwiceWhatItSentUntilItsPatienceRunsOut) {
+    RelayProcess relay;
+    constexpr int patience = 6;
+    PairsOnALine quiet(relay.Port(), 4, patience);
+    ASSERT_FALSE(HasFailure());
+
+    // From now on the quiet ones neither read nor send nor answer anything.
+    const Clock::time_point start = Clock::now();
+    quiet.PollPartners(std::chrono::seconds(patience + 10), [&] { return quiet.AllPartnersLeft(); });
+    ASSERT_TRUE(quiet.AllPartnersLeft());
+    EXPECT_GE(Clock::now() - start, std::chrono::seconds(patience)) << "let go before their patience ran out";
+    EXPECT_LE(quiet.Line.BytesToCallers(), 2 * quiet.Line.BytesFromCallers())
+        << quiet.Line.BytesToCallers() << " bytes sent for " << quiet.Line.BytesFromCallers();
 }
 
 } // namespace

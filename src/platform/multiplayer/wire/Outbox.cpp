@@ -2,6 +2,7 @@
 
 #include <enet/enet.h>
 
+#include <algorithm>
 #include <functional>
 #include <numeric>
 #include <utility>
@@ -21,7 +22,8 @@ bool IsReliable(const ENetPacket& packet) {
 
 } // namespace
 
-Outbox::Outbox(ENetHost& host) : Host(host), Lines(host.peerCount) {
+Outbox::Outbox(ENetHost& host, std::uint32_t firstRetryMs)
+    : Host(host), FirstRetryMs(firstRetryMs), Lines(host.peerCount) {
     for (PeerId peer = 0; peer < PeerId(Lines.size()); ++peer) {
         Lines[peer].Box = this;
         Lines[peer].Peer = peer;
@@ -121,8 +123,22 @@ std::size_t Outbox::HeldBytes() const {
 }
 
 void Outbox::Hand(PeerId peer, ENetPacket& packet) {
-    if (enet_peer_send(&Host.peers[peer], Channel, &packet) != 0)
-        enet_packet_destroy(&packet);
+    ENetPeer& native = Host.peers[peer];
+    if (enet_peer_send(&native, Channel, &packet) != 0)
+        return enet_packet_destroy(&packet);
+    if (FirstRetryMs == 0 || !IsReliable(packet))
+        return;
+    // The library times a command's first retry as it sends it, unless it has a time already; it queues the pieces of
+    // a message last.
+    const enet_uint32 wait = std::max(FirstRetryMs, native.roundTripTime + 4 * native.roundTripTimeVariance);
+    ENetList& queued = native.outgoingCommands;
+    for (ENetListIterator at = enet_list_previous(enet_list_end(&queued)); at != enet_list_end(&queued);
+         at = enet_list_previous(at)) {
+        auto& command = *reinterpret_cast<ENetOutgoingCommand*>(at);
+        if (command.packet != &packet)
+            break;
+        command.roundTripTimeout = wait;
+    }
 }
 
 void Outbox::DropWaiting(Line& line) {

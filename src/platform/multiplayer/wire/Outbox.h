@@ -21,7 +21,8 @@ public:
 
     static constexpr std::size_t Cost(std::size_t bytes) { return bytes + MessageOverhead; }
 
-    explicit Outbox(_ENetHost& host);
+    /// A reliable message goes again no sooner than `firstRetryMs` after it was first sent, if it is given.
+    Outbox(_ENetHost& host, std::uint32_t firstRetryMs);
     Outbox(const Outbox&) = delete;
     /// Frees what waits. The host frees the rest.
     ~Outbox();
@@ -78,6 +79,7 @@ private:
     Cause CauseOf(PeerId cause) const;
 
     _ENetHost& Host;
+    std::uint32_t FirstRetryMs;
     std::vector<Line> Lines;
     /// The peers whose lines have messages waiting and of which the library has freed something since they last moved
     /// on.

@@ -26,6 +26,7 @@ constexpr std::size_t MostWaiting = 4096;
 
 void Strangers::Clear() {
     Heads.Clear();
+    Before.swap(All);
     All.clear();
     const Clock::time_point now = Clock::now();
     while (!Ending.empty() && Ending.front().first <= now)
@@ -77,7 +78,19 @@ void Strangers::LetOff() {
 
 void Strangers::Count(const Stranger& stranger) {
     Heads.Count(stranger.From.Host);
-    All.emplace(Key(stranger.From), stranger);
+    const std::uint64_t key = Key(stranger.From);
+    const auto [begin, end] = Before.equal_range(key);
+    if (const auto held =
+            std::find_if(begin, end, [&](const auto& at) { return at.second.ConnectId == stranger.ConnectId; });
+        held != end)
+        Before.erase(held);
+    All.emplace(key, stranger);
+}
+
+void Strangers::Counted(Clock::time_point now) {
+    for (const auto& [key, stranger] : Before)
+        Strike(stranger.From.Host, now);
+    Before.clear();
 }
 
 void Strangers::Finish(Address from, std::uint32_t connectId) {

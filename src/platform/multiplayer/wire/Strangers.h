@@ -48,11 +48,14 @@ public:
     /// Starts a new count; who waits goes on waiting.
     void Clear();
     void Count(const Stranger& stranger);
+    /// Ends the count: what held a place before it and is neither in it, nor finished, nor given way here, has ended
+    /// unfinished, whether it ran out of time or hung up, and counts as `Strike` does.
+    void Counted(Clock::time_point now);
     /// The handshake of the connect `connectId` from `from` is over, if it held a place.
     void Finish(Address from, std::uint32_t connectId);
     /// Whether a caller may take a place now, counting it if so; then `displaced` is whose place it takes, if anyone's.
     bool Admit(const Stranger& caller, std::optional<Stranger>& displaced);
-    /// A handshake from `host` has ended unfinished at `when`, other than by giving way here, which counts already.
+    /// A handshake from `host` has ended unfinished at `when`.
     void Strike(std::uint32_t host, Clock::time_point when);
 
 private:
@@ -104,7 +107,8 @@ private:
     void Forget(Clock::time_point now);
 
     Headcount Heads;
-    Held All; ///< By address, then port: a network's and an address's are each together.
+    Held All;    ///< By address, then port: a network's and an address's are each together.
+    Held Before; ///< What the last count held, while the next one is made.
     Clock::duration Wait;
     Clock::duration Finishing;
     /// Until when those that gave way wait, by port, or by address with `WholeAddress` set. One entry for each that

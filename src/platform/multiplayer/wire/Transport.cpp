@@ -10,6 +10,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <cstring>
 #include <thread>
 #include <utility>
 
@@ -102,14 +103,52 @@ bool IsPing(const ENetOutgoingCommand& command) {
     return (command.command.header.command & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_PING;
 }
 
-/// While a peer is unheard, one small command goes to it at least every retry ceiling, and what it holds waits: the
-/// answer to the probe shows that the way is open again (`HastenRetries`), and one who never answers costs little.
-void Probe(ENetPeer& peer) {
+/// Whether the datagram acknowledges the listener's answer to the peer's connect as the library will take it, as last
+/// sent, which finishes the handshake.
+bool AcknowledgesVerify(ByteView datagram, const ENetPeer& peer) {
+    const auto verifying = [](const ENetList& list) -> const ENetOutgoingCommand* {
+        for (ENetListIterator at = enet_list_begin(&list); at != enet_list_end(&list); at = enet_list_next(at)) {
+            const auto& command = *reinterpret_cast<const ENetOutgoingCommand*>(at);
+            if ((command.command.header.command & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_VERIFY_CONNECT)
+                return &command;
+        }
+        return nullptr;
+    };
+    const ENetOutgoingCommand* verify = verifying(peer.sentReliableCommands);
+    if (!verify)
+        return false;
+    bool acknowledged = false;
+    ForEachCommand(datagram, [&](const Command& command) {
+        if (command.Number != ENET_PROTOCOL_COMMAND_ACKNOWLEDGE || command.Channel != 0xFF)
+            return true;
+        ENetProtocolAcknowledge acknowledge;
+        std::memcpy(&acknowledge, datagram.data() + command.At, sizeof acknowledge);
+        acknowledged = ntohs(acknowledge.receivedReliableSequenceNumber) == verify->reliableSequenceNumber &&
+                       ntohs(acknowledge.receivedSentTime) == (verify->sentTime & 0xFFFF);
+        return !acknowledged;
+    });
+    return acknowledged;
+}
+
+ENetOutgoingCommand* FindPing(ENetList& list) {
+    for (ENetListIterator at = enet_list_begin(&list); at != enet_list_end(&list); at = enet_list_next(at))
+        if (IsPing(*reinterpret_cast<ENetOutgoingCommand*>(at)))
+            return reinterpret_cast<ENetOutgoingCommand*>(at);
+    return nullptr;
+}
+
+/// What a peer that has acknowledged nothing for a while is sent: everything held for it waits, and only a probe, one
+/// small command, goes to it, whose answer shows that the way is open again (`HastenFirst`). A caller sends its probe
+/// at least every retry ceiling, whatever comes from its peer, so that it finds the way open as soon as it is. A
+/// listener sends its probe only in answer to a datagram from the peer (`AnswerWithProbe`), at most one for each, so
+/// that one who never answers is sent nothing, and one who sends without reading is sent no more than it sends; a
+/// caller whose way to the listener is open again has its probe answered at once.
+void Probe(ENetPeer& peer, bool caller) {
     ENetList& sent = peer.sentReliableCommands;
     ENetOutgoingCommand* probe = nullptr;
     for (ENetListIterator at = enet_list_begin(&sent); at != enet_list_end(&sent); at = enet_list_next(at)) {
         auto& command = *reinterpret_cast<ENetOutgoingCommand*>(at);
-        if (IsPing(command))
+        if (IsPing(command) && caller)
             probe = &command;
         else
             command.roundTripTimeout = std::max(command.roundTripTimeout, LibraryTimeoutMs);
@@ -124,32 +163,45 @@ void Probe(ENetPeer& peer) {
         const auto& first = *reinterpret_cast<ENetOutgoingCommand*>(enet_list_begin(&sent));
         peer.nextTimeout = first.sentTime + first.roundTripTimeout;
     }
-    ENetList& waiting = peer.outgoingCommands;
-    const auto pinging = [&waiting] {
-        for (ENetListIterator at = enet_list_begin(&waiting); at != enet_list_end(&waiting); at = enet_list_next(at))
-            if (IsPing(*reinterpret_cast<ENetOutgoingCommand*>(at)))
-                return true;
-        return false;
-    };
-    if (!probe && !pinging())
+    if (caller && !probe && !FindPing(peer.outgoingCommands))
         enet_peer_ping(&peer);
 }
 
-/// A peer that answers a probe has the first of what it holds at once, and the rest only once it has acknowledged that
+/// A listener's answer to a datagram from a peer that is unheard: its probe goes again in this service, or a first one.
+/// Once the service has sent it, `Probe` holds it back again.
+void AnswerWithProbe(ENetPeer& peer, enet_uint32 now) {
+    ENetList& sent = peer.sentReliableCommands;
+    if (ENetOutgoingCommand* probe = FindPing(sent)) {
+        enet_list_insert(enet_list_begin(&sent), enet_list_remove(&probe->outgoingCommandList));
+        probe->roundTripTimeout = std::max<enet_uint32>(ENET_TIME_DIFFERENCE(now, probe->sentTime), 1);
+        peer.nextTimeout = now;
+    } else if (!FindPing(peer.outgoingCommands)) {
+        enet_peer_ping(&peer);
+    }
+}
+
+/// A peer that answers a probe has the oldest of what it holds at once, and the rest only once it has acknowledged that
 /// (`Transport::Watch::Returning`): one who answers only probes is sent one message for each answer, not all it holds.
+/// The oldest is the one the peer waits for, and the only one that it takes while it has no room for those ahead of it
+/// (`Waiting`); a message that went again stands behind those sent after it.
 std::optional<std::uint16_t> HastenFirst(ENetPeer& peer) {
     ENetList& sent = peer.sentReliableCommands;
+    const enet_uint16 newest = peer.channels[Channel].outgoingReliableSequenceNumber;
+    ENetOutgoingCommand* oldest = nullptr;
     for (ENetListIterator at = enet_list_begin(&sent); at != enet_list_end(&sent); at = enet_list_next(at)) {
         auto& command = *reinterpret_cast<ENetOutgoingCommand*>(at);
-        if (command.command.header.channelID != Channel)
-            continue;
-        command.roundTripTimeout = std::min(command.roundTripTimeout, RetryCeiling(peer));
-        const enet_uint32 due = command.sentTime + command.roundTripTimeout;
-        if (ENET_TIME_LESS(due, peer.nextTimeout))
-            peer.nextTimeout = due;
-        return command.reliableSequenceNumber;
+        if (command.command.header.channelID == Channel &&
+            (!oldest || enet_uint16(newest - command.reliableSequenceNumber) >
+                            enet_uint16(newest - oldest->reliableSequenceNumber)))
+            oldest = &command;
     }
-    return std::nullopt;
+    if (!oldest)
+        return std::nullopt;
+    oldest->roundTripTimeout = std::min(oldest->roundTripTimeout, RetryCeiling(peer));
+    const enet_uint32 due = oldest->sentTime + oldest->roundTripTimeout;
+    if (ENET_TIME_LESS(due, peer.nextTimeout))
+        peer.nextTimeout = due;
+    return oldest->reliableSequenceNumber;
 }
 
 bool StillHolds(ENetPeer& peer, std::uint16_t sequence) {
@@ -215,7 +267,8 @@ std::unique_ptr<Transport> Transport::Listen(Address address, int peers, int pee
 Transport::Transport(ENetHost& host, Headcount::Limits everyone, std::optional<std::chrono::milliseconds> listening)
     : Host(host), HalfOpen({int(host.peerCount) / 4, StrangersPerAddress, StrangersPerNetwork}, Loopback,
                            HalfOpenPatience, listening.value_or(HandshakeTime)),
-      Everyone(everyone, Loopback), Ahead(host.peerCount), Watches(host.peerCount), Outgoing(host) {
+      Everyone(everyone, Loopback), Ahead(host.peerCount), Watches(host.peerCount),
+      Outgoing(host, listening ? RetryCeilingMs : 0) {
     if (listening)
         Cookies.emplace();
     // The library checks an arriving datagram as one buffer of what it has received, with the checksum in it replaced
@@ -278,7 +331,16 @@ bool Transport::Admits() {
             return false;
         if (Cookies)
             Ahead.Sift(Host, *index, RoomToWait(*index));
-        Watches[*index].Arrived = true;
+        // What a listener sends one who does not answer is paid for by what that one sends (`Probe`).
+        const Watch& watch = Watches[*index];
+        ENetPeer& peer = Host.peers[*index];
+        if (Cookies && watch.Known && IsUnheard(watch) && peer.state == ENET_PEER_STATE_CONNECTED) {
+            AnswerWithProbe(peer, Host.serviceTime);
+            Answered.push_back(*index);
+        }
+        // One who hangs up as soon as it is in has finished all the same, though the library tells of neither.
+        if (Cookies && peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT && AcknowledgesVerify(datagram, peer))
+            HalfOpen.Finish(FromNative(peer.address), peer.connectID);
         return true;
     }
     if (const std::optional<Handshake::Retry> retry = Handshake::ReadRetry(datagram)) {
@@ -406,6 +468,9 @@ bool Transport::Service(PeerListener& listener) {
     // connection that it completes, and keeps what it has to tell for the calls below, which walk no places.
     enet_host_service(&Host, nullptr, 0);
     Waiting::Settle();
+    for (const PeerId id : std::exchange(Answered, {}))
+        if (Host.peers[id].state == ENET_PEER_STATE_CONNECTED)
+            Probe(Host.peers[id], false);
     LetGoOfTheDisplaced(listener);
     bool told = false;
     for (ENetEvent event; enet_host_check_events(&Host, &event) > 0; told = true) {
@@ -493,20 +558,18 @@ void Transport::DropSilent(PeerListener& listener) {
             watch.Freed = Outgoing.Freed(id);
             watch.Unread = {};
         }
-        watch.Quiet = std::exchange(watch.Arrived, false) ? Clock::duration() : watch.Quiet + elapsed;
-        // Not for strangers, whose answers would only multiply a flood. Nor for a peer that still sends but
-        // acknowledges nothing: it has stopped reading rather than lost its way.
+        // Not for strangers, whose answers would only multiply a flood.
         if (watch.Known && returned) {
             watch.Returning = HastenFirst(peer);
         } else if (watch.Known && watch.Returning && !StillHolds(peer, *watch.Returning)) {
             HastenRetries(peer);
             watch.Returning.reset();
-        } else if (watch.Known && IsUnheard(watch) && watch.Quiet >= StallAfter) {
+        } else if (watch.Known && IsUnheard(watch)) {
             // A caller's connect is all it has to say, and no ping can go before it: it is its own probe.
             if (peer.state == ENET_PEER_STATE_CONNECTING)
                 HastenRetries(peer);
             else
-                Probe(peer);
+                Probe(peer, !Cookies);
         }
         const bool halfOpen = !watch.Known && IsHalfOpen(peer);
         // A handshake is timed from its start: what the caller sends meanwhile, even acknowledgements of messages
@@ -533,10 +596,9 @@ void Transport::DropSilent(PeerListener& listener) {
                 stalled.push_back(id);
             continue;
         }
-        if (halfOpen)
-            HalfOpen.Strike(host, now);
         going.push_back(id);
     }
+    HalfOpen.Counted(now);
     ShareNow =
         HeldInAll <= TotalBytes ? ShareBytes : std::min(ShareBytes, TotalBytes / std::max<std::size_t>(holders, 1));
     LetGoOfTheStalled(stalled, going);
@@ -600,7 +662,8 @@ void Transport::Send(PeerId peer, ByteView message, Delivery delivery, PeerId ca
     Watch& watch = Watches[peer];
     const std::size_t cost = Outbox::Cost(message.size());
     const std::size_t after = Account(peer) + cost;
-    if (watch.Doomed || (after > Share() && delivery == Delivery::Droppable))
+    // One who does not answer is sent nothing but probes, and a position would be stale by the time it answers.
+    if (watch.Doomed || (delivery == Delivery::Droppable && (after > Share() || (watch.Known && IsUnheard(watch)))))
         return;
     if (after > Share() && (Stalled(peer) || (cause != peer && Answerable(peer, cost, cause) == peer))) {
         watch.Doomed = true;

@@ -110,8 +110,6 @@ private:
         Clock::duration Unread{};  ///< Since then, while it holds a reliable message.
         bool Doomed = false;       ///< It could not take what was sent to it, and did not read: it goes.
         DisconnectCause DoomedFor = DisconnectCause::Timeout; ///< Or for what it filled itself with.
-        bool Arrived = false;                                 ///< Something came from the peer since the last round.
-        Clock::duration Quiet{};                              ///< Since anything at all last came from the peer.
         Clock::duration Patience = std::chrono::seconds(10);
         std::uint32_t Caller = 0;     ///< The connect id of the handshake that is being timed.
         Clock::duration Unfinished{}; ///< Since that handshake began.
@@ -119,7 +117,8 @@ private:
         std::optional<std::uint16_t> Returning;
     };
 
-    /// A peer that has acknowledged nothing for this long has lost its way to us for a while, or stopped reading.
+    /// A peer that has acknowledged nothing for this long has lost its way to us for a while, or stopped reading. It is
+    /// sent nothing but probes: a caller's at least every retry ceiling, a listener's only in answer to what it sends.
     static bool IsUnheard(const Watch& watch) { return watch.Silence >= StallAfter; }
     /// Whether what the peer's acknowledgements have freed since it last read, at the rate they freed it, would free
     /// all that is held for it within its patience: a few bytes a second, freed by one real acknowledgement among many,
@@ -192,6 +191,8 @@ private:
     std::size_t HeldOutgoing = 0; ///< Of it, what is held for the peers to read.
     std::size_t ShareNow = ShareBytes;
     std::vector<PeerId> Doomed;
+    /// The unheard peers whose datagrams were answered with a probe in this service.
+    std::vector<PeerId> Answered;
 };
 
 } // namespace Wire
