@@ -101,6 +101,10 @@ bool IsSealed(ByteView datagram, std::uint32_t seed) {
            Checksum(datagram, at, seed) == Read<std::uint32_t>(datagram, at);
 }
 
+std::uint32_t SealOf(ByteView datagram) {
+    return Read<std::uint32_t>(datagram, ChecksumAt(ntohs(Read<std::uint16_t>(datagram, 0))));
+}
+
 std::uint8_t SessionOf(ByteView datagram) {
     const std::uint16_t peerField = datagram.size() < ShortHeaderBytes ? 0 : ntohs(Read<std::uint16_t>(datagram, 0));
     return std::uint8_t((peerField & ENET_PROTOCOL_HEADER_SESSION_MASK) >> ENET_PROTOCOL_HEADER_SESSION_SHIFT);

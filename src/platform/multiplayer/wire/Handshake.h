@@ -28,6 +28,8 @@ void Reseal(std::span<std::uint8_t> datagram, std::uint32_t seed);
 /// Whether a datagram is whole and uncompressed and its checksum holds for the connection whose connect id is
 /// `seed`, or for none yet when it is 0.
 bool IsSealed(ByteView datagram, std::uint32_t seed);
+/// The checksum that a sealed datagram carries.
+std::uint32_t SealOf(ByteView datagram);
 /// The session of its connection that a datagram names, which tells it from one of an earlier connection in the same
 /// place.
 std::uint8_t SessionOf(ByteView datagram);

@@ -23,7 +23,12 @@ bool IsReliable(const ENetPacket& packet) {
 } // namespace
 
 Outbox::Outbox(ENetHost& host, std::uint32_t firstRetryMs)
-    : Host(host), FirstRetryMs(firstRetryMs), Lines(host.peerCount) {}
+    : Host(host), FirstRetryMs(firstRetryMs), Lines(host.peerCount) {
+    for (PeerId peer = 0; peer < PeerId(Lines.size()); ++peer) {
+        Lines[peer].Box = this;
+        Lines[peer].Peer = peer;
+    }
+}
 
 Outbox::~Outbox() {
     for (Line& line : Lines)
@@ -40,6 +45,9 @@ void Outbox::Release(ENetPacket* packet) {
         --line.Reliable;
         line.Freed += PacketCost(*packet);
     }
+    // What waits may have room now, or its connection has ended.
+    if (line.HasWaiting() && !std::exchange(line.Ready, true))
+        line.Box->Ready.push_back(line.Peer);
 }
 
 void Outbox::Send(PeerId peer, ByteView message, Delivery delivery, PeerId cause) {
@@ -67,15 +75,17 @@ void Outbox::Send(PeerId peer, ByteView message, Delivery delivery, PeerId cause
         return enet_packet_destroy(packet);
     if (!line.HasWaiting())
         line.Connection = Host.peers[peer].connectID;
-    if (!std::exchange(line.Listed, true))
-        Queued.push_back(peer);
     line.Queue.push_back(packet);
     line.Waiting += PacketCost(*packet);
 }
 
 void Outbox::MoveOn() {
-    std::erase_if(Queued, [this](PeerId peer) {
+    // Only a line that the library has freed something of can move on: the library holds its share of every other
+    // line that has messages waiting.
+    std::swap(Ready, Moving);
+    for (const PeerId peer : Moving) {
         Line& line = Lines[peer];
+        line.Ready = false;
         if (!IsCurrent(peer, line))
             DropWaiting(line);
         while (line.HasWaiting() && line.Held - line.Waiting < LibraryShareBytes) {
@@ -83,13 +93,12 @@ void Outbox::MoveOn() {
             line.Waiting -= PacketCost(packet);
             Hand(peer, packet);
         }
-        if (line.HasWaiting())
-            return false;
-        line.Queue.clear();
-        line.Next = 0;
-        line.Listed = false;
-        return true;
-    });
+        if (!line.HasWaiting()) {
+            line.Queue.clear();
+            line.Next = 0;
+        }
+    }
+    Moving.clear();
 }
 
 std::size_t Outbox::HeldFor(PeerId peer, PeerId cause) const {

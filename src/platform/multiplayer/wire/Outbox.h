@@ -61,6 +61,8 @@ private:
     };
 
     struct Line {
+        Outbox* Box = nullptr;
+        PeerId Peer = 0;
         std::size_t Held = 0;    ///< Everything that the peer has not acknowledged.
         std::size_t Waiting = 0; ///< What of it the library does not have yet.
         int Reliable = 0;        ///< Of the messages held.
@@ -68,7 +70,7 @@ private:
         std::vector<_ENetPacket*> Queue;
         std::size_t Next = 0;         ///< In `Queue`.
         std::uint32_t Connection = 0; ///< The connection for which they wait.
-        bool Listed = false;          ///< In `Queued`.
+        bool Ready = false;           ///< In `Ready`.
         std::map<Cause, Part> Parts;  ///< By cause: the peer's senders, and the peer itself.
 
         bool HasWaiting() const { return Next < Queue.size(); }
@@ -83,7 +85,10 @@ private:
     _ENetHost& Host;
     std::uint32_t FirstRetryMs;
     std::vector<Line> Lines;
-    std::vector<PeerId> Queued; ///< The peers whose lines have messages waiting.
+    /// The peers whose lines have messages waiting and of which the library has freed something since they last moved
+    /// on.
+    std::vector<PeerId> Ready;
+    std::vector<PeerId> Moving; ///< Those of them that are moving on, as `Ready` fills anew.
 };
 
 } // namespace Wire

@@ -40,6 +40,8 @@ static_assert(MaxWholeMessageBytes == ENET_HOST_DEFAULT_MTU - sizeof(ENetProtoco
 
 /// The library's hook for arriving datagrams carries no context.
 thread_local Transport* Polled = nullptr;
+/// The checksum of the datagram that has just been found intact and handed to the library, which checks it again.
+thread_local std::optional<std::uint32_t> Vouched;
 
 ENetAddress ToNative(Address address) {
     return {htonl(address.Host), enet_uint16(address.Port)};
@@ -265,10 +267,17 @@ std::unique_ptr<Transport> Transport::Listen(Address address, int peers, int pee
 Transport::Transport(ENetHost& host, Headcount::Limits everyone, std::optional<std::chrono::milliseconds> listening)
     : Host(host), HalfOpen({int(host.peerCount) / 4, StrangersPerAddress, StrangersPerNetwork}, Loopback,
                            HalfOpenPatience, listening.value_or(HandshakeTime)),
-      Everyone(everyone, Loopback), Watches(host.peerCount), Outgoing(host, listening ? RetryCeilingMs : 0) {
+      Everyone(everyone, Loopback), Ahead(host.peerCount), Watches(host.peerCount),
+      Outgoing(host, listening ? RetryCeilingMs : 0) {
     if (listening)
         Cookies.emplace();
-    Host.checksum = Checksum;
+    // The library checks an arriving datagram as one buffer of what it has received, with the checksum in it replaced
+    // by the seed, only once `Screen` has found that same datagram intact.
+    Host.checksum = [](const ENetBuffer* buffers, std::size_t count) {
+        if (count == 1 && Vouched && Polled && buffers->data == Polled->Host.receivedData)
+            return *std::exchange(Vouched, std::nullopt);
+        return Checksum(buffers, count);
+    };
     Host.duplicatePeers = 0;
     // What arrives while no transport is polled, or another one, goes unread.
     Host.intercept = [](ENetHost* host, ENetEvent*) {
@@ -302,6 +311,16 @@ PeerId Transport::Connect(Address address, int version) {
 }
 
 bool Transport::Screen() {
+    Waiting::Settle();
+    Vouched.reset();
+    if (Admits()) {
+        Vouched = Handshake::SealOf({Host.receivedData, Host.receivedDataLength});
+        return false;
+    }
+    return true;
+}
+
+bool Transport::Admits() {
     // The library takes a connect only when it is the datagram that has been admitted below.
     Host.duplicatePeers = 0;
     const ByteView datagram(Host.receivedData, Host.receivedDataLength);
@@ -309,7 +328,7 @@ bool Transport::Screen() {
         // A listener takes no message in pieces, and keeps few waiting for their turn. Nobody answers what a datagram
         // longer than was agreed brings, nor a second ping in one: the answers would outweigh what asked for them.
         if (!Holds(*index, datagram) || (Cookies && CarriesFragment(datagram)) || AsksAgain(datagram))
-            return true;
+            return false;
         if (Cookies)
             Ahead.Sift(Host, *index, RoomToWait(*index));
         // What a listener sends one who does not answer is paid for by what that one sends (`Probe`).
@@ -322,41 +341,41 @@ bool Transport::Screen() {
         // One who hangs up as soon as it is in has finished all the same, though the library tells of neither.
         if (Cookies && peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT && AcknowledgesVerify(datagram, peer))
             HalfOpen.Finish(FromNative(peer.address), peer.connectID);
-        return false;
+        return true;
     }
     if (const std::optional<Handshake::Retry> retry = Handshake::ReadRetry(datagram)) {
         TakeRetry(*retry);
-        return true;
+        return false;
     }
     const std::optional<Handshake::Connect> connect = Cookies ? Handshake::ReadConnect(datagram) : std::nullopt;
     if (!connect)
-        return true;
+        return false;
 
     const Address from = FromNative(Host.receivedAddress);
     if (connect->Data != Version) {
         // Told at once, since a game of another version may not know the cookie.
         Answer(Handshake::Refusal(*connect, DisconnectCause::WrongVersion));
-        return true;
+        return false;
     }
     if (!Cookies->Holds(connect->ConnectId, from, connect->PeerIndex)) {
         Answer(Handshake::Write(
             Handshake::Retry{connect->PeerIndex, connect->ConnectId, Cookies->Make(from, connect->PeerIndex)}));
-        return true;
+        return false;
     }
     // A copy of a connect that holds a place already: the library would throw it away.
     const Connection connection{from.Host, from.Port, connect->ConnectId};
     if (Placed.contains(connection))
-        return true;
+        return false;
     // One that is turned away for now tries again soon, and its cookie still holds.
     std::optional<Strangers::Stranger> displaced;
     if (!Everyone.HasRoom(from.Host) || !HalfOpen.Admit({from, connect->ConnectId, Clock::now()}, displaced))
-        return true;
+        return false;
     if (displaced)
         Displaced.push_back(*displaced);
     Everyone.Count(from.Host);
     Placed.insert(connection);
     Host.duplicatePeers = MaxPeers;
-    return false;
+    return true;
 }
 
 bool Transport::Holds(std::uint16_t index, ByteView datagram) const {
@@ -448,6 +467,7 @@ bool Transport::Service(PeerListener& listener) {
     // Without an event to fill, the library takes every datagram that has come rather than stopping at the first
     // connection that it completes, and keeps what it has to tell for the calls below, which walk no places.
     enet_host_service(&Host, nullptr, 0);
+    Waiting::Settle();
     for (const PeerId id : std::exchange(Answered, {}))
         if (Host.peers[id].state == ENET_PEER_STATE_CONNECTED)
             Probe(Host.peers[id], false);
@@ -471,7 +491,6 @@ bool Transport::Service(PeerListener& listener) {
             listener.OnDisconnect(id, DisconnectCause(event.data));
         }
     }
-    Ahead.Settle(Host);
     LetGoOfTheDoomed(listener);
     return told;
 }

@@ -138,6 +138,8 @@ private:
     /// Deals with the datagram that has just arrived if it belongs to the handshake, and drops it if it is neither an
     /// admitted connect nor one of a connection's; false to leave it to the library.
     bool Screen();
+    /// Whether the datagram that has just arrived goes on to the library, once it has dealt with what it must.
+    bool Admits();
     /// Whether a datagram came intact, from where it should, for the connection in that place.
     bool Holds(std::uint16_t index, ByteView datagram) const;
     /// What more the peer may have waiting for an earlier message.

@@ -3,35 +3,18 @@
 #include "platform/multiplayer/wire/Commands.h"
 #include "platform/multiplayer/wire/Handshake.h"
 
+#include <dlfcn.h>
 #include <enet/enet.h>
-#include <enet/time.h>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <span>
-#include <utility>
 
 namespace Wire {
 namespace {
 
-/// Those who had messages waiting are counted again this often, for connections that have ended.
-constexpr enet_uint32 RecountMs = 100;
 constexpr std::size_t MaxChannels = 8;
-
-/// What the library keeps for the peer, waiting for its turn.
-std::size_t Kept(const ENetPeer& peer) {
-    std::size_t kept = 0;
-    if (peer.state == ENET_PEER_STATE_DISCONNECTED || peer.state == ENET_PEER_STATE_ZOMBIE)
-        return kept;
-    for (const ENetChannel& channel : std::span(peer.channels, peer.channelCount))
-        for (const ENetList* list : {&channel.incomingReliableCommands, &channel.incomingUnreliableCommands})
-            for (ENetListIterator at = enet_list_begin(list); at != enet_list_end(list); at = enet_list_next(at)) {
-                const auto& command = *reinterpret_cast<const ENetIncomingCommand*>(at);
-                kept += Waiting::Cost(command.packet ? command.packet->dataLength : 0);
-            }
-    return kept;
-}
 
 /// Whether the command would wait, as the library takes it after all before it; `last` is the channel's last reliable
 /// message taken, and moves on with those that come next.
@@ -50,13 +33,14 @@ bool Waits(const Command& command, enet_uint16& last) {
 
 } // namespace
 
+thread_local Waiting::Place* Waiting::Taking = nullptr;
+
+Waiting::Waiting(std::size_t places) : Places(places) {
+    for (std::size_t index = 0; index < places; ++index)
+        Places[index] = {this, std::uint16_t(index)};
+}
+
 void Waiting::Sift(ENetHost& host, std::uint16_t index, std::size_t room) {
-    Settle(host);
-    if (ENET_TIME_DIFFERENCE(host.serviceTime, CountedAt) >= RecountMs) {
-        for (const std::size_t holding : std::vector(Holding))
-            Recount(host, holding);
-        CountedAt = host.serviceTime;
-    }
     const std::span<std::uint8_t> datagram(host.receivedData, host.receivedDataLength);
     const ENetPeer& peer = host.peers[index];
     // Whatever the peer's state: the commands that follow the one that finishes a handshake are taken as connected.
@@ -65,11 +49,12 @@ void Waiting::Sift(ENetHost& host, std::uint16_t index, std::size_t room) {
     for (std::size_t channel = 0; channel < channels; ++channel)
         last[channel] = peer.channels[channel].incomingReliableSequenceNumber;
     struct Piece {
-        std::size_t At = 0;
-        std::size_t Bytes = 0;
-        bool Dropped = false;
+        std::size_t At;
+        std::size_t Bytes;
+        bool Dropped;
     };
-    // A command takes at least four bytes.
+    // A command takes at least four bytes. Left unset, as only those that the datagram holds are written and read: this
+    // runs for every datagram.
     std::array<Piece, ENET_PROTOCOL_MAXIMUM_MTU / 4> pieces;
     std::size_t pieceCount = 0;
     bool dropping = false;
@@ -85,16 +70,8 @@ void Waiting::Sift(ENetHost& host, std::uint16_t index, std::size_t room) {
         pieces[pieceCount++] = {command.At, command.Bytes, drop};
         return pieceCount < pieces.size();
     });
-    if (added > 0) {
-        // Counted as if kept until the library has taken the datagram.
-        Counts.resize(host.peerCount);
-        if (Counts[index] == 0)
-            Holding.push_back(index);
-        Counts[index] += added;
-        InAll += added;
-    }
-    if (added > 0 || Held(index) > 0)
-        Unsettled = index;
+    Host = &host;
+    Taking = &Places[index];
     if (!dropping)
         return;
     std::size_t end = pieces[0].At;
@@ -111,20 +88,52 @@ void Waiting::Sift(ENetHost& host, std::uint16_t index, std::size_t room) {
     Handshake::Reseal(datagram.first(end), peer.connectID);
 }
 
-void Waiting::Settle(ENetHost& host) {
-    if (const std::optional<std::size_t> index = std::exchange(Unsettled, std::nullopt))
-        Recount(host, *index);
+void Waiting::Settle() {
+    if (!Taking)
+        return;
+    // The library hands a message on by moving it to the end of the peer's list of those to be received, and only
+    // the host's user takes them off: those it has handed on since are the last ones that are still counted.
+    ENetList& handedOn = Taking->Of->Host->peers[Taking->Index].dispatchedCommands;
+    for (ENetListIterator at = enet_list_previous(enet_list_end(&handedOn)); at != enet_list_end(&handedOn);
+         at = enet_list_previous(at)) {
+        ENetPacket* packet = reinterpret_cast<ENetIncomingCommand*>(at)->packet;
+        if (!packet || packet->freeCallback != Release)
+            break;
+        Forget(*packet);
+    }
+    Taking = nullptr;
 }
 
-void Waiting::Recount(ENetHost& host, std::size_t index) {
-    Counts.resize(host.peerCount);
-    const std::size_t kept = Kept(host.peers[index]);
-    if (Counts[index] > 0 && kept == 0)
-        std::erase(Holding, index);
-    else if (Counts[index] == 0 && kept > 0)
-        Holding.push_back(index);
-    InAll = InAll - Counts[index] + kept;
-    Counts[index] = kept;
+void Waiting::Made(ENetPacket& packet) {
+    if (!Taking)
+        return;
+    packet.userData = Taking;
+    packet.freeCallback = Release;
+    Taking->Held += Cost(packet.dataLength);
+    Taking->Of->InAll += Cost(packet.dataLength);
+}
+
+void Waiting::Release(ENetPacket* packet) {
+    Forget(*packet);
+}
+
+void Waiting::Forget(ENetPacket& packet) {
+    auto& place = *static_cast<Place*>(packet.userData);
+    place.Held -= Cost(packet.dataLength);
+    place.Of->InAll -= Cost(packet.dataLength);
+    packet.freeCallback = nullptr;
+    packet.userData = nullptr;
 }
 
 } // namespace Wire
+
+// The library makes a packet of each message it takes from a datagram, and frees it, through this one function, which
+// the program's own definition here stands in for. The packet is made as the library makes it and only counted.
+extern "C" ENetPacket* enet_packet_create(const void* data, std::size_t dataLength, enet_uint32 flags) {
+    using Create = ENetPacket* (*)(const void*, std::size_t, enet_uint32);
+    static const auto library = reinterpret_cast<Create>(dlsym(RTLD_NEXT, "enet_packet_create"));
+    ENetPacket* packet = library(data, dataLength, flags);
+    if (packet)
+        Wire::Waiting::Made(*packet);
+    return packet;
+}

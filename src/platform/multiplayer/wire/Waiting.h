@@ -2,10 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 struct _ENetHost;
+struct _ENetPacket;
 
 namespace Wire {
 
@@ -13,8 +13,12 @@ namespace Wire {
 /// them within what the peer's account allows. The library would keep thousands for each peer, each with some hundreds
 /// of bytes of its own bookkeeping that its bound on unread data does not count. A message beyond that is taken out of
 /// its datagram unread: a sender resends it as it would a lost one, and an honest sender has only a few messages in
-/// flight. The message that a channel waits for is always let through. Only what the library really keeps is counted:
-/// what it throws away, as a duplicate or beyond its window, is counted out once it has taken the datagram.
+/// flight. The message that a channel waits for is always let through.
+///
+/// Only what the library really keeps waiting is counted, as it keeps it: each message the library takes from a peer's
+/// datagram is counted from the moment it makes a packet of it until it hands it on in turn, or frees it, thrown away
+/// or with its connection. What it throws away on arrival, as a duplicate or beyond its window, makes no packet and
+/// costs nothing. So no count needs a walk over what is held.
 class Waiting {
 public:
     /// What the library keeps beside a waiting message's payload, somewhat more than it is.
@@ -22,25 +26,42 @@ public:
 
     static constexpr std::size_t Cost(std::size_t bytes) { return bytes + BookkeepingBytes; }
 
+    explicit Waiting(std::size_t places);
+    Waiting(const Waiting&) = delete;
+
     /// Takes out of the datagram that has just arrived at the host for the connection in place `index`, which holds
-    /// (`Transport::Holds`), every message that would wait beyond `room` bytes, and seals it again.
+    /// (`Transport::Holds`), every message that would wait beyond `room` bytes, and seals it again. What the library
+    /// then makes of it is counted as that peer's, until `Settle`.
     void Sift(_ENetHost& host, std::uint16_t index, std::size_t room);
-    /// Counts again what the library kept of the last datagram sifted; before the next, and once the host has taken
-    /// all that arrived.
-    void Settle(_ENetHost& host);
+    /// Once the library has taken the last datagram sifted: before any other datagram reaches it, and after a service.
+    /// What it has handed on in turn since is no longer counted: it goes to the host's user in this service.
+    static void Settle();
     /// What the peer in that place has waiting, as it costs in memory.
-    std::size_t Held(std::size_t index) const { return index < Counts.size() ? Counts[index] : 0; }
+    std::size_t Held(std::size_t index) const { return index < Places.size() ? Places[index].Held : 0; }
     /// What all peers have waiting, as it costs in memory; somewhat above what it is.
     std::size_t BytesInAll() const { return InAll; }
 
-private:
-    void Recount(_ENetHost& host, std::size_t index);
+    /// Counts a packet that the library has just made, if it is of a datagram being taken.
+    static void Made(_ENetPacket& packet);
 
-    std::vector<std::size_t> Counts;
-    std::vector<std::size_t> Holding; ///< The places whose counts are not 0.
-    std::size_t InAll = 0;            ///< The sum of `Counts`.
-    std::optional<std::size_t> Unsettled;
-    std::uint32_t CountedAt = 0;
+private:
+    /// What one place holds. The packets point at it, so the places never move.
+    struct Place {
+        Waiting* Of = nullptr;
+        std::uint16_t Index = 0;
+        std::size_t Held = 0;
+    };
+
+    static void Release(_ENetPacket* packet);
+    /// Counts the packet no longer.
+    static void Forget(_ENetPacket& packet);
+
+    /// The place whose datagram the library is taking, if any.
+    static thread_local Place* Taking;
+
+    _ENetHost* Host = nullptr;
+    std::vector<Place> Places;
+    std::size_t InAll = 0; ///< The sum of what the places hold.
 };
 
 } // namespace Wire
