@@ -92,6 +92,11 @@ TEST_P(LostFirst, AllThatFollowsStillComesInOrder) {
 
 namespace {
 
+TEST(Waiting, IsReachedByEveryPacketThatTheLibraryMakes) {
+    // Without it, nothing waiting would count against any bound; the relay refuses to start.
+    EXPECT_TRUE(Waiting::Counts());
+}
+
 TEST(Waiting, CountsOnlyWhatTheLibraryKeeps) {
     constexpr int callers = 128;
     const auto listening = Transport::Listen({Loopback, 0}, 4 * callers, callers, callers);

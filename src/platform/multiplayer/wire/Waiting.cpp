@@ -125,6 +125,11 @@ void Waiting::Forget(ENetPacket& packet) {
     packet.userData = nullptr;
 }
 
+bool Waiting::Counts() {
+    return dlsym(RTLD_NEXT, "enet_packet_create") &&
+           dlsym(RTLD_DEFAULT, "enet_packet_create") == reinterpret_cast<void*>(&enet_packet_create);
+}
+
 } // namespace Wire
 
 // The library makes a packet of each message it takes from a datagram, and frees it, through this one function, which

@@ -43,6 +43,10 @@ public:
 
     /// Counts a packet that the library has just made, if it is of a datagram being taken.
     static void Made(_ENetPacket& packet);
+    /// Whether the packets that the library makes reach `Made`, as they do where it is a shared library that calls its
+    /// own exported functions as any program does. Where they do not, nothing that waits is counted, and a relay must
+    /// not run.
+    static bool Counts();
 
 private:
     /// What one place holds. The packets point at it, so the places never move.
