@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace Wire {
 namespace {
@@ -32,6 +33,13 @@ void Strangers::Clear() {
     while (!Ending.empty() && Ending.front().first <= now)
         LetOff();
     Forget(now);
+    // Once a count, not each time a strike is forgotten, which may be at every strike.
+    if (!std::exchange(Forgotten, false))
+        return;
+    WorstNetwork = 0;
+    for (const auto& [key, strikes] : Strikes)
+        if (key > std::numeric_limits<std::uint32_t>::max())
+            WorstNetwork = std::max(WorstNetwork, strikes);
 }
 
 void Strangers::Strike(std::uint32_t host, Clock::time_point when) {
@@ -42,21 +50,14 @@ void Strangers::Strike(std::uint32_t host, Clock::time_point when) {
 }
 
 void Strangers::Forget(Clock::time_point now) {
-    bool forgot = false;
     while (!Struck.empty() && (Struck.size() > MostRecorded || Struck.front().first <= now - RecordSpan)) {
         const std::uint32_t host = Struck.front().second;
         Struck.pop_front();
         for (const std::uint64_t key : {std::uint64_t(host), NetworkKey(host)})
             if (const auto found = Strikes.find(key); found != Strikes.end() && --found->second == 0)
                 Strikes.erase(found);
-        forgot = true;
+        Forgotten = true;
     }
-    if (!forgot)
-        return;
-    WorstNetwork = 0;
-    for (const auto& [key, strikes] : Strikes)
-        if (key > std::numeric_limits<std::uint32_t>::max())
-            WorstNetwork = std::max(WorstNetwork, strikes);
 }
 
 int Strangers::Recorded(std::uint64_t key) const {

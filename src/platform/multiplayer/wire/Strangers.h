@@ -140,8 +140,9 @@ private:
     /// and each network has.
     std::deque<std::pair<Clock::time_point, std::uint32_t>> Struck;
     std::unordered_map<std::uint64_t, int> Strikes;
-    /// At least the worst record of any network.
+    /// At least the worst record of any network: it is counted again at `Clear` once a strike has been forgotten.
     int WorstNetwork = 0;
+    bool Forgotten = false;
 };
 
 } // namespace Wire
