@@ -134,8 +134,8 @@ void ReportHandWritten(const HandWrittenAttack& attack, const HostilePlayers::Ta
                tally.LetGo[4].load(), tally.ReadersLetGo.load(), tally.ReadersLetGoAsSenders.load(),
                double(tally.ToThem) / 1e6, double(tally.FromThem) / 1e6, Ratio(tally.ToThem, tally.FromThem));
     if (tally.SlowAsked > 0)
-        fmt::print("{}: the slow caller asked {} times, was taken up {} times and welcomed {} times\n", attack.Name,
-                   tally.SlowAsked.load(), tally.SlowBegun.load(), tally.SlowWelcome.load());
+        fmt::print("{}: those who finish slowly asked {} times, were taken up {} times and welcomed {} times\n",
+                   attack.Name, tally.SlowAsked.load(), tally.SlowBegun.load(), tally.SlowWelcome.load());
 }
 
 std::string Percentile99(Traffic& traffic) {
@@ -195,6 +195,9 @@ int main(int argc, char** argv) {
                       "/24"},
         {"quiet", "Players who say hello and ask for a room, and then neither read, nor send, nor answer anything"},
         {"mixed", "Players who each draw how they read, what they send and how they shake hands"},
+        {"churn", "Handshakes each finished --slow-ms after the relay began it, hung up on once welcomed and begun "
+                  "anew, 16 from each /24, so that the places stay full of young ones; newcomers also call from a /24 "
+                  "of nobody's"},
     };
     CLI::App app("Plays many matches through a relay on loopback and prints delay and loss.", "relay-load");
     app.option_defaults()->always_capture_default();
@@ -233,7 +236,8 @@ int main(int argc, char** argv) {
         app.add_option("--" + attack.Name, attack.Count, attack.Help)->check(CLI::Range(0, 2000));
     app.add_flag("--echo-fill", echoFill,
                  "The players of --ack-only also fill what the relay holds for them with calls echoed to themselves");
-    app.add_option("--slow-ms", slowMs, "How long the slow caller of --hunt takes to finish its handshake")
+    app.add_option("--slow-ms", slowMs,
+                   "How long the slow callers of --hunt and --churn take to finish their handshakes")
         ->check(CLI::Range(1, 2900));
     app.add_option("--clean-ms", cleanMs, "How long the players of --clean hold each place before they hang up")
         ->check(CLI::Range(1, 2900));
@@ -280,6 +284,7 @@ int main(int argc, char** argv) {
             {"clean", {Never, Sending::Nothing, Shaking::Clean}},
             {"crowded", {Never, Sending::Nothing}},
             {"too-large", {Never, Sending::TooLarge}},
+            {"churn", {Properly, Sending::Nothing, Shaking::Slowly}},
         };
         if (name == "hunt")
             return [](int number, std::minstd_rand&) {
@@ -330,6 +335,8 @@ int main(int argc, char** argv) {
             std::ranges::copy(writers.back()->Neighbours(), std::back_inserter(neighbours));
             if (written.Name == "ports")
                 neighbours.push_back(written.Where.FirstNetwork + 2);
+            if (written.Name == "churn")
+                neighbours.push_back(written.Where.FirstNetwork + 0xFE01);
         }
         if (network > 0)
             crowd.emplace(relay, network);
