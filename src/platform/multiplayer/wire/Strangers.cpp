@@ -125,14 +125,11 @@ bool Strangers::TakeAtAddress(const Stranger& caller, std::optional<Stranger>& d
     const std::uint32_t host = caller.From.Host;
     const auto [begin, end] = Range(host, host);
     const auto [ownBegin, ownEnd] = All.equal_range(Key(caller.From));
-    // The ports of one address share its record. Between them, as between the addresses of a network, young places
-    // ask too, so that one who moves to a new port for each place still gives way to a neighbour of its address; but
-    // not at the exempt address, whose many callers are each in a handshake of their own.
+    // The ports of one address share its record.
     const auto none = [](const Stranger&) { return 0; };
-    const bool young = host != Heads.ExemptAddress();
-    const int own = young ? int(std::distance(ownBegin, ownEnd)) : RipeIn(ownBegin, ownEnd, 0, caller.Since);
-    return Take(FirstToGiveWay(begin, end, PortOf, none, 0, own, PortOf(caller), young, caller.Since), caller,
-                displaced, false);
+    return Take(FirstToGiveWay(begin, end, PortOf, none, 0, RipeIn(ownBegin, ownEnd, 0, caller.Since), PortOf(caller),
+                               false, caller.Since),
+                caller, displaced, false);
 }
 
 bool Strangers::TakeInNetwork(const Stranger& caller, std::optional<Stranger>& displaced) {

@@ -13,16 +13,15 @@ namespace Wire {
 /// The places of callers who have shown a cookie but not yet finished the handshake, bounded in all, for each address
 /// and for each network. What a group has asked of them is its places older than `finishing`, the time an honest
 /// handshake may take, and its handshakes that ended unfinished during the last `RecordSpan`: given way, run out of
-/// time or hung up (`Strike`, `Counted`); between the addresses of a network and the ports of an address other than
-/// the exempt one, where each holds a few, its younger places too. Where one of the bounds is reached, a caller takes
-/// the place of whoever there has asked most, if that has asked at least two more than the caller's own has, or if the
-/// caller's own has asked nothing: of a network among all, of an address in the caller's network, of a port at the
-/// caller's address (the ports of an address share its record); where nobody gives way among all, it may still take one
-/// within its own network, and then at its own address, by the same rule. Whoever gives way gives up its oldest place
-/// older than `finishing`, if it has one, and else its oldest; among those that would give way, whoever has asked most
-/// goes first, then whoever holds most such older places, then whoever holds the oldest. The one that gave way, its
-/// address (its port, where the caller shares its address), then waits `wait` before it may begin another, so that it
-/// cannot take the place straight back.
+/// time or hung up (`Strike`, `Counted`). Where one of the bounds is reached, a caller takes the place of whoever there
+/// has asked most, if that has asked at least two more than the caller's own has, or if the caller's own has asked
+/// nothing: of a network among all, of an address in the caller's network, of a port at the caller's address (the ports
+/// of an address share its record); where nobody gives way among all, it may still take one within its own network,
+/// and then at its own address, by the same rule. Whoever gives way gives up its oldest place older than `finishing`,
+/// if it has one, and else its oldest; among those that would give way, whoever has asked most goes first, then
+/// whoever holds most such older places, then whoever holds the oldest. The one that gave way, its address (its port,
+/// where the caller shares its address), then waits `wait` before it may begin another, so that it cannot take the
+/// place straight back.
 ///
 /// So a burst of callers who finish within a second asks nothing and never gives way; one who holds places for
 /// seconds, or keeps them young by renewing them, or leaves them to be taken and comes back from its network's other
