@@ -96,6 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
                          true,
                          Place{Neighbour, 2, 30ms},
                          {Neighbour}},
+                    Case{"among all, a newcomer stands as its own address, not as its network's record",
+                         {3, 4, 16},
+                         {{Elsewhere, 1, 2s}, {Elsewhere, 2, 2s}, {Local, 1, 10ms}},
+                         {Neighbour, 1, 0ms},
+                         true,
+                         Place{Elsewhere, 1, 2s},
+                         {Far, Far, Far}},
                     Case{"among all, a network that left more handshakes unfinished than a busy address holds gives "
                          "way first",
                          {4, 4, 16},

@@ -146,8 +146,10 @@ bool Strangers::TakeInNetwork(const Stranger& caller, std::optional<Stranger>& d
 bool Strangers::TakeAmongNetworks(const Stranger& caller, std::optional<Stranger>& displaced) {
     const std::uint32_t host = caller.From.Host;
     const std::uint32_t exempt = Heads.ExemptAddress();
-    const auto [ownBegin, ownEnd] = host == exempt ? Range(exempt, exempt) : Range(host & ~0xFFu, host | 0xFFu);
-    const int own = RipeIn(ownBegin, ownEnd, host == exempt ? 0 : exempt, caller.Since) + StrikesIn(host);
+    // The caller stands as its own address does, not as its network: its neighbours' record is theirs to answer for,
+    // and falls on them when they ask again. The exempt address is a network of its own.
+    const auto [ownBegin, ownEnd] = Range(host, host);
+    const int own = RipeIn(ownBegin, ownEnd, 0, caller.Since) + (host == exempt ? StrikesIn(host) : StrikesAt(host));
     // What the largest network holds is at least what it has asked of places older than a handshake takes.
     if (!Outnumbers(Heads.Largest() + WorstNetwork, own))
         return false;
