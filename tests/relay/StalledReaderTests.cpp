@@ -102,41 +102,69 @@ void PairUp(std::vector<Player*> players) {
     FAIL() << "not paired";
 }
 
-TEST(StalledReader, IsLetGoOnceItHoldsTooMuchWhileOneWhoReadsTakesTheSame) {
-    RelayProcess relay;
-    Player stalledsPartner(relay.Port(), 1), stalled(relay.Port(), 1);
-    Player readersPartner(relay.Port(), 2), reader(relay.Port(), 2);
-    const std::vector<Player*> reading{&stalledsPartner, &readersPartner, &reader};
-    const auto poll = [&] {
-        for (Player* player : reading)
-            player->Poll();
-        std::this_thread::sleep_for(1ms);
-    };
-    for (const Clock::time_point end = Clock::now() + 5s; Clock::now() < end;) {
-        stalled.Poll();
-        poll();
-        if (stalledsPartner.Paired && stalled.Paired && readersPartner.Paired && reader.Paired)
-            break;
-    }
-    ASSERT_TRUE(stalledsPartner.Paired && readersPartner.Paired);
+/// How the one that a sender fills reads, beside a pair in which the same is sent to one who reads throughout.
+struct Reading {
+    const char* Name;
+    int PatienceSeconds;
+    /// When it stops reading, and for how long.
+    Clock::duration PauseAt;
+    Clock::duration Pause;
+};
 
-    // Fifty calls a second of 800 bytes: the relay holds at most 64 KiB for a player, who takes 40 KB a second.
-    const Call call = BulkyCall();
+void PrintTo(const Reading& reading, std::ostream* out) {
+    *out << reading.Name;
+}
+
+class FilledWhileNotReading : public testing::TestWithParam<Reading> {};
+
+INSTANTIATE_TEST_SUITE_P(Readers, FilledWhileNotReading,
+                         testing::Values(Reading{"never reads", MaxPatienceSeconds, 0s, 1h},
+                                         Reading{"pauses for 1.5 s", 10, 500ms, 1500ms}));
+
+TEST_P(FilledWhileNotReading, ItsSenderGoesOnceItHoldsItsShareWhileItKeepsItsPlaceAndOneWhoReadsTakesTheSame) {
+    const Reading& reading = GetParam();
+    RelayProcess relay;
+    Player filler(relay.Port(), 1), filled(relay.Port(), 1, reading.PatienceSeconds);
+    Player readersPartner(relay.Port(), 2), reader(relay.Port(), 2);
+    PairUp({&filler, &filled, &readersPartner, &reader});
+
+    // Fifty calls a second of 800 bytes: the relay holds at most 64 KiB for a player, who takes 40 KB a second, so a
+    // share is sent in under two seconds.
     const Clock::time_point start = Clock::now();
-    Clock::duration lastedFor{};
+    Clock::duration fillerLasted{};
+    int sent = 0;
     for (int tick = 0; Clock::now() - start < 4s; ++tick) {
-        stalledsPartner.Send(call);
-        readersPartner.Send(call);
+        if (!filler.Dropped) {
+            filler.Send(BulkyCall(++sent));
+            fillerLasted = Clock::now() - start;
+        }
+        readersPartner.Send(BulkyCall(tick + 1));
         // It keeps sending, so it is never silent.
-        stalled.Send(Stream{1}, Delivery::Droppable);
-        for (const Clock::time_point next = start + tick * 20ms; Clock::now() < next;)
-            poll();
-        if (!stalledsPartner.PartnerLeft)
-            lastedFor = Clock::now() - start;
+        filled.Send(Stream{1}, Delivery::Droppable);
+        for (const Clock::time_point next = start + tick * 20ms; Clock::now() < next;) {
+            for (Player* player : {&filler, &readersPartner, &reader})
+                player->Poll();
+            const Clock::duration since = Clock::now() - start;
+            if (since < reading.PauseAt || since >= reading.PauseAt + reading.Pause)
+                filled.Poll();
+            std::this_thread::sleep_for(1ms);
+        }
     }
-    EXPECT_TRUE(stalledsPartner.PartnerLeft);
-    EXPECT_LT(lastedFor, 3s);
-    EXPECT_FALSE(readersPartner.PartnerLeft || reader.Dropped);
+    // What the filler sent before it went arrives once the pause is over.
+    for (const Clock::time_point end = Clock::now() + 2s; Clock::now() < end;) {
+        filled.Poll();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_TRUE(filler.Dropped && filler.Cause == DisconnectCause::TooManyMessages);
+    EXPECT_LT(fillerLasted, 3s);
+    EXPECT_FALSE(filled.Dropped);
+    EXPECT_TRUE(filled.InOrder);
+    if (reading.Pause < 1h) {
+        EXPECT_TRUE(filled.PartnerLeft);
+        EXPECT_GE(filled.Calls * CostOf(BulkyCall()), Transport::ShareBytes - CostOf(BulkyCall())) << filled.Calls;
+    }
+    EXPECT_FALSE(readersPartner.PartnerLeft || reader.Dropped || readersPartner.Dropped);
+    EXPECT_TRUE(reader.InOrder);
 }
 
 TEST(StalledReader, OneWhoKeepsReadingIsNeverLetGoForABurstSentToIt) {

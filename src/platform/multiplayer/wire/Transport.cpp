@@ -546,11 +546,7 @@ void Transport::DropSilent(PeerListener& listener) {
         // Acknowledgements of what was never sent free nothing, and so do not count as reading; nor do a few real
         // ones that free too little too slowly.
         if (FreesEnough(id)) {
-            const Clock::duration took = std::max<Clock::duration>(watch.Unread + elapsed, RoundInterval);
-            watch.BytesPerSecond =
-                double(Outgoing.Freed(id) - watch.Freed) / std::chrono::duration<double>(took).count();
             watch.Freed = Outgoing.Freed(id);
-            watch.ReadAt = now;
             watch.Unread = {};
         } else if (Outgoing.HoldsReliable(id)) {
             watch.Unread += elapsed;
@@ -665,7 +661,10 @@ void Transport::Send(PeerId peer, ByteView message, Delivery delivery, PeerId ca
     // One who does not answer is sent nothing but probes, and a position would be stale by the time it answers.
     if (watch.Doomed || (delivery == Delivery::Droppable && (after > Share() || (watch.Known && IsUnheard(watch)))))
         return;
-    if (after > Share() && (Stalled(peer) || (cause != peer && Answerable(peer, cost, cause) == peer))) {
+    // It goes for what it filled itself with, or for holding twice its share without reading; `HasRoom` has refused
+    // a cause that would fill it beyond its share.
+    if (after > Share() &&
+        ((cause != peer && Answerable(peer, cost, cause) == peer) || (after > 2 * Share() && Stalled(peer)))) {
         watch.Doomed = true;
         watch.DoomedFor = Stalled(peer) ? DisconnectCause::Timeout : DisconnectCause::TooManyMessages;
         Doomed.push_back(peer);
@@ -701,13 +700,6 @@ bool Transport::Stalled(PeerId peer) const {
     return Watches[peer].Unread >= StallAfter && !FreesEnough(peer);
 }
 
-bool Transport::Reads(PeerId peer, std::size_t holding) const {
-    const Watch& watch = Watches[peer];
-    return FreesEnough(peer) ||
-           (Clock::now() - watch.ReadAt < StallAfter &&
-            watch.BytesPerSecond * std::chrono::duration<double>(watch.Patience).count() >= double(holding));
-}
-
 PeerId Transport::Answerable(PeerId peer, std::size_t cost, PeerId cause) const {
     const Outbox::Most most = Outgoing.MostHeldBy(peer, cause, cost);
     const std::size_t own = Outgoing.HeldFor(peer, peer) + (cause == peer ? cost : 0) + Ahead.Held(peer);
@@ -717,8 +709,7 @@ PeerId Transport::Answerable(PeerId peer, std::size_t cost, PeerId cause) const 
 bool Transport::HasRoom(PeerId peer, std::size_t bytes, PeerId cause) const {
     const std::size_t cost = Outbox::Cost(bytes);
     const std::size_t after = Account(peer) + cost;
-    // One who cannot take it and has stopped reading goes, through no fault of the cause.
-    if (!Cookies || after <= Share() || Stalled(peer))
+    if (!Cookies || after <= Share())
         return true;
     // What a peer asked for itself is its own to answer for.
     if (cause == peer)
@@ -727,12 +718,13 @@ bool Transport::HasRoom(PeerId peer, std::size_t bytes, PeerId cause) const {
     const PeerId answers = Answerable(peer, cost, cause);
     if (answers == peer)
         return true;
-    // A cause that fills it most answers for what it sends to one who reads.
-    if (answers == cause && Reads(peer, Outgoing.Held(peer) + cost))
+    // A cause that fills it most answers for what it sends, whether the peer reads or pauses: a pause within its
+    // patience costs nobody its place but one who sends more than the peer's share meanwhile.
+    if (answers == cause)
         return false;
-    // One who has not yet shown whether it reads has a while to show it, and one who sent it little is not refused
-    // for what another holds, who will be when it sends again.
-    return after <= 2 * Share();
+    // One who sent it little is not refused for what others hold, who will be when they send again, within twice the
+    // share; beyond it, one who has stopped reading goes (`Send`) rather than the sender.
+    return after <= 2 * Share() || Stalled(peer);
 }
 
 } // namespace Wire

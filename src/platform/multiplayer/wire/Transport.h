@@ -27,12 +27,13 @@ std::string HostText(Address address);
 /// more than its share, and all together no more than `TotalBytes`. A peer reads only when its acknowledgements free
 /// what is held for it fast enough to free all of it within its patience (`FreesEnough`). What is held for a peer is
 /// counted by its cause: the sender of a message, or the peer itself for its own echoes, the answers to what it asked
-/// and what it sent that waits. When a peer cannot take more, whoever holds more than its share without reading goes:
-/// the peer itself if it has not read for `StallAfter`, or if it caused most of what is held for it; else the one who
-/// caused the message, if that caused most of it (`HasRoom`). A message of one who caused less is taken, within twice
-/// the share, so a sender is never let go for what others fill a reader with. A peer that has not yet had `StallAfter`
-/// to show that it reads may hold up to twice its share of what others send it, and goes if it has not read by then.
-/// Nobody goes for a pause within its patience while it holds no more than its share.
+/// and what it sent that waits. When a peer cannot take more, whoever caused most of what is held for it answers for
+/// it: the peer itself, or else the one who caused the message, if that caused most of it, whether the peer reads or
+/// pauses (`HasRoom`). So nobody sends a peer more than its share, and a pause within its patience costs a peer
+/// nothing. A message of one who caused less is taken, within twice the share, so a sender is never let go for what
+/// others fill a reader with; beyond it, a peer that has not read for `StallAfter` goes. One that does not read goes
+/// once that has lasted its patience, and sooner only while it holds more than its share, or more than the share that
+/// falls to it while all together hold more than `TotalBytes`.
 class Transport final : public Peers {
 public:
     static constexpr int MaxPeers = 4095;
@@ -105,8 +106,6 @@ private:
         std::uint32_t LastHeard = 0;
         Clock::duration Silence{}; ///< Since the peer last acknowledged anything, even what was never sent.
         std::uint64_t Freed = 0;   ///< What its acknowledgements have freed, as of the last time it read.
-        Clock::time_point ReadAt;  ///< When its acknowledgements last freed enough of what was held for it.
-        double BytesPerSecond = 0; ///< As they freed it then.
         Clock::duration Unread{};  ///< Since then, while it holds a reliable message.
         bool Doomed = false;       ///< It could not take what was sent to it, and did not read: it goes.
         DisconnectCause DoomedFor = DisconnectCause::Timeout; ///< Or for what it filled itself with.
@@ -125,8 +124,6 @@ private:
     /// are not reading, while an honest reader on a slow link frees at the link's rate.
     bool FreesEnough(PeerId peer) const;
     bool Stalled(PeerId peer) const;
-    /// Whether the peer reads fast enough to take `holding` bytes within its patience.
-    bool Reads(PeerId peer, std::size_t holding) const;
     /// Who answers for what is held for the peer beyond its share: whoever caused most of it, with `cost` more counted
     /// as `cause`'s, and the peer itself on a tie; `Gone` if that one has gone, when nobody does.
     PeerId Answerable(PeerId peer, std::size_t cost, PeerId cause) const;
