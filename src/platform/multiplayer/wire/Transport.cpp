@@ -323,6 +323,7 @@ PeerId Transport::Connect(Address address, int version) {
     ENetPeer* peer = enet_host_connect(&Host, &native, Channel + 1, enet_uint32(version));
     peer->roundTripTime = FirstRetryMs;
     const PeerId id = PeerId(peer - Host.peers);
+    PlacesInUse = std::max(PlacesInUse, std::size_t(id) + 1);
     Welcome(id);
     return id;
 }
@@ -491,7 +492,10 @@ void Transport::Poll(PeerListener& listener, std::chrono::milliseconds wait) {
 bool Transport::Service(PeerListener& listener) {
     // Without an event to fill, the library takes every datagram that has come rather than stopping at the first
     // connection that it completes, and keeps what it has to tell for the calls below, which walk no places.
-    enet_host_service(&Host, nullptr, 0);
+    {
+        const Walk walk(*this);
+        enet_host_service(&Host, nullptr, 0);
+    }
     Waiting::Settle();
     for (const PeerId id : std::exchange(Answered, {}))
         if (Host.peers[id].state == ENET_PEER_STATE_CONNECTED)
@@ -677,7 +681,25 @@ void Transport::LetGo(const std::vector<PeerId>& ids, PeerListener& listener, Di
 }
 
 void Transport::Flush() {
+    const Walk walk(*this);
     enet_host_flush(&Host);
+}
+
+Transport::Walk::Walk(Transport& transport) : Over(transport), All(transport.Host.peerCount) {
+    ENetHost& host = Over.Host;
+    // It gives a new connection the first free place, so only a service's worth of them can come beyond the last.
+    std::size_t last = std::min<std::size_t>(All, Over.PlacesInUse + DatagramsInOneService);
+    while (last > 0 && host.peers[last - 1].state == ENET_PEER_STATE_DISCONNECTED)
+        --last;
+    Over.PlacesInUse = last;
+    host.peerCount = std::min<std::size_t>(All, last + DatagramsInOneService);
+}
+
+Transport::Walk::~Walk() {
+    Over.Host.peerCount = All;
+    // What it filled in the walk.
+    while (Over.PlacesInUse < All && Over.Host.peers[Over.PlacesInUse].state != ENET_PEER_STATE_DISCONNECTED)
+        ++Over.PlacesInUse;
 }
 
 void Transport::Send(PeerId peer, ByteView message, Delivery delivery, PeerId cause) {

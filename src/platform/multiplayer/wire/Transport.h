@@ -159,7 +159,23 @@ private:
     void LetGo(const std::vector<PeerId>& ids, PeerListener& listener,
                DisconnectCause cause = DisconnectCause::Timeout);
 
+    /// While it lasts, the library walks only the places in use and as many more as one service may fill: it walks all
+    /// its places in every service and flush, and gives a new connection the first that is free, so those in use come
+    /// first.
+    class Walk {
+    public:
+        explicit Walk(Transport& transport);
+        Walk(const Walk&) = delete;
+        ~Walk();
+
+    private:
+        Transport& Over;
+        std::size_t All;
+    };
+
     _ENetHost& Host;
+    /// Beyond the last of them every place is free, as of the last walk.
+    std::size_t PlacesInUse = 0;
     std::optional<CookieJar> Cookies; ///< Only when listening.
     std::optional<Inbox> Arrivals;    ///< Only when listening.
     Strangers HalfOpen;
