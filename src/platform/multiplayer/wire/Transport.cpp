@@ -607,7 +607,7 @@ void Transport::DropSilent(PeerListener& listener) {
             halfOpen ? watch.Unfinished <= HalfOpenPatience : watch.Silence <= patience && watch.Unread <= patience;
         // One who holds more than its share yet keeps reading stays: its senders are refused instead (`HasRoom`).
         const std::size_t account = Account(id);
-        if (patient && !(account > ShareBytes && Stalled(id))) {
+        if (patient && !(account > ShareBytes && !Pausing(id))) {
             Everyone.Count(host);
             const Address from = FromNative(peer.address);
             Placed.push_back({from.Host, from.Port, peer.connectID});
@@ -708,23 +708,42 @@ void Transport::Send(PeerId peer, ByteView message, Delivery delivery, PeerId ca
         return Outgoing.Send(peer, message, delivery, cause);
     Watch& watch = Watches[peer];
     const std::size_t cost = Outbox::Cost(message.size());
-    const std::size_t after = Account(peer) + cost;
     // One who does not answer is sent nothing but probes, and a position would be stale by the time it answers.
-    if (watch.Doomed || (delivery == Delivery::Droppable && (after > Share() || (watch.Known && IsUnheard(watch)))))
+    if (watch.Doomed || (delivery == Delivery::Droppable &&
+                         (Account(peer) + cost > Share() || (watch.Known && IsUnheard(watch)))))
         return;
-    // It goes for what it filled itself with, or for holding twice its share without reading; `HasRoom` has refused
-    // a cause that would fill it beyond its share.
-    if (after > Share() &&
-        ((cause != peer && Answerable(peer, cost, cause) == peer) || (after > 2 * Share() && Stalled(peer)))) {
-        watch.Doomed = true;
-        watch.DoomedFor = Stalled(peer) ? DisconnectCause::Timeout : DisconnectCause::TooManyMessages;
-        Doomed.push_back(peer);
-        return;
+    if (cause != peer && Account(peer) + cost > Share()) {
+        PeerId answers = Answerable(peer, cost, cause);
+        // Nobody answers for what those who have gone left: what of it waits goes instead.
+        if (answers == Gone) {
+            Outgoing.DropLeftByTheGone(peer);
+            answers = Account(peer) + cost > Share() ? Answerable(peer, cost, cause) : cause;
+        }
+        if (Account(peer) + cost > Share() && (answers == peer || !Pausing(peer))) {
+            Doom(peer, answers == peer ? DisconnectCause::TooManyMessages : DisconnectCause::Timeout);
+            return;
+        }
+        // Whoever else sent it most goes; `HasRoom` has refused the cause if that was it.
+        if (Account(peer) + cost > Share() && answers != cause && answers != Gone)
+            Doom(answers, DisconnectCause::TooManyMessages);
     }
-    // Nothing is held beyond this for anyone; whoever asked `HasRoom` has already gone.
-    if (after > 2 * Share())
+    // Nothing is held beyond this for anyone.
+    if (Account(peer) + cost > 2 * Share())
         return;
     Outgoing.Send(peer, message, delivery, cause);
+}
+
+void Transport::Doom(PeerId peer, DisconnectCause cause) {
+    Watch& watch = Watches[peer];
+    if (std::exchange(watch.Doomed, true))
+        return;
+    watch.DoomedFor = cause;
+    Doomed.push_back(peer);
+}
+
+bool Transport::Pausing(PeerId peer) const {
+    const Watch& watch = Watches[peer];
+    return watch.Unread < std::min<Clock::duration>(watch.Patience, HoldingPause);
 }
 
 void Transport::Disconnect(PeerId peer, DisconnectCause cause) {
@@ -759,23 +778,19 @@ PeerId Transport::Answerable(PeerId peer, std::size_t cost, PeerId cause) const 
 
 bool Transport::HasRoom(PeerId peer, std::size_t bytes, PeerId cause) const {
     const std::size_t cost = Outbox::Cost(bytes);
-    const std::size_t after = Account(peer) + cost;
-    if (!Cookies || after <= Share())
+    if (!Cookies || Account(peer) + cost <= Share())
         return true;
     // What a peer asked for itself is its own to answer for.
     if (cause == peer)
         return false;
-    // So is what fills it most, its own echoes and answers: it goes (`Send`), not one who sent it little.
+    // So is what fills it most, its own echoes and answers, and all it holds once it has sat on it for longer than a
+    // pause: it goes (`Send`), not one who sent it little.
     const PeerId answers = Answerable(peer, cost, cause);
-    if (answers == peer)
+    if (answers == peer || !Pausing(peer))
         return true;
-    // A cause that fills it most answers for what it sends, whether the peer reads or pauses: a pause within its
-    // patience costs nobody its place but one who sends more than the peer's share meanwhile.
-    if (answers == cause)
-        return false;
-    // One who sent it little is not refused for what others hold, who will be when they send again, within twice the
-    // share; beyond it, one who has stopped reading goes (`Send`) rather than the sender.
-    return after <= 2 * Share() || Stalled(peer);
+    // Else whoever sent it most answers for it, whether it reads or pauses: a cause that is that one is refused, and
+    // another goes (`Send`). What those who have gone left is dropped instead.
+    return answers != cause;
 }
 
 } // namespace Wire

@@ -47,6 +47,9 @@ public:
     static constexpr std::size_t GuaranteedBytes = TotalBytes / 2 / MaxPeers;
     /// A peer that holds a reliable message and has freed none for this long has stopped reading, for now.
     static constexpr std::chrono::seconds StallAfter{1};
+    /// A peer that has not read for this long, or for its patience if that is shorter, answers for all it holds: until
+    /// then it pauses, and whoever sends it most of what it cannot take answers for that.
+    static constexpr std::chrono::seconds HoldingPause{10};
     static constexpr int MaxMessageBytes = 4096;
     static constexpr std::chrono::seconds HalfOpenPatience{3};
     /// What an honest handshake may take over a slow line that loses a datagram or two. A stranger's place that is
@@ -125,6 +128,10 @@ private:
     /// are not reading, while an honest reader on a slow link frees at the link's rate.
     bool FreesEnough(PeerId peer) const;
     bool Stalled(PeerId peer) const;
+    /// Whether it has not yet sat on what it holds for `HoldingPause`, or its patience.
+    bool Pausing(PeerId peer) const;
+    /// Lets go of it after this service.
+    void Doom(PeerId peer, DisconnectCause cause);
     /// Who answers for what is held for the peer beyond its share: whoever caused most of it, with `cost` more counted
     /// as `cause`'s, and the peer itself on a tie; `Gone` if that one has gone, when nobody does.
     PeerId Answerable(PeerId peer, std::size_t cost, PeerId cause) const;
