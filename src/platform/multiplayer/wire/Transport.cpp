@@ -25,6 +25,8 @@ constexpr auto RoundInterval = 100ms;
 constexpr auto BatchInterval = 500us;
 /// The library reads no more in one service.
 constexpr enet_uint32 DatagramsInOneService = 256;
+/// A listener hands it no more in one service, so that one who is served first hears back soon.
+constexpr std::size_t ServedInOneService = 64;
 /// Time in which this side was not polling says nothing about the other side.
 constexpr auto LongestRound = 500ms;
 constexpr auto FarewellPatience = 2s;
@@ -145,6 +147,17 @@ ENetOutgoingCommand* FindPing(ENetList& list) {
 /// caller whose way to the listener is open again has its probe answered at once.
 void Probe(ENetPeer& peer, bool caller) {
     ENetList& sent = peer.sentReliableCommands;
+    // What was sent since the last probe comes last, and a probe that was answered first: where neither is, a listener
+    // has held back all that it holds already, as it does every round for every peer that is unheard.
+    const auto heldBack = [](ENetListIterator at) {
+        return reinterpret_cast<const ENetOutgoingCommand*>(at)->roundTripTimeout >= LibraryTimeoutMs;
+    };
+    if (!caller && !enet_list_empty(&sent) && heldBack(enet_list_begin(&sent)) &&
+        heldBack(static_cast<ENetListIterator>(enet_list_back(&sent)))) {
+        const auto& first = *reinterpret_cast<ENetOutgoingCommand*>(enet_list_begin(&sent));
+        peer.nextTimeout = first.sentTime + first.roundTripTimeout;
+        return;
+    }
     ENetOutgoingCommand* probe = nullptr;
     for (ENetListIterator at = enet_list_begin(&sent); at != enet_list_end(&sent); at = enet_list_next(at)) {
         auto& command = *reinterpret_cast<ENetOutgoingCommand*>(at);
@@ -269,8 +282,12 @@ Transport::Transport(ENetHost& host, Headcount::Limits everyone, std::optional<s
                            HalfOpenPatience, listening.value_or(HandshakeTime)),
       Everyone(everyone, Loopback), Ahead(host.peerCount), Watches(host.peerCount),
       Outgoing(host, listening ? RetryCeilingMs : 0) {
-    if (listening)
+    if (listening) {
         Cookies.emplace();
+        // Where the library's reads would not reach the inbox, it reads the socket itself, in the order of arrival.
+        if (Inbox::Serves())
+            Arrivals.emplace(Host.socket, Host.mtu, everyone.PerAddress, everyone.PerNetwork);
+    }
     // The library checks an arriving datagram as one buffer of what it has received, with the checksum in it replaced
     // by the seed, only once `Screen` has found that same datagram intact.
     Host.checksum = [](const ENetBuffer* buffers, std::size_t count) {
@@ -364,7 +381,7 @@ bool Transport::Admits() {
     }
     // A copy of a connect that holds a place already: the library would throw it away.
     const Connection connection{from.Host, from.Port, connect->ConnectId};
-    if (Placed.contains(connection))
+    if (IsPlaced(connection))
         return false;
     // One that is turned away for now tries again soon, and its cookie still holds.
     std::optional<Strangers::Stranger> displaced;
@@ -373,7 +390,7 @@ bool Transport::Admits() {
     if (displaced)
         Displaced.push_back(*displaced);
     Everyone.Count(from.Host);
-    Placed.insert(connection);
+    Place(connection);
     Host.duplicatePeers = MaxPeers;
     return true;
 }
@@ -446,15 +463,23 @@ void Transport::Poll(PeerListener& listener, std::chrono::milliseconds wait) {
         std::this_thread::sleep_until(LastService + BatchInterval);
     // What was said since the last service goes before any wait.
     enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
-    if (wait > 0ms && enet_socket_wait(Host.socket, &condition, 0) == 0 && !(condition & ENET_SOCKET_WAIT_RECEIVE)) {
+    if (wait > 0ms && (!Arrivals || Arrivals->Empty()) && enet_socket_wait(Host.socket, &condition, 0) == 0 &&
+        !(condition & ENET_SOCKET_WAIT_RECEIVE)) {
         Flush();
         condition = ENET_SOCKET_WAIT_RECEIVE;
         enet_socket_wait(Host.socket, &condition, enet_uint32(wait.count()));
     }
     const enet_uint32 received = Host.totalReceivedPackets;
-    if (Service(listener))
+    if (Arrivals) {
+        Arrivals->Gather();
+        Arrivals->Open(ServedInOneService);
+    }
+    const bool told = Service(listener);
+    if (Arrivals)
+        Arrivals->Close();
+    if (told)
         Flush();
-    Behind = Host.totalReceivedPackets - received >= DatagramsInOneService;
+    Behind = Arrivals ? !Arrivals->Empty() : Host.totalReceivedPackets - received >= DatagramsInOneService;
     LastService = Clock::now();
     Outgoing.MoveOn();
     // Any new connection has the library tell every peer, in a reliable message each, the host's bandwidth, of which
@@ -524,7 +549,6 @@ void Transport::DropSilent(PeerListener& listener) {
     if (now - LastRound < RoundInterval)
         return;
     const Clock::duration elapsed = std::min<Clock::duration>(now - std::exchange(LastRound, now), LongestRound);
-
     HalfOpen.Clear();
     Everyone.Clear();
     Placed.clear();
@@ -582,7 +606,7 @@ void Transport::DropSilent(PeerListener& listener) {
         if (patient && !(account > ShareBytes && Stalled(id))) {
             Everyone.Count(host);
             const Address from = FromNative(peer.address);
-            Placed.insert({from.Host, from.Port, peer.connectID});
+            Placed.push_back({from.Host, from.Port, peer.connectID});
             if (halfOpen)
                 HalfOpen.Count({from, peer.connectID, now - watch.Unfinished, id});
             HeldInAll += account;
@@ -594,11 +618,16 @@ void Transport::DropSilent(PeerListener& listener) {
         }
         going.push_back(id);
     }
+    std::ranges::sort(Placed);
     HalfOpen.Counted(now);
     ShareNow =
         HeldInAll <= TotalBytes ? ShareBytes : std::min(ShareBytes, TotalBytes / std::max<std::size_t>(holders, 1));
     LetGoOfTheStalled(stalled, going);
     LetGo(going, listener);
+}
+
+void Transport::Place(const Connection& connection) {
+    Placed.insert(std::ranges::lower_bound(Placed, connection), connection);
 }
 
 void Transport::LetGoOfTheStalled(std::vector<PeerId>& stalled, std::vector<PeerId>& going) {

@@ -3,12 +3,13 @@
 #include "platform/multiplayer/wire/Cookies.h"
 #include "platform/multiplayer/wire/Handshake.h"
 #include "platform/multiplayer/wire/Headcount.h"
+#include "platform/multiplayer/wire/Inbox.h"
 #include "platform/multiplayer/wire/Outbox.h"
 #include "platform/multiplayer/wire/Strangers.h"
 #include "platform/multiplayer/wire/Waiting.h"
 
+#include <algorithm>
 #include <memory>
-#include <unordered_set>
 
 struct _ENetHost;
 
@@ -160,24 +161,21 @@ private:
 
     _ENetHost& Host;
     std::optional<CookieJar> Cookies; ///< Only when listening.
+    std::optional<Inbox> Arrivals;    ///< Only when listening.
     Strangers HalfOpen;
     Headcount Everyone;
     /// The connections that hold a place, as the connects that asked for them: a connect sent again is the library's to
-    /// throw away, and must take no second place.
+    /// throw away, and must take no second place. In order, counted again every round.
     struct Connection {
         std::uint32_t Host = 0;
         int Port = 0;
         std::uint32_t Id = 0;
 
-        bool operator==(const Connection&) const = default;
+        auto operator<=>(const Connection&) const = default;
     };
-    struct ConnectionHash {
-        std::size_t operator()(const Connection& connection) const {
-            return std::hash<std::uint64_t>()(std::uint64_t(connection.Host) << 32 | connection.Id) ^
-                   std::size_t(connection.Port);
-        }
-    };
-    std::unordered_set<Connection, ConnectionHash> Placed;
+    std::vector<Connection> Placed;
+    void Place(const Connection& connection);
+    bool IsPlaced(const Connection& connection) const { return std::ranges::binary_search(Placed, connection); }
     std::vector<Strangers::Stranger> Displaced;
     Waiting Ahead;
     std::vector<Watch> Watches;
