@@ -42,6 +42,7 @@ struct Player final : Wire::PeerListener {
     Clock::time_point GoneAt;
     int Calls = 0;
     int OutOfOrder = 0;
+    std::optional<Clock::time_point> FirstLeft; ///< When word came that the room's first left it.
     std::function<void(Player&)> OnIn;
 
     Player(std::string name, Wire::Address relay, std::uint32_t from, std::function<void(Player&)> onIn)
@@ -77,6 +78,9 @@ struct Player final : Wire::PeerListener {
             InRoom = true;
             ++Joins;
         }
+        const auto* left = message ? std::get_if<Wire::PlayerLeft>(&*message) : nullptr;
+        if (left && left->ActorId == 1 && !FirstLeft)
+            FirstLeft = Clock::now();
         const auto* call = message ? std::get_if<Wire::Stamped<Wire::Call>>(&*message) : nullptr;
         if (call && call->Body.Name == "Move")
             OutOfOrder += std::get<int>(call->Body.Arguments.at(0)) != ++Calls;
@@ -178,7 +182,10 @@ int InARoomOfEight(const Options& options, Wire::Address relay, bool leaves) {
 
     fmt::print("reader: {}; {} of {} calls of its partner, {} out of order\n", reader.Outcome(pauseAt), reader.Calls,
                serial, reader.OutOfOrder);
-    fmt::print("partner: {}\n", partner.Outcome(pauseAt));
+    fmt::print("partner: {}{}\n", partner.Outcome(pauseAt),
+               partner.FirstLeft ? fmt::format("; heard the reader leave {:.2f} s after the pause began",
+                                               std::chrono::duration<double>(*partner.FirstLeft - pauseAt).count())
+                                 : "");
     for (const Player* player : hostile)
         fmt::print("{}: {}\n", player->Name, player->Outcome(pauseAt));
     return 0;
