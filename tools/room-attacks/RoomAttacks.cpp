@@ -1,0 +1,345 @@
+// Hostile players in the rooms of honest ones: they fill what the relay holds for a reader who pauses, from several
+// causes or from one beside an honest partner; one who asks for all the patience there is and falls silent beside a
+// partner who calls; and players who come, join a room of the longest names and properties, and hang up.
+#include "platform/multiplayer/wire/Transport.h"
+#include "relay/app/CommandLine.h"
+#include "support/UdpForwarder.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <functional>
+#include <thread>
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+struct Options {
+    int Port = Wire::DefaultPort;
+    std::string Attack = "room";
+    int Filling = 66; ///< Calls of the first hostile player.
+    int Second = 0;   ///< Calls of the second.
+    int Pushing = 0;  ///< Calls of the third, a little after a second of the pause.
+    int PauseMs = 1500;
+    int Patience = 10; ///< The reader's, in seconds.
+    int Comers = 4;    ///< At a time.
+    int Joins = 2;     ///< Of each comer.
+    int Seconds = 10;
+};
+
+/// One player behind a socket of its own, which counts the honest partner's calls as they come.
+struct Player final : Wire::PeerListener {
+    std::string Name;
+    std::unique_ptr<Wire::Transport> Socket;
+    Wire::PeerId Peer = -1;
+    bool Connected = false;
+    bool InRoom = false;
+    int Joins = 0;
+    bool Gone = false;
+    DisconnectCause GoneFor{};
+    Clock::time_point GoneAt;
+    int Calls = 0;
+    int OutOfOrder = 0;
+    std::optional<Clock::time_point> FirstLeft; ///< When word came that the room's first left it.
+    std::function<void(Player&)> OnIn;
+
+    Player(std::string name, Wire::Address relay, std::uint32_t from, std::function<void(Player&)> onIn)
+        : Name(std::move(name)), Socket(Wire::Transport::Open(1, from)), OnIn(std::move(onIn)) {
+        if (!Socket)
+            throw std::runtime_error("cannot open a socket");
+        Peer = Socket->Connect(relay);
+    }
+
+    void Say(Wire::ToRelay message) { Socket->Send(Peer, Wire::Encode(std::move(message)), Wire::Delivery::Reliable); }
+    void SayAll(const Wire::Bytes& message, int times) {
+        for (int time = 0; time < times; ++time)
+            Socket->Send(Peer, message, Wire::Delivery::Reliable);
+        Socket->Flush();
+    }
+    void Poll() {
+        if (!Gone)
+            Socket->Poll(*this);
+    }
+    std::string Outcome(Clock::time_point since) const {
+        return Gone ? fmt::format("let go for {} {:.2f} s after the pause began", int(GoneFor),
+                                  std::chrono::duration<double>(GoneAt - since).count())
+                    : std::string("stayed");
+    }
+
+    void OnConnect(Wire::PeerId, Wire::Address, int) override {
+        Connected = true;
+        OnIn(*this);
+    }
+    void OnMessage(Wire::PeerId, Wire::ByteView bytes) override {
+        const std::optional<Wire::ToClient> message = Wire::DecodeToClient(bytes);
+        if (message && std::holds_alternative<Wire::Joined>(*message)) {
+            InRoom = true;
+            ++Joins;
+        }
+        const auto* left = message ? std::get_if<Wire::PlayerLeft>(&*message) : nullptr;
+        if (left && left->ActorId == 1 && !FirstLeft)
+            FirstLeft = Clock::now();
+        const auto* call = message ? std::get_if<Wire::Stamped<Wire::Call>>(&*message) : nullptr;
+        if (call && call->Body.Name == "Move")
+            OutOfOrder += std::get<int>(call->Body.Arguments.at(0)) != ++Calls;
+    }
+    void OnDisconnect(Wire::PeerId, DisconnectCause cause) override {
+        Gone = true;
+        GoneFor = cause;
+        GoneAt = Clock::now();
+    }
+};
+
+/// Everyone of one run, polled together but for whoever pauses.
+class Table {
+public:
+    Table(Wire::Address relay) : Relay(relay), Version(fmt::format("room-attacks-{}", getpid())) {}
+
+    /// In, with `patience`, and then into the one room, of `seats`, which the first to come makes.
+    Player& Add(std::string name, std::uint32_t from, int seats, int patience = 10, bool joins = true) {
+        const bool first = Players.empty();
+        Players.push_back(std::make_unique<Player>(std::move(name), Relay, from, [=, this](Player& in) {
+            in.Say(Wire::Hello{Version, in.Name, patience});
+            if (first)
+                in.Say(Wire::CreateRoom{1, {seats, Where, {"a"}}});
+            else if (joins)
+                in.Say(Wire::JoinRandom{1, Where, seats});
+        }));
+        return *Players.back();
+    }
+    void Join(Player& player, int seats) { player.Say(Wire::JoinRandom{1, Where, seats}); }
+    /// Polls all but `paused` until `done`, or for at most `most`.
+    void Until(const std::function<bool()>& done, Clock::duration most, const Player* paused = nullptr) {
+        for (const auto end = Clock::now() + most; !done() && Clock::now() < end;) {
+            for (auto& player : Players)
+                if (player.get() != paused)
+                    player->Poll();
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+    void For(Clock::duration length, const Player* paused = nullptr) {
+        Until([] { return false; }, length, paused);
+    }
+
+private:
+    Wire::Address Relay;
+    std::string Version;
+    Wire::Properties Where{{"a", 7}};
+    std::vector<std::unique_ptr<Player>> Players;
+};
+
+/// A call of eight texts of 32 characters of three bytes each, which costs the relay about 965 bytes to hold.
+Wire::Bytes BulkyCall() {
+    std::string text;
+    for (std::size_t count = 0; count < Wire::MaxTextCharacters; ++count)
+        text += "\u20ac";
+    return Wire::Encode(Wire::ToRelay(Wire::Call{{0, 1}, "Bulky", Wire::Values(Wire::MaxValues, text)}));
+}
+
+Wire::ToRelay Move(int serial) {
+    return Wire::Call{{0, 1}, "Move", {serial}};
+}
+
+/// A room of eight: the reader, its partner who calls every 100 ms, and three hostile players. While the reader pauses,
+/// the first fills it, the second sends after it, and the third once a second of the pause has passed; with `leaves`,
+/// the first hangs up once the relay has all of its calls.
+int InARoomOfEight(const Options& options, Wire::Address relay, bool leaves) {
+    Table table(relay);
+    Player& reader = table.Add("Reader", Wire::Loopback + 1, 8, options.Patience);
+    table.Until([&] { return reader.InRoom; }, 5s);
+    Player& partner = table.Add("Partner", Wire::Loopback + 2, 8);
+    std::vector<Player*> hostile;
+    for (int i = 1; i <= 3; ++i)
+        hostile.push_back(&table.Add(fmt::format("Hostile{}", i), Wire::Loopback + 0x10000 * std::uint32_t(i) + 5, 8));
+    table.Until([&] { return partner.InRoom && std::ranges::all_of(hostile, &Player::InRoom); }, 5s);
+
+    const auto start = Clock::now();
+    const auto pauseAt = start + 2s;
+    const auto resumeAt = pauseAt + std::chrono::milliseconds(options.PauseMs);
+    int serial = 0;
+    const auto call = [&] {
+        if (!partner.Gone && Clock::now() >= start + serial * 100ms)
+            partner.Say(Move(++serial));
+        return false;
+    };
+    table.Until(call, pauseAt - Clock::now());
+    table.Until(call, 100ms, &reader);
+    const Wire::Bytes bulky = BulkyCall();
+    hostile[0]->SayAll(bulky, options.Filling);
+    if (leaves) {
+        table.Until([&] { return call() || hostile[0]->Socket->HeldBytes() == 0; }, 1s, &reader);
+        hostile[0]->Socket->Disconnect(hostile[0]->Peer, DisconnectCause::Closed);
+        hostile[0]->Socket->Flush();
+    }
+    hostile[1]->SayAll(bulky, options.Second);
+    table.Until(call, pauseAt + 1250ms - Clock::now(), &reader);
+    hostile[2]->SayAll(bulky, options.Pushing);
+    table.Until(call, resumeAt - Clock::now(), &reader);
+    table.Until(call, 2s);
+    table.For(1s);
+
+    fmt::print("reader: {}; {} of {} calls of its partner, {} out of order\n", reader.Outcome(pauseAt), reader.Calls,
+               serial, reader.OutOfOrder);
+    fmt::print("partner: {}{}\n", partner.Outcome(pauseAt),
+               partner.FirstLeft ? fmt::format("; heard the reader leave {:.2f} s after the pause began",
+                                               std::chrono::duration<double>(*partner.FirstLeft - pauseAt).count())
+                                 : "");
+    for (const Player* player : hostile)
+        fmt::print("{}: {}\n", player->Name, player->Outcome(pauseAt));
+    return 0;
+}
+
+/// A room of two, as the game's: a hostile player makes it and leaves it open, the reader joins it and pauses; the
+/// first fills it and leaves the room, and a second joins in its place and sends a little a second into the pause.
+int InARoomOfTwo(const Options& options, Wire::Address relay) {
+    Table table(relay);
+    Player& opener = table.Add("Opener", Wire::Loopback + 0x10005, 2);
+    table.Until([&] { return opener.InRoom; }, 5s);
+    Player& reader = table.Add("Reader", Wire::Loopback + 1, 2, options.Patience);
+    Player& second = table.Add("Second", Wire::Loopback + 0x20005, 2, 10, false);
+    table.Until([&] { return reader.InRoom && second.Connected; }, 5s);
+    table.For(1s);
+
+    const auto pauseAt = Clock::now();
+    table.For(100ms, &reader);
+    opener.SayAll(BulkyCall(), options.Filling);
+    opener.Say(Wire::LeaveRoom{});
+    table.Until([&] { return opener.Socket->HeldBytes() == 0; }, 1s, &reader);
+    table.Join(second, 2);
+    table.Until([&] { return second.InRoom; }, 1s, &reader);
+    table.For(pauseAt + 1200ms - Clock::now(), &reader);
+    second.SayAll(BulkyCall(), options.Pushing);
+    table.For(pauseAt + std::chrono::milliseconds(options.PauseMs) - Clock::now(), &reader);
+    table.For(3s);
+
+    fmt::print("the second joined the reader's room: {}\n", second.InRoom);
+    for (const Player* player : {&reader, &opener, &second})
+        fmt::print("{}: {}\n", player->Name, player->Outcome(pauseAt));
+    return 0;
+}
+
+/// A player who asks for its patience and falls silent for the pause, beside an honest partner who calls every
+/// 100 ms.
+int BesideOneWhoFallsSilent(const Options& options, Wire::Address relay) {
+    Table table(relay);
+    Player& silent = table.Add("Silent", Wire::Loopback + 1, 2, options.Patience);
+    table.Until([&] { return silent.InRoom; }, 5s);
+    Player& partner = table.Add("Partner", Wire::Loopback + 2, 2);
+    table.Until([&] { return partner.InRoom; }, 5s);
+    const auto pauseAt = Clock::now();
+    int serial = 0;
+    table.Until(
+        [&] {
+            if (!partner.Gone && Clock::now() >= pauseAt + serial * 100ms)
+                partner.Say(Move(++serial));
+            return false;
+        },
+        std::chrono::milliseconds(options.PauseMs), &silent);
+    table.For(1s);
+    fmt::print("partner: {} after {} calls\n", partner.Outcome(pauseAt), serial);
+    fmt::print("silent: {}\n", silent.Outcome(pauseAt));
+    return 0;
+}
+
+/// Seven players who read sit in a room of eight with the longest names and properties. Others come through a line
+/// that counts what they send and are sent, join that room by its one short listed property, leave it and join it
+/// again, and hang up.
+int Comers(const Options& options, Wire::Address relay) {
+    UdpForwarder line(relay.Port);
+    std::string longest;
+    for (std::size_t count = 0; count < Wire::MaxTextCharacters; ++count)
+        longest += "\u20ac";
+    const std::string version = fmt::format("room-attacks-{}", getpid());
+    const Wire::Properties where{{"a", 7}};
+    const Wire::Properties custom{{"a", 7}, {longest, longest}, {longest + "b", longest}, {longest + "c", longest}};
+    std::vector<std::unique_ptr<Player>> sitting;
+    const auto pollSitting = [&] {
+        for (auto& player : sitting)
+            player->Poll();
+    };
+    for (int i = 0; i < Wire::MaxRoomSize - 1; ++i) {
+        sitting.push_back(std::make_unique<Player>(longest, relay, Wire::Loopback, [&, i](Player& in) {
+            in.Say(Wire::Hello{version, longest, Wire::MaxPatienceSeconds});
+            if (i == 0)
+                in.Say(Wire::CreateRoom{1, {Wire::MaxRoomSize, custom, {"a"}}});
+            else
+                in.Say(Wire::JoinRandom{1, where, Wire::MaxRoomSize});
+        }));
+        for (const auto end = Clock::now() + 5s; !sitting.back()->InRoom && Clock::now() < end;) {
+            pollSitting();
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
+    const Wire::Address through{Wire::Loopback, line.Port()};
+    std::vector<std::unique_ptr<Player>> coming;
+    int joins = 0, letGo = 0;
+    for (const auto end = Clock::now() + std::chrono::seconds(options.Seconds); Clock::now() < end;) {
+        pollSitting();
+        std::erase_if(coming, [&](std::unique_ptr<Player>& comer) {
+            comer->Poll();
+            if (comer->Gone)
+                return ++letGo, true;
+            if (comer->Joins < options.Joins) {
+                // Out and in again once the last join is answered.
+                if (comer->InRoom) {
+                    comer->InRoom = false;
+                    comer->Say(Wire::LeaveRoom{});
+                    comer->Say(Wire::JoinRandom{1, where, Wire::MaxRoomSize});
+                }
+                return false;
+            }
+            joins += comer->Joins;
+            comer->Socket->Disconnect(comer->Peer, DisconnectCause::Closed);
+            comer->Socket->Flush();
+            return true;
+        });
+        while (std::ssize(coming) < options.Comers)
+            coming.push_back(std::make_unique<Player>(longest, through, Wire::Loopback, [&](Player& in) {
+                in.Say(Wire::Hello{version, longest, 10});
+                in.Say(Wire::JoinRandom{1, where, Wire::MaxRoomSize});
+            }));
+        std::this_thread::sleep_for(1ms);
+    }
+    const long to = line.BytesToCallers(), from = line.BytesFromCallers();
+    fmt::print("{} of {} still in the room; {} joins, {} comers let go; the relay sent the comers {} bytes for {} "
+               "({:.2f} times)\n",
+               std::ranges::count_if(sitting, [](auto& player) { return player->InRoom && !player->Gone; }),
+               sitting.size(), joins, letGo, to, from, double(to) / double(std::max(from, 1L)));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App app("Hostile players in honest players' rooms, on a relay on loopback.", "room-attacks");
+    app.add_option("--port", options.Port, "The relay's port")->check(CLI::Range(1, 65535));
+    app.add_option("--attack", options.Attack,
+                   "room: three fill a pausing reader's room of eight; gone: the same, and the first hangs up; pair: "
+                   "two, one after the other, in a room of two; silent: one falls silent beside a partner who calls; "
+                   "comers: players who join a room of the longest names and hang up")
+        ->check(CLI::IsMember({"room", "gone", "pair", "silent", "comers"}));
+    app.add_option("--filling", options.Filling, "Calls of about 800 bytes of the first");
+    app.add_option("--second", options.Second, "Calls of the second");
+    app.add_option("--pushing", options.Pushing, "Calls of the last, a second into the pause");
+    app.add_option("--pause-ms", options.PauseMs, "How long the reader pauses, or the silent one is silent");
+    app.add_option("--patience", options.Patience, "The reader's patience, or the silent one's, in seconds")
+        ->check(CLI::Range(1, Wire::MaxPatienceSeconds));
+    app.add_option("--comers", options.Comers, "Comers at a time");
+    app.add_option("--joins", options.Joins, "Joins of each comer before it hangs up")->check(CLI::Range(1, 16));
+    app.add_option("--seconds", options.Seconds, "How long the comers come");
+    if (const std::optional<int> exit = ParseCommandLine(app, argc, argv))
+        return *exit;
+
+    const Wire::Address relay{Wire::Loopback, options.Port};
+    if (options.Attack == "pair")
+        return InARoomOfTwo(options, relay);
+    if (options.Attack == "silent")
+        return BesideOneWhoFallsSilent(options, relay);
+    if (options.Attack == "comers")
+        return Comers(options, relay);
+    return InARoomOfEight(options, relay, options.Attack == "gone");
+}
