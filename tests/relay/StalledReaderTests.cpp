@@ -167,6 +167,32 @@ TEST_P(FilledWhileNotReading, ItsSenderGoesOnceItHoldsItsShareWhileItKeepsItsPla
     EXPECT_TRUE(reader.InOrder);
 }
 
+TEST(StalledReader, OneWhoSitsOnItsShareForLongerThanAPauseGoesItselfHoweverMuchPatienceItAsked) {
+    RelayProcess relay;
+    Player sender(relay.Port(), 1), sitter(relay.Port(), 1, MaxPatienceSeconds);
+    PairUp({&sender, &sitter});
+
+    // Five calls a second of 800 bytes fill its share only after the longest pause, so it answers for them itself.
+    const Clock::time_point start = Clock::now();
+    Clock::duration sitterLasted{};
+    for (int serial = 1; Clock::now() - start < 25s && !sender.PartnerLeft && !sender.Dropped; ++serial) {
+        sender.Send(BulkyCall(serial));
+        // It keeps sending, so it is never silent.
+        sitter.Send(Stream{1}, Delivery::Droppable);
+        for (const Clock::time_point next = start + serial * 200ms; Clock::now() < next;) {
+            sender.Poll();
+            std::this_thread::sleep_for(1ms);
+        }
+        if (!sender.PartnerLeft)
+            sitterLasted = Clock::now() - start;
+    }
+    EXPECT_FALSE(sender.Dropped);
+    EXPECT_TRUE(sender.PartnerLeft);
+    const Clock::duration filled = Transport::ShareBytes / CostOf(BulkyCall()) * 200ms;
+    EXPECT_GT(sitterLasted, std::min<Clock::duration>(filled, Transport::HoldingPause));
+    EXPECT_LT(sitterLasted, filled + 2s);
+}
+
 TEST(StalledReader, OneWhoKeepsReadingIsNeverLetGoForABurstSentToIt) {
     struct Burst {
         int Calls;

@@ -709,8 +709,8 @@ void Transport::Send(PeerId peer, ByteView message, Delivery delivery, PeerId ca
     Watch& watch = Watches[peer];
     const std::size_t cost = Outbox::Cost(message.size());
     // One who does not answer is sent nothing but probes, and a position would be stale by the time it answers.
-    if (watch.Doomed || (delivery == Delivery::Droppable &&
-                         (Account(peer) + cost > Share() || (watch.Known && IsUnheard(watch)))))
+    if (watch.Doomed ||
+        (delivery == Delivery::Droppable && (Account(peer) + cost > Share() || (watch.Known && IsUnheard(watch)))))
         return;
     if (cause != peer && Account(peer) + cost > Share()) {
         PeerId answers = Answerable(peer, cost, cause);

@@ -29,12 +29,13 @@ std::string HostText(Address address);
 /// what is held for it fast enough to free all of it within its patience (`FreesEnough`). What is held for a peer is
 /// counted by its cause: the sender of a message, or the peer itself for its own echoes, the answers to what it asked
 /// and what it sent that waits. When a peer cannot take more, whoever caused most of what is held for it answers for
-/// it: the peer itself, or else the one who caused the message, if that caused most of it, whether the peer reads or
-/// pauses (`HasRoom`). So nobody sends a peer more than its share, and a pause within its patience costs a peer
-/// nothing. A message of one who caused less is taken, within twice the share, so a sender is never let go for what
-/// others fill a reader with; beyond it, a peer that has not read for `StallAfter` goes. One that does not read goes
-/// once that has lasted its patience, and sooner only while it holds more than its share, or more than the share that
-/// falls to it while all together hold more than `TotalBytes`.
+/// it: the peer itself, or else, while the peer pauses (`Pausing`), the sender who caused most, refused if it is the
+/// cause of the message (`HasRoom`) and let go if it is another (`Send`); what those who have gone left waiting is
+/// dropped. A peer that has not read for `HoldingPause`, or its patience, answers for all it holds. So a pause costs
+/// the peer nothing but a burst costs the burster, and a peer who never reads cannot make a sender answer for it. One
+/// that does not read goes once that has lasted its patience, and sooner only while it holds more than its share
+/// after `HoldingPause`, or, having not read for `StallAfter`, more than the share that falls to it while all
+/// together hold more than `TotalBytes`.
 class Transport final : public Peers {
 public:
     static constexpr int MaxPeers = 4095;
