@@ -104,12 +104,20 @@ INSTANTIATE_TEST_SUITE_P(
                          Place{Elsewhere, 1, 2s},
                          {Far, Far, Far}},
                     Case{"among all, a network that left more handshakes unfinished than a busy address holds gives "
-                         "way first",
+                         "way first, at the address that left them",
+                         {4, 4, 16},
+                         {{Local, 1, 10ms}, {Local, 2, 20ms}, {Neighbour, 1, 30ms}, {Far, 1, 40ms}},
+                         {Elsewhere, 1, 0ms},
+                         true,
+                         Place{Neighbour, 1, 30ms},
+                         {Neighbour, Neighbour, Neighbour}},
+                    Case{"among all, a newcomer of a network that left handshakes unfinished does not answer for its "
+                         "neighbours",
                          {4, 4, 16},
                          {{Local, 1, 10ms}, {Local, 2, 20ms}, {Local, 3, 30ms}, {Far, 1, 40ms}},
                          {Elsewhere, 1, 0ms},
-                         true,
-                         Place{Far, 1, 40ms},
+                         false,
+                         std::nullopt,
                          {Neighbour, Neighbour, Neighbour}}),
     [](const auto& info) { return std::to_string(info.index); });
 

@@ -166,9 +166,10 @@ bool Strangers::TakeAmongNetworks(const Stranger& caller, std::optional<Stranger
         return false;
     const std::uint32_t chosen = first.Oldest->second.From.Host;
     const auto [begin, end] = chosen == exempt ? Range(exempt, exempt) : Range(chosen & ~0xFFu, chosen | 0xFFu);
-    // Whichever of its addresses comes first, since the network as a whole has asked more.
-    return Take(FirstToGiveWay(begin, end, AddressOf, AddressRecord(), chosen == exempt ? 0 : exempt, Anyone, host,
-                               false, caller.Since),
+    // Whichever of its addresses comes first, of those that have asked more than the caller's own by the same rule: a
+    // neighbour there who has asked nothing, and whose neighbours hold no place just now, does not answer for them.
+    return Take(FirstToGiveWay(begin, end, AddressOf, AddressRecord(), chosen == exempt ? 0 : exempt, own, host, false,
+                               caller.Since),
                 caller, displaced, true);
 }
 
