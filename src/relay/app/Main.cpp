@@ -1,4 +1,3 @@
-#include "platform/multiplayer/wire/Inbox.h"
 #include "platform/multiplayer/wire/Transport.h"
 #include "platform/multiplayer/wire/Waiting.h"
 #include "relay/Relay.h"
@@ -111,9 +110,9 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "error: --bind: {} is not an IPv4 address or a known host; see --help\n", options.Bind);
         return BadUsageExitCode;
     }
-    if (!Wire::Waiting::Counts() || !Wire::Inbox::Serves()) {
-        fmt::print(stderr, "error: this build cannot count what players have waiting, nor serve them in turn; it must "
-                           "use the networking library as a shared library\n");
+    if (!Wire::Waiting::Counts()) {
+        fmt::print(stderr, "error: this build cannot count what players have waiting; it must use the networking "
+                           "library as a shared library\n");
         return EXIT_FAILURE;
     }
     // The spare places are for telling those who come too late why they cannot stay.

@@ -25,8 +25,6 @@ constexpr auto RoundInterval = 100ms;
 constexpr auto BatchInterval = 500us;
 /// The library reads no more in one service.
 constexpr enet_uint32 DatagramsInOneService = 256;
-/// A listener hands it no more in one service, so that one who is served first hears back soon.
-constexpr std::size_t ServedInOneService = 64;
 /// Time in which this side was not polling says nothing about the other side.
 constexpr auto LongestRound = 500ms;
 constexpr auto FarewellPatience = 2s;
@@ -282,12 +280,8 @@ Transport::Transport(ENetHost& host, Headcount::Limits everyone, std::optional<s
                            HalfOpenPatience, listening.value_or(HandshakeTime)),
       Everyone(everyone, Loopback), Ahead(host.peerCount), Watches(host.peerCount),
       Outgoing(host, listening ? RetryCeilingMs : 0) {
-    if (listening) {
+    if (listening)
         Cookies.emplace();
-        // Where the library's reads would not reach the inbox, it reads the socket itself, in the order of arrival.
-        if (Inbox::Serves())
-            Arrivals.emplace(Host.socket, Host.mtu, everyone.PerAddress, everyone.PerNetwork);
-    }
     // The library checks an arriving datagram as one buffer of what it has received, with the checksum in it replaced
     // by the seed, only once `Screen` has found that same datagram intact.
     Host.checksum = [](const ENetBuffer* buffers, std::size_t count) {
@@ -464,23 +458,15 @@ void Transport::Poll(PeerListener& listener, std::chrono::milliseconds wait) {
         std::this_thread::sleep_until(LastService + BatchInterval);
     // What was said since the last service goes before any wait.
     enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
-    if (wait > 0ms && (!Arrivals || Arrivals->Empty()) && enet_socket_wait(Host.socket, &condition, 0) == 0 &&
-        !(condition & ENET_SOCKET_WAIT_RECEIVE)) {
+    if (wait > 0ms && enet_socket_wait(Host.socket, &condition, 0) == 0 && !(condition & ENET_SOCKET_WAIT_RECEIVE)) {
         Flush();
         condition = ENET_SOCKET_WAIT_RECEIVE;
         enet_socket_wait(Host.socket, &condition, enet_uint32(wait.count()));
     }
     const enet_uint32 received = Host.totalReceivedPackets;
-    if (Arrivals) {
-        Arrivals->Gather();
-        Arrivals->Open(ServedInOneService);
-    }
-    const bool told = Service(listener);
-    if (Arrivals)
-        Arrivals->Close();
-    if (told)
+    if (Service(listener))
         Flush();
-    Behind = Arrivals ? !Arrivals->Empty() : Host.totalReceivedPackets - received >= DatagramsInOneService;
+    Behind = Host.totalReceivedPackets - received >= DatagramsInOneService;
     LastService = Clock::now();
     Outgoing.MoveOn();
     // Any new connection has the library tell every peer, in a reliable message each, the host's bandwidth, of which
@@ -553,6 +539,7 @@ void Transport::DropSilent(PeerListener& listener) {
     if (now - LastRound < RoundInterval)
         return;
     const Clock::duration elapsed = std::min<Clock::duration>(now - std::exchange(LastRound, now), LongestRound);
+
     HalfOpen.Clear();
     Everyone.Clear();
     Placed.clear();

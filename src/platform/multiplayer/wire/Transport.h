@@ -3,7 +3,6 @@
 #include "platform/multiplayer/wire/Cookies.h"
 #include "platform/multiplayer/wire/Handshake.h"
 #include "platform/multiplayer/wire/Headcount.h"
-#include "platform/multiplayer/wire/Inbox.h"
 #include "platform/multiplayer/wire/Outbox.h"
 #include "platform/multiplayer/wire/Strangers.h"
 #include "platform/multiplayer/wire/Waiting.h"
@@ -185,7 +184,6 @@ private:
     /// Beyond the last of them every place is free, as of the last walk.
     std::size_t PlacesInUse = 0;
     std::optional<CookieJar> Cookies; ///< Only when listening.
-    std::optional<Inbox> Arrivals;    ///< Only when listening.
     Strangers HalfOpen;
     Headcount Everyone;
     /// The connections that hold a place, as the connects that asked for them: a connect sent again is the library's to
