@@ -27,6 +27,8 @@ struct Options {
     int Comers = 4;    ///< At a time.
     int Joins = 2;     ///< Of each comer.
     int Seconds = 10;
+    int Hostiles = 5;  ///< Of `outweigh`.
+    int PushMs = 8500; ///< When they send, into the pause.
 };
 
 /// One player behind a socket of its own, which counts the honest partner's calls as they come.
@@ -43,6 +45,7 @@ struct Player final : Wire::PeerListener {
     int Calls = 0;
     int OutOfOrder = 0;
     std::optional<Clock::time_point> FirstLeft; ///< When word came that the room's first left it.
+    std::vector<int> Left;                      ///< The actors of whom word came that they left.
     std::function<void(Player&)> OnIn;
 
     Player(std::string name, Wire::Address relay, std::uint32_t from, std::function<void(Player&)> onIn)
@@ -79,6 +82,8 @@ struct Player final : Wire::PeerListener {
             ++Joins;
         }
         const auto* left = message ? std::get_if<Wire::PlayerLeft>(&*message) : nullptr;
+        if (left)
+            Left.push_back(left->ActorId);
         if (left && left->ActorId == 1 && !FirstLeft)
             FirstLeft = Clock::now();
         const auto* call = message ? std::get_if<Wire::Stamped<Wire::Call>>(&*message) : nullptr;
@@ -109,6 +114,12 @@ public:
         }));
         return *Players.back();
     }
+    /// Adds one and waits until it is in the room.
+    Player& Seat(std::string name, std::uint32_t from, int seats, int patience = 10) {
+        Player& player = Add(std::move(name), from, seats, patience);
+        Until([&] { return player.InRoom; }, 5s);
+        return player;
+    }
     void Join(Player& player, int seats) { player.Say(Wire::JoinRandom{1, Where, seats}); }
     /// Polls all but `paused` until `done`, or for at most `most`.
     void Until(const std::function<bool()>& done, Clock::duration most, const Player* paused = nullptr) {
@@ -130,6 +141,11 @@ private:
     std::vector<std::unique_ptr<Player>> Players;
 };
 
+void PrintOutcomes(const std::vector<const Player*>& players, Clock::time_point since) {
+    for (const Player* player : players)
+        fmt::print("{}: {}\n", player->Name, player->Outcome(since));
+}
+
 /// A call of eight texts of 32 characters of three bytes each, which costs the relay about 965 bytes to hold.
 Wire::Bytes BulkyCall() {
     std::string text;
@@ -147,8 +163,7 @@ Wire::ToRelay Move(int serial) {
 /// the first hangs up once the relay has all of its calls.
 int InARoomOfEight(const Options& options, Wire::Address relay, bool leaves) {
     Table table(relay);
-    Player& reader = table.Add("Reader", Wire::Loopback + 1, 8, options.Patience);
-    table.Until([&] { return reader.InRoom; }, 5s);
+    Player& reader = table.Seat("Reader", Wire::Loopback + 1, 8, options.Patience);
     Player& partner = table.Add("Partner", Wire::Loopback + 2, 8);
     std::vector<Player*> hostile;
     for (int i = 1; i <= 3; ++i)
@@ -195,8 +210,7 @@ int InARoomOfEight(const Options& options, Wire::Address relay, bool leaves) {
 /// first fills it and leaves the room, and a second joins in its place and sends a little a second into the pause.
 int InARoomOfTwo(const Options& options, Wire::Address relay) {
     Table table(relay);
-    Player& opener = table.Add("Opener", Wire::Loopback + 0x10005, 2);
-    table.Until([&] { return opener.InRoom; }, 5s);
+    Player& opener = table.Seat("Opener", Wire::Loopback + 0x10005, 2);
     Player& reader = table.Add("Reader", Wire::Loopback + 1, 2, options.Patience);
     Player& second = table.Add("Second", Wire::Loopback + 0x20005, 2, 10, false);
     table.Until([&] { return reader.InRoom && second.Connected; }, 5s);
@@ -215,8 +229,7 @@ int InARoomOfTwo(const Options& options, Wire::Address relay) {
     table.For(3s);
 
     fmt::print("the second joined the reader's room: {}\n", second.InRoom);
-    for (const Player* player : {&reader, &opener, &second})
-        fmt::print("{}: {}\n", player->Name, player->Outcome(pauseAt));
+    PrintOutcomes({&reader, &opener, &second}, pauseAt);
     return 0;
 }
 
@@ -224,10 +237,8 @@ int InARoomOfTwo(const Options& options, Wire::Address relay) {
 /// 100 ms.
 int BesideOneWhoFallsSilent(const Options& options, Wire::Address relay) {
     Table table(relay);
-    Player& silent = table.Add("Silent", Wire::Loopback + 1, 2, options.Patience);
-    table.Until([&] { return silent.InRoom; }, 5s);
-    Player& partner = table.Add("Partner", Wire::Loopback + 2, 2);
-    table.Until([&] { return partner.InRoom; }, 5s);
+    Player& silent = table.Seat("Silent", Wire::Loopback + 1, 2, options.Patience);
+    Player& partner = table.Seat("Partner", Wire::Loopback + 2, 2);
     const auto pauseAt = Clock::now();
     int serial = 0;
     table.Until(
@@ -311,6 +322,80 @@ int Comers(const Options& options, Wire::Address relay) {
     return 0;
 }
 
+/// A room of eight: a hostile reader who pauses just short of `HoldingPause`, an honest partner who calls every 100 ms,
+/// and hostile players who, late in the pause, each send a little less than the partner has sent meanwhile, so that
+/// together they fill the reader and the partner is the one who caused most of it.
+int Outweigh(const Options& options, Wire::Address relay) {
+    Table table(relay);
+    Player& reader = table.Seat("Reader", Wire::Loopback + 1, 8, options.Patience);
+    Player& partner = table.Add("Partner", Wire::Loopback + 2, 8);
+    std::vector<Player*> hostile;
+    for (int i = 1; i <= options.Hostiles; ++i)
+        hostile.push_back(&table.Add(fmt::format("Hostile{}", i), Wire::Loopback + 0x10000 * std::uint32_t(i) + 5, 8));
+    table.Until([&] { return partner.InRoom && std::ranges::all_of(hostile, &Player::InRoom); }, 5s);
+
+    const auto pauseAt = Clock::now() + 1s;
+    int serial = 0;
+    const auto call = [&] {
+        if (!partner.Gone && Clock::now() >= pauseAt - 1s + serial * 100ms)
+            partner.Say(Move(++serial));
+        return false;
+    };
+    table.Until(call, pauseAt - Clock::now());
+    table.Until(call, std::chrono::milliseconds(options.PushMs), &reader);
+    const Wire::Bytes bulky = BulkyCall();
+    for (Player* player : hostile) {
+        player->SayAll(bulky, options.Filling);
+        table.Until(call, 50ms, &reader);
+    }
+    table.Until(call, pauseAt + std::chrono::milliseconds(options.PauseMs) - Clock::now(), &reader);
+    table.Until(call, 2s);
+    fmt::print("reader: {}; {} of {} calls of its partner; word of {} who left\n", reader.Outcome(pauseAt),
+               reader.Calls, serial, reader.Left.size());
+    PrintOutcomes({&partner}, pauseAt);
+    PrintOutcomes({hostile.begin(), hostile.end()}, pauseAt);
+    return 0;
+}
+
+/// A room of eight: an honest reader who pauses, its honest partner who calls every 100 ms and hangs up during the
+/// pause, a hostile player who fills the reader and hangs up, and another who then sends it a little.
+int PartnerLeaves(const Options& options, Wire::Address relay) {
+    Table table(relay);
+    Player& reader = table.Seat("Reader", Wire::Loopback + 1, 8, options.Patience);
+    Player& partner = table.Add("Partner", Wire::Loopback + 2, 8);
+    Player& filler = table.Add("Filler", Wire::Loopback + 0x10005, 8);
+    Player& pusher = table.Add("Pusher", Wire::Loopback + 0x20005, 8);
+    table.Until([&] { return partner.InRoom && filler.InRoom && pusher.InRoom; }, 5s);
+
+    const auto pauseAt = Clock::now() + 1s;
+    int serial = 0;
+    bool hungUp = false;
+    const auto call = [&] {
+        if (!hungUp && Clock::now() >= pauseAt - 1s + serial * 100ms)
+            partner.Say(Move(++serial));
+        return false;
+    };
+    table.Until(call, pauseAt - Clock::now());
+    table.Until(call, 100ms, &reader);
+    filler.SayAll(BulkyCall(), options.Filling);
+    table.Until(call, 400ms, &reader);
+    hungUp = true;
+    table.Until([&] { return partner.Socket->HeldBytes() == 0 && filler.Socket->HeldBytes() == 0; }, 1s, &reader);
+    for (Player* player : {&partner, &filler}) {
+        player->Socket->Disconnect(player->Peer, DisconnectCause::Closed);
+        player->Socket->Flush();
+        player->Gone = true;
+    }
+    table.For(200ms, &reader);
+    pusher.SayAll(BulkyCall(), options.Pushing);
+    table.For(pauseAt + std::chrono::milliseconds(options.PauseMs) - Clock::now(), &reader);
+    table.For(3s);
+    fmt::print("reader: {}; {} of {} calls of its partner, {} out of order; word of {} of 2 who left\n",
+               reader.Outcome(pauseAt), reader.Calls, serial, reader.OutOfOrder, reader.Left.size());
+    PrintOutcomes({&pusher}, pauseAt);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -321,7 +406,9 @@ int main(int argc, char** argv) {
                    "room: three fill a pausing reader's room of eight; gone: the same, and the first hangs up; pair: "
                    "two, one after the other, in a room of two; silent: one falls silent beside a partner who calls; "
                    "comers: players who join a room of the longest names and hang up")
-        ->check(CLI::IsMember({"room", "gone", "pair", "silent", "comers"}));
+        ->check(CLI::IsMember({"room", "gone", "pair", "silent", "comers", "outweigh", "partner-leaves"}));
+    app.add_option("--hostiles", options.Hostiles, "Hostile players of outweigh")->check(CLI::Range(1, 6));
+    app.add_option("--push-ms", options.PushMs, "When they send, in milliseconds into the pause");
     app.add_option("--filling", options.Filling, "Calls of about 800 bytes of the first");
     app.add_option("--second", options.Second, "Calls of the second");
     app.add_option("--pushing", options.Pushing, "Calls of the last, a second into the pause");
@@ -341,5 +428,9 @@ int main(int argc, char** argv) {
         return BesideOneWhoFallsSilent(options, relay);
     if (options.Attack == "comers")
         return Comers(options, relay);
+    if (options.Attack == "outweigh")
+        return Outweigh(options, relay);
+    if (options.Attack == "partner-leaves")
+        return PartnerLeaves(options, relay);
     return InARoomOfEight(options, relay, options.Attack == "gone");
 }
