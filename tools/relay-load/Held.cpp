@@ -34,7 +34,8 @@ HeldHandshakes::~HeldHandshakes() {
 }
 
 void HeldHandshakes::AwaitHold() const {
-    for (long before = -1; before != Counts.Welcomed;) {
+    const auto end = Clock::now() + std::chrono::seconds(30);
+    for (long before = -1; before != Counts.Welcomed && Clock::now() < end;) {
         before = Counts.Welcomed;
         std::this_thread::sleep_for(std::chrono::seconds(1));
     }

@@ -27,7 +27,8 @@ public:
     ~HeldHandshakes();
 
     const Tally& Totals() const { return Counts; }
-    /// Until no new place has been begun for a second, so that the honest players come to a relay already held.
+    /// Until no new place has been begun for a second, or for 30 s at most where others keep taking them, so that the
+    /// honest players come to a relay already held.
     void AwaitHold() const;
 
 private:

@@ -396,6 +396,85 @@ int PartnerLeaves(const Options& options, Wire::Address relay) {
     return 0;
 }
 
+/// A room of eight: an honest reader who pauses, its honest partner who calls every 100 ms, and hostile players who
+/// fill the reader all at once, each with less than the one before it holds, early in the pause.
+int AllAtOnce(const Options& options, Wire::Address relay) {
+    Table table(relay);
+    Player& reader = table.Seat("Reader", Wire::Loopback + 1, 8, options.Patience);
+    Player& partner = table.Add("Partner", Wire::Loopback + 2, 8);
+    std::vector<Player*> hostile;
+    for (int i = 1; i <= options.Hostiles; ++i)
+        hostile.push_back(&table.Add(fmt::format("Hostile{}", i), Wire::Loopback + 0x10000 * std::uint32_t(i) + 5, 8));
+    table.Until([&] { return partner.InRoom && std::ranges::all_of(hostile, &Player::InRoom); }, 5s);
+
+    const auto pauseAt = Clock::now() + 1s;
+    int serial = 0;
+    const auto call = [&] {
+        if (!partner.Gone && Clock::now() >= pauseAt - 1s + serial * 100ms)
+            partner.Say(Move(++serial));
+        return false;
+    };
+    table.Until(call, pauseAt - Clock::now());
+    table.Until(call, 100ms, &reader);
+    const Wire::Bytes bulky = BulkyCall();
+    for (Player* player : hostile)
+        for (int time = 0; time < options.Filling; ++time)
+            player->Socket->Send(player->Peer, bulky, Wire::Delivery::Reliable);
+    for (int time = 0; time < 20; ++time)
+        partner.Say(Move(++serial));
+    for (Player* player : hostile)
+        player->Socket->Flush();
+    partner.Socket->Flush();
+    table.Until(call, pauseAt + std::chrono::milliseconds(options.PauseMs) - Clock::now(), &reader);
+    table.Until(call, 2s);
+    fmt::print("reader: {}; {} of {} calls of its partner, {} out of order\n", reader.Outcome(pauseAt), reader.Calls,
+               serial, reader.OutOfOrder);
+    PrintOutcomes({&partner}, pauseAt);
+    PrintOutcomes({hostile.begin(), hostile.end()}, pauseAt);
+    return 0;
+}
+
+/// A room of two, as the game's: a hostile reader makes it and pauses; hostile players join it one after another, each
+/// sending a little less than the partner will, and leave it again but stay; then an honest partner joins and calls
+/// every 100 ms until the pause ends.
+int TakingTurns(const Options& options, Wire::Address relay) {
+    Table table(relay);
+    Player& reader = table.Seat("Reader", Wire::Loopback + 1, 2, options.Patience);
+    std::vector<Player*> hostile;
+    for (int i = 1; i <= options.Hostiles; ++i)
+        hostile.push_back(
+            &table.Add(fmt::format("Hostile{}", i), Wire::Loopback + 0x10000 * std::uint32_t(i) + 5, 2, 10, false));
+    Player& partner = table.Add("Partner", Wire::Loopback + 2, 2, 10, false);
+    table.Until([&] { return partner.Connected && std::ranges::all_of(hostile, &Player::Connected); }, 5s);
+
+    const auto pauseAt = Clock::now();
+    const Wire::Bytes bulky = BulkyCall();
+    for (Player* player : hostile) {
+        table.Join(*player, 2);
+        table.Until([&] { return player->InRoom; }, 1s, &reader);
+        player->SayAll(bulky, options.Filling);
+        table.Until([&] { return player->Socket->HeldBytes() == 0; }, 1s, &reader);
+        player->Say(Wire::LeaveRoom{});
+        table.For(100ms, &reader);
+    }
+    table.Join(partner, 2);
+    table.Until([&] { return partner.InRoom; }, 1s, &reader);
+    const auto firstCall = Clock::now();
+    int serial = 0;
+    const auto call = [&] {
+        if (!partner.Gone && Clock::now() >= firstCall + serial * 100ms)
+            partner.Say(Move(++serial));
+        return false;
+    };
+    table.Until(call, pauseAt + std::chrono::milliseconds(options.PauseMs) - Clock::now(), &reader);
+    table.Until(call, 2s);
+    fmt::print("partner joined: {}; reader: {}; {} of {} calls of its partner\n", partner.InRoom,
+               reader.Outcome(pauseAt), reader.Calls, serial);
+    PrintOutcomes({&partner}, pauseAt);
+    PrintOutcomes({hostile.begin(), hostile.end()}, pauseAt);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -406,7 +485,8 @@ int main(int argc, char** argv) {
                    "room: three fill a pausing reader's room of eight; gone: the same, and the first hangs up; pair: "
                    "two, one after the other, in a room of two; silent: one falls silent beside a partner who calls; "
                    "comers: players who join a room of the longest names and hang up")
-        ->check(CLI::IsMember({"room", "gone", "pair", "silent", "comers", "outweigh", "partner-leaves"}));
+        ->check(CLI::IsMember(
+            {"room", "gone", "pair", "silent", "comers", "outweigh", "partner-leaves", "all-at-once", "taking-turns"}));
     app.add_option("--hostiles", options.Hostiles, "Hostile players of outweigh")->check(CLI::Range(1, 6));
     app.add_option("--push-ms", options.PushMs, "When they send, in milliseconds into the pause");
     app.add_option("--filling", options.Filling, "Calls of about 800 bytes of the first");
@@ -430,6 +510,10 @@ int main(int argc, char** argv) {
         return Comers(options, relay);
     if (options.Attack == "outweigh")
         return Outweigh(options, relay);
+    if (options.Attack == "taking-turns")
+        return TakingTurns(options, relay);
+    if (options.Attack == "all-at-once")
+        return AllAtOnce(options, relay);
     if (options.Attack == "partner-leaves")
         return PartnerLeaves(options, relay);
     return InARoomOfEight(options, relay, options.Attack == "gone");
