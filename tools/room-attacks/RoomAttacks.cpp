@@ -322,38 +322,54 @@ int Comers(const Options& options, Wire::Address relay) {
     return 0;
 }
 
+/// A room of eight: a reader, its honest partner who calls every 100 ms from when all are in, and hostile players.
+struct RoomOfEight {
+    Table Players;
+    Player& Reader;
+    Player& Partner;
+    std::vector<Player*> Hostile;
+    Clock::time_point Start;
+    int Serial = 0;
+
+    RoomOfEight(const Options& options, Wire::Address relay)
+        : Players(relay), Reader(Players.Seat("Reader", Wire::Loopback + 1, 8, options.Patience)),
+          Partner(Players.Add("Partner", Wire::Loopback + 2, 8)) {
+        for (int i = 1; i <= options.Hostiles; ++i)
+            Hostile.push_back(
+                &Players.Add(fmt::format("Hostile{}", i), Wire::Loopback + 0x10000 * std::uint32_t(i) + 5, 8));
+        Players.Until([&] { return Partner.InRoom && std::ranges::all_of(Hostile, &Player::InRoom); }, 5s);
+        Start = Clock::now();
+    }
+    /// For `Table::Until`: the partner's call, when one is due.
+    std::function<bool()> Calls() {
+        return [this] {
+            if (!Partner.Gone && Clock::now() >= Start + Serial * 100ms)
+                Partner.Say(Move(++Serial));
+            return false;
+        };
+    }
+};
+
 /// A room of eight: a hostile reader who pauses just short of `HoldingPause`, an honest partner who calls every 100 ms,
 /// and hostile players who, late in the pause, each send a little less than the partner has sent meanwhile, so that
 /// together they fill the reader and the partner is the one who caused most of it.
 int Outweigh(const Options& options, Wire::Address relay) {
-    Table table(relay);
-    Player& reader = table.Seat("Reader", Wire::Loopback + 1, 8, options.Patience);
-    Player& partner = table.Add("Partner", Wire::Loopback + 2, 8);
-    std::vector<Player*> hostile;
-    for (int i = 1; i <= options.Hostiles; ++i)
-        hostile.push_back(&table.Add(fmt::format("Hostile{}", i), Wire::Loopback + 0x10000 * std::uint32_t(i) + 5, 8));
-    table.Until([&] { return partner.InRoom && std::ranges::all_of(hostile, &Player::InRoom); }, 5s);
-
+    RoomOfEight room(options, relay);
     const auto pauseAt = Clock::now() + 1s;
-    int serial = 0;
-    const auto call = [&] {
-        if (!partner.Gone && Clock::now() >= pauseAt - 1s + serial * 100ms)
-            partner.Say(Move(++serial));
-        return false;
-    };
-    table.Until(call, pauseAt - Clock::now());
-    table.Until(call, std::chrono::milliseconds(options.PushMs), &reader);
+    const std::function<bool()> call = room.Calls();
+    room.Players.Until(call, pauseAt - Clock::now());
+    room.Players.Until(call, std::chrono::milliseconds(options.PushMs), &room.Reader);
     const Wire::Bytes bulky = BulkyCall();
-    for (Player* player : hostile) {
+    for (Player* player : room.Hostile) {
         player->SayAll(bulky, options.Filling);
-        table.Until(call, 50ms, &reader);
+        room.Players.Until(call, 50ms, &room.Reader);
     }
-    table.Until(call, pauseAt + std::chrono::milliseconds(options.PauseMs) - Clock::now(), &reader);
-    table.Until(call, 2s);
-    fmt::print("reader: {}; {} of {} calls of its partner; word of {} who left\n", reader.Outcome(pauseAt),
-               reader.Calls, serial, reader.Left.size());
-    PrintOutcomes({&partner}, pauseAt);
-    PrintOutcomes({hostile.begin(), hostile.end()}, pauseAt);
+    room.Players.Until(call, pauseAt + std::chrono::milliseconds(options.PauseMs) - Clock::now(), &room.Reader);
+    room.Players.Until(call, 2s);
+    fmt::print("reader: {}; {} of {} calls of its partner; word of {} who left\n", room.Reader.Outcome(pauseAt),
+               room.Reader.Calls, room.Serial, room.Reader.Left.size());
+    PrintOutcomes({&room.Partner}, pauseAt);
+    PrintOutcomes({room.Hostile.begin(), room.Hostile.end()}, pauseAt);
     return 0;
 }
 
@@ -399,38 +415,26 @@ int PartnerLeaves(const Options& options, Wire::Address relay) {
 /// A room of eight: an honest reader who pauses, its honest partner who calls every 100 ms, and hostile players who
 /// fill the reader all at once, each with less than the one before it holds, early in the pause.
 int AllAtOnce(const Options& options, Wire::Address relay) {
-    Table table(relay);
-    Player& reader = table.Seat("Reader", Wire::Loopback + 1, 8, options.Patience);
-    Player& partner = table.Add("Partner", Wire::Loopback + 2, 8);
-    std::vector<Player*> hostile;
-    for (int i = 1; i <= options.Hostiles; ++i)
-        hostile.push_back(&table.Add(fmt::format("Hostile{}", i), Wire::Loopback + 0x10000 * std::uint32_t(i) + 5, 8));
-    table.Until([&] { return partner.InRoom && std::ranges::all_of(hostile, &Player::InRoom); }, 5s);
-
+    RoomOfEight room(options, relay);
     const auto pauseAt = Clock::now() + 1s;
-    int serial = 0;
-    const auto call = [&] {
-        if (!partner.Gone && Clock::now() >= pauseAt - 1s + serial * 100ms)
-            partner.Say(Move(++serial));
-        return false;
-    };
-    table.Until(call, pauseAt - Clock::now());
-    table.Until(call, 100ms, &reader);
+    const std::function<bool()> call = room.Calls();
+    room.Players.Until(call, pauseAt - Clock::now());
+    room.Players.Until(call, 100ms, &room.Reader);
     const Wire::Bytes bulky = BulkyCall();
-    for (Player* player : hostile)
+    for (Player* player : room.Hostile)
         for (int time = 0; time < options.Filling; ++time)
             player->Socket->Send(player->Peer, bulky, Wire::Delivery::Reliable);
     for (int time = 0; time < 20; ++time)
-        partner.Say(Move(++serial));
-    for (Player* player : hostile)
+        room.Partner.Say(Move(++room.Serial));
+    for (Player* player : room.Hostile)
         player->Socket->Flush();
-    partner.Socket->Flush();
-    table.Until(call, pauseAt + std::chrono::milliseconds(options.PauseMs) - Clock::now(), &reader);
-    table.Until(call, 2s);
-    fmt::print("reader: {}; {} of {} calls of its partner, {} out of order\n", reader.Outcome(pauseAt), reader.Calls,
-               serial, reader.OutOfOrder);
-    PrintOutcomes({&partner}, pauseAt);
-    PrintOutcomes({hostile.begin(), hostile.end()}, pauseAt);
+    room.Partner.Socket->Flush();
+    room.Players.Until(call, pauseAt + std::chrono::milliseconds(options.PauseMs) - Clock::now(), &room.Reader);
+    room.Players.Until(call, 2s);
+    fmt::print("reader: {}; {} of {} calls of its partner, {} out of order\n", room.Reader.Outcome(pauseAt),
+               room.Reader.Calls, room.Serial, room.Reader.OutOfOrder);
+    PrintOutcomes({&room.Partner}, pauseAt);
+    PrintOutcomes({room.Hostile.begin(), room.Hostile.end()}, pauseAt);
     return 0;
 }
 
