@@ -485,10 +485,16 @@ int main(int argc, char** argv) {
     Options options;
     CLI::App app("Hostile players in honest players' rooms, on a relay on loopback.", "room-attacks");
     app.add_option("--port", options.Port, "The relay's port")->check(CLI::Range(1, 65535));
-    app.add_option("--attack", options.Attack,
-                   "room: three fill a pausing reader's room of eight; gone: the same, and the first hangs up; pair: "
-                   "two, one after the other, in a room of two; silent: one falls silent beside a partner who calls; "
-                   "comers: players who join a room of the longest names and hang up")
+    app.add_option(
+           "--attack", options.Attack,
+           "room: three fill a pausing reader's room of eight; gone: the same, and the first hangs up; pair: "
+           "two, one after the other, in a room of two; silent: one falls silent beside a partner who calls; "
+           "comers: players who join a room of the longest names and hang up; outweigh: several fill a reader who "
+           "pauses "
+           "nearly 10 s, each with less than its partner sent meanwhile; taking-turns: the same in a room of two, "
+           "the hostile players joining and leaving it in turn before the partner joins; all-at-once: several "
+           "fill a pausing reader at once beside its partner; partner-leaves: the partner hangs up while one "
+           "fills the pausing reader, and another sends a little after")
         ->check(CLI::IsMember(
             {"room", "gone", "pair", "silent", "comers", "outweigh", "partner-leaves", "all-at-once", "taking-turns"}));
     app.add_option("--hostiles", options.Hostiles, "Hostile players of outweigh")->check(CLI::Range(1, 6));
