@@ -101,24 +101,6 @@ void Outbox::MoveOn() {
     Moving.clear();
 }
 
-void Outbox::DropLeftByTheGone(PeerId peer) {
-    Line& line = Lines[peer];
-    const std::uint64_t freed = line.Freed;
-    std::size_t kept = line.Next;
-    for (std::size_t at = line.Next; at < line.Queue.size(); ++at) {
-        ENetPacket* packet = line.Queue[at];
-        const Cause by = static_cast<const Part*>(packet->userData)->By;
-        if (CauseOf(by.first) == by) {
-            line.Queue[kept++] = packet;
-            continue;
-        }
-        line.Waiting -= PacketCost(*packet);
-        enet_packet_destroy(packet);
-    }
-    line.Queue.resize(kept);
-    line.Freed = freed;
-}
-
 std::size_t Outbox::HeldFor(PeerId peer, PeerId cause) const {
     const auto found = Lines[peer].Parts.find(CauseOf(cause));
     return found == Lines[peer].Parts.end() ? 0 : found->second.Held;

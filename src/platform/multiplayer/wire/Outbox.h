@@ -33,9 +33,6 @@ public:
     void Send(PeerId peer, ByteView message, Delivery delivery, PeerId cause);
     /// Hands the library what now has room, and drops what waits for a connection that has ended.
     void MoveOn();
-    /// Drops what waits for the peer, not yet handed to the library, that those who have gone caused. It frees nothing
-    /// that the peer read.
-    void DropLeftByTheGone(PeerId peer);
     std::size_t Held(PeerId peer) const { return Lines[peer].Held; }
     /// What of it `cause` caused, in its present connection.
     std::size_t HeldFor(PeerId peer, PeerId cause) const;

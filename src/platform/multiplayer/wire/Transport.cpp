@@ -700,24 +700,32 @@ void Transport::Send(PeerId peer, ByteView message, Delivery delivery, PeerId ca
         (delivery == Delivery::Droppable && (Account(peer) + cost > Share() || (watch.Known && IsUnheard(watch)))))
         return;
     if (cause != peer && Account(peer) + cost > Share()) {
-        PeerId answers = Answerable(peer, cost, cause);
-        // Nobody answers for what those who have gone left: what of it waits goes instead.
-        if (answers == Gone) {
-            Outgoing.DropLeftByTheGone(peer);
-            answers = Account(peer) + cost > Share() ? Answerable(peer, cost, cause) : cause;
-        }
-        if (Account(peer) + cost > Share() && (answers == peer || !Pausing(peer))) {
-            Doom(peer, answers == peer ? DisconnectCause::TooManyMessages : DisconnectCause::Timeout);
+        const PeerId answers = Answering(peer, cost, cause);
+        if (answers == peer) {
+            Doom(peer,
+                 Answerable(peer, cost, cause) == peer ? DisconnectCause::TooManyMessages : DisconnectCause::Timeout);
             return;
         }
-        // Whoever else sent it most goes; `HasRoom` has refused the cause if that was it.
-        if (Account(peer) + cost > Share() && answers != cause && answers != Gone)
+        // `HasRoom` has refused the cause if it was the one.
+        if (answers != cause && answers != Gone)
             Doom(answers, DisconnectCause::TooManyMessages);
     }
-    // Nothing is held beyond this for anyone.
-    if (Account(peer) + cost > 2 * Share())
-        return;
     Outgoing.Send(peer, message, delivery, cause);
+}
+
+PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
+    const PeerId most = Answerable(peer, cost, cause);
+    if (most == peer || !Pausing(peer))
+        return peer;
+    // While it pauses, a sender may send it a share in a pause: one who sent it more meanwhile answers for it.
+    const double paused = std::chrono::duration<double>(Watches[peer].Unread).count();
+    const double allowed = double(ShareBytes) * paused / std::chrono::duration<double>(HoldingPause).count();
+    if (most != Gone) {
+        const std::size_t part = Outgoing.HeldFor(peer, most) + (most == cause ? cost : 0);
+        return double(part) > allowed ? most : peer;
+    }
+    // What one who has gone left is nobody's to answer for while the peer pauses, within twice its share.
+    return Account(peer) + cost <= 2 * Share() ? Gone : peer;
 }
 
 void Transport::Doom(PeerId peer, DisconnectCause cause) {
@@ -770,14 +778,8 @@ bool Transport::HasRoom(PeerId peer, std::size_t bytes, PeerId cause) const {
     // What a peer asked for itself is its own to answer for.
     if (cause == peer)
         return false;
-    // So is what fills it most, its own echoes and answers, and all it holds once it has sat on it for longer than a
-    // pause: it goes (`Send`), not one who sent it little.
-    const PeerId answers = Answerable(peer, cost, cause);
-    if (answers == peer || !Pausing(peer))
-        return true;
-    // Else whoever sent it most answers for it, whether it reads or pauses: a cause that is that one is refused, and
-    // another goes (`Send`). What those who have gone left is dropped instead.
-    return answers != cause;
+    // A cause that answers for it is refused; the peer or another who answers goes (`Send`).
+    return Answering(peer, cost, cause) != cause;
 }
 
 } // namespace Wire

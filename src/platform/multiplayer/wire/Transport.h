@@ -27,14 +27,14 @@ std::string HostText(Address address);
 /// more than its share, and all together no more than `TotalBytes`. A peer reads only when its acknowledgements free
 /// what is held for it fast enough to free all of it within its patience (`FreesEnough`). What is held for a peer is
 /// counted by its cause: the sender of a message, or the peer itself for its own echoes, the answers to what it asked
-/// and what it sent that waits. When a peer cannot take more, whoever caused most of what is held for it answers for
-/// it: the peer itself, or else, while the peer pauses (`Pausing`), the sender who caused most, refused if it is the
-/// cause of the message (`HasRoom`) and let go if it is another (`Send`); what those who have gone left waiting is
-/// dropped. A peer that has not read for `HoldingPause`, or its patience, answers for all it holds. So a pause costs
-/// the peer nothing but a burst costs the burster, and a peer who never reads cannot make a sender answer for it. One
-/// that does not read goes once that has lasted its patience, and sooner only while it holds more than its share
-/// after `HoldingPause`, or, having not read for `StallAfter`, more than the share that falls to it while all
-/// together hold more than `TotalBytes`.
+/// and what it sent that waits. When a peer cannot take more, it answers for it if most of it is its own; else, while
+/// it pauses (`Pausing`), the sender who caused most answers if it has sent more than a share for each `HoldingPause`
+/// since the peer last read, refused if it caused the message (`HasRoom`) and let go if it is another (`Send`); else
+/// the peer answers, since it holds more than its share and nobody sent it faster than that (`Answering`). So a burst
+/// costs the burster, not one who paused, and no crowd of lesser senders nor a peer who never reads can make an honest
+/// sender answer for them. One that does not read goes once that has lasted its patience, and sooner only while it
+/// holds more than its share after `HoldingPause`, or, having not read for `StallAfter`, more than the share that falls
+/// to it while all together hold more than `TotalBytes`.
 class Transport final : public Peers {
 public:
     static constexpr int MaxPeers = 4095;
@@ -135,6 +135,10 @@ private:
     /// Who answers for what is held for the peer beyond its share: whoever caused most of it, with `cost` more counted
     /// as `cause`'s, and the peer itself on a tie; `Gone` if that one has gone, when nobody does.
     PeerId Answerable(PeerId peer, std::size_t cost, PeerId cause) const;
+    /// Who answers for what the peer cannot take: the peer itself for what it caused most of, once it no longer
+    /// pauses, or where no sender has sent it more than a share in a pause meanwhile; else whoever caused most; `Gone`
+    /// where that one has gone and the peer holds no more than twice its share.
+    PeerId Answering(PeerId peer, std::size_t cost, PeerId cause) const;
     static constexpr PeerId Gone = -1;
 
     /// Listening if it has a handshake time.
