@@ -348,6 +348,16 @@ struct RoomOfEight {
             return false;
         };
     }
+    /// Goes on calling until the pause that began at `pauseAt` has ended and two seconds more, and says how it went.
+    int Finish(const std::function<bool()>& call, Clock::time_point pauseAt, const Options& options) {
+        Players.Until(call, pauseAt + std::chrono::milliseconds(options.PauseMs) - Clock::now(), &Reader);
+        Players.Until(call, 2s);
+        fmt::print("reader: {}; {} of {} calls of its partner, {} out of order; word of {} who left\n",
+                   Reader.Outcome(pauseAt), Reader.Calls, Serial, Reader.OutOfOrder, Reader.Left.size());
+        PrintOutcomes({&Partner}, pauseAt);
+        PrintOutcomes({Hostile.begin(), Hostile.end()}, pauseAt);
+        return 0;
+    }
 };
 
 /// A room of eight: a hostile reader who pauses just short of `HoldingPause`, an honest partner who calls every 100 ms,
@@ -364,13 +374,7 @@ int Outweigh(const Options& options, Wire::Address relay) {
         player->SayAll(bulky, options.Filling);
         room.Players.Until(call, 50ms, &room.Reader);
     }
-    room.Players.Until(call, pauseAt + std::chrono::milliseconds(options.PauseMs) - Clock::now(), &room.Reader);
-    room.Players.Until(call, 2s);
-    fmt::print("reader: {}; {} of {} calls of its partner; word of {} who left\n", room.Reader.Outcome(pauseAt),
-               room.Reader.Calls, room.Serial, room.Reader.Left.size());
-    PrintOutcomes({&room.Partner}, pauseAt);
-    PrintOutcomes({room.Hostile.begin(), room.Hostile.end()}, pauseAt);
-    return 0;
+    return room.Finish(call, pauseAt, options);
 }
 
 /// A room of eight: an honest reader who pauses, its honest partner who calls every 100 ms and hangs up during the
@@ -429,13 +433,7 @@ int AllAtOnce(const Options& options, Wire::Address relay) {
     for (Player* player : room.Hostile)
         player->Socket->Flush();
     room.Partner.Socket->Flush();
-    room.Players.Until(call, pauseAt + std::chrono::milliseconds(options.PauseMs) - Clock::now(), &room.Reader);
-    room.Players.Until(call, 2s);
-    fmt::print("reader: {}; {} of {} calls of its partner, {} out of order\n", room.Reader.Outcome(pauseAt),
-               room.Reader.Calls, room.Serial, room.Reader.OutOfOrder);
-    PrintOutcomes({&room.Partner}, pauseAt);
-    PrintOutcomes({room.Hostile.begin(), room.Hostile.end()}, pauseAt);
-    return 0;
+    return room.Finish(call, pauseAt, options);
 }
 
 /// A room of two, as the game's: a hostile reader makes it and pauses; hostile players join it one after another, each
