@@ -29,6 +29,7 @@ struct Options {
     int Seconds = 10;
     int Hostiles = 5;  ///< Of `outweigh`.
     int PushMs = 8500; ///< When they send, into the pause.
+    int Reads = 1;     ///< Polls of `resting` between its pauses.
 };
 
 /// One player behind a socket of its own, which counts the honest partner's calls as they come.
@@ -477,6 +478,34 @@ int TakingTurns(const Options& options, Wire::Address relay) {
     return 0;
 }
 
+/// A room of two: a hostile reader who asks for all the patience there is, and pauses just short of `HoldingPause`
+/// again and again, reading once between pauses, so that each time it frees what the library holds for it and its
+/// clock begins anew, while the rest of what its honest partner sent, a call every 100 ms, stays held for it.
+int Resting(const Options& options, Wire::Address relay) {
+    Table table(relay);
+    Player& reader = table.Seat("Reader", Wire::Loopback + 1, 2, options.Patience);
+    Player& partner = table.Seat("Partner", Wire::Loopback + 2, 2);
+    const auto start = Clock::now();
+    int serial = 0, pauses = 0;
+    const auto call = [&] {
+        if (!partner.Gone && Clock::now() >= start + serial * 100ms)
+            partner.Say(Move(++serial));
+        return partner.Gone || reader.Gone;
+    };
+    for (const auto end = start + std::chrono::seconds(options.Seconds); Clock::now() < end && !call(); ++pauses) {
+        table.Until(call, std::chrono::milliseconds(options.PauseMs), &reader);
+        for (int time = 0; time < options.Reads; ++time)
+            reader.Poll();
+    }
+    const bool cut = partner.Gone || reader.Gone;
+    if (!cut)
+        table.For(1s);
+    fmt::print("{} pauses; reader: {}; {} of {} calls of its partner, {} out of order\n", pauses, reader.Outcome(start),
+               reader.Calls, serial, reader.OutOfOrder);
+    PrintOutcomes({&partner}, start);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -492,9 +521,10 @@ int main(int argc, char** argv) {
            "nearly 10 s, each with less than its partner sent meanwhile; taking-turns: the same in a room of two, "
            "the hostile players joining and leaving it in turn before the partner joins; all-at-once: several "
            "fill a pausing reader at once beside its partner; partner-leaves: the partner hangs up while one "
-           "fills the pausing reader, and another sends a little after")
-        ->check(CLI::IsMember(
-            {"room", "gone", "pair", "silent", "comers", "outweigh", "partner-leaves", "all-at-once", "taking-turns"}));
+           "fills the pausing reader, and another sends a little after; resting: a reader of all the patience there is "
+           "pauses nearly 10 s again and again, reading once between, beside a partner who calls")
+        ->check(CLI::IsMember({"room", "gone", "pair", "silent", "comers", "outweigh", "partner-leaves", "all-at-once",
+                               "taking-turns", "resting"}));
     app.add_option("--hostiles", options.Hostiles, "Hostile players of outweigh")->check(CLI::Range(1, 6));
     app.add_option("--push-ms", options.PushMs, "When they send, in milliseconds into the pause");
     app.add_option("--filling", options.Filling, "Calls of about 800 bytes of the first");
@@ -505,7 +535,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, Wire::MaxPatienceSeconds));
     app.add_option("--comers", options.Comers, "Comers at a time");
     app.add_option("--joins", options.Joins, "Joins of each comer before it hangs up")->check(CLI::Range(1, 16));
-    app.add_option("--seconds", options.Seconds, "How long the comers come");
+    app.add_option("--seconds", options.Seconds, "How long the comers come, or the reader rests");
+    app.add_option("--reads", options.Reads, "Polls of the resting reader between its pauses");
     if (const std::optional<int> exit = ParseCommandLine(app, argc, argv))
         return *exit;
 
@@ -522,6 +553,8 @@ int main(int argc, char** argv) {
         return TakingTurns(options, relay);
     if (options.Attack == "all-at-once")
         return AllAtOnce(options, relay);
+    if (options.Attack == "resting")
+        return Resting(options, relay);
     if (options.Attack == "partner-leaves")
         return PartnerLeaves(options, relay);
     return InARoomOfEight(options, relay, options.Attack == "gone");
