@@ -478,15 +478,23 @@ int TakingTurns(const Options& options, Wire::Address relay) {
     return 0;
 }
 
-/// A room of two: a hostile reader who asks for all the patience there is, and pauses just short of `HoldingPause`
-/// again and again, reading once between pauses, so that each time it frees what the library holds for it and its
-/// clock begins anew, while the rest of what its honest partner sent, a call every 100 ms, stays held for it.
+/// A hostile reader who asks for all the patience there is, and pauses just short of `HoldingPause` again and again,
+/// reading once between pauses, so that each time it frees what the library holds for it and its clock begins anew,
+/// while the rest of what its honest partner sent, a call every 100 ms, stays held for it. In a room of two; or, with
+/// `pushing`, of eight, where hostile players each send that many bulky calls once `pushMs` have passed, just after
+/// the reader has read, each less than the partner's backlog and together more than the reader's share.
 int Resting(const Options& options, Wire::Address relay) {
+    const bool pushed = options.Pushing > 0;
+    const int seats = pushed ? 8 : 2;
     Table table(relay);
-    Player& reader = table.Seat("Reader", Wire::Loopback + 1, 2, options.Patience);
-    Player& partner = table.Seat("Partner", Wire::Loopback + 2, 2);
+    Player& reader = table.Seat("Reader", Wire::Loopback + 1, seats, options.Patience);
+    Player& partner = table.Seat("Partner", Wire::Loopback + 2, seats);
+    std::vector<Player*> hostile;
+    for (int i = 1; pushed && i <= options.Hostiles; ++i)
+        hostile.push_back(&table.Seat(fmt::format("Hostile{}", i), Wire::Loopback + 0x10000 * std::uint32_t(i) + 5, 8));
     const auto start = Clock::now();
     int serial = 0, pauses = 0;
+    bool pushedYet = !pushed;
     const auto call = [&] {
         if (!partner.Gone && Clock::now() >= start + serial * 100ms)
             partner.Say(Move(++serial));
@@ -494,15 +502,26 @@ int Resting(const Options& options, Wire::Address relay) {
     };
     for (const auto end = start + std::chrono::seconds(options.Seconds); Clock::now() < end && !call(); ++pauses) {
         table.Until(call, std::chrono::milliseconds(options.PauseMs), &reader);
-        for (int time = 0; time < options.Reads; ++time)
+        // Only once its room has filled it does it read more, to free as much as counts as reading.
+        for (int time = 0; time < (pushed && pushedYet ? options.Reads : 1); ++time) {
             reader.Poll();
+            std::this_thread::sleep_for(2ms);
+        }
+        if (!pushedYet && Clock::now() >= start + std::chrono::milliseconds(options.PushMs)) {
+            pushedYet = true;
+            // Once the relay has seen it read, and its pause begins anew.
+            table.Until(call, 300ms, &reader);
+            const Wire::Bytes bulky = BulkyCall();
+            for (Player* player : hostile)
+                player->SayAll(bulky, options.Pushing);
+        }
     }
-    const bool cut = partner.Gone || reader.Gone;
-    if (!cut)
-        table.For(1s);
+    if (!partner.Gone && !reader.Gone)
+        table.For(1s, &reader);
     fmt::print("{} pauses; reader: {}; {} of {} calls of its partner, {} out of order\n", pauses, reader.Outcome(start),
                reader.Calls, serial, reader.OutOfOrder);
     PrintOutcomes({&partner}, start);
+    PrintOutcomes({hostile.begin(), hostile.end()}, start);
     return 0;
 }
 
