@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <thread>
@@ -23,8 +24,9 @@ using Clock = std::chrono::steady_clock;
 class Player final : PeerListener {
 public:
     /// With all the patience there is, only what it holds can make the relay let it go within a test.
-    Player(int port, int match, int patience = MaxPatienceSeconds)
-        : Socket(Transport::Open()), Match(match), Patience(patience) {
+    Player(int port, int match, int patience = MaxPatienceSeconds, int seats = 2,
+           std::optional<std::uint32_t> from = {})
+        : Socket(Transport::Open(1, from)), Match(match), Patience(patience), Seats(seats) {
         Peer = Socket->Connect({Loopback, port});
     }
 
@@ -33,28 +35,43 @@ public:
         Socket->Send(Peer, Encode(std::move(message)), delivery);
         Socket->Flush();
     }
+    /// Says goodbye.
+    void HangUp() {
+        Socket->Disconnect(Peer, DisconnectCause::Closed);
+        Socket->Flush();
+    }
+    /// Whether the relay has acknowledged all it sent.
+    bool Delivered() const { return Socket->HeldBytes() == 0; }
 
-    bool Paired = false;
+    int Actor = 0;
+    int Present = 0; ///< In its room, itself too.
     bool PartnerLeft = false;
     bool Dropped = false;
     DisconnectCause Cause{};
     int Calls = 0;
-    bool InOrder = true;
+    std::map<int, int> CallsBy; ///< By the sender's actor id.
+    bool InOrder = true;        ///< Each sender's calls came in the order of their serials.
 
 private:
     void OnConnect(PeerId, Address, int) override {
         Send(Hello{"M26.0", "Player", Patience});
-        Send(JoinRandom{1, {{"a", Match}}, 2});
+        Send(JoinRandom{1, {{"a", Match}}, Seats});
     }
     void OnMessage(PeerId, ByteView bytes) override {
         const ToClient message = DecodeToClient(bytes).value();
         if (std::holds_alternative<JoinFailed>(message))
-            Send(CreateRoom{1, {2, {{"a", Match}}, {"a"}}});
-        Paired |= std::holds_alternative<PlayerEntered>(message) ||
-                  (std::holds_alternative<Joined>(message) && std::get<Joined>(message).Players.size() == 2);
-        PartnerLeft |= std::holds_alternative<PlayerLeft>(message);
+            Send(CreateRoom{1, {Seats, {{"a", Match}}, {"a"}}});
+        if (const auto* joined = std::get_if<Joined>(&message)) {
+            Actor = joined->Players.back().ActorId;
+            Present = int(joined->Players.size());
+        }
+        Present += std::holds_alternative<PlayerEntered>(message);
+        if (std::holds_alternative<PlayerLeft>(message)) {
+            PartnerLeft = true;
+            --Present;
+        }
         if (const auto* call = std::get_if<Stamped<Call>>(&message)) {
-            InOrder &= call->Body.View.Serial == Calls + 1;
+            InOrder &= call->Body.View.Serial == ++CallsBy[call->Sender];
             ++Calls;
         }
     }
@@ -67,6 +84,7 @@ private:
     PeerId Peer = 0;
     int Match;
     int Patience;
+    int Seats;
 };
 
 std::string LongestText() {
@@ -91,15 +109,25 @@ Call LargestCall(int serial) {
     return Call{{0, serial}, LongestText(), Values(MaxValues, LongestText())};
 }
 
-void PairUp(std::vector<Player*> players) {
+/// A call as a game makes them, a few bytes.
+Call Step(int serial) {
+    return Call{{0, serial}, "Step", {}};
+}
+
+/// Polls them until each has `count` in its room, itself too.
+void Gather(const std::vector<Player*>& players, int count) {
     for (const Clock::time_point end = Clock::now() + 5s; Clock::now() < end;) {
         for (Player* player : players)
             player->Poll();
-        if (std::ranges::all_of(players, [](const Player* player) { return player->Paired; }))
+        if (std::ranges::all_of(players, [&](const Player* player) { return player->Present == count; }))
             return;
         std::this_thread::sleep_for(1ms);
     }
-    FAIL() << "not paired";
+    FAIL() << "not in their rooms";
+}
+
+void PairUp(const std::vector<Player*>& players) {
+    Gather(players, 2);
 }
 
 /// How the one that a sender fills reads, beside a pair in which the same is sent to one who reads throughout.
@@ -247,7 +275,7 @@ void CallAndRead(Player& caller, Player& partner, Clock::duration lasting, std::
     int serial = 0;
     for (Clock::time_point next = start; Clock::now() - start < lasting && !(done && done());) {
         if (Clock::now() >= next) {
-            caller.Send(Call{{0, ++serial}, "Step", {}});
+            caller.Send(Step(++serial));
             next += 100ms;
         }
         caller.Poll();
@@ -335,6 +363,136 @@ TEST(StingyReader, WhoFillsItselfGoesItselfRatherThanThePartnerWhoseCallTipsItOv
     EXPECT_TRUE(partner.PartnerLeft);
     EXPECT_EQ(partner.Calls, fill);
     EXPECT_TRUE(partner.InOrder);
+}
+
+/// A room of eight: a reader, its partner, who calls every 100 ms as a game does, and others, each from a /24 of its
+/// own. The reader makes the room, and the others join it.
+class RoomOfEight {
+public:
+    RoomOfEight(int port, int readerPatience, int others) {
+        for (int player = 0; player < 2 + others; ++player) {
+            Players.push_back(std::make_unique<Player>(port, 1, player == 0 ? readerPatience : MaxPatienceSeconds,
+                                                       MaxRoomSize, Loopback + (std::uint32_t(player) << 16)));
+            if (player == 0)
+                Gather({Players.front().get()}, 1);
+        }
+        std::vector<Player*> everyone;
+        for (const auto& player : Players)
+            everyone.push_back(player.get());
+        Gather(everyone, 2 + others);
+        NextCall = Clock::now();
+    }
+
+    Player& Reader() { return *Players[0]; }
+    Player& Partner() { return *Players[1]; }
+    Player& Other(int other) { return *Players[2 + other]; }
+    /// The reader reads the partner's calls for a second and then stops reading. When it stopped.
+    Clock::time_point Pause() {
+        For(1s);
+        Paused = true;
+        return Clock::now();
+    }
+    void Resume() { Paused = false; }
+    void StopCalling() { Calling = false; }
+    /// Polls all but a reader who pauses until `done`, or for at most `most`.
+    void Until(const std::function<bool()>& done, Clock::duration most) {
+        for (const Clock::time_point end = Clock::now() + most; !done() && Clock::now() < end;) {
+            if (Calling && Clock::now() >= NextCall) {
+                Partner().Send(Step(++Calls));
+                NextCall += 100ms;
+            }
+            for (std::size_t player = Paused ? 1 : 0; player < Players.size(); ++player)
+                Players[player]->Poll();
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+    void For(Clock::duration lasting) {
+        Until([] { return false; }, lasting);
+    }
+
+    int Calls = 0; ///< The partner's.
+
+private:
+    std::vector<std::unique_ptr<Player>> Players;
+    bool Calling = true;
+    bool Paused = false;
+    Clock::time_point NextCall;
+};
+
+// A reader pauses nearly as long as a pause may last, beside its partner. Late in the pause hostile players each send
+// it a little less than the partner has meanwhile: together they fill it, and the partner has caused most of what it
+// holds, yet far less than a share in a pause. Its partner would otherwise answer for them.
+TEST(StalledReader, APartnerWhoCausedMostOfWhatFillsAPausingReaderStaysWhenItSentLessThanAShareInAPause) {
+    constexpr int hostiles = 4;
+    const std::size_t step = CostOf(Step(1)), bulky = CostOf(BulkyCall());
+    // What each hostile player sends once the partner has made `calls` calls into the pause: two of them less.
+    const auto each = [&](int calls) { return int((calls - 2) * step / bulky); };
+    int calls = 2;
+    while (calls * step + hostiles * each(calls) * bulky <= Transport::ShareBytes + bulky)
+        ++calls;
+    ASSERT_LT(calls * 100ms + 1s, Transport::HoldingPause);
+
+    RelayProcess relay;
+    RoomOfEight room(relay.Port(), MaxPatienceSeconds, hostiles);
+    ASSERT_FALSE(HasFailure());
+    const Clock::time_point pauseAt = room.Pause();
+    const int before = room.Calls;
+    room.Until([&] { return room.Calls - before >= calls; }, Transport::HoldingPause);
+    for (int hostile = 0; hostile < hostiles; ++hostile)
+        for (int serial = 1; serial <= each(calls); ++serial)
+            room.Other(hostile).Send(BulkyCall(serial));
+    // It reads again just short of the longest pause, or once one of them has gone.
+    Player& partner = room.Partner();
+    room.Until([&] { return partner.PartnerLeft || partner.Dropped; },
+               pauseAt + Transport::HoldingPause - 500ms - Clock::now());
+    room.Resume();
+    room.Until([&] { return room.Reader().Dropped; }, 2s);
+
+    EXPECT_FALSE(partner.Dropped) << "cause " << int(partner.Cause);
+    for (int hostile = 0; hostile < hostiles; ++hostile)
+        EXPECT_FALSE(room.Other(hostile).Dropped) << hostile;
+    EXPECT_TRUE(partner.PartnerLeft);
+    EXPECT_TRUE(room.Reader().Dropped && room.Reader().Cause == DisconnectCause::Timeout)
+        << "cause " << int(room.Reader().Cause);
+}
+
+// An honest reader pauses; its partner calls, says goodbye and goes, and a filler fills it to nearly its share and goes
+// too; then another tips it over its share. What those who went left waits for it all the same.
+TEST(StalledReader, APausingReaderGetsAllThatThoseWhoHaveGoneSentItThoughAnotherTipsItOverItsShare) {
+    const std::size_t bulky = CostOf(BulkyCall());
+    // Three calls short of its share, which leaves room for the partner's; the pusher's then tip it over.
+    const int filling = int(Transport::ShareBytes / bulky) - 3;
+    const int pushing = int((Transport::ShareBytes - filling * bulky) / bulky) + 1;
+    RelayProcess relay;
+    RoomOfEight room(relay.Port(), 10, 2);
+    ASSERT_FALSE(HasFailure());
+    Player& reader = room.Reader();
+    Player& partner = room.Partner();
+    Player& filler = room.Other(0);
+    Player& pusher = room.Other(1);
+    const Clock::time_point pauseAt = room.Pause();
+    room.For(100ms);
+    for (int serial = 1; serial <= filling; ++serial)
+        filler.Send(BulkyCall(serial));
+    room.For(400ms);
+    room.StopCalling();
+    room.Until([&] { return partner.Delivered() && filler.Delivered(); }, 1s);
+    partner.HangUp();
+    filler.HangUp();
+    room.Until([&] { return pusher.Present == 2; }, 1s);
+    for (int serial = 1; serial <= pushing; ++serial)
+        pusher.Send(BulkyCall(serial));
+    room.For(pauseAt + 1500ms - Clock::now());
+    room.Resume();
+    const auto heard = [&](const Player& sender) { return reader.CallsBy[sender.Actor]; };
+    room.Until([&] { return heard(partner) == room.Calls && heard(filler) == filling && heard(pusher) == pushing; },
+               5s);
+
+    EXPECT_FALSE(reader.Dropped) << "cause " << int(reader.Cause);
+    EXPECT_EQ(heard(partner), room.Calls);
+    EXPECT_EQ(heard(filler), filling);
+    EXPECT_EQ(heard(pusher), pushing);
+    EXPECT_TRUE(reader.InOrder);
 }
 
 /// Players on one socket of the test's, each connected to the relay.

@@ -23,8 +23,11 @@ void Squads::Squad::Step() {
     if (!Matched()) {
         Attackers.Poll();
         Partners.Poll();
-        Start = Clock::now();
         return;
+    }
+    if (!Acting) {
+        Acting = true;
+        Start = Clock::now();
     }
     Act(Clock::now() - Start);
 }

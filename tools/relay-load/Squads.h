@@ -29,7 +29,7 @@ public:
         bool Over() const { return Clock::now() >= End; }
 
     protected:
-        /// Since they were matched.
+        /// Since they first acted: once all squads of the first crowd are matched, or when a renewed one is.
         virtual void Act(Clock::duration since) = 0;
         /// Reads what has come for the partners, and for the attackers too if they read, every few milliseconds.
         void ReadNowAndThen(bool attackersRead);
@@ -43,6 +43,7 @@ public:
     private:
         Clock::time_point End;
         Clock::time_point Start;
+        bool Acting = false;
         Clock::time_point NextRead;
     };
 
