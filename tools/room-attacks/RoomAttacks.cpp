@@ -544,11 +544,13 @@ int main(int argc, char** argv) {
            "pauses nearly 10 s again and again, reading once between, beside a partner who calls")
         ->check(CLI::IsMember({"room", "gone", "pair", "silent", "comers", "outweigh", "partner-leaves", "all-at-once",
                                "taking-turns", "resting"}));
-    app.add_option("--hostiles", options.Hostiles, "Hostile players of outweigh")->check(CLI::Range(1, 6));
-    app.add_option("--push-ms", options.PushMs, "When they send, in milliseconds into the pause");
+    app.add_option("--hostiles", options.Hostiles, "Hostile players of outweigh, or of resting with --pushing")
+        ->check(CLI::Range(1, 6));
+    app.add_option("--push-ms", options.PushMs, "When they send, in milliseconds into the pause, or into resting");
     app.add_option("--filling", options.Filling, "Calls of about 800 bytes of the first");
     app.add_option("--second", options.Second, "Calls of the second");
-    app.add_option("--pushing", options.Pushing, "Calls of the last, a second into the pause");
+    app.add_option("--pushing", options.Pushing,
+                   "Calls of the last, a second into the pause, or of each hostile player of resting");
     app.add_option("--pause-ms", options.PauseMs, "How long the reader pauses, or the silent one is silent");
     app.add_option("--patience", options.Patience, "The reader's patience, or the silent one's, in seconds")
         ->check(CLI::Range(1, Wire::MaxPatienceSeconds));
