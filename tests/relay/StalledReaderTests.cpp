@@ -195,18 +195,44 @@ TEST_P(FilledWhileNotReading, ItsSenderGoesOnceItHoldsItsShareWhileItKeepsItsPla
     EXPECT_TRUE(reader.InOrder);
 }
 
-TEST(StalledReader, OneWhoSitsOnItsShareForLongerThanAPauseGoesItselfHoweverMuchPatienceItAsked) {
+/// How one who asked for all the patience there is sits on what its partner sends it.
+struct Sitting {
+    const char* Name;
+    /// It reads once, and so frees what the library has in flight for it, each time this has passed.
+    Clock::duration ReadEvery;
+};
+
+void PrintTo(const Sitting& sitting, std::ostream* out) {
+    *out << sitting.Name;
+}
+
+class SitsOnItsShare : public testing::TestWithParam<Sitting> {};
+
+INSTANTIATE_TEST_SUITE_P(Sitters, SitsOnItsShare,
+                         testing::Values(Sitting{"never reads", 1h},
+                                         Sitting{"reads a little just before each pause would end", 9s}));
+
+TEST_P(SitsOnItsShare, ForLongerThanAPauseItGoesItselfHoweverMuchPatienceItAskedAndItsPartnerStays) {
+    const Sitting& sitting = GetParam();
     RelayProcess relay;
     Player sender(relay.Port(), 1), sitter(relay.Port(), 1, MaxPatienceSeconds);
     PairUp({&sender, &sitter});
 
-    // Five calls a second of 800 bytes fill its share only after the longest pause, so it answers for them itself.
+    // Five calls a second of 800 bytes, under a share in a pause, fill its share only after the longest pause, so it
+    // answers for them itself.
     const Clock::time_point start = Clock::now();
+    Clock::time_point lastRead = start;
     Clock::duration sitterLasted{};
+    int reads = 0;
     for (int serial = 1; Clock::now() - start < 25s && !sender.PartnerLeft && !sender.Dropped; ++serial) {
         sender.Send(BulkyCall(serial));
         // It keeps sending, so it is never silent.
         sitter.Send(Stream{1}, Delivery::Droppable);
+        if (Clock::now() - lastRead >= sitting.ReadEvery) {
+            sitter.Poll();
+            lastRead = Clock::now();
+            ++reads;
+        }
         for (const Clock::time_point next = start + serial * 200ms; Clock::now() < next;) {
             sender.Poll();
             std::this_thread::sleep_for(1ms);
@@ -216,7 +242,9 @@ TEST(StalledReader, OneWhoSitsOnItsShareForLongerThanAPauseGoesItselfHoweverMuch
     }
     EXPECT_FALSE(sender.Dropped);
     EXPECT_TRUE(sender.PartnerLeft);
-    const Clock::duration filled = Transport::ShareBytes / CostOf(BulkyCall()) * 200ms;
+    // Each read frees at most what the library had in flight.
+    const Clock::duration filled =
+        (Transport::ShareBytes + reads * Outbox::LibraryShareBytes) / CostOf(BulkyCall()) * 200ms;
     EXPECT_GT(sitterLasted, std::min<Clock::duration>(filled, Transport::HoldingPause));
     EXPECT_LT(sitterLasted, filled + 2s);
 }

@@ -36,7 +36,8 @@ Outbox::~Outbox() {
 }
 
 void Outbox::Release(ENetPacket* packet) {
-    auto& part = *static_cast<Part*>(packet->userData);
+    auto& message = *static_cast<Message*>(packet->userData);
+    Part& part = *message.Of;
     Line& line = *part.Of;
     line.Held -= PacketCost(*packet);
     if ((part.Held -= PacketCost(*packet)) == 0)
@@ -45,6 +46,7 @@ void Outbox::Release(ENetPacket* packet) {
         --line.Reliable;
         line.Freed += PacketCost(*packet);
     }
+    line.Box->Unhold(line, message);
     // What waits may have room now, or its connection has ended.
     if (line.HasWaiting() && !std::exchange(line.Ready, true))
         line.Box->Ready.push_back(line.Peer);
@@ -62,7 +64,7 @@ void Outbox::Send(PeerId peer, ByteView message, Delivery delivery, PeerId cause
     if (!packet)
         return;
     Part& part = line.Parts.try_emplace(CauseOf(cause), Part{&line, CauseOf(cause)}).first->second;
-    packet->userData = &part;
+    packet->userData = &Hold(line, part);
     packet->freeCallback = Release;
     const std::size_t inLibrary = line.Held - line.Waiting;
     line.Held += PacketCost(*packet);
@@ -99,6 +101,33 @@ void Outbox::MoveOn() {
         }
     }
     Moving.clear();
+}
+
+std::optional<Outbox::Clock::time_point> Outbox::HeldSince(PeerId peer) const {
+    const Message* oldest = Lines[peer].Oldest;
+    return oldest ? std::optional(oldest->At) : std::nullopt;
+}
+
+Outbox::Message& Outbox::Hold(Line& line, Part& part) {
+    Message* message = nullptr;
+    if (Unused.empty()) {
+        message = &Messages.emplace_back();
+    } else {
+        message = Unused.back();
+        Unused.pop_back();
+    }
+    *message = {.Of = &part, .At = Clock::now(), .Older = line.Newest};
+    (line.Newest ? line.Newest->Newer : line.Oldest) = message;
+    line.Newest = message;
+    return *message;
+}
+
+void Outbox::Unhold(Line& line, Message& message) {
+    // Acknowledgements may come in any order.
+    (message.Older ? message.Older->Newer : line.Oldest) = message.Newer;
+    (message.Newer ? message.Newer->Older : line.Newest) = message.Older;
+    message = {};
+    Unused.push_back(&message);
 }
 
 std::size_t Outbox::HeldFor(PeerId peer, PeerId cause) const {

@@ -2,6 +2,8 @@
 
 #include "platform/multiplayer/wire/Peers.h"
 
+#include <chrono>
+#include <deque>
 #include <map>
 #include <optional>
 
@@ -15,6 +17,8 @@ namespace Wire {
 /// decides nothing: the transport's account says what may be sent.
 class Outbox {
 public:
+    using Clock = std::chrono::steady_clock;
+
     /// What the library holds for one peer, sent or not, before the next message waits.
     static constexpr std::size_t LibraryShareBytes = 8 * 1024;
     /// What the library allocates for one message besides its bytes, so that a flood of small ones is counted too.
@@ -44,6 +48,9 @@ public:
     Most MostHeldBy(PeerId peer, PeerId cause, std::size_t bytes) const;
     /// Whether a reliable message for the peer is held, which only its acknowledgement frees.
     bool HoldsReliable(PeerId peer) const { return Lines[peer].Reliable > 0; }
+    /// When the oldest message still held for the peer was sent it, if any is: a peer that frees some of what it holds
+    /// but not all still sits on the rest.
+    std::optional<Clock::time_point> HeldSince(PeerId peer) const;
     /// What the reliable messages freed for the peer cost, as `Held` counts it. The library frees them once they are
     /// acknowledged: the one sign that a peer reads. It also moves when a connection ends and its messages go with it.
     std::uint64_t Freed(PeerId peer) const { return Lines[peer].Freed; }
@@ -59,6 +66,13 @@ private:
         Cause By;
         std::size_t Held = 0;
     };
+    /// One message held, in its line's list from the oldest to the newest.
+    struct Message {
+        Part* Of = nullptr;
+        Clock::time_point At;
+        Message* Older = nullptr;
+        Message* Newer = nullptr;
+    };
 
     struct Line {
         Outbox* Box = nullptr;
@@ -72,11 +86,15 @@ private:
         std::uint32_t Connection = 0; ///< The connection for which they wait.
         bool Ready = false;           ///< In `Ready`.
         std::map<Cause, Part> Parts;  ///< By cause: the peer's senders, and the peer itself.
+        Message* Oldest = nullptr;
+        Message* Newest = nullptr;
 
         bool HasWaiting() const { return Next < Queue.size(); }
     };
 
     static void Release(_ENetPacket* packet);
+    Message& Hold(Line& line, Part& part);
+    void Unhold(Line& line, Message& message);
     void Hand(PeerId peer, _ENetPacket& packet);
     void DropWaiting(Line& line);
     bool IsCurrent(PeerId peer, const Line& line) const;
@@ -89,6 +107,9 @@ private:
     /// on.
     std::vector<PeerId> Ready;
     std::vector<PeerId> Moving; ///< Those of them that are moving on, as `Ready` fills anew.
+    /// Every message held, and the places of those freed since, to be taken again.
+    std::deque<Message> Messages;
+    std::vector<Message*> Unused;
 };
 
 } // namespace Wire

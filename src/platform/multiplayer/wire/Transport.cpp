@@ -717,8 +717,9 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
     const PeerId most = Answerable(peer, cost, cause);
     if (most == peer || !Pausing(peer))
         return peer;
-    // While it pauses, a sender may send it a share in a pause: one who sent it more meanwhile answers for it.
-    const double paused = std::chrono::duration<double>(Watches[peer].Unread).count();
+    // While it pauses, a sender may send it a share in a pause: one who sent it more meanwhile answers for it. All that
+    // a sender holds for it was sent since the oldest message held for it.
+    const double paused = std::chrono::duration<double>(Waited(peer)).count();
     const double allowed = double(ShareBytes) * paused / std::chrono::duration<double>(HoldingPause).count();
     if (most != Gone) {
         const std::size_t part = Outgoing.HeldFor(peer, most) + (most == cause ? cost : 0);
@@ -736,9 +737,13 @@ void Transport::Doom(PeerId peer, DisconnectCause cause) {
     Doomed.push_back(peer);
 }
 
+Transport::Clock::duration Transport::Waited(PeerId peer) const {
+    const std::optional<Clock::time_point> since = Outgoing.HeldSince(peer);
+    return since ? Clock::now() - *since : Clock::duration();
+}
+
 bool Transport::Pausing(PeerId peer) const {
-    const Watch& watch = Watches[peer];
-    return watch.Unread < std::min<Clock::duration>(watch.Patience, HoldingPause);
+    return Waited(peer) < std::min<Clock::duration>(Watches[peer].Patience, HoldingPause);
 }
 
 void Transport::Disconnect(PeerId peer, DisconnectCause cause) {

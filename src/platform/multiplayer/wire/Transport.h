@@ -29,12 +29,13 @@ std::string HostText(Address address);
 /// counted by its cause: the sender of a message, or the peer itself for its own echoes, the answers to what it asked
 /// and what it sent that waits. When a peer cannot take more, it answers for it if most of it is its own; else, while
 /// it pauses (`Pausing`), the sender who caused most answers if it has sent more than a share for each `HoldingPause`
-/// since the peer last read, refused if it caused the message (`HasRoom`) and let go if it is another (`Send`); else
-/// the peer answers, since it holds more than its share and nobody sent it faster than that (`Answering`). So a burst
-/// costs the burster, not one who paused, and no crowd of lesser senders nor a peer who never reads can make an honest
-/// sender answer for them. One that does not read goes once that has lasted its patience, and sooner only while it
-/// holds more than its share after `HoldingPause`, or, having not read for `StallAfter`, more than the share that falls
-/// to it while all together hold more than `TotalBytes`.
+/// that the oldest message held for the peer has waited, refused if it caused the message (`HasRoom`) and let go if it
+/// is another (`Send`); else the peer answers, since it holds more than its share and nobody sent it faster than that
+/// (`Answering`). So a burst costs the burster, not one who paused, and no crowd of lesser senders nor a peer who never
+/// reads, or reads a little now and then, can make an honest sender answer for them. One that does not read goes once
+/// that has lasted its patience, and sooner only while it holds more than its share once it no longer pauses, or,
+/// having not read for `StallAfter`, more than the share that falls to it while all together hold more than
+/// `TotalBytes`.
 class Transport final : public Peers {
 public:
     static constexpr int MaxPeers = 4095;
@@ -47,8 +48,8 @@ public:
     static constexpr std::size_t GuaranteedBytes = TotalBytes / 2 / MaxPeers;
     /// A peer that holds a reliable message and has freed none for this long has stopped reading, for now.
     static constexpr std::chrono::seconds StallAfter{1};
-    /// A peer that has not read for this long, or for its patience if that is shorter, answers for all it holds: until
-    /// then it pauses, and whoever sends it most of what it cannot take answers for that.
+    /// A peer for whom a message has waited this long, or its patience if that is shorter, answers for all it holds:
+    /// until then it pauses, and whoever sends it most of what it cannot take answers for that.
     static constexpr std::chrono::seconds HoldingPause{10};
     static constexpr int MaxMessageBytes = 4096;
     static constexpr std::chrono::seconds HalfOpenPatience{3};
@@ -128,7 +129,10 @@ private:
     /// are not reading, while an honest reader on a slow link frees at the link's rate.
     bool FreesEnough(PeerId peer) const;
     bool Stalled(PeerId peer) const;
-    /// Whether it has not yet sat on what it holds for `HoldingPause`, or its patience.
+    /// How long the oldest message held for the peer has waited. Freeing some of what it holds, however fast, does not
+    /// end its sitting on the rest.
+    Clock::duration Waited(PeerId peer) const;
+    /// Whether nothing held for it has yet waited for `HoldingPause`, or its patience.
     bool Pausing(PeerId peer) const;
     /// Lets go of it after this service.
     void Doom(PeerId peer, DisconnectCause cause);
