@@ -29,6 +29,7 @@ struct Options {
     int Seconds = 10;
     int Hostiles = 5;  ///< Of `outweigh`.
     int PushMs = 8500; ///< When they send, into the pause.
+    int Reads = 1;     ///< Polls of `resting` between its pauses.
 };
 
 /// One player behind a socket of its own, which counts the honest partner's calls as they come.
@@ -477,6 +478,53 @@ int TakingTurns(const Options& options, Wire::Address relay) {
     return 0;
 }
 
+/// A hostile reader who asks for all the patience there is, and pauses just short of `HoldingPause` again and again,
+/// reading once between pauses, so that each time it frees what the library holds for it and its clock begins anew,
+/// while the rest of what its honest partner sent, a call every 100 ms, stays held for it. In a room of two; or, with
+/// `pushing`, of eight, where hostile players each send that many bulky calls once `pushMs` have passed, just after
+/// the reader has read, each less than the partner's backlog and together more than the reader's share.
+int Resting(const Options& options, Wire::Address relay) {
+    const bool pushed = options.Pushing > 0;
+    const int seats = pushed ? 8 : 2;
+    Table table(relay);
+    Player& reader = table.Seat("Reader", Wire::Loopback + 1, seats, options.Patience);
+    Player& partner = table.Seat("Partner", Wire::Loopback + 2, seats);
+    std::vector<Player*> hostile;
+    for (int i = 1; pushed && i <= options.Hostiles; ++i)
+        hostile.push_back(&table.Seat(fmt::format("Hostile{}", i), Wire::Loopback + 0x10000 * std::uint32_t(i) + 5, 8));
+    const auto start = Clock::now();
+    int serial = 0, pauses = 0;
+    bool pushedYet = !pushed;
+    const auto call = [&] {
+        if (!partner.Gone && Clock::now() >= start + serial * 100ms)
+            partner.Say(Move(++serial));
+        return partner.Gone || reader.Gone;
+    };
+    for (const auto end = start + std::chrono::seconds(options.Seconds); Clock::now() < end && !call(); ++pauses) {
+        table.Until(call, std::chrono::milliseconds(options.PauseMs), &reader);
+        // Only once its room has filled it does it read more, to free as much as counts as reading.
+        for (int time = 0; time < (pushed && pushedYet ? options.Reads : 1); ++time) {
+            reader.Poll();
+            std::this_thread::sleep_for(2ms);
+        }
+        if (!pushedYet && Clock::now() >= start + std::chrono::milliseconds(options.PushMs)) {
+            pushedYet = true;
+            // Once the relay has seen it read, and its pause begins anew.
+            table.Until(call, 300ms, &reader);
+            const Wire::Bytes bulky = BulkyCall();
+            for (Player* player : hostile)
+                player->SayAll(bulky, options.Pushing);
+        }
+    }
+    if (!partner.Gone && !reader.Gone)
+        table.For(1s, &reader);
+    fmt::print("{} pauses; reader: {}; {} of {} calls of its partner, {} out of order\n", pauses, reader.Outcome(start),
+               reader.Calls, serial, reader.OutOfOrder);
+    PrintOutcomes({&partner}, start);
+    PrintOutcomes({hostile.begin(), hostile.end()}, start);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -492,20 +540,24 @@ int main(int argc, char** argv) {
            "nearly 10 s, each with less than its partner sent meanwhile; taking-turns: the same in a room of two, "
            "the hostile players joining and leaving it in turn before the partner joins; all-at-once: several "
            "fill a pausing reader at once beside its partner; partner-leaves: the partner hangs up while one "
-           "fills the pausing reader, and another sends a little after")
-        ->check(CLI::IsMember(
-            {"room", "gone", "pair", "silent", "comers", "outweigh", "partner-leaves", "all-at-once", "taking-turns"}));
-    app.add_option("--hostiles", options.Hostiles, "Hostile players of outweigh")->check(CLI::Range(1, 6));
-    app.add_option("--push-ms", options.PushMs, "When they send, in milliseconds into the pause");
+           "fills the pausing reader, and another sends a little after; resting: a reader of all the patience there is "
+           "pauses nearly 10 s again and again, reading once between, beside a partner who calls")
+        ->check(CLI::IsMember({"room", "gone", "pair", "silent", "comers", "outweigh", "partner-leaves", "all-at-once",
+                               "taking-turns", "resting"}));
+    app.add_option("--hostiles", options.Hostiles, "Hostile players of outweigh, or of resting with --pushing")
+        ->check(CLI::Range(1, 6));
+    app.add_option("--push-ms", options.PushMs, "When they send, in milliseconds into the pause, or into resting");
     app.add_option("--filling", options.Filling, "Calls of about 800 bytes of the first");
     app.add_option("--second", options.Second, "Calls of the second");
-    app.add_option("--pushing", options.Pushing, "Calls of the last, a second into the pause");
+    app.add_option("--pushing", options.Pushing,
+                   "Calls of the last, a second into the pause, or of each hostile player of resting");
     app.add_option("--pause-ms", options.PauseMs, "How long the reader pauses, or the silent one is silent");
     app.add_option("--patience", options.Patience, "The reader's patience, or the silent one's, in seconds")
         ->check(CLI::Range(1, Wire::MaxPatienceSeconds));
     app.add_option("--comers", options.Comers, "Comers at a time");
     app.add_option("--joins", options.Joins, "Joins of each comer before it hangs up")->check(CLI::Range(1, 16));
-    app.add_option("--seconds", options.Seconds, "How long the comers come");
+    app.add_option("--seconds", options.Seconds, "How long the comers come, or the reader rests");
+    app.add_option("--reads", options.Reads, "Polls of the resting reader between its pauses");
     if (const std::optional<int> exit = ParseCommandLine(app, argc, argv))
         return *exit;
 
@@ -522,6 +574,8 @@ int main(int argc, char** argv) {
         return TakingTurns(options, relay);
     if (options.Attack == "all-at-once")
         return AllAtOnce(options, relay);
+    if (options.Attack == "resting")
+        return Resting(options, relay);
     if (options.Attack == "partner-leaves")
         return PartnerLeaves(options, relay);
     return InARoomOfEight(options, relay, options.Attack == "gone");
