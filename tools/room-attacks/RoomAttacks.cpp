@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <span>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -29,6 +30,7 @@ struct Options {
     int Seconds = 10;
     int Hostiles = 5;  ///< Of `outweigh`.
     int PushMs = 8500; ///< When they send, into the pause.
+    int Passers = 150; ///< Of `passers-by`.
 };
 
 /// One player behind a socket of its own, which counts the honest partner's calls as they come.
@@ -477,6 +479,79 @@ int TakingTurns(const Options& options, Wire::Address relay) {
     return 0;
 }
 
+/// A room of eight: an honest reader who pauses, its honest partner who calls every 100 ms, and many hostile players,
+/// each of its own address, who come in turn while it pauses, six at a time: each joins the room, sends `filling` bulky
+/// calls and leaves it again, but stays. Each causes only a little of what the reader holds; together they fill it.
+int PassersBy(const Options& options, Wire::Address relay) {
+    Table table(relay);
+    Player& reader = table.Seat("Reader", Wire::Loopback + 1, 8, options.Patience);
+    Player& partner = table.Seat("Partner", Wire::Loopback + 2, 8);
+    std::vector<Player*> passers;
+    // A few at a time, as the relay keeps few handshakes unfinished.
+    for (int i = 0; i < options.Passers; ++i) {
+        passers.push_back(&table.Add(fmt::format("Passer{}", i),
+                                     Wire::Loopback + 0x10000 * std::uint32_t(1 + i / 32) + 4 + std::uint32_t(i % 32),
+                                     8, 10, false));
+        if (i % 8 == 7 || i + 1 == options.Passers)
+            table.Until([&] { return std::ranges::all_of(passers, &Player::Connected); }, 2s);
+    }
+    std::erase_if(passers, &Player::Gone);
+    const auto start = Clock::now();
+    int serial = 0;
+    const auto call = [&] {
+        if (!partner.Gone && Clock::now() >= start + serial * 100ms)
+            partner.Say(Move(++serial));
+        return false;
+    };
+    table.Until(call, 1s);
+
+    const auto pauseAt = Clock::now();
+    const auto resumeAt = pauseAt + std::chrono::milliseconds(options.PauseMs);
+    table.Until(call, std::chrono::milliseconds(options.PushMs), &reader);
+    const Wire::Bytes bulky = BulkyCall();
+    int passed = 0;
+    for (std::size_t first = 0; first < passers.size() && Clock::now() < resumeAt && !reader.Gone; first += 6) {
+        const std::span group(passers.begin() + std::ptrdiff_t(first),
+                              std::min<std::size_t>(6, passers.size() - first));
+        for (Player* passer : group)
+            table.Join(*passer, 8);
+        table.Until([&] { return call() || std::ranges::all_of(group, &Player::InRoom); }, 500ms, &reader);
+        for (Player* passer : group) {
+            if (!passer->InRoom)
+                continue;
+            ++passed;
+            passer->SayAll(bulky, options.Filling);
+            passer->Say(Wire::LeaveRoom{});
+            passer->Socket->Flush();
+        }
+        table.Until(
+            [&] {
+                return call() || std::ranges::all_of(group, [](Player* passer) {
+                           return passer->Gone || passer->Socket->HeldBytes() == 0;
+                       });
+            },
+            500ms, &reader);
+    }
+    const auto passedAt = Clock::now();
+    table.Until(call, resumeAt - Clock::now(), &reader);
+    table.Until(call, 2s);
+    fmt::print("{} passed by in {:.2f} s from {:.2f} s into the pause\n", passed,
+               std::chrono::duration<double>(passedAt - pauseAt).count() - options.PushMs / 1000.0,
+               options.PushMs / 1000.0);
+    fmt::print("reader: {}; {} of {} calls of its partner, {} out of order\n", reader.Outcome(pauseAt), reader.Calls,
+               serial, reader.OutOfOrder);
+    fmt::print("partner: {}{}\n", partner.Outcome(pauseAt),
+               partner.FirstLeft ? fmt::format("; heard the reader leave {:.2f} s after the pause began",
+                                               std::chrono::duration<double>(*partner.FirstLeft - pauseAt).count())
+                                 : "");
+    fmt::print("{} passers let go", std::ranges::count_if(passers, &Player::Gone));
+    for (const Player* passer : passers)
+        if (passer->Gone)
+            fmt::print(", {} for {}", passer->Name, int(passer->GoneFor));
+    fmt::print("\n");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -492,9 +567,11 @@ int main(int argc, char** argv) {
            "nearly 10 s, each with less than its partner sent meanwhile; taking-turns: the same in a room of two, "
            "the hostile players joining and leaving it in turn before the partner joins; all-at-once: several "
            "fill a pausing reader at once beside its partner; partner-leaves: the partner hangs up while one "
-           "fills the pausing reader, and another sends a little after")
-        ->check(CLI::IsMember(
-            {"room", "gone", "pair", "silent", "comers", "outweigh", "partner-leaves", "all-at-once", "taking-turns"}));
+           "fills the pausing reader, and another sends a little after; passers-by: many join a pausing reader's "
+           "room of eight in turn, each sends a little and leaves")
+        ->check(CLI::IsMember({"room", "gone", "pair", "silent", "comers", "outweigh", "partner-leaves", "all-at-once",
+                               "taking-turns", "passers-by"}));
+    app.add_option("--passers", options.Passers, "Hostile players of passers-by")->check(CLI::Range(1, 1000));
     app.add_option("--hostiles", options.Hostiles, "Hostile players of outweigh")->check(CLI::Range(1, 6));
     app.add_option("--push-ms", options.PushMs, "When they send, in milliseconds into the pause");
     app.add_option("--filling", options.Filling, "Calls of about 800 bytes of the first");
@@ -522,6 +599,8 @@ int main(int argc, char** argv) {
         return TakingTurns(options, relay);
     if (options.Attack == "all-at-once")
         return AllAtOnce(options, relay);
+    if (options.Attack == "passers-by")
+        return PassersBy(options, relay);
     if (options.Attack == "partner-leaves")
         return PartnerLeaves(options, relay);
     return InARoomOfEight(options, relay, options.Attack == "gone");
