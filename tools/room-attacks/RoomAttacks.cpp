@@ -30,7 +30,9 @@ struct Options {
     int Seconds = 10;
     int Hostiles = 5;  ///< Of `outweigh`.
     int PushMs = 8500; ///< When they send, into the pause.
-    int Passers = 150; ///< Of `passers-by`.
+    int Passers = 150; ///< Of `passers-by`, or of `sinks`.
+    int Reads = 1;     ///< Polls of `resting` between its pauses.
+    int Seats = 8;     ///< Of the room of `passers-by`.
 };
 
 /// One player behind a socket of its own, which counts the honest partner's calls as they come.
@@ -42,6 +44,7 @@ struct Player final : Wire::PeerListener {
     bool InRoom = false;
     int Joins = 0;
     bool Gone = false;
+    bool Deaf = false; ///< Polled no more.
     DisconnectCause GoneFor{};
     Clock::time_point GoneAt;
     int Calls = 0;
@@ -64,7 +67,7 @@ struct Player final : Wire::PeerListener {
         Socket->Flush();
     }
     void Poll() {
-        if (!Gone)
+        if (!Gone && !Deaf)
             Socket->Poll(*this);
     }
     std::string Outcome(Clock::time_point since) const {
@@ -479,19 +482,22 @@ int TakingTurns(const Options& options, Wire::Address relay) {
     return 0;
 }
 
-/// A room of eight: an honest reader who pauses, its honest partner who calls every 100 ms, and many hostile players,
-/// each of its own address, who come in turn while it pauses, six at a time: each joins the room, sends `filling` bulky
+/// A room of `seats`: an honest reader who pauses and, in a room of more than two, its honest partner who calls every
+/// 100 ms; in a room of two the reader waits alone for someone to join. Many hostile players, each of its own address,
+/// come in turn while it pauses, as many at a time as there are free seats: each joins the room, sends `filling` bulky
 /// calls and leaves it again, but stays. Each causes only a little of what the reader holds; together they fill it.
 int PassersBy(const Options& options, Wire::Address relay) {
     Table table(relay);
-    Player& reader = table.Seat("Reader", Wire::Loopback + 1, 8, options.Patience);
-    Player& partner = table.Seat("Partner", Wire::Loopback + 2, 8);
+    const int seats = options.Seats;
+    Player& reader = table.Seat("Reader", Wire::Loopback + 1, seats, options.Patience);
+    Player* partner = seats > 2 ? &table.Seat("Partner", Wire::Loopback + 2, seats) : nullptr;
+    const std::size_t free = std::size_t(seats - (partner ? 2 : 1));
     std::vector<Player*> passers;
     // A few at a time, as the relay keeps few handshakes unfinished.
     for (int i = 0; i < options.Passers; ++i) {
         passers.push_back(&table.Add(fmt::format("Passer{}", i),
                                      Wire::Loopback + 0x10000 * std::uint32_t(1 + i / 32) + 4 + std::uint32_t(i % 32),
-                                     8, 10, false));
+                                     seats, 10, false));
         if (i % 8 == 7 || i + 1 == options.Passers)
             table.Until([&] { return std::ranges::all_of(passers, &Player::Connected); }, 2s);
     }
@@ -499,8 +505,8 @@ int PassersBy(const Options& options, Wire::Address relay) {
     const auto start = Clock::now();
     int serial = 0;
     const auto call = [&] {
-        if (!partner.Gone && Clock::now() >= start + serial * 100ms)
-            partner.Say(Move(++serial));
+        if (partner && !partner->Gone && Clock::now() >= start + serial * 100ms)
+            partner->Say(Move(++serial));
         return false;
     };
     table.Until(call, 1s);
@@ -510,16 +516,18 @@ int PassersBy(const Options& options, Wire::Address relay) {
     table.Until(call, std::chrono::milliseconds(options.PushMs), &reader);
     const Wire::Bytes bulky = BulkyCall();
     int passed = 0;
-    for (std::size_t first = 0; first < passers.size() && Clock::now() < resumeAt && !reader.Gone; first += 6) {
+    Clock::time_point lastIn = pauseAt;
+    for (std::size_t first = 0; first < passers.size() && Clock::now() < resumeAt && !reader.Gone; first += free) {
         const std::span group(passers.begin() + std::ptrdiff_t(first),
-                              std::min<std::size_t>(6, passers.size() - first));
+                              std::min<std::size_t>(free, passers.size() - first));
         for (Player* passer : group)
-            table.Join(*passer, 8);
+            table.Join(*passer, seats);
         table.Until([&] { return call() || std::ranges::all_of(group, &Player::InRoom); }, 500ms, &reader);
         for (Player* passer : group) {
             if (!passer->InRoom)
                 continue;
             ++passed;
+            lastIn = Clock::now();
             passer->SayAll(bulky, options.Filling);
             passer->Say(Wire::LeaveRoom{});
             passer->Socket->Flush();
@@ -535,20 +543,103 @@ int PassersBy(const Options& options, Wire::Address relay) {
     const auto passedAt = Clock::now();
     table.Until(call, resumeAt - Clock::now(), &reader);
     table.Until(call, 2s);
-    fmt::print("{} passed by in {:.2f} s from {:.2f} s into the pause\n", passed,
+    fmt::print("{} passed by in {:.2f} s from {:.2f} s into the pause, the last {:.2f} s into it\n", passed,
                std::chrono::duration<double>(passedAt - pauseAt).count() - options.PushMs / 1000.0,
-               options.PushMs / 1000.0);
+               options.PushMs / 1000.0, std::chrono::duration<double>(lastIn - pauseAt).count());
     fmt::print("reader: {}; {} of {} calls of its partner, {} out of order\n", reader.Outcome(pauseAt), reader.Calls,
                serial, reader.OutOfOrder);
-    fmt::print("partner: {}{}\n", partner.Outcome(pauseAt),
-               partner.FirstLeft ? fmt::format("; heard the reader leave {:.2f} s after the pause began",
-                                               std::chrono::duration<double>(*partner.FirstLeft - pauseAt).count())
-                                 : "");
+    if (partner)
+        fmt::print("partner: {}{}\n", partner->Outcome(pauseAt),
+                   partner->FirstLeft
+                       ? fmt::format("; heard the reader leave {:.2f} s after the pause began",
+                                     std::chrono::duration<double>(*partner->FirstLeft - pauseAt).count())
+                       : "");
     fmt::print("{} passers let go", std::ranges::count_if(passers, &Player::Gone));
     for (const Player* passer : passers)
         if (passer->Gone)
             fmt::print(", {} for {}", passer->Name, int(passer->GoneFor));
     fmt::print("\n");
+    return 0;
+}
+
+/// A hostile reader who asks for all the patience there is, and pauses just short of `HoldingPause` again and again,
+/// reading once between pauses, so that each time it frees what the library holds for it and its clock begins anew,
+/// while the rest of what its honest partner sent, a call every 100 ms, stays held for it. In a room of two; or, with
+/// `pushing`, of eight, where hostile players each send that many bulky calls once `pushMs` have passed, just after
+/// the reader has read, each less than the partner's backlog and together more than the reader's share.
+int Resting(const Options& options, Wire::Address relay) {
+    const bool pushed = options.Pushing > 0;
+    const int seats = pushed ? 8 : 2;
+    Table table(relay);
+    Player& reader = table.Seat("Reader", Wire::Loopback + 1, seats, options.Patience);
+    Player& partner = table.Seat("Partner", Wire::Loopback + 2, seats);
+    std::vector<Player*> hostile;
+    for (int i = 1; pushed && i <= options.Hostiles; ++i)
+        hostile.push_back(&table.Seat(fmt::format("Hostile{}", i), Wire::Loopback + 0x10000 * std::uint32_t(i) + 5, 8));
+    const auto start = Clock::now();
+    int serial = 0, pauses = 0;
+    bool pushedYet = !pushed;
+    const auto call = [&] {
+        if (!partner.Gone && Clock::now() >= start + serial * 100ms)
+            partner.Say(Move(++serial));
+        return partner.Gone || reader.Gone;
+    };
+    for (const auto end = start + std::chrono::seconds(options.Seconds); Clock::now() < end && !call(); ++pauses) {
+        table.Until(call, std::chrono::milliseconds(options.PauseMs), &reader);
+        // Only once its room has filled it does it read more, to free as much as counts as reading.
+        for (int time = 0; time < (pushed && pushedYet ? options.Reads : 1); ++time) {
+            reader.Poll();
+            std::this_thread::sleep_for(2ms);
+        }
+        if (!pushedYet && Clock::now() >= start + std::chrono::milliseconds(options.PushMs)) {
+            pushedYet = true;
+            // Once the relay has seen it read, and its pause begins anew.
+            table.Until(call, 300ms, &reader);
+            const Wire::Bytes bulky = BulkyCall();
+            for (Player* player : hostile)
+                player->SayAll(bulky, options.Pushing);
+        }
+    }
+    if (!partner.Gone && !reader.Gone)
+        table.For(1s, &reader);
+    fmt::print("{} pauses; reader: {}; {} of {} calls of its partner, {} out of order\n", pauses, reader.Outcome(start),
+               reader.Calls, serial, reader.OutOfOrder);
+    PrintOutcomes({&partner}, start);
+    PrintOutcomes({hostile.begin(), hostile.end()}, start);
+    return 0;
+}
+
+/// Players from many /24s, each in a room of its own, who send themselves `filling` of the smallest calls that come
+/// back to their sender and then read nothing, for `seconds`; then they vanish without a word.
+int Sinks(const Options& options, Wire::Address relay) {
+    Table table(relay);
+    const Wire::Bytes smallest = Wire::Encode(Wire::ToRelay(Wire::Call{{0, 1}, "A", {}, true}));
+    std::vector<Player*> sinks;
+    constexpr int Networks = 63;
+    for (int i = 0; i < options.Passers; ++i) {
+        sinks.push_back(
+            &table.Add(fmt::format("Sink{}", i),
+                       Wire::Loopback + 0x10000 * std::uint32_t(1 + i % Networks) + std::uint32_t(4 + i / Networks), 2,
+                       10, false));
+        sinks.back()->OnIn = [&, seats = 2](Player& in) {
+            in.Say(Wire::Hello{"sinks", in.Name, 10});
+            in.Say(Wire::CreateRoom{1, {seats, {{"a", 7}}, {"a"}}});
+        };
+        if (i % 64 == 63 || i + 1 == options.Passers)
+            table.Until(
+                [&] {
+                    for (Player* sink : sinks)
+                        if (sink->InRoom && !sink->Deaf) {
+                            sink->SayAll(smallest, options.Filling);
+                            sink->Deaf = true;
+                        }
+                    return std::ranges::all_of(sinks, [](Player* sink) { return sink->Deaf || sink->Gone; });
+                },
+                3s);
+    }
+    const auto filled = std::ranges::count_if(sinks, &Player::Deaf);
+    fmt::print("{} of {} sinks filled\n", filled, sinks.size());
+    std::this_thread::sleep_for(std::chrono::seconds(options.Seconds));
     return 0;
 }
 
@@ -568,10 +659,16 @@ int main(int argc, char** argv) {
            "the hostile players joining and leaving it in turn before the partner joins; all-at-once: several "
            "fill a pausing reader at once beside its partner; partner-leaves: the partner hangs up while one "
            "fills the pausing reader, and another sends a little after; passers-by: many join a pausing reader's "
-           "room of eight in turn, each sends a little and leaves")
+           "room in turn, each sends a little and leaves; sinks: many fill themselves with the smallest "
+           "echoed calls and read nothing; resting: a reader of all the patience there is who pauses nearly 10 s "
+           "again and again, reading once between, beside its partner")
         ->check(CLI::IsMember({"room", "gone", "pair", "silent", "comers", "outweigh", "partner-leaves", "all-at-once",
-                               "taking-turns", "passers-by"}));
-    app.add_option("--passers", options.Passers, "Hostile players of passers-by")->check(CLI::Range(1, 1000));
+                               "taking-turns", "passers-by", "sinks", "resting"}));
+    app.add_option("--passers", options.Passers, "Hostile players of passers-by, or of sinks")
+        ->check(CLI::Range(1, 4000));
+    app.add_option("--seats", options.Seats, "Seats of the room of passers-by")
+        ->check(CLI::Range(2, Wire::MaxRoomSize));
+    app.add_option("--reads", options.Reads, "Polls of the resting reader between its pauses");
     app.add_option("--hostiles", options.Hostiles, "Hostile players of outweigh")->check(CLI::Range(1, 6));
     app.add_option("--push-ms", options.PushMs, "When they send, in milliseconds into the pause");
     app.add_option("--filling", options.Filling, "Calls of about 800 bytes of the first");
@@ -599,6 +696,10 @@ int main(int argc, char** argv) {
         return TakingTurns(options, relay);
     if (options.Attack == "all-at-once")
         return AllAtOnce(options, relay);
+    if (options.Attack == "resting")
+        return Resting(options, relay);
+    if (options.Attack == "sinks")
+        return Sinks(options, relay);
     if (options.Attack == "passers-by")
         return PassersBy(options, relay);
     if (options.Attack == "partner-leaves")
