@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <map>
 #include <span>
 #include <thread>
 
@@ -684,25 +685,18 @@ int main(int argc, char** argv) {
         return *exit;
 
     const Wire::Address relay{Wire::Loopback, options.Port};
-    if (options.Attack == "pair")
-        return InARoomOfTwo(options, relay);
-    if (options.Attack == "silent")
-        return BesideOneWhoFallsSilent(options, relay);
-    if (options.Attack == "comers")
-        return Comers(options, relay);
-    if (options.Attack == "outweigh")
-        return Outweigh(options, relay);
-    if (options.Attack == "taking-turns")
-        return TakingTurns(options, relay);
-    if (options.Attack == "all-at-once")
-        return AllAtOnce(options, relay);
-    if (options.Attack == "resting")
-        return Resting(options, relay);
-    if (options.Attack == "sinks")
-        return Sinks(options, relay);
-    if (options.Attack == "passers-by")
-        return PassersBy(options, relay);
-    if (options.Attack == "partner-leaves")
-        return PartnerLeaves(options, relay);
+    using Attack = int (*)(const Options&, Wire::Address);
+    const std::map<std::string, Attack> attacks{{"pair", InARoomOfTwo},
+                                                {"silent", BesideOneWhoFallsSilent},
+                                                {"comers", Comers},
+                                                {"outweigh", Outweigh},
+                                                {"taking-turns", TakingTurns},
+                                                {"all-at-once", AllAtOnce},
+                                                {"resting", Resting},
+                                                {"sinks", Sinks},
+                                                {"passers-by", PassersBy},
+                                                {"partner-leaves", PartnerLeaves}};
+    if (const auto found = attacks.find(options.Attack); found != attacks.end())
+        return found->second(options, relay);
     return InARoomOfEight(options, relay, options.Attack == "gone");
 }
