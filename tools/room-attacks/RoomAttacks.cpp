@@ -34,6 +34,7 @@ struct Options {
     int Passers = 150; ///< Of `passers-by`, or of `sinks`.
     int Reads = 1;     ///< Polls of `resting` between its pauses.
     int Seats = 8;     ///< Of the room of `passers-by`.
+    int Burst = 0;     ///< Bulky calls that the partner of `passers-by` sends at once once they have passed.
 };
 
 /// One player behind a socket of its own, which counts the honest partner's calls as they come.
@@ -542,6 +543,8 @@ int PassersBy(const Options& options, Wire::Address relay) {
             500ms, &reader);
     }
     const auto passedAt = Clock::now();
+    if (partner)
+        partner->SayAll(bulky, options.Burst);
     table.Until(call, resumeAt - Clock::now(), &reader);
     table.Until(call, 2s);
     fmt::print("{} passed by in {:.2f} s from {:.2f} s into the pause, the last {:.2f} s into it\n", passed,
@@ -669,6 +672,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 4000));
     app.add_option("--seats", options.Seats, "Seats of the room of passers-by")
         ->check(CLI::Range(2, Wire::MaxRoomSize));
+    app.add_option("--burst", options.Burst, "Bulky calls that the partner of passers-by sends once they have passed");
     app.add_option("--reads", options.Reads, "Polls of the resting reader between its pauses");
     app.add_option("--hostiles", options.Hostiles, "Hostile players of outweigh")->check(CLI::Range(1, 6));
     app.add_option("--push-ms", options.PushMs, "When they send, in milliseconds into the pause");
