@@ -547,6 +547,8 @@ int PassersBy(const Options& options, Wire::Address relay) {
         partner->SayAll(bulky, options.Burst);
     table.Until(call, resumeAt - Clock::now(), &reader);
     table.Until(call, 2s);
+    // The last calls reach the reader.
+    table.For(300ms);
     fmt::print("{} passed by in {:.2f} s from {:.2f} s into the pause, the last {:.2f} s into it\n", passed,
                std::chrono::duration<double>(passedAt - pauseAt).count() - options.PushMs / 1000.0,
                options.PushMs / 1000.0, std::chrono::duration<double>(lastIn - pauseAt).count());
