@@ -1,6 +1,8 @@
 // Hostile players in the rooms of honest ones: they fill what the relay holds for a reader who pauses, from several
-// causes or from one beside an honest partner; one who asks for all the patience there is and falls silent beside a
-// partner who calls; and players who come, join a room of the longest names and properties, and hang up.
+// causes, from many who pass through its room, or from one beside an honest partner; a reader who rests again and
+// again beside its partner; one who asks for all the patience there is and falls silent beside a partner who calls;
+// players who come, join a room of the longest names and properties, and hang up; and players who fill themselves
+// with the smallest messages and read nothing.
 #include "platform/multiplayer/wire/Transport.h"
 #include "relay/app/CommandLine.h"
 #include "support/UdpForwarder.h"
