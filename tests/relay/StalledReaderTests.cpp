@@ -449,7 +449,8 @@ private:
 
 // A reader pauses nearly as long as a pause may last, beside its partner. Late in the pause hostile players each send
 // it a little less than the partner has meanwhile: together they fill it, and the partner has caused most of what it
-// holds, yet far less than a share in a pause. Its partner would otherwise answer for them.
+// holds, yet far less than a share in a pause. Its partner would otherwise answer for them; those who sent at once so
+// late do, and the reader, who reads again in time, stays.
 TEST(StalledReader, APartnerWhoCausedMostOfWhatFillsAPausingReaderStaysWhenItSentLessThanAShareInAPause) {
     constexpr int hostiles = 4;
     const std::size_t step = CostOf(Step(1)), bulky = CostOf(BulkyCall());
@@ -477,11 +478,11 @@ TEST(StalledReader, APartnerWhoCausedMostOfWhatFillsAPausingReaderStaysWhenItSen
     room.Until([&] { return room.Reader().Dropped; }, 2s);
 
     EXPECT_FALSE(partner.Dropped) << "cause " << int(partner.Cause);
+    int answered = 0;
     for (int hostile = 0; hostile < hostiles; ++hostile)
-        EXPECT_FALSE(room.Other(hostile).Dropped) << hostile;
-    EXPECT_TRUE(partner.PartnerLeft);
-    EXPECT_TRUE(room.Reader().Dropped && room.Reader().Cause == DisconnectCause::Timeout)
-        << "cause " << int(room.Reader().Cause);
+        answered += room.Other(hostile).Dropped && room.Other(hostile).Cause == DisconnectCause::TooManyMessages;
+    EXPECT_GT(answered, 0);
+    EXPECT_FALSE(room.Reader().Dropped) << "cause " << int(room.Reader().Cause);
 }
 
 // An honest reader pauses; its partner calls, says goodbye and goes, and a filler fills it to nearly its share and goes

@@ -63,8 +63,9 @@ void Outbox::Send(PeerId peer, ByteView message, Delivery delivery, PeerId cause
     ENetPacket* packet = enet_packet_create(message.data(), message.size(), flags);
     if (!packet)
         return;
-    Part& part = line.Parts.try_emplace(CauseOf(cause), Part{&line, CauseOf(cause)}).first->second;
-    packet->userData = &Hold(line, part);
+    const Clock::time_point now = Clock::now();
+    Part& part = line.Parts.try_emplace(CauseOf(cause), Part{&line, CauseOf(cause), now}).first->second;
+    packet->userData = &Hold(line, part, now);
     packet->freeCallback = Release;
     const std::size_t inLibrary = line.Held - line.Waiting;
     line.Held += PacketCost(*packet);
@@ -108,7 +109,7 @@ std::optional<Outbox::Clock::time_point> Outbox::HeldSince(PeerId peer) const {
     return oldest ? std::optional(oldest->At) : std::nullopt;
 }
 
-Outbox::Message& Outbox::Hold(Line& line, Part& part) {
+Outbox::Message& Outbox::Hold(Line& line, Part& part, Clock::time_point now) {
     Message* message = nullptr;
     if (Unused.empty()) {
         message = &Messages.emplace_back();
@@ -116,7 +117,7 @@ Outbox::Message& Outbox::Hold(Line& line, Part& part) {
         message = Unused.back();
         Unused.pop_back();
     }
-    *message = {.Of = &part, .At = Clock::now(), .Older = line.Newest};
+    *message = {.Of = &part, .At = now, .Older = line.Newest};
     (line.Newest ? line.Newest->Newer : line.Oldest) = message;
     line.Newest = message;
     return *message;

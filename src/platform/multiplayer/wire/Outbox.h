@@ -46,6 +46,13 @@ public:
     };
     /// Whoever caused most of what is held for the peer, with `bytes` more counted as `cause`'s.
     Most MostHeldBy(PeerId peer, PeerId cause, std::size_t bytes) const;
+    /// Calls `visit(who, held, since)` for each cause of what is held for the peer: `who` is none where that one has
+    /// gone, and `since` is when it last began to hold anything for the peer.
+    template <class Visit>
+    void ForEachCause(PeerId peer, Visit&& visit) const {
+        for (const auto& [by, part] : Lines[peer].Parts)
+            visit(CauseOf(by.first) == by ? std::optional(by.first) : std::nullopt, part.Held, part.Since);
+    }
     /// Whether a reliable message for the peer is held, which only its acknowledgement frees.
     bool HoldsReliable(PeerId peer) const { return Lines[peer].Reliable > 0; }
     /// When the oldest message still held for the peer was sent it, if any is: a peer that frees some of what it holds
@@ -64,6 +71,7 @@ private:
     struct Part {
         Line* Of;
         Cause By;
+        Clock::time_point Since;
         std::size_t Held = 0;
     };
     /// One message held, in its line's list from the oldest to the newest.
@@ -93,7 +101,7 @@ private:
     };
 
     static void Release(_ENetPacket* packet);
-    Message& Hold(Line& line, Part& part);
+    Message& Hold(Line& line, Part& part, Clock::time_point now);
     void Unhold(Line& line, Message& message);
     void Hand(PeerId peer, _ENetPacket& packet);
     void DropWaiting(Line& line);

@@ -717,16 +717,64 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
     const PeerId most = Answerable(peer, cost, cause);
     if (most == peer || !Pausing(peer))
         return peer;
-    // While it pauses, a sender may send it a share in a pause: one who sent it more meanwhile answers for it. All that
-    // a sender holds for it was sent since the oldest message held for it.
-    const double paused = std::chrono::duration<double>(Waited(peer)).count();
-    const double allowed = double(ShareBytes) * paused / std::chrono::duration<double>(HoldingPause).count();
-    if (most != Gone) {
-        const std::size_t part = Outgoing.HeldFor(peer, most) + (most == cause ? cost : 0);
-        return double(part) > allowed ? most : peer;
-    }
-    // What one who has gone left is nobody's to answer for while the peer pauses, within twice its share.
-    return Account(peer) + cost <= 2 * Share() ? Gone : peer;
+    // While it pauses, the senders of each /24 may together have sent it a share in a pause since the first of them
+    // last began to hold anything for it, and one message of the longest at any time: so neither a crowd of
+    // connections nor one who comes late and sends at once fits within the allowance of one who has sent at an honest
+    // rate all along.
+    const Clock::time_point now = Clock::now();
+    const auto allowed = [&](Clock::time_point since) {
+        return double(ShareBytes) * std::chrono::duration<double>(now - since) /
+               std::chrono::duration<double>(HoldingPause);
+    };
+    struct Senders {
+        std::uint32_t Network = 0;
+        std::size_t Held = 0;
+        Clock::time_point Since;
+        bool HasCause = false;
+        PeerId Largest = Gone;       ///< Of them all.
+        PeerId LargestBeyond = Gone; ///< Of those who sent faster than a share in a pause.
+        std::size_t LargestHeld = 0, LargestBeyondHeld = 0;
+    };
+    std::vector<Senders> networks;
+    std::size_t gone = 0;
+    const auto count = [&](PeerId who, std::size_t held, Clock::time_point since) {
+        const std::uint32_t network = NetworkOf(ntohl(Host.peers[who].address.host));
+        auto senders = std::ranges::find(networks, network, &Senders::Network);
+        if (senders == networks.end())
+            senders = networks.insert(networks.end(), {.Network = network, .Since = since});
+        senders->Held += held;
+        senders->Since = std::min(senders->Since, since);
+        senders->HasCause |= who == cause;
+        if (held > senders->LargestHeld)
+            std::tie(senders->Largest, senders->LargestHeld) = std::pair(who, held);
+        if (double(held) > allowed(since) && held > senders->LargestBeyondHeld)
+            std::tie(senders->LargestBeyond, senders->LargestBeyondHeld) = std::pair(who, held);
+    };
+    bool counted = false;
+    Outgoing.ForEachCause(peer, [&](std::optional<PeerId> who, std::size_t held, Clock::time_point since) {
+        // One who is going is gone already.
+        if (!who || Watches[*who].Doomed)
+            gone += held;
+        else if (*who != peer)
+            count(*who, held + (*who == cause ? cost : 0), since);
+        counted |= who == cause;
+    });
+    if (!counted && cause != peer)
+        count(cause, cost, now);
+    const Senders* over = nullptr;
+    for (const Senders& senders : networks)
+        if (senders.Held > Outbox::Cost(MaxMessageBytes) && double(senders.Held) > allowed(senders.Since) &&
+            (!over || senders.Held > over->Held))
+            over = &senders;
+    // The /24 beyond answers for what its sender would add, whatever those who have gone left. What they left is
+    // nobody's to answer for while the peer pauses, within twice its share, unless a /24 that is here and beyond its
+    // allowance holds more: then the one of it who sent fastest, or else held most, answers.
+    const bool withinTwice = Account(peer) + cost <= 2 * Share();
+    if (over && over->HasCause)
+        return cause;
+    if (over && (over->Held >= gone || !withinTwice))
+        return over->LargestBeyond != Gone ? over->LargestBeyond : over->Largest;
+    return gone > 0 && withinTwice ? Gone : peer;
 }
 
 void Transport::Doom(PeerId peer, DisconnectCause cause) {
