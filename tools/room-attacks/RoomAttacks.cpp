@@ -31,12 +31,13 @@ struct Options {
     int Comers = 4;    ///< At a time.
     int Joins = 2;     ///< Of each comer.
     int Seconds = 10;
-    int Hostiles = 5;  ///< Of `outweigh`.
-    int PushMs = 8500; ///< When they send, into the pause.
-    int Passers = 150; ///< Of `passers-by`, or of `sinks`.
-    int Reads = 1;     ///< Polls of `resting` between its pauses.
-    int Seats = 8;     ///< Of the room of `passers-by`.
-    int Burst = 0;     ///< Bulky calls that the partner of `passers-by` sends at once once they have passed.
+    int Hostiles = 5;    ///< Of `outweigh`.
+    int PushMs = 8500;   ///< When they send, into the pause.
+    int Passers = 150;   ///< Of `passers-by`, or of `sinks`.
+    int Reads = 1;       ///< Polls of `resting` between its pauses.
+    int Seats = 8;       ///< Of the room of `passers-by`.
+    int PerNetwork = 32; ///< Passers-by from each /24.
+    int Burst = 0;       ///< Bulky calls that the partner of `passers-by` sends at once once they have passed.
 };
 
 /// One player behind a socket of its own, which counts the honest partner's calls as they come.
@@ -486,6 +487,13 @@ int TakingTurns(const Options& options, Wire::Address relay) {
     return 0;
 }
 
+/// The address of the `index`th passer-by, `perNetwork` of them from each /24.
+std::uint32_t PasserAddress(int index, int perNetwork) {
+    const auto network = std::uint32_t(index / perNetwork);
+    return Wire::Loopback + 0x10000 * (1 + network / 256) + 0x100 * (network % 256) + 4 +
+           std::uint32_t(index % perNetwork);
+}
+
 /// A room of `seats`: an honest reader who pauses and, in a room of more than two, its honest partner who calls every
 /// 100 ms; in a room of two the reader waits alone for someone to join. Many hostile players, each of its own address,
 /// come in turn while it pauses, as many at a time as there are free seats: each joins the room, sends `filling` bulky
@@ -499,9 +507,8 @@ int PassersBy(const Options& options, Wire::Address relay) {
     std::vector<Player*> passers;
     // A few at a time, as the relay keeps few handshakes unfinished.
     for (int i = 0; i < options.Passers; ++i) {
-        passers.push_back(&table.Add(fmt::format("Passer{}", i),
-                                     Wire::Loopback + 0x10000 * std::uint32_t(1 + i / 32) + 4 + std::uint32_t(i % 32),
-                                     seats, 10, false));
+        passers.push_back(
+            &table.Add(fmt::format("Passer{}", i), PasserAddress(i, options.PerNetwork), seats, 10, false));
         if (i % 8 == 7 || i + 1 == options.Passers)
             table.Until([&] { return std::ranges::all_of(passers, &Player::Connected); }, 2s);
     }
@@ -676,6 +683,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 4000));
     app.add_option("--seats", options.Seats, "Seats of the room of passers-by")
         ->check(CLI::Range(2, Wire::MaxRoomSize));
+    app.add_option("--per-network", options.PerNetwork, "Passers-by from each /24")->check(CLI::Range(1, 64));
     app.add_option("--burst", options.Burst, "Bulky calls that the partner of passers-by sends once they have passed");
     app.add_option("--reads", options.Reads, "Polls of the resting reader between its pauses");
     app.add_option("--hostiles", options.Hostiles, "Hostile players of outweigh")->check(CLI::Range(1, 6));
