@@ -524,6 +524,87 @@ TEST(StalledReader, APausingReaderGetsAllThatThoseWhoHaveGoneSentItThoughAnother
     EXPECT_TRUE(reader.InOrder);
 }
 
+// An honest reader pauses beside its partner. One hostile player fills it to nearly its share and hangs up; another,
+// still there, sends it as much again at once, and a third a little later: those who are there and sent faster than a
+// share in a pause answer for it, whatever the one who has gone left.
+TEST(StalledReader, APausingReaderKeepsItsPlaceWhenOneBurstsBesideWhatOneWhoHasGoneLeft) {
+    const std::size_t bulky = CostOf(BulkyCall());
+    const int filling = int(Transport::ShareBytes / bulky) - 10;
+    RelayProcess relay;
+    RoomOfEight room(relay.Port(), 10, 3);
+    ASSERT_FALSE(HasFailure());
+    Player& reader = room.Reader();
+    Player& partner = room.Partner();
+    const Clock::time_point pauseAt = room.Pause();
+    for (int serial = 1; serial <= filling; ++serial)
+        room.Other(0).Send(BulkyCall(serial));
+    room.Until([&] { return room.Other(0).Delivered(); }, 1s);
+    room.Other(0).HangUp();
+    room.For(100ms);
+    for (int serial = 1; serial < filling; ++serial)
+        room.Other(1).Send(BulkyCall(serial));
+    room.For(pauseAt + 1250ms - Clock::now());
+    for (int serial = 1; serial <= 20; ++serial)
+        room.Other(2).Send(BulkyCall(serial));
+    room.For(pauseAt + 1500ms - Clock::now());
+    room.Resume();
+    room.Until([&] { return reader.CallsBy[partner.Actor] == room.Calls; }, 3s);
+
+    EXPECT_FALSE(reader.Dropped) << "cause " << int(reader.Cause);
+    EXPECT_FALSE(partner.Dropped);
+    EXPECT_TRUE(room.Other(1).Dropped && room.Other(1).Cause == DisconnectCause::TooManyMessages);
+    EXPECT_EQ(reader.CallsBy[partner.Actor], room.Calls);
+    EXPECT_TRUE(reader.InOrder);
+}
+
+// An honest reader pauses beside its partner, in a room of eight. A crowd from a few /24s passes through the room, six
+// at a time, each sending the reader one bulky call, far less than the partner has sent meanwhile: together they fill
+// it, but they count as the /24s they come from, and those answer for it.
+TEST(StalledReader, APausingReaderKeepsItsPlaceWhenACrowdPassesThroughItsRoom) {
+    RelayProcess relay;
+    RoomOfEight room(relay.Port(), 10, 0);
+    ASSERT_FALSE(HasFailure());
+    Player& reader = room.Reader();
+    Player& partner = room.Partner();
+    std::vector<std::unique_ptr<Player>> passers;
+    const Clock::time_point pauseAt = room.Pause();
+    constexpr int networks = 5, seats = MaxRoomSize - 2;
+    for (int passer = 0; Clock::now() < pauseAt + 1200ms && passer < 150; passer += seats) {
+        std::vector<Player*> coming;
+        for (int next = passer; next < passer + seats; ++next) {
+            const std::uint32_t network = std::uint32_t(1 + next % networks) << 16;
+            passers.push_back(std::make_unique<Player>(relay.Port(), 1, MaxPatienceSeconds, MaxRoomSize,
+                                                       Loopback + network + std::uint32_t(next / networks) % 32));
+            coming.push_back(passers.back().get());
+        }
+        // The room polls only its own.
+        const auto polled = [&](auto done) {
+            return [&, done] {
+                for (Player* one : coming)
+                    one->Poll();
+                return std::ranges::all_of(coming, done);
+            };
+        };
+        room.Until(polled([](Player* one) { return one->Actor || one->Dropped; }), 1s);
+        for (Player* one : coming)
+            if (!one->Dropped) {
+                one->Send(BulkyCall());
+                one->Send(LeaveRoom{});
+            }
+        room.Until(polled([](Player* one) { return one->Delivered() || one->Dropped; }), 200ms);
+    }
+    room.For(pauseAt + 1500ms - Clock::now());
+    room.Resume();
+    room.Until([&] { return reader.CallsBy[partner.Actor] == room.Calls; }, 3s);
+
+    EXPECT_FALSE(reader.Dropped) << "cause " << int(reader.Cause) << " after " << passers.size() << " passers";
+    EXPECT_FALSE(partner.Dropped);
+    EXPECT_GT(std::ranges::count_if(passers, [](const auto& one) { return one->Dropped; }), 0)
+        << passers.size() << " passers, " << reader.Calls - room.Calls << " of their calls";
+    EXPECT_EQ(reader.CallsBy[partner.Actor], room.Calls);
+    EXPECT_TRUE(reader.InOrder);
+}
+
 /// Players on one socket of the test's, each connected to the relay.
 class Crowd : PeerListener {
 public:

@@ -673,30 +673,32 @@ int main(int argc, char** argv) {
            "nearly 10 s, each with less than its partner sent meanwhile; taking-turns: the same in a room of two, "
            "the hostile players joining and leaving it in turn before the partner joins; all-at-once: several "
            "fill a pausing reader at once beside its partner; partner-leaves: the partner hangs up while one "
-           "fills the pausing reader, and another sends a little after; passers-by: many join a pausing reader's "
-           "room in turn, each sends a little and leaves; sinks: many fill themselves with the smallest "
-           "echoed calls and read nothing; resting: a reader of all the patience there is who pauses nearly 10 s "
-           "again and again, reading once between, beside its partner")
+           "fills the pausing reader, and another sends a little after; resting: a reader of all the patience there is "
+           "pauses nearly 10 s again and again, reading once between, beside a partner who calls; passers-by: many "
+           "join a pausing reader's room in turn, each sends a little and leaves; sinks: many fill themselves with "
+           "the smallest echoed calls and read nothing")
         ->check(CLI::IsMember({"room", "gone", "pair", "silent", "comers", "outweigh", "partner-leaves", "all-at-once",
-                               "taking-turns", "passers-by", "sinks", "resting"}));
+                               "taking-turns", "resting", "passers-by", "sinks"}));
     app.add_option("--passers", options.Passers, "Hostile players of passers-by, or of sinks")
         ->check(CLI::Range(1, 4000));
     app.add_option("--seats", options.Seats, "Seats of the room of passers-by")
         ->check(CLI::Range(2, Wire::MaxRoomSize));
     app.add_option("--per-network", options.PerNetwork, "Passers-by from each /24")->check(CLI::Range(1, 64));
     app.add_option("--burst", options.Burst, "Bulky calls that the partner of passers-by sends once they have passed");
-    app.add_option("--reads", options.Reads, "Polls of the resting reader between its pauses");
-    app.add_option("--hostiles", options.Hostiles, "Hostile players of outweigh")->check(CLI::Range(1, 6));
-    app.add_option("--push-ms", options.PushMs, "When they send, in milliseconds into the pause");
+    app.add_option("--hostiles", options.Hostiles, "Hostile players of outweigh, or of resting with --pushing")
+        ->check(CLI::Range(1, 6));
+    app.add_option("--push-ms", options.PushMs, "When they send, in milliseconds into the pause, or into resting");
     app.add_option("--filling", options.Filling, "Calls of about 800 bytes of the first");
     app.add_option("--second", options.Second, "Calls of the second");
-    app.add_option("--pushing", options.Pushing, "Calls of the last, a second into the pause");
+    app.add_option("--pushing", options.Pushing,
+                   "Calls of the last, a second into the pause, or of each hostile player of resting");
     app.add_option("--pause-ms", options.PauseMs, "How long the reader pauses, or the silent one is silent");
     app.add_option("--patience", options.Patience, "The reader's patience, or the silent one's, in seconds")
         ->check(CLI::Range(1, Wire::MaxPatienceSeconds));
     app.add_option("--comers", options.Comers, "Comers at a time");
     app.add_option("--joins", options.Joins, "Joins of each comer before it hangs up")->check(CLI::Range(1, 16));
-    app.add_option("--seconds", options.Seconds, "How long the comers come");
+    app.add_option("--seconds", options.Seconds, "How long the comers come, or the reader rests");
+    app.add_option("--reads", options.Reads, "Polls of the resting reader between its pauses");
     if (const std::optional<int> exit = ParseCommandLine(app, argc, argv))
         return *exit;
 

@@ -730,10 +730,11 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
         std::uint32_t Network = 0;
         std::size_t Held = 0;
         Clock::time_point Since;
-        bool HasCause = false;
-        PeerId Largest = Gone;       ///< Of them all.
+        bool HasCause = false;       ///< The message's sender, itself beyond its own allowance.
+        PeerId Latest = Gone;        ///< To begin to hold anything for the peer.
         PeerId LargestBeyond = Gone; ///< Of those who sent faster than a share in a pause.
-        std::size_t LargestHeld = 0, LargestBeyondHeld = 0;
+        Clock::time_point LatestSince;
+        std::size_t LargestBeyondHeld = 0;
     };
     std::vector<Senders> networks;
     std::size_t gone = 0;
@@ -744,10 +745,11 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
             senders = networks.insert(networks.end(), {.Network = network, .Since = since});
         senders->Held += held;
         senders->Since = std::min(senders->Since, since);
-        senders->HasCause |= who == cause;
-        if (held > senders->LargestHeld)
-            std::tie(senders->Largest, senders->LargestHeld) = std::pair(who, held);
-        if (double(held) > allowed(since) && held > senders->LargestBeyondHeld)
+        const bool fast = double(held) > allowed(since);
+        senders->HasCause |= who == cause && fast;
+        if (senders->Latest == Gone || since > senders->LatestSince)
+            std::tie(senders->Latest, senders->LatestSince) = std::pair(who, since);
+        if (fast && held > senders->LargestBeyondHeld)
             std::tie(senders->LargestBeyond, senders->LargestBeyondHeld) = std::pair(who, held);
     };
     bool counted = false;
@@ -766,14 +768,15 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
         if (senders.Held > Outbox::Cost(MaxMessageBytes) && double(senders.Held) > allowed(senders.Since) &&
             (!over || senders.Held > over->Held))
             over = &senders;
-    // The /24 beyond answers for what its sender would add, whatever those who have gone left. What they left is
-    // nobody's to answer for while the peer pauses, within twice its share, unless a /24 that is here and beyond its
-    // allowance holds more: then the one of it who sent fastest, or else held most, answers.
+    // The /24 beyond answers for what its sender would add, if that sender too sent faster than a share in a pause,
+    // whatever those who have gone left; a neighbour who did not is spared. What the gone left is nobody's to answer
+    // for while the peer pauses, within twice its share, unless a /24 that is here and beyond its allowance holds more:
+    // then the one of it who sent fastest answers, or else the one who came last, the first of a crowd.
     const bool withinTwice = Account(peer) + cost <= 2 * Share();
     if (over && over->HasCause)
         return cause;
     if (over && (over->Held >= gone || !withinTwice))
-        return over->LargestBeyond != Gone ? over->LargestBeyond : over->Largest;
+        return over->LargestBeyond != Gone ? over->LargestBeyond : over->Latest;
     return gone > 0 && withinTwice ? Gone : peer;
 }
 
