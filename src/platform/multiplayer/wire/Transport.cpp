@@ -735,6 +735,7 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
         double FastestPace = -1;
         PeerId LargestBeyond = Gone; ///< Who of those beyond their own allowance holds most.
         std::size_t LargestBeyondHeld = 0;
+        bool CauseBeyond = false; ///< The message's sender is of them, and beyond its own allowance.
         PeerId Answers() const { return LargestBeyond != Gone ? LargestBeyond : Fastest; }
     };
     std::vector<Senders> networks;
@@ -752,6 +753,7 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
             std::tie(senders->Fastest, senders->FastestPace) = std::pair(who, pace);
         if (pace > 1 && held > senders->LargestBeyondHeld)
             std::tie(senders->LargestBeyond, senders->LargestBeyondHeld) = std::pair(who, held);
+        senders->CauseBeyond |= who == cause && pace > 1;
     };
     bool counted = false;
     Outgoing.ForEachCause(peer, [&](std::optional<PeerId> who, std::size_t held, Clock::time_point since) {
@@ -769,12 +771,15 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
         if (senders.Held > Outbox::Cost(MaxMessageBytes) && double(senders.Held) > allowed(senders.Since) &&
             (!over || senders.Held > over->Held))
             over = &senders;
-    // The /24 beyond answers by the one of it who holds most beyond its own allowance, or else by the one who sent
-    // fastest for it: refused if it sent the message, whatever those who have gone left; else let go, and the message
-    // is taken. What the gone left is nobody's to answer for while the peer pauses, within twice its share, unless a
-    // /24 that is here and beyond its allowance holds more.
+    // The /24 beyond answers for what its sender would add if that sender too is beyond its own allowance, whatever
+    // those who have gone left; else by the one of it who holds most beyond its own allowance, or else sent fastest for
+    // it: refused if it sent the message, else let go, and the message is taken. What the gone left is nobody's to
+    // answer for while the peer pauses, within twice its share, unless a /24 that is here and beyond its allowance
+    // holds more.
     const bool withinTwice = Account(peer) + cost <= 2 * Share();
-    if (over && (over->Answers() == cause || over->Held >= gone || !withinTwice))
+    if (over && (over->CauseBeyond || over->Answers() == cause))
+        return cause;
+    if (over && (over->Held >= gone || !withinTwice))
         return over->Answers();
     return gone > 0 && withinTwice ? Gone : peer;
 }
