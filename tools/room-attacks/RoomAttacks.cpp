@@ -27,9 +27,12 @@ struct Options {
     int Comers = 4;    ///< At a time.
     int Joins = 2;     ///< Of each comer.
     int Seconds = 10;
-    int Hostiles = 5;  ///< Of `outweigh`.
-    int PushMs = 8500; ///< When they send, into the pause.
-    int Reads = 1;     ///< Polls of `resting` between its pauses.
+    int Hostiles = 5;   ///< Of `outweigh`.
+    int PushMs = 8500;  ///< When they send, into the pause.
+    int Reads = 1;      ///< Polls of `resting` between its pauses.
+    int Share = 90;     ///< Of `neighbour`'s allowance, in percent.
+    int Crowd = 0;      ///< Of `neighbour`, from other /24s.
+    bool Apart = false; ///< Whether `neighbour`'s first is of a /24 of its own.
 };
 
 /// One player behind a socket of its own, which counts the honest partner's calls as they come.
@@ -157,6 +160,15 @@ Wire::Bytes BulkyCall() {
 
 Wire::ToRelay Move(int serial) {
     return Wire::Call{{0, 1}, "Move", {serial}};
+}
+
+/// For `Table::Until`: the partner's call, when one is due, one every 100 ms from `first`.
+std::function<bool()> CallsOf(Player& partner, Clock::time_point first, int& serial) {
+    return [&partner, first, &serial] {
+        if (!partner.Gone && Clock::now() >= first + serial * 100ms)
+            partner.Say(Move(++serial));
+        return false;
+    };
 }
 
 /// A room of eight: the reader, its partner who calls every 100 ms, and three hostile players. While the reader pauses,
@@ -462,13 +474,8 @@ int TakingTurns(const Options& options, Wire::Address relay) {
     }
     table.Join(partner, 2);
     table.Until([&] { return partner.InRoom; }, 1s, &reader);
-    const auto firstCall = Clock::now();
     int serial = 0;
-    const auto call = [&] {
-        if (!partner.Gone && Clock::now() >= firstCall + serial * 100ms)
-            partner.Say(Move(++serial));
-        return false;
-    };
+    const std::function<bool()> call = CallsOf(partner, Clock::now(), serial);
     table.Until(call, pauseAt + std::chrono::milliseconds(options.PauseMs) - Clock::now(), &reader);
     table.Until(call, 2s);
     fmt::print("partner joined: {}; reader: {}; {} of {} calls of its partner\n", partner.InRoom,
@@ -525,6 +532,49 @@ int Resting(const Options& options, Wire::Address relay) {
     return 0;
 }
 
+/// A room of a reader who pauses, its honest partner who calls every 100 ms, a hostile player of the partner's /24 and
+/// `crowd` more of other /24s. Each hostile player sends the reader one bulky call as the pause begins, before the
+/// partner's first call of it, and then more, paced at `share` percent of what a share in a pause allows it, so that
+/// none is ever beyond its own allowance, while the neighbour and the partner together are beyond their /24's.
+int Neighbour(const Options& options, Wire::Address relay) {
+    const int seats = 3 + options.Crowd;
+    Table table(relay);
+    Player& reader = table.Seat("Reader", Wire::Loopback + 1, seats, options.Patience);
+    Player& partner = table.Seat("Partner", Wire::Loopback + 2, seats);
+    std::vector<Player*> hostile{
+        &table.Seat("Neighbour", options.Apart ? Wire::Loopback + 0x60005 : Wire::Loopback + 3, seats)};
+    for (int i = 1; i <= options.Crowd; ++i)
+        hostile.push_back(
+            &table.Seat(fmt::format("Crowd{}", i), Wire::Loopback + 0x10000 * std::uint32_t(i) + 5, seats));
+    int serial = 0;
+    const std::function<bool()> call = CallsOf(partner, Clock::now(), serial);
+    table.Until(call, 1s);
+    const auto pauseAt = Clock::now();
+    const Wire::Bytes bulky = BulkyCall();
+    const double cost = double(Wire::Outbox::Cost(bulky.size()));
+    const double perSecond = double(Wire::Transport::ShareBytes) * options.Share / 100.0 /
+                             std::chrono::duration<double>(Wire::Transport::HoldingPause).count();
+    int sent = 0;
+    const auto push = [&] {
+        const double since = std::chrono::duration<double>(Clock::now() - pauseAt).count();
+        const int each = sent / int(hostile.size());
+        if (each == 0 || double(each + 1) * cost <= perSecond * since) {
+            for (Player* player : hostile)
+                if (!player->Gone)
+                    player->SayAll(bulky, 1);
+            sent += int(hostile.size());
+        }
+        return call();
+    };
+    table.Until(push, std::chrono::milliseconds(options.PauseMs), &reader);
+    table.Until(call, 2s);
+    fmt::print("reader: {}; {} of {} calls of its partner, {} out of order; the hostile sent {} bulky calls\n",
+               reader.Outcome(pauseAt), reader.Calls, serial, reader.OutOfOrder, sent);
+    PrintOutcomes({&partner}, pauseAt);
+    PrintOutcomes({hostile.begin(), hostile.end()}, pauseAt);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -541,9 +591,11 @@ int main(int argc, char** argv) {
            "the hostile players joining and leaving it in turn before the partner joins; all-at-once: several "
            "fill a pausing reader at once beside its partner; partner-leaves: the partner hangs up while one "
            "fills the pausing reader, and another sends a little after; resting: a reader of all the patience there is "
-           "pauses nearly 10 s again and again, reading once between, beside a partner who calls")
+           "pauses nearly 10 s again and again, reading once between, beside a partner who calls; neighbour: one of "
+           "the "
+           "partner's /24 sends a pausing reader just less than its own allowance")
         ->check(CLI::IsMember({"room", "gone", "pair", "silent", "comers", "outweigh", "partner-leaves", "all-at-once",
-                               "taking-turns", "resting"}));
+                               "taking-turns", "resting", "neighbour"}));
     app.add_option("--hostiles", options.Hostiles, "Hostile players of outweigh, or of resting with --pushing")
         ->check(CLI::Range(1, 6));
     app.add_option("--push-ms", options.PushMs, "When they send, in milliseconds into the pause, or into resting");
@@ -557,6 +609,10 @@ int main(int argc, char** argv) {
     app.add_option("--comers", options.Comers, "Comers at a time");
     app.add_option("--joins", options.Joins, "Joins of each comer before it hangs up")->check(CLI::Range(1, 16));
     app.add_option("--seconds", options.Seconds, "How long the comers come, or the reader rests");
+    app.add_option("--share", options.Share, "Of the allowance that the neighbour sends, in percent")
+        ->check(CLI::Range(1, 200));
+    app.add_option("--crowd", options.Crowd, "Hostile players of neighbour from other /24s")->check(CLI::Range(0, 5));
+    app.add_flag("--apart", options.Apart, "The neighbour is of a /24 of its own");
     app.add_option("--reads", options.Reads, "Polls of the resting reader between its pauses");
     if (const std::optional<int> exit = ParseCommandLine(app, argc, argv))
         return *exit;
@@ -574,6 +630,8 @@ int main(int argc, char** argv) {
         return TakingTurns(options, relay);
     if (options.Attack == "all-at-once")
         return AllAtOnce(options, relay);
+    if (options.Attack == "neighbour")
+        return Neighbour(options, relay);
     if (options.Attack == "resting")
         return Resting(options, relay);
     if (options.Attack == "partner-leaves")
