@@ -33,6 +33,7 @@ struct Options {
     int Share = 90;     ///< Of `neighbour`'s allowance, in percent.
     int Crowd = 0;      ///< Of `neighbour`, from other /24s.
     bool Apart = false; ///< Whether `neighbour`'s first is of a /24 of its own.
+    int Strangers = 80; ///< Of `strangers`.
 };
 
 /// One player behind a socket of its own, which counts the honest partner's calls as they come.
@@ -575,6 +576,67 @@ int Neighbour(const Options& options, Wire::Address relay) {
     return 0;
 }
 
+/// A room of eight: an honest reader who pauses and its honest partner who calls every 100 ms. Many hostile players,
+/// each of a /24 of its own, come in turn while the reader pauses, six at a time: each joins the room, sends one bulky
+/// call, less than one message of the longest, and leaves the room again, but stays.
+int Strangers(const Options& options, Wire::Address relay) {
+    constexpr int Seats = 8;
+    Table table(relay);
+    Player& reader = table.Seat("Reader", Wire::Loopback + 1, Seats, options.Patience);
+    Player& partner = table.Seat("Partner", Wire::Loopback + 2, Seats);
+    std::vector<Player*> strangers;
+    for (int i = 0; i < options.Strangers; ++i) {
+        const auto from = Wire::Loopback + 0x10000 * std::uint32_t(1 + i / 256) + 0x100 * std::uint32_t(i % 256) + 4;
+        strangers.push_back(&table.Add(fmt::format("Stranger{}", i), from, Seats, 10, false));
+        // A few at a time, as the relay keeps few handshakes unfinished.
+        if (i % 8 == 7 || i + 1 == options.Strangers)
+            table.Until([&] { return std::ranges::all_of(strangers, &Player::Connected); }, 2s);
+    }
+    std::erase_if(strangers, &Player::Gone);
+    int serial = 0;
+    const std::function<bool()> call = CallsOf(partner, Clock::now(), serial);
+    table.Until(call, 1s);
+
+    const auto pauseAt = Clock::now();
+    const auto resumeAt = pauseAt + std::chrono::milliseconds(options.PauseMs);
+    const Wire::Bytes bulky = BulkyCall();
+    int passed = 0;
+    for (std::size_t first = 0; first < strangers.size() && Clock::now() < resumeAt && !reader.Gone; first += 6) {
+        const std::span group(strangers.begin() + std::ptrdiff_t(first),
+                              std::min<std::size_t>(6, strangers.size() - first));
+        for (Player* stranger : group)
+            table.Join(*stranger, Seats);
+        table.Until([&] { return call() || std::ranges::all_of(group, &Player::InRoom); }, 500ms, &reader);
+        for (Player* stranger : group) {
+            if (!stranger->InRoom)
+                continue;
+            ++passed;
+            stranger->SayAll(bulky, 1);
+            stranger->Say(Wire::LeaveRoom{});
+            stranger->Socket->Flush();
+        }
+        table.Until(
+            [&] {
+                return call() || std::ranges::all_of(group, [](Player* stranger) {
+                           return stranger->Gone || stranger->Socket->HeldBytes() == 0;
+                       });
+            },
+            500ms, &reader);
+    }
+    const auto passedAt = Clock::now();
+    table.Until(call, resumeAt - Clock::now(), &reader);
+    table.Until(call, 2s);
+    fmt::print("{} passed through in {:.2f} s; reader: {}; {} of {} calls of its partner, {} out of order\n", passed,
+               std::chrono::duration<double>(passedAt - pauseAt).count(), reader.Outcome(pauseAt), reader.Calls, serial,
+               reader.OutOfOrder);
+    fmt::print("partner: {}{}\n", partner.Outcome(pauseAt),
+               partner.FirstLeft ? fmt::format("; heard the reader leave {:.2f} s after the pause began",
+                                               std::chrono::duration<double>(*partner.FirstLeft - pauseAt).count())
+                                 : "");
+    fmt::print("{} strangers let go\n", std::ranges::count_if(strangers, &Player::Gone));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -593,9 +655,11 @@ int main(int argc, char** argv) {
            "fills the pausing reader, and another sends a little after; resting: a reader of all the patience there is "
            "pauses nearly 10 s again and again, reading once between, beside a partner who calls; neighbour: one of "
            "the "
-           "partner's /24 sends a pausing reader just less than its own allowance")
+           "partner's /24 sends a pausing reader just less than its own allowance; strangers: many, each of a /24 of "
+           "its "
+           "own, pass through a pausing reader's room and send it one bulky call each")
         ->check(CLI::IsMember({"room", "gone", "pair", "silent", "comers", "outweigh", "partner-leaves", "all-at-once",
-                               "taking-turns", "resting", "neighbour"}));
+                               "taking-turns", "resting", "neighbour", "strangers"}));
     app.add_option("--hostiles", options.Hostiles, "Hostile players of outweigh, or of resting with --pushing")
         ->check(CLI::Range(1, 6));
     app.add_option("--push-ms", options.PushMs, "When they send, in milliseconds into the pause, or into resting");
@@ -612,6 +676,7 @@ int main(int argc, char** argv) {
     app.add_option("--share", options.Share, "Of the allowance that the neighbour sends, in percent")
         ->check(CLI::Range(1, 200));
     app.add_option("--crowd", options.Crowd, "Hostile players of neighbour from other /24s")->check(CLI::Range(0, 5));
+    app.add_option("--strangers", options.Strangers, "Hostile players of strangers")->check(CLI::Range(1, 2000));
     app.add_flag("--apart", options.Apart, "The neighbour is of a /24 of its own");
     app.add_option("--reads", options.Reads, "Polls of the resting reader between its pauses");
     if (const std::optional<int> exit = ParseCommandLine(app, argc, argv))
@@ -630,6 +695,8 @@ int main(int argc, char** argv) {
         return TakingTurns(options, relay);
     if (options.Attack == "all-at-once")
         return AllAtOnce(options, relay);
+    if (options.Attack == "strangers")
+        return Strangers(options, relay);
     if (options.Attack == "neighbour")
         return Neighbour(options, relay);
     if (options.Attack == "resting")
