@@ -34,6 +34,7 @@ struct Options {
     int Crowd = 0;      ///< Of `neighbour`, from other /24s.
     bool Apart = false; ///< Whether `neighbour`'s first is of a /24 of its own.
     int Strangers = 80; ///< Of `strangers`.
+    int Seats = 8;      ///< Of the room of `strangers`.
 };
 
 /// One player behind a socket of its own, which counts the honest partner's calls as they come.
@@ -576,14 +577,17 @@ int Neighbour(const Options& options, Wire::Address relay) {
     return 0;
 }
 
-/// A room of eight: an honest reader who pauses and its honest partner who calls every 100 ms. Many hostile players,
-/// each of a /24 of its own, come in turn while the reader pauses, six at a time: each joins the room, sends one bulky
-/// call, less than one message of the longest, and leaves the room again, but stays.
+/// A room of `seats`: an honest reader who pauses and, in a room of more than two, its honest partner who calls every
+/// 100 ms. Many hostile players, each of a /24 of its own, come in turn while the reader pauses, as many at a time as
+/// there are free seats: each joins the room, sends one bulky call, less than one message of the longest, and leaves
+/// the room again, but stays.
 int Strangers(const Options& options, Wire::Address relay) {
-    constexpr int Seats = 8;
+    const int Seats = options.Seats;
+    const std::size_t free = std::size_t(Seats - (Seats > 2 ? 2 : 1));
     Table table(relay);
     Player& reader = table.Seat("Reader", Wire::Loopback + 1, Seats, options.Patience);
-    Player& partner = table.Seat("Partner", Wire::Loopback + 2, Seats);
+    // In a room of two the reader waits alone.
+    Player* partner = Seats > 2 ? &table.Seat("Partner", Wire::Loopback + 2, Seats) : nullptr;
     std::vector<Player*> strangers;
     for (int i = 0; i < options.Strangers; ++i) {
         const auto from = Wire::Loopback + 0x10000 * std::uint32_t(1 + i / 256) + 0x100 * std::uint32_t(i % 256) + 4;
@@ -594,16 +598,17 @@ int Strangers(const Options& options, Wire::Address relay) {
     }
     std::erase_if(strangers, &Player::Gone);
     int serial = 0;
-    const std::function<bool()> call = CallsOf(partner, Clock::now(), serial);
+    const std::function<bool()> call =
+        partner ? CallsOf(*partner, Clock::now(), serial) : std::function<bool()>([] { return false; });
     table.Until(call, 1s);
 
     const auto pauseAt = Clock::now();
     const auto resumeAt = pauseAt + std::chrono::milliseconds(options.PauseMs);
     const Wire::Bytes bulky = BulkyCall();
     int passed = 0;
-    for (std::size_t first = 0; first < strangers.size() && Clock::now() < resumeAt && !reader.Gone; first += 6) {
+    for (std::size_t first = 0; first < strangers.size() && Clock::now() < resumeAt && !reader.Gone; first += free) {
         const std::span group(strangers.begin() + std::ptrdiff_t(first),
-                              std::min<std::size_t>(6, strangers.size() - first));
+                              std::min<std::size_t>(free, strangers.size() - first));
         for (Player* stranger : group)
             table.Join(*stranger, Seats);
         table.Until([&] { return call() || std::ranges::all_of(group, &Player::InRoom); }, 500ms, &reader);
@@ -629,10 +634,12 @@ int Strangers(const Options& options, Wire::Address relay) {
     fmt::print("{} passed through in {:.2f} s; reader: {}; {} of {} calls of its partner, {} out of order\n", passed,
                std::chrono::duration<double>(passedAt - pauseAt).count(), reader.Outcome(pauseAt), reader.Calls, serial,
                reader.OutOfOrder);
-    fmt::print("partner: {}{}\n", partner.Outcome(pauseAt),
-               partner.FirstLeft ? fmt::format("; heard the reader leave {:.2f} s after the pause began",
-                                               std::chrono::duration<double>(*partner.FirstLeft - pauseAt).count())
-                                 : "");
+    if (partner)
+        fmt::print("partner: {}{}\n", partner->Outcome(pauseAt),
+                   partner->FirstLeft
+                       ? fmt::format("; heard the reader leave {:.2f} s after the pause began",
+                                     std::chrono::duration<double>(*partner->FirstLeft - pauseAt).count())
+                       : "");
     fmt::print("{} strangers let go\n", std::ranges::count_if(strangers, &Player::Gone));
     return 0;
 }
@@ -677,6 +684,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 200));
     app.add_option("--crowd", options.Crowd, "Hostile players of neighbour from other /24s")->check(CLI::Range(0, 5));
     app.add_option("--strangers", options.Strangers, "Hostile players of strangers")->check(CLI::Range(1, 2000));
+    app.add_option("--seats", options.Seats, "Seats of the room of strangers")->check(CLI::Range(2, Wire::MaxRoomSize));
     app.add_flag("--apart", options.Apart, "The neighbour is of a /24 of its own");
     app.add_option("--reads", options.Reads, "Polls of the resting reader between its pauses");
     if (const std::optional<int> exit = ParseCommandLine(app, argc, argv))
