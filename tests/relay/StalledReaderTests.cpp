@@ -572,7 +572,8 @@ TEST(StalledReader, APausingReaderKeepsItsPlaceWhenACrowdPassesThroughItsRoom) {
     for (int passer = 0; Clock::now() < pauseAt + 1200ms && passer < 150; passer += seats) {
         std::vector<Player*> coming;
         for (int next = passer; next < passer + seats; ++next) {
-            const std::uint32_t network = std::uint32_t(1 + next % networks) << 16;
+            // None from the partner's own /24.
+            const std::uint32_t network = std::uint32_t(2 + next % networks) << 16;
             passers.push_back(std::make_unique<Player>(relay.Port(), 1, MaxPatienceSeconds, MaxRoomSize,
                                                        Loopback + network + std::uint32_t(next / networks) % 32));
             coming.push_back(passers.back().get());

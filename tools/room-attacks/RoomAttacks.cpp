@@ -1,6 +1,8 @@
 // Hostile players in the rooms of honest ones: they fill what the relay holds for a reader who pauses, from several
-// causes or from one beside an honest partner; one who asks for all the patience there is and falls silent beside a
-// partner who calls; and players who come, join a room of the longest names and properties, and hang up.
+// causes, from many who pass through its room, or from one beside an honest partner; a reader who rests again and
+// again beside its partner; one who asks for all the patience there is and falls silent beside a partner who calls;
+// players who come, join a room of the longest names and properties, and hang up; and players who fill themselves
+// with the smallest messages and read nothing.
 #include "platform/multiplayer/wire/Transport.h"
 #include "relay/app/CommandLine.h"
 #include "support/UdpForwarder.h"
@@ -9,6 +11,8 @@
 #include <unistd.h>
 
 #include <functional>
+#include <map>
+#include <span>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -27,14 +31,16 @@ struct Options {
     int Comers = 4;    ///< At a time.
     int Joins = 2;     ///< Of each comer.
     int Seconds = 10;
-    int Hostiles = 5;   ///< Of `outweigh`.
-    int PushMs = 8500;  ///< When they send, into the pause.
-    int Reads = 1;      ///< Polls of `resting` between its pauses.
-    int Share = 90;     ///< Of `neighbour`'s allowance, in percent.
-    int Crowd = 0;      ///< Of `neighbour`, from other /24s.
-    bool Apart = false; ///< Whether `neighbour`'s first is of a /24 of its own.
-    int Strangers = 80; ///< Of `strangers`.
-    int Seats = 8;      ///< Of the room of `strangers`.
+    int Hostiles = 5;    ///< Of `outweigh`.
+    int PushMs = 8500;   ///< When they send, into the pause.
+    int Passers = 150;   ///< Of `passers-by`, or of `sinks`.
+    int Reads = 1;       ///< Polls of `resting` between its pauses.
+    int Seats = 8;       ///< Of the room of `passers-by`.
+    int PerNetwork = 32; ///< Passers-by from each /24.
+    int Burst = 0;       ///< Bulky calls that the partner of `passers-by` sends at once once they have passed.
+    int Share = 90;      ///< Of `neighbour`'s allowance, in percent.
+    int Crowd = 0;       ///< Of `neighbour`, from other /24s.
+    bool Apart = false;  ///< Whether `neighbour`'s first is of a /24 of its own.
 };
 
 /// One player behind a socket of its own, which counts the honest partner's calls as they come.
@@ -46,6 +52,7 @@ struct Player final : Wire::PeerListener {
     bool InRoom = false;
     int Joins = 0;
     bool Gone = false;
+    bool Deaf = false; ///< Polled no more.
     DisconnectCause GoneFor{};
     Clock::time_point GoneAt;
     int Calls = 0;
@@ -68,7 +75,7 @@ struct Player final : Wire::PeerListener {
         Socket->Flush();
     }
     void Poll() {
-        if (!Gone)
+        if (!Gone && !Deaf)
             Socket->Poll(*this);
     }
     std::string Outcome(Clock::time_point since) const {
@@ -476,14 +483,109 @@ int TakingTurns(const Options& options, Wire::Address relay) {
     }
     table.Join(partner, 2);
     table.Until([&] { return partner.InRoom; }, 1s, &reader);
+    const auto firstCall = Clock::now();
     int serial = 0;
-    const std::function<bool()> call = CallsOf(partner, Clock::now(), serial);
+    const auto call = [&] {
+        if (!partner.Gone && Clock::now() >= firstCall + serial * 100ms)
+            partner.Say(Move(++serial));
+        return false;
+    };
     table.Until(call, pauseAt + std::chrono::milliseconds(options.PauseMs) - Clock::now(), &reader);
     table.Until(call, 2s);
     fmt::print("partner joined: {}; reader: {}; {} of {} calls of its partner\n", partner.InRoom,
                reader.Outcome(pauseAt), reader.Calls, serial);
     PrintOutcomes({&partner}, pauseAt);
     PrintOutcomes({hostile.begin(), hostile.end()}, pauseAt);
+    return 0;
+}
+
+/// The address of the `index`th passer-by, `perNetwork` of them from each /24.
+std::uint32_t PasserAddress(int index, int perNetwork) {
+    const auto network = std::uint32_t(index / perNetwork);
+    return Wire::Loopback + 0x10000 * (1 + network / 256) + 0x100 * (network % 256) + 4 +
+           std::uint32_t(index % perNetwork);
+}
+
+/// A room of `seats`: an honest reader who pauses and, in a room of more than two, its honest partner who calls every
+/// 100 ms; in a room of two the reader waits alone for someone to join. Many hostile players, each of its own address,
+/// come in turn while it pauses, as many at a time as there are free seats: each joins the room, sends `filling` bulky
+/// calls and leaves it again, but stays. Each causes only a little of what the reader holds; together they fill it.
+int PassersBy(const Options& options, Wire::Address relay) {
+    Table table(relay);
+    const int seats = options.Seats;
+    Player& reader = table.Seat("Reader", Wire::Loopback + 1, seats, options.Patience);
+    Player* partner = seats > 2 ? &table.Seat("Partner", Wire::Loopback + 2, seats) : nullptr;
+    const std::size_t free = std::size_t(seats - (partner ? 2 : 1));
+    std::vector<Player*> passers;
+    // A few at a time, as the relay keeps few handshakes unfinished.
+    for (int i = 0; i < options.Passers; ++i) {
+        passers.push_back(
+            &table.Add(fmt::format("Passer{}", i), PasserAddress(i, options.PerNetwork), seats, 10, false));
+        if (i % 8 == 7 || i + 1 == options.Passers)
+            table.Until([&] { return std::ranges::all_of(passers, &Player::Connected); }, 2s);
+    }
+    std::erase_if(passers, &Player::Gone);
+    const auto start = Clock::now();
+    int serial = 0;
+    const auto call = [&] {
+        if (partner && !partner->Gone && Clock::now() >= start + serial * 100ms)
+            partner->Say(Move(++serial));
+        return false;
+    };
+    table.Until(call, 1s);
+
+    const auto pauseAt = Clock::now();
+    const auto resumeAt = pauseAt + std::chrono::milliseconds(options.PauseMs);
+    table.Until(call, std::chrono::milliseconds(options.PushMs), &reader);
+    const Wire::Bytes bulky = BulkyCall();
+    int passed = 0;
+    Clock::time_point lastIn = pauseAt;
+    for (std::size_t first = 0; first < passers.size() && Clock::now() < resumeAt && !reader.Gone; first += free) {
+        const std::span group(passers.begin() + std::ptrdiff_t(first),
+                              std::min<std::size_t>(free, passers.size() - first));
+        for (Player* passer : group)
+            table.Join(*passer, seats);
+        table.Until([&] { return call() || std::ranges::all_of(group, &Player::InRoom); }, 500ms, &reader);
+        for (Player* passer : group) {
+            if (!passer->InRoom)
+                continue;
+            ++passed;
+            lastIn = Clock::now();
+            passer->SayAll(bulky, options.Filling);
+            passer->Say(Wire::LeaveRoom{});
+            passer->Socket->Flush();
+        }
+        table.Until(
+            [&] {
+                return call() || std::ranges::all_of(group, [](Player* passer) {
+                           return passer->Gone || passer->Socket->HeldBytes() == 0;
+                       });
+            },
+            500ms, &reader);
+    }
+    const auto passedAt = Clock::now();
+    if (partner)
+        partner->SayAll(bulky, options.Burst);
+    table.Until(call, resumeAt - Clock::now(), &reader);
+    table.Until(call, 2s);
+    // The last calls reach the reader.
+    table.For(300ms);
+    fmt::print("{} passed by in {:.2f} s from {:.2f} s into the pause, the last {:.2f} s into it\n", passed,
+               std::chrono::duration<double>(passedAt - pauseAt).count() - options.PushMs / 1000.0,
+               options.PushMs / 1000.0, std::chrono::duration<double>(lastIn - pauseAt).count());
+    fmt::print("reader: {}; {} of {} calls of its partner, {} out of order\n", reader.Outcome(pauseAt), reader.Calls,
+               serial, reader.OutOfOrder);
+    if (partner)
+        fmt::print("partner: {}{}\n", partner->Outcome(pauseAt),
+                   partner->FirstLeft
+                       ? fmt::format("; heard the reader leave {:.2f} s after the pause began",
+                                     std::chrono::duration<double>(*partner->FirstLeft - pauseAt).count())
+                       : "");
+    fmt::print("{} passers let go", std::ranges::count_if(passers, &Player::Gone));
+    for (const Player* passer : passers)
+        if (passer->Gone)
+            fmt::print(", {} for {}", passer->Name, int(passer->GoneFor));
+    fmt::print("\n");
     return 0;
 }
 
@@ -534,6 +636,40 @@ int Resting(const Options& options, Wire::Address relay) {
     return 0;
 }
 
+/// Players from many /24s, each in a room of its own, who send themselves `filling` of the smallest calls that come
+/// back to their sender and then read nothing, for `seconds`; then they vanish without a word.
+int Sinks(const Options& options, Wire::Address relay) {
+    Table table(relay);
+    const Wire::Bytes smallest = Wire::Encode(Wire::ToRelay(Wire::Call{{0, 1}, "A", {}, true}));
+    std::vector<Player*> sinks;
+    constexpr int Networks = 63;
+    for (int i = 0; i < options.Passers; ++i) {
+        sinks.push_back(
+            &table.Add(fmt::format("Sink{}", i),
+                       Wire::Loopback + 0x10000 * std::uint32_t(1 + i % Networks) + std::uint32_t(4 + i / Networks), 2,
+                       10, false));
+        sinks.back()->OnIn = [&, seats = 2](Player& in) {
+            in.Say(Wire::Hello{"sinks", in.Name, 10});
+            in.Say(Wire::CreateRoom{1, {seats, {{"a", 7}}, {"a"}}});
+        };
+        if (i % 64 == 63 || i + 1 == options.Passers)
+            table.Until(
+                [&] {
+                    for (Player* sink : sinks)
+                        if (sink->InRoom && !sink->Deaf) {
+                            sink->SayAll(smallest, options.Filling);
+                            sink->Deaf = true;
+                        }
+                    return std::ranges::all_of(sinks, [](Player* sink) { return sink->Deaf || sink->Gone; });
+                },
+                3s);
+    }
+    const auto filled = std::ranges::count_if(sinks, &Player::Deaf);
+    fmt::print("{} of {} sinks filled\n", filled, sinks.size());
+    std::this_thread::sleep_for(std::chrono::seconds(options.Seconds));
+    return 0;
+}
+
 /// A room of a reader who pauses, its honest partner who calls every 100 ms, a hostile player of the partner's /24 and
 /// `crowd` more of other /24s. Each hostile player sends the reader one bulky call as the pause begins, before the
 /// partner's first call of it, and then more, paced at `share` percent of what a share in a pause allows it, so that
@@ -577,73 +713,6 @@ int Neighbour(const Options& options, Wire::Address relay) {
     return 0;
 }
 
-/// A room of `seats`: an honest reader who pauses and, in a room of more than two, its honest partner who calls every
-/// 100 ms. Many hostile players, each of a /24 of its own, come in turn while the reader pauses, as many at a time as
-/// there are free seats: each joins the room, sends one bulky call, less than one message of the longest, and leaves
-/// the room again, but stays.
-int Strangers(const Options& options, Wire::Address relay) {
-    const int Seats = options.Seats;
-    const std::size_t free = std::size_t(Seats - (Seats > 2 ? 2 : 1));
-    Table table(relay);
-    Player& reader = table.Seat("Reader", Wire::Loopback + 1, Seats, options.Patience);
-    // In a room of two the reader waits alone.
-    Player* partner = Seats > 2 ? &table.Seat("Partner", Wire::Loopback + 2, Seats) : nullptr;
-    std::vector<Player*> strangers;
-    for (int i = 0; i < options.Strangers; ++i) {
-        const auto from = Wire::Loopback + 0x10000 * std::uint32_t(1 + i / 256) + 0x100 * std::uint32_t(i % 256) + 4;
-        strangers.push_back(&table.Add(fmt::format("Stranger{}", i), from, Seats, 10, false));
-        // A few at a time, as the relay keeps few handshakes unfinished.
-        if (i % 8 == 7 || i + 1 == options.Strangers)
-            table.Until([&] { return std::ranges::all_of(strangers, &Player::Connected); }, 2s);
-    }
-    std::erase_if(strangers, &Player::Gone);
-    int serial = 0;
-    const std::function<bool()> call =
-        partner ? CallsOf(*partner, Clock::now(), serial) : std::function<bool()>([] { return false; });
-    table.Until(call, 1s);
-
-    const auto pauseAt = Clock::now();
-    const auto resumeAt = pauseAt + std::chrono::milliseconds(options.PauseMs);
-    const Wire::Bytes bulky = BulkyCall();
-    int passed = 0;
-    for (std::size_t first = 0; first < strangers.size() && Clock::now() < resumeAt && !reader.Gone; first += free) {
-        const std::span group(strangers.begin() + std::ptrdiff_t(first),
-                              std::min<std::size_t>(free, strangers.size() - first));
-        for (Player* stranger : group)
-            table.Join(*stranger, Seats);
-        table.Until([&] { return call() || std::ranges::all_of(group, &Player::InRoom); }, 500ms, &reader);
-        for (Player* stranger : group) {
-            if (!stranger->InRoom)
-                continue;
-            ++passed;
-            stranger->SayAll(bulky, 1);
-            stranger->Say(Wire::LeaveRoom{});
-            stranger->Socket->Flush();
-        }
-        table.Until(
-            [&] {
-                return call() || std::ranges::all_of(group, [](Player* stranger) {
-                           return stranger->Gone || stranger->Socket->HeldBytes() == 0;
-                       });
-            },
-            500ms, &reader);
-    }
-    const auto passedAt = Clock::now();
-    table.Until(call, resumeAt - Clock::now(), &reader);
-    table.Until(call, 2s);
-    fmt::print("{} passed through in {:.2f} s; reader: {}; {} of {} calls of its partner, {} out of order\n", passed,
-               std::chrono::duration<double>(passedAt - pauseAt).count(), reader.Outcome(pauseAt), reader.Calls, serial,
-               reader.OutOfOrder);
-    if (partner)
-        fmt::print("partner: {}{}\n", partner->Outcome(pauseAt),
-                   partner->FirstLeft
-                       ? fmt::format("; heard the reader leave {:.2f} s after the pause began",
-                                     std::chrono::duration<double>(*partner->FirstLeft - pauseAt).count())
-                       : "");
-    fmt::print("{} strangers let go\n", std::ranges::count_if(strangers, &Player::Gone));
-    return 0;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -660,13 +729,18 @@ int main(int argc, char** argv) {
            "the hostile players joining and leaving it in turn before the partner joins; all-at-once: several "
            "fill a pausing reader at once beside its partner; partner-leaves: the partner hangs up while one "
            "fills the pausing reader, and another sends a little after; resting: a reader of all the patience there is "
-           "pauses nearly 10 s again and again, reading once between, beside a partner who calls; neighbour: one of "
-           "the "
-           "partner's /24 sends a pausing reader just less than its own allowance; strangers: many, each of a /24 of "
-           "its "
-           "own, pass through a pausing reader's room and send it one bulky call each")
+           "pauses nearly 10 s again and again, reading once between, beside a partner who calls; passers-by: many "
+           "join a pausing reader's room in turn, each sends a little and leaves; sinks: many fill themselves with "
+           "the smallest echoed calls and read nothing; neighbour: one of a partner's /24 sends a pausing reader "
+           "just less than its own allowance")
         ->check(CLI::IsMember({"room", "gone", "pair", "silent", "comers", "outweigh", "partner-leaves", "all-at-once",
-                               "taking-turns", "resting", "neighbour", "strangers"}));
+                               "taking-turns", "resting", "passers-by", "sinks", "neighbour"}));
+    app.add_option("--passers", options.Passers, "Hostile players of passers-by, or of sinks")
+        ->check(CLI::Range(1, 4000));
+    app.add_option("--seats", options.Seats, "Seats of the room of passers-by")
+        ->check(CLI::Range(2, Wire::MaxRoomSize));
+    app.add_option("--per-network", options.PerNetwork, "Passers-by from each /24")->check(CLI::Range(1, 64));
+    app.add_option("--burst", options.Burst, "Bulky calls that the partner of passers-by sends once they have passed");
     app.add_option("--hostiles", options.Hostiles, "Hostile players of outweigh, or of resting with --pushing")
         ->check(CLI::Range(1, 6));
     app.add_option("--push-ms", options.PushMs, "When they send, in milliseconds into the pause, or into resting");
@@ -680,36 +754,28 @@ int main(int argc, char** argv) {
     app.add_option("--comers", options.Comers, "Comers at a time");
     app.add_option("--joins", options.Joins, "Joins of each comer before it hangs up")->check(CLI::Range(1, 16));
     app.add_option("--seconds", options.Seconds, "How long the comers come, or the reader rests");
+    app.add_option("--reads", options.Reads, "Polls of the resting reader between its pauses");
     app.add_option("--share", options.Share, "Of the allowance that the neighbour sends, in percent")
         ->check(CLI::Range(1, 200));
     app.add_option("--crowd", options.Crowd, "Hostile players of neighbour from other /24s")->check(CLI::Range(0, 5));
-    app.add_option("--strangers", options.Strangers, "Hostile players of strangers")->check(CLI::Range(1, 2000));
-    app.add_option("--seats", options.Seats, "Seats of the room of strangers")->check(CLI::Range(2, Wire::MaxRoomSize));
     app.add_flag("--apart", options.Apart, "The neighbour is of a /24 of its own");
-    app.add_option("--reads", options.Reads, "Polls of the resting reader between its pauses");
     if (const std::optional<int> exit = ParseCommandLine(app, argc, argv))
         return *exit;
 
     const Wire::Address relay{Wire::Loopback, options.Port};
-    if (options.Attack == "pair")
-        return InARoomOfTwo(options, relay);
-    if (options.Attack == "silent")
-        return BesideOneWhoFallsSilent(options, relay);
-    if (options.Attack == "comers")
-        return Comers(options, relay);
-    if (options.Attack == "outweigh")
-        return Outweigh(options, relay);
-    if (options.Attack == "taking-turns")
-        return TakingTurns(options, relay);
-    if (options.Attack == "all-at-once")
-        return AllAtOnce(options, relay);
-    if (options.Attack == "strangers")
-        return Strangers(options, relay);
-    if (options.Attack == "neighbour")
-        return Neighbour(options, relay);
-    if (options.Attack == "resting")
-        return Resting(options, relay);
-    if (options.Attack == "partner-leaves")
-        return PartnerLeaves(options, relay);
+    using Attack = int (*)(const Options&, Wire::Address);
+    const std::map<std::string, Attack> attacks{{"pair", InARoomOfTwo},
+                                                {"silent", BesideOneWhoFallsSilent},
+                                                {"comers", Comers},
+                                                {"outweigh", Outweigh},
+                                                {"taking-turns", TakingTurns},
+                                                {"all-at-once", AllAtOnce},
+                                                {"resting", Resting},
+                                                {"sinks", Sinks},
+                                                {"passers-by", PassersBy},
+                                                {"partner-leaves", PartnerLeaves},
+                                                {"neighbour", Neighbour}};
+    if (const auto found = attacks.find(options.Attack); found != attacks.end())
+        return found->second(options, relay);
     return InARoomOfEight(options, relay, options.Attack == "gone");
 }

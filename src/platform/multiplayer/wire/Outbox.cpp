@@ -96,8 +96,10 @@ void Outbox::MoveOn() {
             line.Waiting -= PacketCost(packet);
             Hand(peer, packet);
         }
+        // What waited for a peer that has caught up is given back, or thousands of lines would each keep the most
+        // they ever had waiting.
         if (!line.HasWaiting()) {
-            line.Queue.clear();
+            line.Queue = {};
             line.Next = 0;
         }
     }
@@ -129,6 +131,11 @@ void Outbox::Unhold(Line& line, Message& message) {
     (message.Newer ? message.Newer->Older : line.Newest) = message.Older;
     message = {};
     Unused.push_back(&message);
+    // Once nothing is held, the places of all that was are given back.
+    if (Unused.size() == Messages.size()) {
+        Unused = {};
+        Messages = {};
+    }
 }
 
 std::size_t Outbox::HeldFor(PeerId peer, PeerId cause) const {

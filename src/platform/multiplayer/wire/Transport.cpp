@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <thread>
 #include <utility>
 
@@ -730,11 +731,11 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
         std::uint32_t Network = 0;
         std::size_t Held = 0;
         Clock::time_point Since;
-        bool HasCause = false;       ///< The message's sender, itself beyond its own allowance.
-        PeerId Latest = Gone;        ///< To begin to hold anything for the peer.
-        PeerId LargestBeyond = Gone; ///< Of those who sent faster than a share in a pause.
-        Clock::time_point LatestSince;
+        PeerId Fastest = Gone; ///< Who of them holds most for its own allowance.
+        double FastestPace = -1;
+        PeerId LargestBeyond = Gone; ///< Who of those beyond their own allowance holds most.
         std::size_t LargestBeyondHeld = 0;
+        PeerId Answers() const { return LargestBeyond != Gone ? LargestBeyond : Fastest; }
     };
     std::vector<Senders> networks;
     std::size_t gone = 0;
@@ -745,11 +746,11 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
             senders = networks.insert(networks.end(), {.Network = network, .Since = since});
         senders->Held += held;
         senders->Since = std::min(senders->Since, since);
-        const bool fast = double(held) > allowed(since);
-        senders->HasCause |= who == cause && fast;
-        if (senders->Latest == Gone || since > senders->LatestSince)
-            std::tie(senders->Latest, senders->LatestSince) = std::pair(who, since);
-        if (fast && held > senders->LargestBeyondHeld)
+        const double allowance = allowed(since);
+        const double pace = allowance > 0 ? double(held) / allowance : std::numeric_limits<double>::infinity();
+        if (pace > senders->FastestPace)
+            std::tie(senders->Fastest, senders->FastestPace) = std::pair(who, pace);
+        if (pace > 1 && held > senders->LargestBeyondHeld)
             std::tie(senders->LargestBeyond, senders->LargestBeyondHeld) = std::pair(who, held);
     };
     bool counted = false;
@@ -768,15 +769,13 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
         if (senders.Held > Outbox::Cost(MaxMessageBytes) && double(senders.Held) > allowed(senders.Since) &&
             (!over || senders.Held > over->Held))
             over = &senders;
-    // The /24 beyond answers for what its sender would add, if that sender too sent faster than a share in a pause,
-    // whatever those who have gone left; a neighbour who did not is spared. What the gone left is nobody's to answer
-    // for while the peer pauses, within twice its share, unless a /24 that is here and beyond its allowance holds more:
-    // then the one of it who sent fastest answers, or else the one who came last, the first of a crowd.
+    // The /24 beyond answers by the one of it who holds most beyond its own allowance, or else by the one who sent
+    // fastest for it: refused if it sent the message, whatever those who have gone left; else let go, and the message
+    // is taken. What the gone left is nobody's to answer for while the peer pauses, within twice its share, unless a
+    // /24 that is here and beyond its allowance holds more.
     const bool withinTwice = Account(peer) + cost <= 2 * Share();
-    if (over && over->HasCause)
-        return cause;
-    if (over && (over->Held >= gone || !withinTwice))
-        return over->LargestBeyond != Gone ? over->LargestBeyond : over->Latest;
+    if (over && (over->Answers() == cause || over->Held >= gone || !withinTwice))
+        return over->Answers();
     return gone > 0 && withinTwice ? Gone : peer;
 }
 

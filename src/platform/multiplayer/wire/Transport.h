@@ -29,8 +29,9 @@ std::string HostText(Address address);
 /// counted by its cause: the sender of a message, or the peer itself for its own echoes, the answers to what it asked
 /// and what it sent that waits. When a peer cannot take more, it answers for it if most of it is its own; else, while
 /// it pauses (`Pausing`), the senders of each /24 may have sent it a share for each `HoldingPause` since the first of
-/// them last began to hold anything for it. The largest /24 beyond that answers, by the one of it who holds most:
-/// refused if it caused the message (`HasRoom`), let go if it is another (`Send`). What those who have gone left waits,
+/// them last began to hold anything for it. The largest /24 beyond that answers, by the one of it who holds most beyond
+/// its own allowance, or else who sent fastest for it: refused if it caused the message (`HasRoom`), let go if it is
+/// another (`Send`). What those who have gone left waits,
 /// within twice the share, unless a /24 that is here and beyond its allowance holds more; else the peer answers, since
 /// it holds more than its share and nobody sent it faster than that (`Answering`). So a burst costs the burster, not
 /// one who paused; a crowd of connections counts as the /24s it comes from; and neither it nor a peer who never reads,
@@ -142,9 +143,9 @@ private:
     /// as `cause`'s, and the peer itself on a tie; `Gone` if that one has gone, when nobody does.
     PeerId Answerable(PeerId peer, std::size_t cost, PeerId cause) const;
     /// Who answers for what the peer cannot take: the peer itself for what it caused most of, once it no longer
-    /// pauses, or where no /24 of its senders has sent it more than a share in a pause; else the one who holds most of
-    /// the largest /24 that has; `Gone` while those who have gone hold more and the peer holds no more than twice its
-    /// share.
+    /// pauses, or where no /24 of its senders has sent it more than a share in a pause; else the one of the largest /24
+    /// that has who holds most beyond its own allowance, or else sent fastest for it; `Gone` while those who have gone
+    /// hold more and the peer holds no more than twice its share.
     PeerId Answering(PeerId peer, std::size_t cost, PeerId cause) const;
     static constexpr PeerId Gone = -1;
 
