@@ -706,6 +706,8 @@ int Neighbour(const Options& options, Wire::Address relay) {
     };
     table.Until(push, std::chrono::milliseconds(options.PauseMs), &reader);
     table.Until(call, 2s);
+    // The last calls reach the reader.
+    table.For(300ms);
     fmt::print("reader: {}; {} of {} calls of its partner, {} out of order; the hostile sent {} bulky calls\n",
                reader.Outcome(pauseAt), reader.Calls, serial, reader.OutOfOrder, sent);
     PrintOutcomes({&partner}, pauseAt);
