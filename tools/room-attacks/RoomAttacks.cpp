@@ -38,6 +38,9 @@ struct Options {
     int Seats = 8;       ///< Of the room of `passers-by`.
     int PerNetwork = 32; ///< Passers-by from each /24.
     int Burst = 0;       ///< Bulky calls that the partner of `passers-by` sends at once once they have passed.
+    int Share = 90;      ///< Of `neighbour`'s allowance, in percent.
+    int Crowd = 0;       ///< Of `neighbour`, from other /24s.
+    bool Apart = false;  ///< Whether `neighbour`'s first is of a /24 of its own.
 };
 
 /// One player behind a socket of its own, which counts the honest partner's calls as they come.
@@ -166,6 +169,15 @@ Wire::Bytes BulkyCall() {
 
 Wire::ToRelay Move(int serial) {
     return Wire::Call{{0, 1}, "Move", {serial}};
+}
+
+/// For `Table::Until`: the partner's call, when one is due, one every 100 ms from `first`.
+std::function<bool()> CallsOf(Player& partner, Clock::time_point first, int& serial) {
+    return [&partner, first, &serial] {
+        if (!partner.Gone && Clock::now() >= first + serial * 100ms)
+            partner.Say(Move(++serial));
+        return false;
+    };
 }
 
 /// A room of eight: the reader, its partner who calls every 100 ms, and three hostile players. While the reader pauses,
@@ -658,6 +670,51 @@ int Sinks(const Options& options, Wire::Address relay) {
     return 0;
 }
 
+/// A room of a reader who pauses, its honest partner who calls every 100 ms, a hostile player of the partner's /24 and
+/// `crowd` more of other /24s. Each hostile player sends the reader one bulky call as the pause begins, before the
+/// partner's first call of it, and then more, paced at `share` percent of what a share in a pause allows it, so that
+/// none is ever beyond its own allowance, while the neighbour and the partner together are beyond their /24's.
+int Neighbour(const Options& options, Wire::Address relay) {
+    const int seats = 3 + options.Crowd;
+    Table table(relay);
+    Player& reader = table.Seat("Reader", Wire::Loopback + 1, seats, options.Patience);
+    Player& partner = table.Seat("Partner", Wire::Loopback + 2, seats);
+    std::vector<Player*> hostile{
+        &table.Seat("Neighbour", options.Apart ? Wire::Loopback + 0x60005 : Wire::Loopback + 3, seats)};
+    for (int i = 1; i <= options.Crowd; ++i)
+        hostile.push_back(
+            &table.Seat(fmt::format("Crowd{}", i), Wire::Loopback + 0x10000 * std::uint32_t(i) + 5, seats));
+    int serial = 0;
+    const std::function<bool()> call = CallsOf(partner, Clock::now(), serial);
+    table.Until(call, 1s);
+    const auto pauseAt = Clock::now();
+    const Wire::Bytes bulky = BulkyCall();
+    const double cost = double(Wire::Outbox::Cost(bulky.size()));
+    const double perSecond = double(Wire::Transport::ShareBytes) * options.Share / 100.0 /
+                             std::chrono::duration<double>(Wire::Transport::HoldingPause).count();
+    int sent = 0;
+    const auto push = [&] {
+        const double since = std::chrono::duration<double>(Clock::now() - pauseAt).count();
+        const int each = sent / int(hostile.size());
+        if (each == 0 || double(each + 1) * cost <= perSecond * since) {
+            for (Player* player : hostile)
+                if (!player->Gone)
+                    player->SayAll(bulky, 1);
+            sent += int(hostile.size());
+        }
+        return call();
+    };
+    table.Until(push, std::chrono::milliseconds(options.PauseMs), &reader);
+    table.Until(call, 2s);
+    // The last calls reach the reader.
+    table.For(300ms);
+    fmt::print("reader: {}; {} of {} calls of its partner, {} out of order; the hostile sent {} bulky calls\n",
+               reader.Outcome(pauseAt), reader.Calls, serial, reader.OutOfOrder, sent);
+    PrintOutcomes({&partner}, pauseAt);
+    PrintOutcomes({hostile.begin(), hostile.end()}, pauseAt);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -676,9 +733,10 @@ int main(int argc, char** argv) {
            "fills the pausing reader, and another sends a little after; resting: a reader of all the patience there is "
            "pauses nearly 10 s again and again, reading once between, beside a partner who calls; passers-by: many "
            "join a pausing reader's room in turn, each sends a little and leaves; sinks: many fill themselves with "
-           "the smallest echoed calls and read nothing")
+           "the smallest echoed calls and read nothing; neighbour: one of a partner's /24 sends a pausing reader "
+           "just less than its own allowance")
         ->check(CLI::IsMember({"room", "gone", "pair", "silent", "comers", "outweigh", "partner-leaves", "all-at-once",
-                               "taking-turns", "resting", "passers-by", "sinks"}));
+                               "taking-turns", "resting", "passers-by", "sinks", "neighbour"}));
     app.add_option("--passers", options.Passers, "Hostile players of passers-by, or of sinks")
         ->check(CLI::Range(1, 4000));
     app.add_option("--seats", options.Seats, "Seats of the room of passers-by")
@@ -699,6 +757,10 @@ int main(int argc, char** argv) {
     app.add_option("--joins", options.Joins, "Joins of each comer before it hangs up")->check(CLI::Range(1, 16));
     app.add_option("--seconds", options.Seconds, "How long the comers come, or the reader rests");
     app.add_option("--reads", options.Reads, "Polls of the resting reader between its pauses");
+    app.add_option("--share", options.Share, "Of the allowance that the neighbour sends, in percent")
+        ->check(CLI::Range(1, 200));
+    app.add_option("--crowd", options.Crowd, "Hostile players of neighbour from other /24s")->check(CLI::Range(0, 5));
+    app.add_flag("--apart", options.Apart, "The neighbour is of a /24 of its own");
     if (const std::optional<int> exit = ParseCommandLine(app, argc, argv))
         return *exit;
 
@@ -713,7 +775,8 @@ int main(int argc, char** argv) {
                                                 {"resting", Resting},
                                                 {"sinks", Sinks},
                                                 {"passers-by", PassersBy},
-                                                {"partner-leaves", PartnerLeaves}};
+                                                {"partner-leaves", PartnerLeaves},
+                                                {"neighbour", Neighbour}};
     if (const auto found = attacks.find(options.Attack); found != attacks.end())
         return found->second(options, relay);
     return InARoomOfEight(options, relay, options.Attack == "gone");
