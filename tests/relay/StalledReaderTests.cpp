@@ -606,6 +606,45 @@ TEST(StalledReader, APausingReaderKeepsItsPlaceWhenACrowdPassesThroughItsRoom) {
     EXPECT_TRUE(reader.InOrder);
 }
 
+// An honest reader pauses nearly as long as a pause may last, beside its partner. A hostile player of the partner's /24
+// sends it a call as the pause begins and then paces itself just within its own allowance: together the two fill it.
+// The hostile, who sent faster for its time, answers; its neighbour does not.
+TEST(StalledReader, APausingReadersPartnerKeepsItsPlaceBesideANeighbourWhoPacesItselfJustWithinItsAllowance) {
+    RelayProcess relay;
+    RoomOfEight room(relay.Port(), 10, 0);
+    ASSERT_FALSE(HasFailure());
+    Player& reader = room.Reader();
+    Player& partner = room.Partner();
+    Player hostile(relay.Port(), 1, MaxPatienceSeconds, MaxRoomSize, Loopback + (1u << 16) + 1);
+    room.Until(
+        [&] {
+            hostile.Poll();
+            return hostile.Actor != 0;
+        },
+        2s);
+    ASSERT_NE(hostile.Actor, 0);
+    const std::size_t bulky = CostOf(BulkyCall());
+    const Clock::time_point pauseAt = room.Pause();
+    int sent = 0;
+    room.Until(
+        [&] {
+            hostile.Poll();
+            const double allowed = double(Transport::ShareBytes) *
+                                   std::chrono::duration<double>(Clock::now() - pauseAt) /
+                                   std::chrono::duration<double>(Transport::HoldingPause);
+            if (sent == 0 || double((sent + 1) * bulky) <= 0.9 * allowed)
+                hostile.Send(BulkyCall(++sent));
+            return partner.Dropped || hostile.Dropped;
+        },
+        pauseAt + Transport::HoldingPause - 500ms - Clock::now());
+    room.Resume();
+    room.For(500ms);
+
+    EXPECT_FALSE(partner.Dropped) << "cause " << int(partner.Cause) << " after " << sent << " calls of the hostile";
+    EXPECT_TRUE(hostile.Dropped && hostile.Cause == DisconnectCause::TooManyMessages) << sent << " calls";
+    EXPECT_FALSE(reader.Dropped) << "cause " << int(reader.Cause);
+}
+
 /// Players on one socket of the test's, each connected to the relay.
 class Crowd : PeerListener {
 public:
