@@ -557,24 +557,30 @@ TEST(StalledReader, APausingReaderKeepsItsPlaceWhenOneBurstsBesideWhatOneWhoHasG
     EXPECT_TRUE(reader.InOrder);
 }
 
+/// An honest reader of 10 s of patience and its partner, in a room of eight that others may join.
+class HonestPairInARoom : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_FALSE(HasFailure()); }
+
+    RelayProcess Relay;
+    RoomOfEight Room{Relay.Port(), 10, 0};
+    Player& Reader = Room.Reader();
+    Player& Partner = Room.Partner();
+};
+
 // An honest reader pauses beside its partner, in a room of eight. A crowd from a few /24s passes through the room, six
 // at a time, each sending the reader one bulky call, far less than the partner has sent meanwhile: together they fill
 // it, but they count as the /24s they come from, and those answer for it.
-TEST(StalledReader, APausingReaderKeepsItsPlaceWhenACrowdPassesThroughItsRoom) {
-    RelayProcess relay;
-    RoomOfEight room(relay.Port(), 10, 0);
-    ASSERT_FALSE(HasFailure());
-    Player& reader = room.Reader();
-    Player& partner = room.Partner();
+TEST_F(HonestPairInARoom, APausingReaderKeepsItsPlaceWhenACrowdPassesThroughItsRoom) {
     std::vector<std::unique_ptr<Player>> passers;
-    const Clock::time_point pauseAt = room.Pause();
+    const Clock::time_point pauseAt = Room.Pause();
     constexpr int networks = 5, seats = MaxRoomSize - 2;
     for (int passer = 0; Clock::now() < pauseAt + 1200ms && passer < 150; passer += seats) {
         std::vector<Player*> coming;
         for (int next = passer; next < passer + seats; ++next) {
-            // None from the partner's own /24.
+            // None from the Partner's own /24.
             const std::uint32_t network = std::uint32_t(2 + next % networks) << 16;
-            passers.push_back(std::make_unique<Player>(relay.Port(), 1, MaxPatienceSeconds, MaxRoomSize,
+            passers.push_back(std::make_unique<Player>(Relay.Port(), 1, MaxPatienceSeconds, MaxRoomSize,
                                                        Loopback + network + std::uint32_t(next / networks) % 32));
             coming.push_back(passers.back().get());
         }
@@ -586,37 +592,32 @@ TEST(StalledReader, APausingReaderKeepsItsPlaceWhenACrowdPassesThroughItsRoom) {
                 return std::ranges::all_of(coming, done);
             };
         };
-        room.Until(polled([](Player* one) { return one->Actor || one->Dropped; }), 1s);
+        Room.Until(polled([](Player* one) { return one->Actor || one->Dropped; }), 1s);
         for (Player* one : coming)
             if (!one->Dropped) {
                 one->Send(BulkyCall());
                 one->Send(LeaveRoom{});
             }
-        room.Until(polled([](Player* one) { return one->Delivered() || one->Dropped; }), 200ms);
+        Room.Until(polled([](Player* one) { return one->Delivered() || one->Dropped; }), 200ms);
     }
-    room.For(pauseAt + 1500ms - Clock::now());
-    room.Resume();
-    room.Until([&] { return reader.CallsBy[partner.Actor] == room.Calls; }, 3s);
+    Room.For(pauseAt + 1500ms - Clock::now());
+    Room.Resume();
+    Room.Until([&] { return Reader.CallsBy[Partner.Actor] == Room.Calls; }, 3s);
 
-    EXPECT_FALSE(reader.Dropped) << "cause " << int(reader.Cause) << " after " << passers.size() << " passers";
-    EXPECT_FALSE(partner.Dropped);
+    EXPECT_FALSE(Reader.Dropped) << "cause " << int(Reader.Cause) << " after " << passers.size() << " passers";
+    EXPECT_FALSE(Partner.Dropped);
     EXPECT_GT(std::ranges::count_if(passers, [](const auto& one) { return one->Dropped; }), 0)
-        << passers.size() << " passers, " << reader.Calls - room.Calls << " of their calls";
-    EXPECT_EQ(reader.CallsBy[partner.Actor], room.Calls);
-    EXPECT_TRUE(reader.InOrder);
+        << passers.size() << " passers, " << Reader.Calls - Room.Calls << " of their calls";
+    EXPECT_EQ(Reader.CallsBy[Partner.Actor], Room.Calls);
+    EXPECT_TRUE(Reader.InOrder);
 }
 
 // An honest reader pauses nearly as long as a pause may last, beside its partner. A hostile player of the partner's /24
 // sends it a call as the pause begins and then paces itself just within its own allowance: together the two fill it.
 // The hostile, who sent faster for its time, answers; its neighbour does not.
-TEST(StalledReader, APausingReadersPartnerKeepsItsPlaceBesideANeighbourWhoPacesItselfJustWithinItsAllowance) {
-    RelayProcess relay;
-    RoomOfEight room(relay.Port(), 10, 0);
-    ASSERT_FALSE(HasFailure());
-    Player& reader = room.Reader();
-    Player& partner = room.Partner();
-    Player hostile(relay.Port(), 1, MaxPatienceSeconds, MaxRoomSize, Loopback + (1u << 16) + 1);
-    room.Until(
+TEST_F(HonestPairInARoom, APausingReadersPartnerKeepsItsPlaceBesideANeighbourWhoPacesItselfJustWithinItsAllowance) {
+    Player hostile(Relay.Port(), 1, MaxPatienceSeconds, MaxRoomSize, Loopback + (1u << 16) + 1);
+    Room.Until(
         [&] {
             hostile.Poll();
             return hostile.Actor != 0;
@@ -624,9 +625,9 @@ TEST(StalledReader, APausingReadersPartnerKeepsItsPlaceBesideANeighbourWhoPacesI
         2s);
     ASSERT_NE(hostile.Actor, 0);
     const std::size_t bulky = CostOf(BulkyCall());
-    const Clock::time_point pauseAt = room.Pause();
+    const Clock::time_point pauseAt = Room.Pause();
     int sent = 0;
-    room.Until(
+    Room.Until(
         [&] {
             hostile.Poll();
             const double allowed = double(Transport::ShareBytes) *
@@ -634,15 +635,15 @@ TEST(StalledReader, APausingReadersPartnerKeepsItsPlaceBesideANeighbourWhoPacesI
                                    std::chrono::duration<double>(Transport::HoldingPause);
             if (sent == 0 || double((sent + 1) * bulky) <= 0.9 * allowed)
                 hostile.Send(BulkyCall(++sent));
-            return partner.Dropped || hostile.Dropped;
+            return Partner.Dropped || hostile.Dropped;
         },
         pauseAt + Transport::HoldingPause - 500ms - Clock::now());
-    room.Resume();
-    room.For(500ms);
+    Room.Resume();
+    Room.For(500ms);
 
-    EXPECT_FALSE(partner.Dropped) << "cause " << int(partner.Cause) << " after " << sent << " calls of the hostile";
+    EXPECT_FALSE(Partner.Dropped) << "cause " << int(Partner.Cause) << " after " << sent << " calls of the hostile";
     EXPECT_TRUE(hostile.Dropped && hostile.Cause == DisconnectCause::TooManyMessages) << sent << " calls";
-    EXPECT_FALSE(reader.Dropped) << "cause " << int(reader.Cause);
+    EXPECT_FALSE(Reader.Dropped) << "cause " << int(Reader.Cause);
 }
 
 /// Players on one socket of the test's, each connected to the relay.
