@@ -28,17 +28,18 @@ std::string HostText(Address address);
 /// what is held for it fast enough to free all of it within its patience (`FreesEnough`). What is held for a peer is
 /// counted by its cause: the sender of a message, or the peer itself for its own echoes, the answers to what it asked
 /// and what it sent that waits. When a peer cannot take more, it answers for it if most of it is its own; else, while
-/// it pauses (`Pausing`), the senders of each /24 may have sent it a share for each `HoldingPause` since the first of
-/// them last began to hold anything for it. The largest /24 beyond that answers, by the one of it who holds most beyond
-/// its own allowance, or else who sent fastest for it: refused if it caused the message (`HasRoom`), let go if it is
-/// another (`Send`). What those who have gone left waits,
-/// within twice the share, unless a /24 that is here and beyond its allowance holds more; else the peer answers, since
-/// it holds more than its share and nobody sent it faster than that (`Answering`). So a burst costs the burster, not
-/// one who paused; a crowd of connections counts as the /24s it comes from; and neither it nor a peer who never reads,
-/// or reads a little now and then, can make an honest sender answer for them. One that does not read goes once
-/// that has lasted its patience, and sooner only while it holds more than its share once it no longer pauses, or,
-/// having not read for `StallAfter`, more than the share that falls to it while all together hold more than
-/// `TotalBytes`.
+/// it pauses (`Pausing`), the senders of each /24 may always hold one message of the longest for it, and the n /24s
+/// that hold more may each have sent it a share over n for each `HoldingPause` since the first of them last began to
+/// hold anything for it. The /24 most beyond that answers, by the one of it who holds most beyond its own allowance,
+/// or else who sent fastest for it: refused if it caused the message (`HasRoom`), let go if it is another (`Send`).
+/// What those who have gone left waits, within twice the share, unless a /24 that is here and beyond its allowance
+/// holds more; else the peer answers, since it holds more than its share and nobody sent it faster than its part
+/// (`Answering`). So a burst costs the burster, not one who paused; a crowd of connections counts as the /24s it comes
+/// from; a few /24s who each send just within what one alone might are beyond their parts together; and neither they
+/// nor a peer who never reads, or reads a little now and then, can make an honest sender answer for them. One that does
+/// not read goes once that has lasted its patience, and sooner only while it holds more than its share once it no
+/// longer pauses, or, having not read for `StallAfter`, more than the share that falls to it while all together hold
+/// more than `TotalBytes`.
 class Transport final : public Peers {
 public:
     static constexpr int MaxPeers = 4095;
