@@ -568,13 +568,26 @@ protected:
     Player& Partner = Room.Partner();
 };
 
-// An honest reader pauses beside its partner, in a room of eight. A crowd from a few /24s passes through the room, six
-// at a time, each sending the reader one bulky call, far less than the partner has sent meanwhile: together they fill
-// it, but they count as the /24s they come from, and those answer for it.
-TEST_F(HonestPairInARoom, APausingReaderKeepsItsPlaceWhenACrowdPassesThroughItsRoom) {
+/// Passers-by from this many /24s, none of them the partner's.
+struct Passing {
+    std::string_view Name;
+    int Networks;
+};
+
+void PrintTo(const Passing& passing, std::ostream* out) {
+    *out << passing.Name;
+}
+
+class PassersBy : public HonestPairInARoom, public testing::WithParamInterface<Passing> {};
+
+// An honest reader pauses beside its partner, in a room of eight. A crowd passes through the room, six at a time, each
+// sending the reader one bulky call, far less than the partner has sent meanwhile: together they fill it. They count as
+// the /24s they come from, and all /24s but the first few as one, and those answer for it.
+TEST_P(PassersBy, APausingReaderKeepsItsPlaceWhenACrowdPassesThroughItsRoom) {
     std::vector<std::unique_ptr<Player>> passers;
     const Clock::time_point pauseAt = Room.Pause();
-    constexpr int networks = 5, seats = MaxRoomSize - 2;
+    const int networks = GetParam().Networks;
+    constexpr int seats = MaxRoomSize - 2;
     for (int passer = 0; Clock::now() < pauseAt + 1200ms && passer < 150; passer += seats) {
         std::vector<Player*> coming;
         for (int next = passer; next < passer + seats; ++next) {
@@ -611,6 +624,9 @@ TEST_F(HonestPairInARoom, APausingReaderKeepsItsPlaceWhenACrowdPassesThroughItsR
     EXPECT_EQ(Reader.CallsBy[Partner.Actor], Room.Calls);
     EXPECT_TRUE(Reader.InOrder);
 }
+
+INSTANTIATE_TEST_SUITE_P(Crowds, PassersBy,
+                         testing::Values(Passing{"from five /24s", 5}, Passing{"each from a /24 of its own", 150}));
 
 /// Hostile players, one at each of `addresses`, who join the honest pair's room. As the reader's pause begins each
 /// sends it a bulky call, and then more, each paced at `fraction` of what one alone may send it in a pause, until

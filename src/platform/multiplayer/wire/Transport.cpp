@@ -749,21 +749,52 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
     if (!counted && cause != peer)
         senders.push_back(
             {.Network = NetworkOf(ntohl(Host.peers[cause].address.host)), .Who = cause, .Held = cost, .Since = now});
-    std::ranges::sort(senders, {}, &Sender::Network);
     struct Network {
         std::span<const Sender> Senders;
         std::size_t Held = 0;
+        Clock::time_point Since;
     };
     std::vector<Network> networks;
-    for (std::size_t first = 0, last = 0; first < senders.size(); first = last) {
-        std::size_t held = 0;
-        for (last = first; last < senders.size() && senders[last].Network == senders[first].Network; ++last)
-            held += senders[last].Held;
-        networks.push_back({std::span(senders).subspan(first, last - first), held});
+    const auto group = [&] {
+        std::ranges::sort(senders, {}, &Sender::Network);
+        networks.clear();
+        for (std::size_t first = 0, last = 0; first < senders.size(); first = last) {
+            Network network{.Since = now};
+            for (last = first; last < senders.size() && senders[last].Network == senders[first].Network; ++last) {
+                network.Held += senders[last].Held;
+                network.Since = std::min(network.Since, senders[last].Since);
+            }
+            network.Senders = std::span(senders).subspan(first, last - first);
+            networks.push_back(network);
+        }
+    };
+    group();
+    // As many /24s as one message of the longest fits in half the share, those who began to hold anything for it
+    // first, count as their own; all later /24s count as one, so that a crowd from ever more of them has no more than
+    // a room of honest players would.
+    constexpr std::uint32_t Crowd = ~std::uint32_t(0);
+    if (networks.size() > FirstNetworks) {
+        std::ranges::nth_element(networks, networks.begin() + FirstNetworks, {}, &Network::Since);
+        std::vector<std::uint32_t> later;
+        for (auto network = networks.begin() + FirstNetworks; network != networks.end(); ++network)
+            later.push_back(network->Senders.front().Network);
+        std::ranges::sort(later);
+        for (Sender& sender : senders)
+            if (std::ranges::binary_search(later, sender.Network))
+                sender.Network = Crowd;
+        group();
     }
     const double floor = double(Outbox::Cost(MaxMessageBytes));
-    const auto beyondFloor = std::ranges::count_if(networks, [&](const Network& n) { return double(n.Held) > floor; });
-    const double each = double(ShareBytes) / double(std::max<std::ptrdiff_t>(beyondFloor, 1));
+    std::size_t beyondFloor = 0;
+    double withinFloor = 0;
+    for (const Network& network : networks)
+        if (double(network.Held) > floor)
+            ++beyondFloor;
+        else
+            withinFloor += double(network.Held);
+    // What those within one message leave of the share: they are at most `FirstNetworks` and the crowd, so it is
+    // nearly half the share at least.
+    const double each = (double(ShareBytes) - withinFloor) / double(std::max<std::size_t>(beyondFloor, 1));
     const auto allowed = [&](Clock::time_point since) {
         return each * std::chrono::duration<double>(now - since) / std::chrono::duration<double>(HoldingPause);
     };
@@ -776,14 +807,14 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
         bool Cause = false; ///< The message's sender is of it, and beyond its own allowance or the one who answers.
     };
     std::optional<Beyond> over;
+    bool causeOver = false; ///< The message's sender is of a /24 beyond its allowance, or of the crowd beyond its.
     for (const Network& network : networks) {
-        Clock::time_point since = now;
+        const bool crowd = network.Senders.front().Network == Crowd;
         PeerId fastest = Gone, largest = Gone;
         double fastestPace = -1;
         std::size_t largestHeld = 0;
-        bool causeBeyond = false;
+        bool causeBeyond = false, hasCause = false;
         for (const Sender& sender : network.Senders) {
-            since = std::min(since, sender.Since);
             const double allowance = allowed(sender.Since);
             const double pace =
                 allowance > 0 ? double(sender.Held) / allowance : std::numeric_limits<double>::infinity();
@@ -792,23 +823,30 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
             if (pace > 1 && sender.Held > largestHeld)
                 std::tie(largest, largestHeld) = std::pair(sender.Who, sender.Held);
             causeBeyond |= sender.Who == cause && pace > 1;
+            hasCause |= sender.Who == cause;
         }
-        const double by = double(network.Held) - std::max(floor, allowed(since));
+        const double by = double(network.Held) - std::max(floor, allowed(network.Since));
+        causeOver |= hasCause && by > 0;
         if (by > 0 && (!over || by > over->By)) {
             const PeerId answers = largest != Gone ? largest : fastest;
-            over = Beyond{.By = by, .Held = network.Held, .Answers = answers, .Cause = causeBeyond || answers == cause};
+            // One of the crowd, who may be an honest sender who has been quiet, is refused only as the one it picks.
+            over = Beyond{.By = by,
+                          .Held = network.Held,
+                          .Answers = answers,
+                          .Cause = (causeBeyond && !crowd) || answers == cause};
         }
     }
     // The /24 beyond answers for what its sender would add if that sender too is beyond its own allowance or is the one
     // it would pick, whatever those who have gone left: the message is refused. Else the one it picks is let go, and
     // the message is taken. What the gone left is nobody's to answer for while the peer pauses, within twice its share,
-    // unless a /24 that is here and beyond its allowance holds more.
+    // unless a /24 that is here and beyond its allowance holds more. Beyond twice its share only those within their
+    // allowance are taken, and together they are within a share in a pause.
     const bool withinTwice = Account(peer) + cost <= 2 * Share();
-    if (over && over->Cause)
+    if ((over && over->Cause) || (!withinTwice && causeOver))
         return cause;
     if (over && (over->Held >= gone || !withinTwice))
         return over->Answers;
-    return gone > 0 && withinTwice ? Gone : peer;
+    return gone > 0 || !withinTwice ? Gone : peer;
 }
 
 void Transport::Doom(PeerId peer, DisconnectCause cause) {
