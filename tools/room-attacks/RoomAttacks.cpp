@@ -41,6 +41,7 @@ struct Options {
     int Share = 90;      ///< Of `neighbour`'s allowance, in percent.
     int Crowd = 0;       ///< Of `neighbour`, from other /24s.
     bool Apart = false;  ///< Whether `neighbour`'s first is of a /24 of its own.
+    bool HangUp = false; ///< Whether the passers-by hang up once the relay has their calls, rather than stay.
 };
 
 /// One player behind a socket of its own, which counts the honest partner's calls as they come.
@@ -509,7 +510,8 @@ std::uint32_t PasserAddress(int index, int perNetwork) {
 /// A room of `seats`: an honest reader who pauses and, in a room of more than two, its honest partner who calls every
 /// 100 ms; in a room of two the reader waits alone for someone to join. Many hostile players, each of its own address,
 /// come in turn while it pauses, as many at a time as there are free seats: each joins the room, sends `filling` bulky
-/// calls and leaves it again, but stays. Each causes only a little of what the reader holds; together they fill it.
+/// calls and leaves it again, but stays, or with `hang-up` hangs up once the relay has them, so that what it sent is of
+/// one who has gone. Each causes only a little of what the reader holds; together they fill it.
 int PassersBy(const Options& options, Wire::Address relay) {
     Table table(relay);
     const int seats = options.Seats;
@@ -562,6 +564,13 @@ int PassersBy(const Options& options, Wire::Address relay) {
                        });
             },
             500ms, &reader);
+        if (options.HangUp)
+            for (Player* passer : group)
+                if (!passer->Gone && !passer->Deaf) {
+                    passer->Socket->Disconnect(passer->Peer, DisconnectCause::Closed);
+                    passer->Socket->Flush();
+                    passer->Deaf = true;
+                }
     }
     const auto passedAt = Clock::now();
     if (partner)
@@ -760,6 +769,7 @@ int main(int argc, char** argv) {
     app.add_option("--share", options.Share, "Of the allowance that the neighbour sends, in percent")
         ->check(CLI::Range(1, 200));
     app.add_option("--crowd", options.Crowd, "Hostile players of neighbour from other /24s")->check(CLI::Range(0, 5));
+    app.add_flag("--hang-up", options.HangUp, "The passers-by hang up once the relay has their calls");
     app.add_flag("--apart", options.Apart, "The neighbour is of a /24 of its own");
     if (const std::optional<int> exit = ParseCommandLine(app, argc, argv))
         return *exit;
