@@ -182,11 +182,11 @@ Wire::ToRelay Move(int serial) {
     return Wire::Call{{0, 1}, "Move", {serial}};
 }
 
-/// For `Table::Until`: the partner's call, when one is due, one every 100 ms from `first`.
-std::function<bool()> CallsOf(Player& partner, Clock::time_point first, int& serial) {
-    return [&partner, first, &serial] {
-        if (!partner.Gone && Clock::now() >= first + serial * 100ms)
-            partner.Say(Move(++serial));
+/// For `Table::Until`: the partner's call, when one is due, one every 100 ms from `first`; none without a partner.
+std::function<bool()> CallsOf(Player* partner, Clock::time_point first, int& serial) {
+    return [partner, first, &serial] {
+        if (partner && !partner->Gone && Clock::now() >= first + serial * 100ms)
+            partner->Say(Move(++serial));
         return false;
     };
 }
@@ -539,11 +539,7 @@ int PassersBy(const Options& options, Wire::Address relay) {
     std::erase_if(passers, &Player::Gone);
     const auto start = Clock::now();
     int serial = 0;
-    const auto call = [&] {
-        if (partner && !partner->Gone && Clock::now() >= start + serial * 100ms)
-            partner->Say(Move(++serial));
-        return false;
-    };
+    const std::function<bool()> call = CallsOf(partner, start, serial);
     table.Until(call, 1s);
 
     const auto pauseAt = Clock::now();
@@ -704,7 +700,7 @@ int Neighbour(const Options& options, Wire::Address relay) {
         hostile.push_back(
             &table.Seat(fmt::format("Crowd{}", i), Wire::Loopback + 0x10000 * std::uint32_t(i) + 5, seats));
     int serial = 0;
-    const std::function<bool()> call = CallsOf(partner, Clock::now(), serial);
+    const std::function<bool()> call = CallsOf(&partner, Clock::now(), serial);
     table.Until(call, 1s);
     const auto pauseAt = Clock::now();
     const Wire::Bytes bulky = BulkyCall();
@@ -821,11 +817,7 @@ int Trickle(const Options& options, Wire::Address relay) {
     Player& hostile = table.Seat("Hostile", Wire::Loopback + 0x10005, seats);
     const auto start = Clock::now();
     int serial = 0;
-    const auto call = [&] {
-        if (partner && !partner->Gone && Clock::now() >= start + serial * 100ms)
-            partner->Say(Move(++serial));
-        return false;
-    };
+    const std::function<bool()> call = CallsOf(partner, start, serial);
     const Wire::Bytes smallest = Wire::Encode(Wire::ToRelay(Wire::Call{{0, 1}, "A", {}}));
     auto next = start;
     table.Until(
