@@ -65,6 +65,7 @@ struct Player final : Wire::PeerListener {
     Clock::time_point GoneAt;
     int Calls = 0;
     int OutOfOrder = 0;
+    long Received = 0;                          ///< Bytes of all the messages that came.
     std::optional<Clock::time_point> FirstLeft; ///< When word came that the room's first left it.
     std::vector<int> Left;                      ///< The actors of whom word came that they left.
     std::function<void(Player&)> OnIn;
@@ -97,6 +98,7 @@ struct Player final : Wire::PeerListener {
         OnIn(*this);
     }
     void OnMessage(Wire::PeerId, Wire::ByteView bytes) override {
+        Received += std::ssize(bytes);
         const std::optional<Wire::ToClient> message = Wire::DecodeToClient(bytes);
         if (message && std::holds_alternative<Wire::Joined>(*message)) {
             InRoom = true;
@@ -588,8 +590,8 @@ int PassersBy(const Options& options, Wire::Address relay) {
     fmt::print("{} passed by in {:.2f} s from {:.2f} s into the pause, the last {:.2f} s into it\n", passed,
                std::chrono::duration<double>(passedAt - pauseAt).count() - options.PushMs / 1000.0,
                options.PushMs / 1000.0, std::chrono::duration<double>(lastIn - pauseAt).count());
-    fmt::print("reader: {}; {} of {} calls of its partner, {} out of order\n", reader.Outcome(pauseAt), reader.Calls,
-               serial, reader.OutOfOrder);
+    fmt::print("reader: {}; {} of {} calls of its partner, {} out of order; {} bytes of messages in all\n",
+               reader.Outcome(pauseAt), reader.Calls, serial, reader.OutOfOrder, reader.Received);
     if (partner)
         fmt::print("partner: {}{}\n", partner->Outcome(pauseAt),
                    partner->FirstLeft
