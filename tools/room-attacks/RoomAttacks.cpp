@@ -8,8 +8,13 @@
 #include "support/UdpForwarder.h"
 
 #include <fmt/format.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
+#include <deque>
 #include <functional>
 #include <map>
 #include <span>
@@ -41,6 +46,9 @@ struct Options {
     int Share = 90;      ///< Of `neighbour`'s allowance, in percent.
     int Crowd = 0;       ///< Of `neighbour`, from other /24s.
     bool Apart = false;  ///< Whether `neighbour`'s first is of a /24 of its own.
+    bool HangUp = false; ///< Whether the passers-by hang up once the relay has their calls, rather than stay.
+    int DelayMs = 20;    ///< Of `trickle`'s reader's line, each way.
+    int TrickleMs = 20;  ///< How often `trickle`'s hostile player calls.
 };
 
 /// One player behind a socket of its own, which counts the honest partner's calls as they come.
@@ -57,6 +65,7 @@ struct Player final : Wire::PeerListener {
     Clock::time_point GoneAt;
     int Calls = 0;
     int OutOfOrder = 0;
+    long Received = 0;                          ///< Bytes of all the messages that came.
     std::optional<Clock::time_point> FirstLeft; ///< When word came that the room's first left it.
     std::vector<int> Left;                      ///< The actors of whom word came that they left.
     std::function<void(Player&)> OnIn;
@@ -89,6 +98,7 @@ struct Player final : Wire::PeerListener {
         OnIn(*this);
     }
     void OnMessage(Wire::PeerId, Wire::ByteView bytes) override {
+        Received += std::ssize(bytes);
         const std::optional<Wire::ToClient> message = Wire::DecodeToClient(bytes);
         if (message && std::holds_alternative<Wire::Joined>(*message)) {
             InRoom = true;
@@ -116,20 +126,23 @@ public:
     Table(Wire::Address relay) : Relay(relay), Version(fmt::format("room-attacks-{}", getpid())) {}
 
     /// In, with `patience`, and then into the one room, of `seats`, which the first to come makes.
-    Player& Add(std::string name, std::uint32_t from, int seats, int patience = 10, bool joins = true) {
+    Player& Add(std::string name, std::uint32_t from, int seats, int patience = 10, bool joins = true,
+                std::optional<Wire::Address> through = std::nullopt) {
         const bool first = Players.empty();
-        Players.push_back(std::make_unique<Player>(std::move(name), Relay, from, [=, this](Player& in) {
-            in.Say(Wire::Hello{Version, in.Name, patience});
-            if (first)
-                in.Say(Wire::CreateRoom{1, {seats, Where, {"a"}}});
-            else if (joins)
-                in.Say(Wire::JoinRandom{1, Where, seats});
-        }));
+        Players.push_back(
+            std::make_unique<Player>(std::move(name), through.value_or(Relay), from, [=, this](Player& in) {
+                in.Say(Wire::Hello{Version, in.Name, patience});
+                if (first)
+                    in.Say(Wire::CreateRoom{1, {seats, Where, {"a"}}});
+                else if (joins)
+                    in.Say(Wire::JoinRandom{1, Where, seats});
+            }));
         return *Players.back();
     }
     /// Adds one and waits until it is in the room.
-    Player& Seat(std::string name, std::uint32_t from, int seats, int patience = 10) {
-        Player& player = Add(std::move(name), from, seats, patience);
+    Player& Seat(std::string name, std::uint32_t from, int seats, int patience = 10,
+                 std::optional<Wire::Address> through = std::nullopt) {
+        Player& player = Add(std::move(name), from, seats, patience, true, through);
         Until([&] { return player.InRoom; }, 5s);
         return player;
     }
@@ -171,11 +184,11 @@ Wire::ToRelay Move(int serial) {
     return Wire::Call{{0, 1}, "Move", {serial}};
 }
 
-/// For `Table::Until`: the partner's call, when one is due, one every 100 ms from `first`.
-std::function<bool()> CallsOf(Player& partner, Clock::time_point first, int& serial) {
-    return [&partner, first, &serial] {
-        if (!partner.Gone && Clock::now() >= first + serial * 100ms)
-            partner.Say(Move(++serial));
+/// For `Table::Until`: the partner's call, when one is due, one every 100 ms from `first`; none without a partner.
+std::function<bool()> CallsOf(Player* partner, Clock::time_point first, int& serial) {
+    return [partner, first, &serial] {
+        if (partner && !partner->Gone && Clock::now() >= first + serial * 100ms)
+            partner->Say(Move(++serial));
         return false;
     };
 }
@@ -509,7 +522,8 @@ std::uint32_t PasserAddress(int index, int perNetwork) {
 /// A room of `seats`: an honest reader who pauses and, in a room of more than two, its honest partner who calls every
 /// 100 ms; in a room of two the reader waits alone for someone to join. Many hostile players, each of its own address,
 /// come in turn while it pauses, as many at a time as there are free seats: each joins the room, sends `filling` bulky
-/// calls and leaves it again, but stays. Each causes only a little of what the reader holds; together they fill it.
+/// calls and leaves it again, but stays, or with `hang-up` hangs up once the relay has them, so that what it sent is of
+/// one who has gone. Each causes only a little of what the reader holds; together they fill it.
 int PassersBy(const Options& options, Wire::Address relay) {
     Table table(relay);
     const int seats = options.Seats;
@@ -527,11 +541,7 @@ int PassersBy(const Options& options, Wire::Address relay) {
     std::erase_if(passers, &Player::Gone);
     const auto start = Clock::now();
     int serial = 0;
-    const auto call = [&] {
-        if (partner && !partner->Gone && Clock::now() >= start + serial * 100ms)
-            partner->Say(Move(++serial));
-        return false;
-    };
+    const std::function<bool()> call = CallsOf(partner, start, serial);
     table.Until(call, 1s);
 
     const auto pauseAt = Clock::now();
@@ -562,6 +572,13 @@ int PassersBy(const Options& options, Wire::Address relay) {
                        });
             },
             500ms, &reader);
+        if (options.HangUp)
+            for (Player* passer : group)
+                if (!passer->Gone && !passer->Deaf) {
+                    passer->Socket->Disconnect(passer->Peer, DisconnectCause::Closed);
+                    passer->Socket->Flush();
+                    passer->Deaf = true;
+                }
     }
     const auto passedAt = Clock::now();
     if (partner)
@@ -573,8 +590,8 @@ int PassersBy(const Options& options, Wire::Address relay) {
     fmt::print("{} passed by in {:.2f} s from {:.2f} s into the pause, the last {:.2f} s into it\n", passed,
                std::chrono::duration<double>(passedAt - pauseAt).count() - options.PushMs / 1000.0,
                options.PushMs / 1000.0, std::chrono::duration<double>(lastIn - pauseAt).count());
-    fmt::print("reader: {}; {} of {} calls of its partner, {} out of order\n", reader.Outcome(pauseAt), reader.Calls,
-               serial, reader.OutOfOrder);
+    fmt::print("reader: {}; {} of {} calls of its partner, {} out of order; {} bytes of messages in all\n",
+               reader.Outcome(pauseAt), reader.Calls, serial, reader.OutOfOrder, reader.Received);
     if (partner)
         fmt::print("partner: {}{}\n", partner->Outcome(pauseAt),
                    partner->FirstLeft
@@ -685,7 +702,7 @@ int Neighbour(const Options& options, Wire::Address relay) {
         hostile.push_back(
             &table.Seat(fmt::format("Crowd{}", i), Wire::Loopback + 0x10000 * std::uint32_t(i) + 5, seats));
     int serial = 0;
-    const std::function<bool()> call = CallsOf(partner, Clock::now(), serial);
+    const std::function<bool()> call = CallsOf(&partner, Clock::now(), serial);
     table.Until(call, 1s);
     const auto pauseAt = Clock::now();
     const Wire::Bytes bulky = BulkyCall();
@@ -715,6 +732,116 @@ int Neighbour(const Options& options, Wire::Address relay) {
     return 0;
 }
 
+/// A loopback UDP port that passes one caller's datagrams on to the relay and back, each `delay` late each way, as a
+/// line over a distance does.
+class DelayLine {
+public:
+    DelayLine(int relayPort, Clock::duration delay)
+        : Delay(delay), Near(Bound()), Far(Bound()), Relay{.sin_family = AF_INET,
+                                                           .sin_port = htons(std::uint16_t(relayPort)),
+                                                           .sin_addr = {htonl(INADDR_LOOPBACK)}} {
+        Worker = std::jthread([this](std::stop_token stop) { Run(stop); });
+    }
+    DelayLine(const DelayLine&) = delete;
+    ~DelayLine() {
+        Worker.request_stop();
+        Worker.join();
+        close(Near);
+        close(Far);
+    }
+    int Port() const {
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        getsockname(Near, reinterpret_cast<sockaddr*>(&address), &size);
+        return ntohs(address.sin_port);
+    }
+
+private:
+    struct Due {
+        Clock::time_point At;
+        bool ToRelay;
+        std::vector<std::uint8_t> Datagram;
+    };
+
+    static int Bound() {
+        const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        const sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        return socket;
+    }
+    void Run(const std::stop_token& stop) {
+        std::deque<Due> due;
+        std::optional<sockaddr_in> caller;
+        std::array<std::uint8_t, 4096> buffer{};
+        while (!stop.stop_requested()) {
+            std::array<pollfd, 2> sockets{pollfd{Near, POLLIN, 0}, pollfd{Far, POLLIN, 0}};
+            poll(sockets.data(), sockets.size(), 1);
+            for (const bool toRelay : {true, false}) {
+                sockaddr_in from{};
+                socklen_t size = sizeof from;
+                for (ssize_t got; (got = recvfrom(toRelay ? Near : Far, buffer.data(), buffer.size(), MSG_DONTWAIT,
+                                                  reinterpret_cast<sockaddr*>(&from), &size)) > 0;
+                     size = sizeof from) {
+                    if (toRelay)
+                        caller = from;
+                    due.push_back({Clock::now() + Delay, toRelay, {buffer.begin(), buffer.begin() + got}});
+                }
+            }
+            for (; !due.empty() && due.front().At <= Clock::now(); due.pop_front()) {
+                const Due& next = due.front();
+                if (!next.ToRelay && !caller)
+                    continue;
+                const sockaddr_in& to = next.ToRelay ? Relay : *caller;
+                sendto(next.ToRelay ? Far : Near, next.Datagram.data(), next.Datagram.size(), 0,
+                       reinterpret_cast<const sockaddr*>(&to), sizeof to);
+            }
+        }
+    }
+
+    Clock::duration Delay;
+    int Near;
+    int Far;
+    sockaddr_in Relay;
+    std::jthread Worker;
+};
+
+/// A room of three, or with `seats` 2 of two: an honest reader on a line `delay-ms` long each way, who reads
+/// throughout, in a room of three its honest partner who calls every 100 ms, and a hostile player of another /24 who,
+/// for `seconds`, sends the reader a small call every `trickle-ms`, oftener than a round trip of the reader's line, so
+/// that it always holds something for the reader; and then `filling` bulky calls at once.
+int Trickle(const Options& options, Wire::Address relay) {
+    DelayLine line(relay.Port, std::chrono::milliseconds(options.DelayMs));
+    const int seats = options.Seats > 2 ? 3 : 2;
+    Table table(relay);
+    Player& reader =
+        table.Seat("Reader", Wire::Loopback + 1, seats, options.Patience, Wire::Address{Wire::Loopback, line.Port()});
+    Player* partner = seats > 2 ? &table.Seat("Partner", Wire::Loopback + 2, seats) : nullptr;
+    Player& hostile = table.Seat("Hostile", Wire::Loopback + 0x10005, seats);
+    const auto start = Clock::now();
+    int serial = 0;
+    const std::function<bool()> call = CallsOf(partner, start, serial);
+    const Wire::Bytes smallest = Wire::Encode(Wire::ToRelay(Wire::Call{{0, 1}, "A", {}}));
+    auto next = start;
+    table.Until(
+        [&] {
+            if (Clock::now() >= next) {
+                hostile.SayAll(smallest, 1);
+                next += std::chrono::milliseconds(options.TrickleMs);
+            }
+            return call();
+        },
+        std::chrono::seconds(options.Seconds));
+    const auto burstAt = Clock::now();
+    hostile.SayAll(BulkyCall(), options.Filling);
+    table.Until(call, 3s);
+    fmt::print("reader: {}; {} of {} calls of its partner, {} out of order\n", reader.Outcome(burstAt), reader.Calls,
+               serial, reader.OutOfOrder);
+    if (partner)
+        PrintOutcomes({partner}, burstAt);
+    PrintOutcomes({&hostile}, burstAt);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -734,9 +861,11 @@ int main(int argc, char** argv) {
            "pauses nearly 10 s again and again, reading once between, beside a partner who calls; passers-by: many "
            "join a pausing reader's room in turn, each sends a little and leaves; sinks: many fill themselves with "
            "the smallest echoed calls and read nothing; neighbour: one of a partner's /24 sends a pausing reader "
-           "just less than its own allowance")
+           "just less than its own allowance; trickle: one keeps something of its own held for a reader on a long "
+           "line, "
+           "and then sends it a burst")
         ->check(CLI::IsMember({"room", "gone", "pair", "silent", "comers", "outweigh", "partner-leaves", "all-at-once",
-                               "taking-turns", "resting", "passers-by", "sinks", "neighbour"}));
+                               "taking-turns", "resting", "passers-by", "sinks", "neighbour", "trickle"}));
     app.add_option("--passers", options.Passers, "Hostile players of passers-by, or of sinks")
         ->check(CLI::Range(1, 4000));
     app.add_option("--seats", options.Seats, "Seats of the room of passers-by")
@@ -760,6 +889,10 @@ int main(int argc, char** argv) {
     app.add_option("--share", options.Share, "Of the allowance that the neighbour sends, in percent")
         ->check(CLI::Range(1, 200));
     app.add_option("--crowd", options.Crowd, "Hostile players of neighbour from other /24s")->check(CLI::Range(0, 5));
+    app.add_flag("--hang-up", options.HangUp, "The passers-by hang up once the relay has their calls");
+    app.add_option("--delay-ms", options.DelayMs, "Of trickle's reader's line, each way")->check(CLI::Range(0, 500));
+    app.add_option("--trickle-ms", options.TrickleMs, "How often trickle's hostile player calls")
+        ->check(CLI::Range(1, 1000));
     app.add_flag("--apart", options.Apart, "The neighbour is of a /24 of its own");
     if (const std::optional<int> exit = ParseCommandLine(app, argc, argv))
         return *exit;
@@ -776,7 +909,8 @@ int main(int argc, char** argv) {
                                                 {"sinks", Sinks},
                                                 {"passers-by", PassersBy},
                                                 {"partner-leaves", PartnerLeaves},
-                                                {"neighbour", Neighbour}};
+                                                {"neighbour", Neighbour},
+                                                {"trickle", Trickle}};
     if (const auto found = attacks.find(options.Attack); found != attacks.end())
         return found->second(options, relay);
     return InARoomOfEight(options, relay, options.Attack == "gone");
