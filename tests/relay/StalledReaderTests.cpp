@@ -296,6 +296,43 @@ TEST(StalledReader, OneWhoKeepsReadingIsNeverLetGoForABurstSentToIt) {
     }
 }
 
+// A reader on a long line always has something of a sender's in flight that it has yet to acknowledge, if the sender
+// calls oftener than the line's round trip. What the sender may send it is timed from the oldest of its calls still
+// held, not from when it first began to hold anything, so a burst beyond the reader's share after a long trickle costs
+// the sender its place, not the reader who has read throughout.
+TEST(StalledReader, OneWhoKeepsReadingIsNeverLetGoForABurstFromOneWhoHasAlwaysHeldSomethingForIt) {
+    RelayProcess relay;
+    UdpForwarder line(relay.Port());
+    line.Delay(20ms);
+    Player sender(relay.Port(), 1), reader(line.Port(), 1);
+    PairUp({&sender, &reader});
+    const auto read = [&](Clock::duration lasting, const std::function<void()>& each) {
+        for (const Clock::time_point end = Clock::now() + lasting; !reader.Dropped && Clock::now() < end;) {
+            sender.Poll();
+            reader.Poll();
+            each();
+            std::this_thread::sleep_for(1ms);
+        }
+    };
+    int serial = 0;
+    read(12s, [&, nextCall = Clock::now()]() mutable {
+        if (Clock::now() >= nextCall) {
+            sender.Send(Step(++serial));
+            nextCall += 10ms;
+        }
+    });
+    // More than the share, and less than what a share in a pause would allow over all the trickle.
+    const int burst = int(Transport::ShareBytes * 5 / 4 / CostOf(LargestCall(serial)));
+    for (int call = 0; call < burst; ++call)
+        sender.Send(LargestCall(++serial));
+    read(3s, [] {});
+
+    EXPECT_FALSE(reader.Dropped) << "cause " << int(reader.Cause);
+    EXPECT_TRUE(sender.Dropped && sender.Cause == DisconnectCause::TooManyMessages)
+        << int(sender.Cause) << ", " << reader.Calls << " of " << serial << " calls, " << burst << " at once";
+    EXPECT_TRUE(reader.InOrder);
+}
+
 /// Calls every 100 ms, as a game makes them, while the partner reads; with a pause of its own reading if asked.
 void CallAndRead(Player& caller, Player& partner, Clock::duration lasting, std::function<bool()> done = {},
                  std::optional<Clock::duration> pauseAt = {}) {

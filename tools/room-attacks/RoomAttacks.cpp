@@ -8,13 +8,8 @@
 #include "support/UdpForwarder.h"
 
 #include <fmt/format.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
-#include <array>
-#include <deque>
 #include <functional>
 #include <map>
 #include <span>
@@ -732,85 +727,13 @@ int Neighbour(const Options& options, Wire::Address relay) {
     return 0;
 }
 
-/// A loopback UDP port that passes one caller's datagrams on to the relay and back, each `delay` late each way, as a
-/// line over a distance does.
-class DelayLine {
-public:
-    DelayLine(int relayPort, Clock::duration delay)
-        : Delay(delay), Near(Bound()), Far(Bound()), Relay{.sin_family = AF_INET,
-                                                           .sin_port = htons(std::uint16_t(relayPort)),
-                                                           .sin_addr = {htonl(INADDR_LOOPBACK)}} {
-        Worker = std::jthread([this](std::stop_token stop) { Run(stop); });
-    }
-    DelayLine(const DelayLine&) = delete;
-    ~DelayLine() {
-        Worker.request_stop();
-        Worker.join();
-        close(Near);
-        close(Far);
-    }
-    int Port() const {
-        sockaddr_in address{};
-        socklen_t size = sizeof address;
-        getsockname(Near, reinterpret_cast<sockaddr*>(&address), &size);
-        return ntohs(address.sin_port);
-    }
-
-private:
-    struct Due {
-        Clock::time_point At;
-        bool ToRelay;
-        std::vector<std::uint8_t> Datagram;
-    };
-
-    static int Bound() {
-        const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        const sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-        return socket;
-    }
-    void Run(const std::stop_token& stop) {
-        std::deque<Due> due;
-        std::optional<sockaddr_in> caller;
-        std::array<std::uint8_t, 4096> buffer{};
-        while (!stop.stop_requested()) {
-            std::array<pollfd, 2> sockets{pollfd{Near, POLLIN, 0}, pollfd{Far, POLLIN, 0}};
-            poll(sockets.data(), sockets.size(), 1);
-            for (const bool toRelay : {true, false}) {
-                sockaddr_in from{};
-                socklen_t size = sizeof from;
-                for (ssize_t got; (got = recvfrom(toRelay ? Near : Far, buffer.data(), buffer.size(), MSG_DONTWAIT,
-                                                  reinterpret_cast<sockaddr*>(&from), &size)) > 0;
-                     size = sizeof from) {
-                    if (toRelay)
-                        caller = from;
-                    due.push_back({Clock::now() + Delay, toRelay, {buffer.begin(), buffer.begin() + got}});
-                }
-            }
-            for (; !due.empty() && due.front().At <= Clock::now(); due.pop_front()) {
-                const Due& next = due.front();
-                if (!next.ToRelay && !caller)
-                    continue;
-                const sockaddr_in& to = next.ToRelay ? Relay : *caller;
-                sendto(next.ToRelay ? Far : Near, next.Datagram.data(), next.Datagram.size(), 0,
-                       reinterpret_cast<const sockaddr*>(&to), sizeof to);
-            }
-        }
-    }
-
-    Clock::duration Delay;
-    int Near;
-    int Far;
-    sockaddr_in Relay;
-    std::jthread Worker;
-};
-
 /// A room of three, or with `seats` 2 of two: an honest reader on a line `delay-ms` long each way, who reads
 /// throughout, in a room of three its honest partner who calls every 100 ms, and a hostile player of another /24 who,
 /// for `seconds`, sends the reader a small call every `trickle-ms`, oftener than a round trip of the reader's line, so
 /// that it always holds something for the reader; and then `filling` bulky calls at once.
 int Trickle(const Options& options, Wire::Address relay) {
-    DelayLine line(relay.Port, std::chrono::milliseconds(options.DelayMs));
+    UdpForwarder line(relay.Port);
+    line.Delay(std::chrono::milliseconds(options.DelayMs));
     const int seats = options.Seats > 2 ? 3 : 2;
     Table table(relay);
     Player& reader =

@@ -734,17 +734,20 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
     std::vector<Sender> senders;
     std::size_t gone = 0;
     bool counted = false;
-    Outgoing.ForEachCause(peer, [&](std::optional<PeerId> who, std::size_t held, Clock::time_point since) {
-        // One who is going is gone already.
-        if (!who || Watches[*who].Doomed)
-            gone += held;
-        else if (*who != peer)
-            senders.push_back({.Network = NetworkOf(ntohl(Host.peers[*who].address.host)),
-                               .Who = *who,
-                               .Held = held + (*who == cause ? cost : 0),
-                               .Since = since});
-        counted |= who == cause;
-    });
+    Outgoing.ForEachCause(
+        peer, [&](std::optional<PeerId> who, std::uint32_t from, std::size_t held, Clock::time_point since) {
+            // One who is going is gone already. What those who have gone left stays their /24's, which answers for it
+            // by those of it who are here.
+            const bool here = who && !Watches[*who].Doomed;
+            if (!here)
+                gone += held;
+            if (who != peer)
+                senders.push_back({.Network = NetworkOf(from),
+                                   .Who = here ? *who : Gone,
+                                   .Held = held + (here && *who == cause ? cost : 0),
+                                   .Since = since});
+            counted |= who == cause;
+        });
     const Clock::time_point now = Clock::now();
     if (!counted && cause != peer)
         senders.push_back(
@@ -765,7 +768,9 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
                 network.Since = std::min(network.Since, senders[last].Since);
             }
             network.Senders = std::span(senders).subspan(first, last - first);
-            networks.push_back(network);
+            // A /24 of which nobody is here cannot answer; what it left is the gone's.
+            if (std::ranges::any_of(network.Senders, [](const Sender& sender) { return sender.Who != Gone; }))
+                networks.push_back(network);
         }
     };
     group();
@@ -807,7 +812,8 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
         bool Cause = false; ///< The message's sender is of it, and beyond its own allowance or the one who answers.
     };
     std::optional<Beyond> over;
-    bool causeOver = false; ///< The message's sender is of a /24 beyond its allowance, or of the crowd beyond its.
+    std::size_t goneHere = 0; ///< What those who have gone left of /24s that are here.
+    bool causeOver = false;   ///< The message's sender is of a /24 beyond its allowance, or of the crowd beyond its.
     for (const Network& network : networks) {
         const bool crowd = network.Senders.front().Network == Crowd;
         PeerId fastest = Gone, largest = Gone;
@@ -815,6 +821,10 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
         std::size_t largestHeld = 0;
         bool causeBeyond = false, hasCause = false;
         for (const Sender& sender : network.Senders) {
+            if (sender.Who == Gone) {
+                goneHere += sender.Held;
+                continue;
+            }
             const double allowance = allowed(sender.Since);
             const double pace =
                 allowance > 0 ? double(sender.Held) / allowance : std::numeric_limits<double>::infinity();
@@ -844,7 +854,7 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
     const bool withinTwice = Account(peer) + cost <= 2 * Share();
     if ((over && over->Cause) || (!withinTwice && causeOver))
         return cause;
-    if (over && (over->Held >= gone || !withinTwice))
+    if (over && (over->Held >= gone - goneHere || !withinTwice))
         return over->Answers;
     return gone > 0 || !withinTwice ? Gone : peer;
 }
