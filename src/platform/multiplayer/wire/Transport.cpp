@@ -719,13 +719,12 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
     const PeerId most = Answerable(peer, cost, cause);
     if (most == peer || !Pausing(peer))
         return peer;
-    // While it pauses, its senders are weighed by /24. Those of one /24 may always hold one message of the longest for
-    // it; the n /24s who hold more share what is left of its share: each may together have sent it that over n for
-    // each pause since the first of them last began to hold anything for it, or since the oldest message still held
-    // for it if that is later: one who always has something in flight over a long line earns nothing while the peer
-    // reads. So what those beyond one message may hold stays within the share: neither a crowd of connections, nor
-    // one who comes late and sends at once, nor a few who each pace themselves just within what one alone might send,
-    // fits within the allowance of one who has sent at an honest rate all along.
+    // While it pauses, its senders are weighed by /24, and what those who have gone left stays their /24's. Each /24
+    // may always hold one message of the longest for it, and send at its fair part of the rest of its share in a
+    // pause (below). So all together may not send it more than its share in a pause: neither a crowd of connections
+    // or of /24s, nor one who comes late and sends at once, nor a few who each pace themselves just within what one
+    // alone might send, fits within the allowance of one who has sent at an honest rate all along, and an honest
+    // sender keeps its part however many others hold a little.
     struct Sender {
         std::uint32_t Network = 0;
         PeerId Who = Gone;
@@ -756,6 +755,7 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
     struct Network {
         std::span<const Sender> Senders;
         std::size_t Held = 0;
+        std::size_t Present = 0; ///< What those of it who are here hold.
         Clock::time_point Since;
     };
     std::vector<Network> networks;
@@ -766,18 +766,17 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
             Network network{.Since = now};
             for (last = first; last < senders.size() && senders[last].Network == senders[first].Network; ++last) {
                 network.Held += senders[last].Held;
+                network.Present += senders[last].Who != Gone ? senders[last].Held : 0;
                 network.Since = std::min(network.Since, senders[last].Since);
             }
             network.Senders = std::span(senders).subspan(first, last - first);
-            // A /24 of which nobody is here cannot answer; what it left is the gone's.
-            if (std::ranges::any_of(network.Senders, [](const Sender& sender) { return sender.Who != Gone; }))
-                networks.push_back(network);
+            networks.push_back(network);
         }
     };
     group();
     // As many /24s as one message of the longest fits in half the share, those who last began to hold anything for
-    // it first, count as their own; all later /24s count as one, so that a crowd from ever more of them has no more
-    // than a room of honest players would.
+    // it first, whether any of them is here still or not, count as their own; all later /24s count as one, so that a
+    // crowd from ever more of them, staying or going, has no more than a room of honest players would.
     constexpr std::uint32_t Crowd = ~std::uint32_t(0);
     if (networks.size() > FirstNetworks) {
         std::ranges::nth_element(networks, networks.begin() + FirstNetworks, {}, &Network::Since);
@@ -790,33 +789,52 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
                 sender.Network = Crowd;
         group();
     }
+    // A /24 of which nobody is here cannot answer, and what it left is the gone's.
+    std::erase_if(networks, [](const Network& network) {
+        return std::ranges::none_of(network.Senders, [](const Sender& sender) { return sender.Who != Gone; });
+    });
+    // What the gone left is not what those of their /24 who are here send, so it is weighed apart: it waits within
+    // twice the share, unless one of the /24 who is here is beyond its own allowance.
+    // Each /24 may send at its fair part of a share in a pause: what those within one message hold is theirs, and of
+    // the rest of the share, those who send slower than an equal part of what is left keep all they send, and the
+    // others divide what remains. It is timed from when each began to hold anything for the peer, or from the oldest
+    // message held for the peer if that is later, so one who has always had something in flight on a long line earned
+    // nothing while the peer read. So all together may not send more than the share in a pause, and a /24 keeps its
+    // part however many others hold a little.
     const double floor = double(Outbox::Cost(MaxMessageBytes));
-    std::size_t beyondFloor = 0;
-    double withinFloor = 0;
-    for (const Network& network : networks)
-        if (double(network.Held) > floor)
-            ++beyondFloor;
-        else
-            withinFloor += double(network.Held);
-    // What those within one message leave of the share: they are at most `FirstNetworks` and the crowd, so it is
-    // nearly half the share at least.
-    const double each = (double(ShareBytes) - withinFloor) / double(std::max<std::size_t>(beyondFloor, 1));
     const Clock::time_point paused = Outgoing.HeldSince(peer).value_or(now);
-    const auto allowed = [&](Clock::time_point since) {
-        return each * std::chrono::duration<double>(now - std::max(since, paused)) /
-               std::chrono::duration<double>(HoldingPause);
+    const auto age = [&](Clock::time_point since) {
+        return std::chrono::duration<double>(now - std::max(since, paused)).count();
     };
+    double left = double(ShareBytes) / std::chrono::duration<double>(HoldingPause).count();
+    std::vector<double> rates;
+    for (const Network& network : networks)
+        if (double(network.Present) <= floor)
+            left -= double(network.Present) / std::chrono::duration<double>(HoldingPause).count();
+        else
+            rates.push_back(double(network.Present) / age(network.Since));
+    std::ranges::sort(rates);
+    // Where all who send more than one message are within their parts, what is left may go to any one of them.
+    std::optional<double> fair;
+    for (std::size_t next = 0; next < rates.size() && !fair; ++next)
+        if (const double equal = left / double(rates.size() - next); rates[next] > equal)
+            fair = equal;
+        else
+            left -= rates[next];
+    if (!fair)
+        fair = std::max(rates.empty() ? 0.0 : rates.back(), left);
+    const auto allowed = [&](Clock::time_point since) { return *fair * age(since); };
     // The /24 most beyond its allowance, and who of it answers: the one of it beyond its own allowance who holds most,
     // or else the one who sent fastest for it.
     struct Beyond {
         double By = 0;
         std::size_t Held = 0;
         PeerId Answers = Gone;
-        bool Cause = false; ///< The message's sender is of it, and beyond its own allowance or the one who answers.
+        bool Cause = false;    ///< The message's sender is of it, and beyond its own allowance or the one who answers.
+        bool HasCause = false; ///< The message's sender is of it.
     };
     std::optional<Beyond> over;
     std::size_t goneHere = 0; ///< What those who have gone left of /24s that are here.
-    bool causeOver = false;   ///< The message's sender is of a /24 beyond its allowance, or of the crowd beyond its.
     for (const Network& network : networks) {
         const bool crowd = network.Senders.front().Network == Crowd;
         PeerId fastest = Gone, largest = Gone;
@@ -838,24 +856,27 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
             causeBeyond |= sender.Who == cause && pace > 1;
             hasCause |= sender.Who == cause;
         }
-        const double by = double(network.Held) - std::max(floor, allowed(network.Since));
-        causeOver |= hasCause && by > 0;
-        if (by > 0 && (!over || by > over->By)) {
+        const double allowance = std::max(floor, allowed(network.Since));
+        const double by = double(network.Held) - allowance;
+        // Those here answer for what those of their /24 who have gone left only by one who is beyond its own allowance.
+        const bool presentBeyond = double(network.Present) > allowance;
+        if (by > 0 && (largest != Gone || presentBeyond) && (!over || by > over->By)) {
             const PeerId answers = largest != Gone ? largest : fastest;
             // One of the crowd, who may be an honest sender who has been quiet, is refused only as the one it picks.
             over = Beyond{.By = by,
                           .Held = network.Held,
                           .Answers = answers,
-                          .Cause = (causeBeyond && !crowd) || answers == cause};
+                          .Cause = (causeBeyond && !crowd) || answers == cause,
+                          .HasCause = hasCause};
         }
     }
     // The /24 beyond answers for what its sender would add if that sender too is beyond its own allowance or is the one
     // it would pick, whatever those who have gone left: the message is refused. Else the one it picks is let go, and
     // the message is taken. What the gone left is nobody's to answer for while the peer pauses, within twice its share,
-    // unless a /24 that is here and beyond its allowance holds more. Beyond twice its share only those within their
-    // allowance are taken, and together they are within a share in a pause.
+    // unless a /24 that is here and beyond its allowance holds more. Beyond twice its share, one of the /24 most beyond
+    // is refused, and any other's message costs it one of its own.
     const bool withinTwice = Account(peer) + cost <= 2 * Share();
-    if ((over && over->Cause) || (!withinTwice && causeOver))
+    if (over && (over->Cause || (!withinTwice && over->HasCause)))
         return cause;
     if (over && (over->Held >= gone - goneHere || !withinTwice))
         return over->Answers;
