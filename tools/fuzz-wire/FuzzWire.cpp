@@ -38,6 +38,23 @@ void CheckStable(const std::optional<Message>& message, std::optional<Message> (
     Require(again && Wire::Encode(*again) == bytes);
 }
 
+/// What the relay passes on of a message it read is what stamping it and writing it anew would give.
+void CheckStamped(Wire::ByteView bytes) {
+    bool asItCame = false;
+    std::optional<Wire::ToRelay> message = Wire::DecodeToRelay(bytes, asItCame);
+    if (!message)
+        return;
+    std::visit(
+        [&](auto& body) {
+            using Message = std::decay_t<decltype(body)>;
+            if constexpr (requires { Wire::ToClient(Wire::Stamped<Message>{}); }) {
+                Require(Wire::EncodeStamped(7, body, bytes, asItCame) ==
+                        Wire::Encode(Wire::ToClient(Wire::Stamped<Message>{7, body})));
+            }
+        },
+        *message);
+}
+
 /// What is read of a datagram of the handshake writes back as the same.
 void CheckHandshake(Wire::ByteView bytes) {
     if (const auto connect = Wire::Handshake::ReadConnect(bytes)) {
@@ -297,6 +314,7 @@ public:
         }
         default:
             CheckStable(Wire::DecodeToRelay(bytes), Wire::DecodeToRelay);
+            CheckStamped(bytes);
             return Server.OnMessage(peer, bytes);
         }
     }

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace Wire {
 namespace {
@@ -59,6 +60,8 @@ public:
     explicit Reader(ByteView bytes) : Rest(bytes) {}
 
     bool ReadAll() const { return !Failed && Rest.empty(); }
+    /// Whether every text it read stood clean.
+    bool AsItCame() const { return Untouched; }
 
     Reader& operator()(bool& value) {
         value = Count(1);
@@ -80,6 +83,8 @@ public:
     Reader& operator()(std::string& text) {
         const ByteView bytes = Take(Count(UINT8_MAX));
         text = CleanText({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+        // What is cleaned is only ever cut.
+        Untouched = Untouched && text.size() == bytes.size();
         return *this;
     }
 
@@ -131,6 +136,7 @@ private:
 
     ByteView Rest;
     bool Failed = false;
+    bool Untouched = true;
 };
 
 template <class Message>
@@ -143,10 +149,12 @@ Bytes Write(Message& message) {
 }
 
 template <class Message>
-std::optional<Message> Read(ByteView bytes) {
+std::optional<Message> Read(ByteView bytes, bool& asItCame) {
     std::optional<Message> message(std::in_place);
-    if (!Reader(bytes)(*message).ReadAll())
+    Reader reader(bytes);
+    if (!reader(*message).ReadAll())
         message.reset();
+    asItCame = reader.AsItCame();
     return message;
 }
 
@@ -186,12 +194,38 @@ Bytes Encode(ToClient message) {
 }
 
 std::optional<ToRelay> DecodeToRelay(ByteView bytes) {
-    return Read<ToRelay>(bytes);
+    bool asItCame = false;
+    return Read<ToRelay>(bytes, asItCame);
 }
 
 std::optional<ToClient> DecodeToClient(ByteView bytes) {
-    return Read<ToClient>(bytes);
+    bool asItCame = false;
+    return Read<ToClient>(bytes, asItCame);
 }
+
+std::optional<ToRelay> DecodeToRelay(ByteView bytes, bool& asItCame) {
+    return Read<ToRelay>(bytes, asItCame);
+}
+
+template <class Message>
+Bytes EncodeStamped(int sender, Message message, ByteView came, bool asItCame) {
+    if (!asItCame || came.empty())
+        return Encode(ToClient(Stamped<Message>{sender, std::move(message)}));
+    // Its own kind, the sender, and then the body as it came after the kind it had.
+    static const std::size_t kind = ToClient(std::in_place_type<Stamped<Message>>).index();
+    Bytes bytes(came.size() + sizeof(std::uint32_t));
+    bytes[0] = std::uint8_t(kind);
+    for (std::size_t at = 0; at < sizeof(std::uint32_t); ++at)
+        bytes[1 + at] = std::uint8_t(std::uint32_t(sender) >> (8 * at));
+    std::memcpy(bytes.data() + 1 + sizeof(std::uint32_t), came.data() + 1, came.size() - 1);
+    return bytes;
+}
+
+template Bytes EncodeStamped(int, Call, ByteView, bool);
+template Bytes EncodeStamped(int, Spawn, ByteView, bool);
+template Bytes EncodeStamped(int, Despawn, ByteView, bool);
+template Bytes EncodeStamped(int, Stream, ByteView, bool);
+template Bytes EncodeStamped(int, Rename, ByteView, bool);
 
 std::string CleanText(std::string_view text) {
     // Most texts are clean as they stand, and are taken whole.
