@@ -66,7 +66,7 @@ void Relay::OnMessage(Wire::PeerId peer, Wire::ByteView bytes) {
     client.Sayable = std::min(client.Sayable + SayablePerByte * std::ssize(bytes), MostSayable);
 
     bool asItCame = false;
-    std::optional<Wire::ToRelay> message = Wire::DecodeToRelay(bytes, asItCame);
+    std::optional<Wire::ToRelay> message = Wire::DecodeToPass(bytes, asItCame);
     Arriving = {bytes, asItCame};
     if (message && client.Greeted != std::holds_alternative<Wire::Hello>(*message))
         std::visit([&](auto& body) { Handle(client, body); }, *message);

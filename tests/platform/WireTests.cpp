@@ -89,17 +89,24 @@ TEST(Wire, APassedMessageIsStampedAsIfWrittenAnew) {
     };
     for (const auto& [bytes, clean] : cases) {
         bool asItCame = !clean;
-        std::optional<ToRelay> message = DecodeToRelay(bytes, asItCame);
-        ASSERT_TRUE(message) << &bytes - &cases[0].first;
+        std::optional<ToRelay> passed = DecodeToPass(bytes, asItCame);
+        const std::optional<ToRelay> message = DecodeToRelay(bytes);
+        ASSERT_TRUE(passed && message) << &bytes - &cases[0].first;
+        ASSERT_EQ(passed->index(), message->index());
         EXPECT_EQ(asItCame, clean) << message->index();
         std::visit(
             [&](auto& body) {
                 using Message = std::decay_t<decltype(body)>;
                 if constexpr (requires { ToClient(Stamped<Message>{}); }) {
-                    EXPECT_EQ(EncodeStamped(5, body, bytes, asItCame), Encode(ToClient(Stamped<Message>{5, body})))
+                    EXPECT_EQ(EncodeStamped(5, std::get<Message>(*passed), bytes, asItCame),
+                              Encode(ToClient(Stamped<Message>{5, body})))
                         << message->index();
                 }
             },
             *message);
     }
+    // What it does not pass on as it came it reads whole.
+    bool asItCame = true;
+    EXPECT_EQ(std::get<Rename>(DecodeToPass(cases[5].first, asItCame).value()).Name.substr(0, 6), "Bo[2Jb");
+    EXPECT_FALSE(DecodeToPass(ByteView(cases[0].first).first(cases[0].first.size() - 1), asItCame));
 }

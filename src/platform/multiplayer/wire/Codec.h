@@ -22,7 +22,9 @@ Bytes Encode(ToClient message);
 std::optional<ToRelay> DecodeToRelay(ByteView bytes);
 std::optional<ToClient> DecodeToClient(ByteView bytes);
 /// As `DecodeToRelay`, and whether every text stood clean as it came, so that the message encodes again as `bytes`.
-std::optional<ToRelay> DecodeToRelay(ByteView bytes, bool& asItCame);
+/// Where it did, the texts of a message that the relay only passes on (a call, a spawn or a stream) are checked but
+/// left empty: it is passed on as it came (`EncodeStamped`).
+std::optional<ToRelay> DecodeToPass(ByteView bytes, bool& asItCame);
 
 /// A player's message, which came as `came`, stamped with its sender for the others: the same as encoding the
 /// `Stamped` message, but what came as it is to be written is taken as it stands, and not written anew.
