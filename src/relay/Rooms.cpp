@@ -43,6 +43,13 @@ bool Rooms::Order::operator()(const Wire::Property& left, const Wire::Property& 
         left.Content);
 }
 
+std::size_t Rooms::HashOfWanted::operator()(const Wanted& wanted) const {
+    std::size_t hash = 0;
+    for (const int number : wanted)
+        hash = hash * 1'000'003 ^ std::hash<int>()(number);
+    return hash;
+}
+
 Room& Rooms::Create(const std::string& gameVersion, Wire::RoomOptions options) {
     ++LastNumber;
     return All[LastNumber] = {.Number = LastNumber, .GameVersion = gameVersion, .Options = std::move(options)};
