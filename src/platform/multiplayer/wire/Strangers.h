@@ -190,7 +190,7 @@ private:
     Clock::duration Finishing;
     /// Until when those that gave way wait, by port, or by address with `WholeAddress` set. One entry for each that
     /// gave way during the last `Wait`, and never more than `MostWaiting`.
-    std::map<std::uint64_t, Clock::time_point> Waiting;
+    std::unordered_map<std::uint64_t, Clock::time_point> Waiting;
     /// The same, in the order they were set, which is the order they end in; one that was set again since is passed
     /// over.
     std::deque<std::pair<Clock::time_point, std::uint64_t>> Ending;
