@@ -296,6 +296,43 @@ TEST(StalledReader, OneWhoKeepsReadingIsNeverLetGoForABurstSentToIt) {
     }
 }
 
+// A reader on a long line always has something of a sender's in flight that it has yet to acknowledge, if the sender
+// calls oftener than the line's round trip. What the sender may send it is timed from the oldest of its calls still
+// held, not from when it first began to hold anything, so a burst beyond the reader's share after a long trickle costs
+// the sender its place, not the reader who has read throughout.
+TEST(StalledReader, OneWhoKeepsReadingIsNeverLetGoForABurstFromOneWhoHasAlwaysHeldSomethingForIt) {
+    RelayProcess relay;
+    UdpForwarder line(relay.Port());
+    line.Delay(20ms);
+    Player sender(relay.Port(), 1), reader(line.Port(), 1);
+    PairUp({&sender, &reader});
+    const auto read = [&](Clock::duration lasting, const std::function<void()>& each) {
+        for (const Clock::time_point end = Clock::now() + lasting; !reader.Dropped && Clock::now() < end;) {
+            sender.Poll();
+            reader.Poll();
+            each();
+            std::this_thread::sleep_for(1ms);
+        }
+    };
+    int serial = 0;
+    read(12s, [&, nextCall = Clock::now()]() mutable {
+        if (Clock::now() >= nextCall) {
+            sender.Send(Step(++serial));
+            nextCall += 10ms;
+        }
+    });
+    // More than the share, and less than what a share in a pause would allow over all the trickle.
+    const int burst = int(Transport::ShareBytes * 5 / 4 / CostOf(LargestCall(serial)));
+    for (int call = 0; call < burst; ++call)
+        sender.Send(LargestCall(++serial));
+    read(3s, [] {});
+
+    EXPECT_FALSE(reader.Dropped) << "cause " << int(reader.Cause);
+    EXPECT_TRUE(sender.Dropped && sender.Cause == DisconnectCause::TooManyMessages)
+        << int(sender.Cause) << ", " << reader.Calls << " of " << serial << " calls, " << burst << " at once";
+    EXPECT_TRUE(reader.InOrder);
+}
+
 /// Calls every 100 ms, as a game makes them, while the partner reads; with a pause of its own reading if asked.
 void CallAndRead(Player& caller, Player& partner, Clock::duration lasting, std::function<bool()> done = {},
                  std::optional<Clock::duration> pauseAt = {}) {
@@ -568,13 +605,26 @@ protected:
     Player& Partner = Room.Partner();
 };
 
-// An honest reader pauses beside its partner, in a room of eight. A crowd from a few /24s passes through the room, six
-// at a time, each sending the reader one bulky call, far less than the partner has sent meanwhile: together they fill
-// it, but they count as the /24s they come from, and those answer for it.
-TEST_F(HonestPairInARoom, APausingReaderKeepsItsPlaceWhenACrowdPassesThroughItsRoom) {
+/// Passers-by from this many /24s, none of them the partner's.
+struct Passing {
+    std::string_view Name;
+    int Networks;
+};
+
+void PrintTo(const Passing& passing, std::ostream* out) {
+    *out << passing.Name;
+}
+
+class PassersBy : public HonestPairInARoom, public testing::WithParamInterface<Passing> {};
+
+// An honest reader pauses beside its partner, in a room of eight. A crowd passes through the room, six at a time, each
+// sending the reader one bulky call, far less than the partner has sent meanwhile: together they fill it. They count as
+// the /24s they come from, and all /24s but the first few as one, and those answer for it.
+TEST_P(PassersBy, APausingReaderKeepsItsPlaceWhenACrowdPassesThroughItsRoom) {
     std::vector<std::unique_ptr<Player>> passers;
     const Clock::time_point pauseAt = Room.Pause();
-    constexpr int networks = 5, seats = MaxRoomSize - 2;
+    const int networks = GetParam().Networks;
+    constexpr int seats = MaxRoomSize - 2;
     for (int passer = 0; Clock::now() < pauseAt + 1200ms && passer < 150; passer += seats) {
         std::vector<Player*> coming;
         for (int next = passer; next < passer + seats; ++next) {
@@ -612,38 +662,82 @@ TEST_F(HonestPairInARoom, APausingReaderKeepsItsPlaceWhenACrowdPassesThroughItsR
     EXPECT_TRUE(Reader.InOrder);
 }
 
+INSTANTIATE_TEST_SUITE_P(Crowds, PassersBy,
+                         testing::Values(Passing{"from five /24s", 5}, Passing{"each from a /24 of its own", 150}));
+
+/// Hostile players, one at each of `addresses`, who join the honest pair's room. As the reader's pause begins each
+/// sends it a bulky call, and then more, each paced at `fraction` of what one alone may send it in a pause, until
+/// `pauseFor` has passed or one of the room has been let go. How many calls they sent.
+int PaceJustWithinWhatOneMaySend(RoomOfEight& room, int port, const std::vector<std::uint32_t>& addresses,
+                                 double fraction, Clock::duration pauseFor,
+                                 std::vector<std::unique_ptr<Player>>& hostiles) {
+    for (const std::uint32_t address : addresses)
+        hostiles.push_back(std::make_unique<Player>(port, 1, MaxPatienceSeconds, MaxRoomSize, address));
+    const auto poll = [&] {
+        for (const auto& hostile : hostiles)
+            hostile->Poll();
+    };
+    room.Until(
+        [&] {
+            poll();
+            return std::ranges::all_of(hostiles, [](const auto& hostile) { return hostile->Actor != 0; });
+        },
+        2s);
+    EXPECT_TRUE(std::ranges::all_of(hostiles, [](const auto& hostile) { return hostile->Actor != 0; }));
+    const std::size_t bulky = CostOf(BulkyCall());
+    const Clock::time_point pauseAt = room.Pause();
+    int each = 0;
+    room.Until(
+        [&] {
+            poll();
+            const double allowed = double(Transport::ShareBytes) *
+                                   std::chrono::duration<double>(Clock::now() - pauseAt) /
+                                   std::chrono::duration<double>(Transport::HoldingPause);
+            if (each == 0 || double((each + 1) * bulky) <= fraction * allowed) {
+                ++each;
+                for (const auto& hostile : hostiles)
+                    if (!hostile->Dropped)
+                        hostile->Send(BulkyCall(each));
+            }
+            return room.Partner().Dropped || room.Reader().Dropped ||
+                   std::ranges::any_of(hostiles, [](const auto& hostile) { return hostile->Dropped; });
+        },
+        pauseAt + pauseFor - Clock::now());
+    room.Resume();
+    room.For(500ms);
+    return each * int(hostiles.size());
+}
+
 // An honest reader pauses nearly as long as a pause may last, beside its partner. A hostile player of the partner's /24
 // sends it a call as the pause begins and then paces itself just within its own allowance: together the two fill it.
 // The hostile, who sent faster for its time, answers; its neighbour does not.
 TEST_F(HonestPairInARoom, APausingReadersPartnerKeepsItsPlaceBesideANeighbourWhoPacesItselfJustWithinItsAllowance) {
-    Player hostile(Relay.Port(), 1, MaxPatienceSeconds, MaxRoomSize, Loopback + (1u << 16) + 1);
-    Room.Until(
-        [&] {
-            hostile.Poll();
-            return hostile.Actor != 0;
-        },
-        2s);
-    ASSERT_NE(hostile.Actor, 0);
-    const std::size_t bulky = CostOf(BulkyCall());
-    const Clock::time_point pauseAt = Room.Pause();
-    int sent = 0;
-    Room.Until(
-        [&] {
-            hostile.Poll();
-            const double allowed = double(Transport::ShareBytes) *
-                                   std::chrono::duration<double>(Clock::now() - pauseAt) /
-                                   std::chrono::duration<double>(Transport::HoldingPause);
-            if (sent == 0 || double((sent + 1) * bulky) <= 0.9 * allowed)
-                hostile.Send(BulkyCall(++sent));
-            return Partner.Dropped || hostile.Dropped;
-        },
-        pauseAt + Transport::HoldingPause - 500ms - Clock::now());
-    Room.Resume();
-    Room.For(500ms);
+    std::vector<std::unique_ptr<Player>> hostiles;
+    const int sent = PaceJustWithinWhatOneMaySend(Room, Relay.Port(), {Loopback + (1u << 16) + 1}, 0.9,
+                                                  Transport::HoldingPause - 500ms, hostiles);
 
     EXPECT_FALSE(Partner.Dropped) << "cause " << int(Partner.Cause) << " after " << sent << " calls of the hostile";
-    EXPECT_TRUE(hostile.Dropped && hostile.Cause == DisconnectCause::TooManyMessages) << sent << " calls";
+    EXPECT_TRUE(hostiles[0]->Dropped && hostiles[0]->Cause == DisconnectCause::TooManyMessages) << sent << " calls";
     EXPECT_FALSE(Reader.Dropped) << "cause " << int(Reader.Cause);
+}
+
+// Hostile players of three other /24s each pace themselves just within what one alone may send a pausing reader in a
+// pause: none of them is beyond that, but together they fill it in less than half a pause. Those who hold more than one
+// message share the share, so they are beyond theirs and answer; the reader and its partner stay.
+TEST_F(HonestPairInARoom, APausingReaderKeepsItsPlaceBesideAFewWhoEachPaceThemselvesJustWithinWhatOneAloneMaySend) {
+    std::vector<std::unique_ptr<Player>> hostiles;
+    const int sent = PaceJustWithinWhatOneMaySend(
+        Room, Relay.Port(), {Loopback + (2u << 16) + 1, Loopback + (3u << 16) + 1, Loopback + (4u << 16) + 1}, 0.95, 5s,
+        hostiles);
+
+    EXPECT_FALSE(Reader.Dropped) << "cause " << int(Reader.Cause) << " after " << sent << " calls of the hostiles";
+    EXPECT_FALSE(Partner.Dropped) << "cause " << int(Partner.Cause);
+    EXPECT_TRUE(std::ranges::any_of(
+        hostiles,
+        [](const auto& hostile) { return hostile->Dropped && hostile->Cause == DisconnectCause::TooManyMessages; }))
+        << sent << " calls";
+    Room.Until([&] { return Reader.CallsBy[Partner.Actor] == Room.Calls; }, 3s);
+    EXPECT_EQ(Reader.CallsBy[Partner.Actor], Room.Calls);
 }
 
 /// Players on one socket of the test's, each connected to the relay.

@@ -69,9 +69,39 @@ void UdpForwarder::Inject(std::vector<std::uint8_t> datagram) {
     Injected.push_back(std::move(datagram));
 }
 
+void UdpForwarder::Pass(int from, std::span<const std::uint8_t> datagram, std::uint32_t host, std::uint16_t port) {
+    const auto delay = std::chrono::steady_clock::duration(DelayBy.load());
+    if (delay.count() > 0) {
+        Delayed.push_back(
+            {std::chrono::steady_clock::now() + delay, from, {datagram.begin(), datagram.end()}, host, port});
+        return;
+    }
+    const sockaddr_in to{.sin_family = AF_INET, .sin_port = port, .sin_addr = {host}};
+    sendto(from, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+}
+
+void UdpForwarder::PassDue() {
+    for (; !Delayed.empty() && Delayed.front().At <= std::chrono::steady_clock::now(); Delayed.pop_front()) {
+        const Due& due = Delayed.front();
+        const sockaddr_in to{.sin_family = AF_INET, .sin_port = due.Port, .sin_addr = {due.Host}};
+        sendto(due.From, due.Datagram.data(), due.Datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to),
+               sizeof to);
+    }
+}
+
 void UdpForwarder::Run(std::stop_token stop) {
     std::vector<Caller> callers;
-    std::array<char, 65536> datagram;
+    std::array<std::uint8_t, 65536> datagram;
+    std::vector<std::uint8_t> changed;
+    // The datagram as it goes on.
+    const auto changedOf = [&](std::span<const std::uint8_t> read, ssize_t length,
+                               bool fromCaller) -> std::span<const std::uint8_t> {
+        if (!Changes)
+            return read.first(std::size_t(length));
+        changed.assign(read.begin(), read.begin() + length);
+        Changes(changed, fromCaller);
+        return changed;
+    };
     const sockaddr_in target = LoopbackAddress(Target);
     while (!stop.stop_requested()) {
         if (const auto mend = MendAt.load();
@@ -89,7 +119,8 @@ void UdpForwarder::Run(std::stop_token stop) {
                     sendto(caller.Upstream, injected.data(), injected.size(), 0,
                            reinterpret_cast<const sockaddr*>(&target), sizeof target);
         }
-        if (poll(waits.data(), waits.size(), 5) <= 0)
+        PassDue();
+        if (poll(waits.data(), waits.size(), Delayed.empty() ? 5 : 1) <= 0)
             continue;
 
         for (int count = 0; count < Batch && (waits[0].revents & POLLIN); ++count) {
@@ -104,20 +135,11 @@ void UdpForwarder::Run(std::stop_token stop) {
             });
             if (caller == callers.end())
                 caller = callers.insert(callers.end(), {from, BoundSocket(0)});
-            const bool dropped =
-                Drops && Drops({reinterpret_cast<const std::uint8_t*>(datagram.data()), std::size_t(length)});
+            const bool dropped = Drops && Drops(std::span(datagram).first(std::size_t(length)));
             if (CutTo || dropped)
                 continue;
             FromCallers += length + HeaderBytes;
-            if (Changes) {
-                std::vector<std::uint8_t> changed(datagram.begin(), datagram.begin() + length);
-                Changes(changed, true);
-                sendto(caller->Upstream, changed.data(), changed.size(), 0, reinterpret_cast<const sockaddr*>(&target),
-                       sizeof target);
-                continue;
-            }
-            sendto(caller->Upstream, datagram.data(), std::size_t(length), 0,
-                   reinterpret_cast<const sockaddr*>(&target), sizeof target);
+            Pass(caller->Upstream, changedOf(datagram, length, true), target.sin_addr.s_addr, target.sin_port);
         }
         for (std::size_t index = 1; index < waits.size() && index <= callers.size(); ++index) {
             if (!(waits[index].revents & POLLIN))
@@ -132,15 +154,8 @@ void UdpForwarder::Run(std::stop_token stop) {
                     continue;
                 }
                 ToCallers += length + HeaderBytes;
-                if (Changes) {
-                    std::vector<std::uint8_t> changed(datagram.begin(), datagram.begin() + length);
-                    Changes(changed, false);
-                    sendto(Socket, changed.data(), changed.size(), 0,
-                           reinterpret_cast<const sockaddr*>(&caller.Address), sizeof caller.Address);
-                    continue;
-                }
-                sendto(Socket, datagram.data(), std::size_t(length), 0,
-                       reinterpret_cast<const sockaddr*>(&caller.Address), sizeof caller.Address);
+                Pass(Socket, changedOf(datagram, length, false), caller.Address.sin_addr.s_addr,
+                     caller.Address.sin_port);
             }
         }
     }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <span>
@@ -31,6 +32,8 @@ public:
     void Cut(bool cut) { CutTo = CutFrom = cut; }
     /// Cuts one way or both ways, and mends the line by itself once `length` has passed by the clock.
     void CutFor(Way way, std::chrono::steady_clock::duration length);
+    /// Passes each datagram on this late, each way, as a line over a distance does.
+    void Delay(std::chrono::steady_clock::duration delay) { DelayBy = delay.count(); }
     void Start();
     /// Sends a datagram to the target as though each caller had, cut or not.
     void Inject(std::vector<std::uint8_t> datagram);
@@ -41,7 +44,18 @@ public:
     long BytesFromCallers() const { return FromCallers; }
 
 private:
+    struct Due {
+        std::chrono::steady_clock::time_point At;
+        int From;
+        std::vector<std::uint8_t> Datagram;
+        std::uint32_t Host;
+        std::uint16_t Port;
+    };
+
     void Run(std::stop_token stop);
+    /// Sends at once, or once the delay has passed.
+    void Pass(int from, std::span<const std::uint8_t> datagram, std::uint32_t host, std::uint16_t port);
+    void PassDue();
 
     int Socket = -1;
     int Listening = 0;
@@ -56,5 +70,7 @@ private:
     std::vector<std::vector<std::uint8_t>> Injected;
     std::atomic<long> ToCallers = 0;
     std::atomic<long> FromCallers = 0;
+    std::atomic<std::chrono::steady_clock::rep> DelayBy = 0;
+    std::deque<Due> Delayed; ///< Of the worker, in the order they are due.
     std::jthread Worker;
 };

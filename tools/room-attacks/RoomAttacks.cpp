@@ -41,6 +41,9 @@ struct Options {
     int Share = 90;      ///< Of `neighbour`'s allowance, in percent.
     int Crowd = 0;       ///< Of `neighbour`, from other /24s.
     bool Apart = false;  ///< Whether `neighbour`'s first is of a /24 of its own.
+    bool HangUp = false; ///< Whether the passers-by hang up once the relay has their calls, rather than stay.
+    int DelayMs = 20;    ///< Of `trickle`'s reader's line, each way.
+    int TrickleMs = 20;  ///< How often `trickle`'s hostile player calls.
 };
 
 /// One player behind a socket of its own, which counts the honest partner's calls as they come.
@@ -57,6 +60,7 @@ struct Player final : Wire::PeerListener {
     Clock::time_point GoneAt;
     int Calls = 0;
     int OutOfOrder = 0;
+    long Received = 0;                          ///< Bytes of all the messages that came.
     std::optional<Clock::time_point> FirstLeft; ///< When word came that the room's first left it.
     std::vector<int> Left;                      ///< The actors of whom word came that they left.
     std::function<void(Player&)> OnIn;
@@ -89,6 +93,7 @@ struct Player final : Wire::PeerListener {
         OnIn(*this);
     }
     void OnMessage(Wire::PeerId, Wire::ByteView bytes) override {
+        Received += std::ssize(bytes);
         const std::optional<Wire::ToClient> message = Wire::DecodeToClient(bytes);
         if (message && std::holds_alternative<Wire::Joined>(*message)) {
             InRoom = true;
@@ -116,20 +121,23 @@ public:
     Table(Wire::Address relay) : Relay(relay), Version(fmt::format("room-attacks-{}", getpid())) {}
 
     /// In, with `patience`, and then into the one room, of `seats`, which the first to come makes.
-    Player& Add(std::string name, std::uint32_t from, int seats, int patience = 10, bool joins = true) {
+    Player& Add(std::string name, std::uint32_t from, int seats, int patience = 10, bool joins = true,
+                std::optional<Wire::Address> through = std::nullopt) {
         const bool first = Players.empty();
-        Players.push_back(std::make_unique<Player>(std::move(name), Relay, from, [=, this](Player& in) {
-            in.Say(Wire::Hello{Version, in.Name, patience});
-            if (first)
-                in.Say(Wire::CreateRoom{1, {seats, Where, {"a"}}});
-            else if (joins)
-                in.Say(Wire::JoinRandom{1, Where, seats});
-        }));
+        Players.push_back(
+            std::make_unique<Player>(std::move(name), through.value_or(Relay), from, [=, this](Player& in) {
+                in.Say(Wire::Hello{Version, in.Name, patience});
+                if (first)
+                    in.Say(Wire::CreateRoom{1, {seats, Where, {"a"}}});
+                else if (joins)
+                    in.Say(Wire::JoinRandom{1, Where, seats});
+            }));
         return *Players.back();
     }
     /// Adds one and waits until it is in the room.
-    Player& Seat(std::string name, std::uint32_t from, int seats, int patience = 10) {
-        Player& player = Add(std::move(name), from, seats, patience);
+    Player& Seat(std::string name, std::uint32_t from, int seats, int patience = 10,
+                 std::optional<Wire::Address> through = std::nullopt) {
+        Player& player = Add(std::move(name), from, seats, patience, true, through);
         Until([&] { return player.InRoom; }, 5s);
         return player;
     }
@@ -171,11 +179,11 @@ Wire::ToRelay Move(int serial) {
     return Wire::Call{{0, 1}, "Move", {serial}};
 }
 
-/// For `Table::Until`: the partner's call, when one is due, one every 100 ms from `first`.
-std::function<bool()> CallsOf(Player& partner, Clock::time_point first, int& serial) {
-    return [&partner, first, &serial] {
-        if (!partner.Gone && Clock::now() >= first + serial * 100ms)
-            partner.Say(Move(++serial));
+/// For `Table::Until`: the partner's call, when one is due, one every 100 ms from `first`; none without a partner.
+std::function<bool()> CallsOf(Player* partner, Clock::time_point first, int& serial) {
+    return [partner, first, &serial] {
+        if (partner && !partner->Gone && Clock::now() >= first + serial * 100ms)
+            partner->Say(Move(++serial));
         return false;
     };
 }
@@ -509,7 +517,8 @@ std::uint32_t PasserAddress(int index, int perNetwork) {
 /// A room of `seats`: an honest reader who pauses and, in a room of more than two, its honest partner who calls every
 /// 100 ms; in a room of two the reader waits alone for someone to join. Many hostile players, each of its own address,
 /// come in turn while it pauses, as many at a time as there are free seats: each joins the room, sends `filling` bulky
-/// calls and leaves it again, but stays. Each causes only a little of what the reader holds; together they fill it.
+/// calls and leaves it again, but stays, or with `hang-up` hangs up once the relay has them, so that what it sent is of
+/// one who has gone. Each causes only a little of what the reader holds; together they fill it.
 int PassersBy(const Options& options, Wire::Address relay) {
     Table table(relay);
     const int seats = options.Seats;
@@ -527,11 +536,7 @@ int PassersBy(const Options& options, Wire::Address relay) {
     std::erase_if(passers, &Player::Gone);
     const auto start = Clock::now();
     int serial = 0;
-    const auto call = [&] {
-        if (partner && !partner->Gone && Clock::now() >= start + serial * 100ms)
-            partner->Say(Move(++serial));
-        return false;
-    };
+    const std::function<bool()> call = CallsOf(partner, start, serial);
     table.Until(call, 1s);
 
     const auto pauseAt = Clock::now();
@@ -562,6 +567,13 @@ int PassersBy(const Options& options, Wire::Address relay) {
                        });
             },
             500ms, &reader);
+        if (options.HangUp)
+            for (Player* passer : group)
+                if (!passer->Gone && !passer->Deaf) {
+                    passer->Socket->Disconnect(passer->Peer, DisconnectCause::Closed);
+                    passer->Socket->Flush();
+                    passer->Deaf = true;
+                }
     }
     const auto passedAt = Clock::now();
     if (partner)
@@ -573,8 +585,8 @@ int PassersBy(const Options& options, Wire::Address relay) {
     fmt::print("{} passed by in {:.2f} s from {:.2f} s into the pause, the last {:.2f} s into it\n", passed,
                std::chrono::duration<double>(passedAt - pauseAt).count() - options.PushMs / 1000.0,
                options.PushMs / 1000.0, std::chrono::duration<double>(lastIn - pauseAt).count());
-    fmt::print("reader: {}; {} of {} calls of its partner, {} out of order\n", reader.Outcome(pauseAt), reader.Calls,
-               serial, reader.OutOfOrder);
+    fmt::print("reader: {}; {} of {} calls of its partner, {} out of order; {} bytes of messages in all\n",
+               reader.Outcome(pauseAt), reader.Calls, serial, reader.OutOfOrder, reader.Received);
     if (partner)
         fmt::print("partner: {}{}\n", partner->Outcome(pauseAt),
                    partner->FirstLeft
@@ -685,7 +697,7 @@ int Neighbour(const Options& options, Wire::Address relay) {
         hostile.push_back(
             &table.Seat(fmt::format("Crowd{}", i), Wire::Loopback + 0x10000 * std::uint32_t(i) + 5, seats));
     int serial = 0;
-    const std::function<bool()> call = CallsOf(partner, Clock::now(), serial);
+    const std::function<bool()> call = CallsOf(&partner, Clock::now(), serial);
     table.Until(call, 1s);
     const auto pauseAt = Clock::now();
     const Wire::Bytes bulky = BulkyCall();
@@ -715,6 +727,44 @@ int Neighbour(const Options& options, Wire::Address relay) {
     return 0;
 }
 
+/// A room of three, or with `seats` 2 of two: an honest reader on a line `delay-ms` long each way, who reads
+/// throughout, in a room of three its honest partner who calls every 100 ms, and a hostile player of another /24 who,
+/// for `seconds`, sends the reader a small call every `trickle-ms`, oftener than a round trip of the reader's line, so
+/// that it always holds something for the reader; and then `filling` bulky calls at once.
+int Trickle(const Options& options, Wire::Address relay) {
+    UdpForwarder line(relay.Port);
+    line.Delay(std::chrono::milliseconds(options.DelayMs));
+    const int seats = options.Seats > 2 ? 3 : 2;
+    Table table(relay);
+    Player& reader =
+        table.Seat("Reader", Wire::Loopback + 1, seats, options.Patience, Wire::Address{Wire::Loopback, line.Port()});
+    Player* partner = seats > 2 ? &table.Seat("Partner", Wire::Loopback + 2, seats) : nullptr;
+    Player& hostile = table.Seat("Hostile", Wire::Loopback + 0x10005, seats);
+    const auto start = Clock::now();
+    int serial = 0;
+    const std::function<bool()> call = CallsOf(partner, start, serial);
+    const Wire::Bytes smallest = Wire::Encode(Wire::ToRelay(Wire::Call{{0, 1}, "A", {}}));
+    auto next = start;
+    table.Until(
+        [&] {
+            if (Clock::now() >= next) {
+                hostile.SayAll(smallest, 1);
+                next += std::chrono::milliseconds(options.TrickleMs);
+            }
+            return call();
+        },
+        std::chrono::seconds(options.Seconds));
+    const auto burstAt = Clock::now();
+    hostile.SayAll(BulkyCall(), options.Filling);
+    table.Until(call, 3s);
+    fmt::print("reader: {}; {} of {} calls of its partner, {} out of order\n", reader.Outcome(burstAt), reader.Calls,
+               serial, reader.OutOfOrder);
+    if (partner)
+        PrintOutcomes({partner}, burstAt);
+    PrintOutcomes({&hostile}, burstAt);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -734,9 +784,11 @@ int main(int argc, char** argv) {
            "pauses nearly 10 s again and again, reading once between, beside a partner who calls; passers-by: many "
            "join a pausing reader's room in turn, each sends a little and leaves; sinks: many fill themselves with "
            "the smallest echoed calls and read nothing; neighbour: one of a partner's /24 sends a pausing reader "
-           "just less than its own allowance")
+           "just less than its own allowance; trickle: one keeps something of its own held for a reader on a long "
+           "line, "
+           "and then sends it a burst")
         ->check(CLI::IsMember({"room", "gone", "pair", "silent", "comers", "outweigh", "partner-leaves", "all-at-once",
-                               "taking-turns", "resting", "passers-by", "sinks", "neighbour"}));
+                               "taking-turns", "resting", "passers-by", "sinks", "neighbour", "trickle"}));
     app.add_option("--passers", options.Passers, "Hostile players of passers-by, or of sinks")
         ->check(CLI::Range(1, 4000));
     app.add_option("--seats", options.Seats, "Seats of the room of passers-by")
@@ -760,6 +812,10 @@ int main(int argc, char** argv) {
     app.add_option("--share", options.Share, "Of the allowance that the neighbour sends, in percent")
         ->check(CLI::Range(1, 200));
     app.add_option("--crowd", options.Crowd, "Hostile players of neighbour from other /24s")->check(CLI::Range(0, 5));
+    app.add_flag("--hang-up", options.HangUp, "The passers-by hang up once the relay has their calls");
+    app.add_option("--delay-ms", options.DelayMs, "Of trickle's reader's line, each way")->check(CLI::Range(0, 500));
+    app.add_option("--trickle-ms", options.TrickleMs, "How often trickle's hostile player calls")
+        ->check(CLI::Range(1, 1000));
     app.add_flag("--apart", options.Apart, "The neighbour is of a /24 of its own");
     if (const std::optional<int> exit = ParseCommandLine(app, argc, argv))
         return *exit;
@@ -776,7 +832,8 @@ int main(int argc, char** argv) {
                                                 {"sinks", Sinks},
                                                 {"passers-by", PassersBy},
                                                 {"partner-leaves", PartnerLeaves},
-                                                {"neighbour", Neighbour}};
+                                                {"neighbour", Neighbour},
+                                                {"trickle", Trickle}};
     if (const auto found = attacks.find(options.Attack); found != attacks.end())
         return found->second(options, relay);
     return InARoomOfEight(options, relay, options.Attack == "gone");

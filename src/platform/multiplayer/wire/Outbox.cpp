@@ -1,5 +1,6 @@
 #include "platform/multiplayer/wire/Outbox.h"
 
+#include <arpa/inet.h>
 #include <enet/enet.h>
 
 #include <algorithm>
@@ -40,13 +41,14 @@ void Outbox::Release(ENetPacket* packet) {
     Part& part = *message.Of;
     Line& line = *part.Of;
     line.Held -= PacketCost(*packet);
-    if ((part.Held -= PacketCost(*packet)) == 0)
-        line.Parts.erase(part.By);
+    part.Held -= PacketCost(*packet);
     if (IsReliable(*packet)) {
         --line.Reliable;
         line.Freed += PacketCost(*packet);
     }
     line.Box->Unhold(line, message);
+    if (part.Held == 0)
+        line.Parts.erase(part.By);
     // What waits may have room now, or its connection has ended.
     if (line.HasWaiting() && !std::exchange(line.Ready, true))
         line.Box->Ready.push_back(line.Peer);
@@ -64,7 +66,9 @@ void Outbox::Send(PeerId peer, ByteView message, Delivery delivery, PeerId cause
     if (!packet)
         return;
     const Clock::time_point now = Clock::now();
-    Part& part = line.Parts.try_emplace(CauseOf(cause), Part{&line, CauseOf(cause), now}).first->second;
+    Part& part =
+        line.Parts.try_emplace(CauseOf(cause), Part{&line, CauseOf(cause), ntohl(Host.peers[cause].address.host)})
+            .first->second;
     packet->userData = &Hold(line, part, now);
     packet->freeCallback = Release;
     const std::size_t inLibrary = line.Held - line.Waiting;
@@ -119,9 +123,11 @@ Outbox::Message& Outbox::Hold(Line& line, Part& part, Clock::time_point now) {
         message = Unused.back();
         Unused.pop_back();
     }
-    *message = {.Of = &part, .At = now, .Older = line.Newest};
+    *message = {.Of = &part, .At = now, .Older = line.Newest, .OlderOfPart = part.Newest};
     (line.Newest ? line.Newest->Newer : line.Oldest) = message;
     line.Newest = message;
+    (part.Newest ? part.Newest->NewerOfPart : part.Oldest) = message;
+    part.Newest = message;
     return *message;
 }
 
@@ -129,6 +135,9 @@ void Outbox::Unhold(Line& line, Message& message) {
     // Acknowledgements may come in any order.
     (message.Older ? message.Older->Newer : line.Oldest) = message.Newer;
     (message.Newer ? message.Newer->Older : line.Newest) = message.Older;
+    Part& part = *message.Of;
+    (message.OlderOfPart ? message.OlderOfPart->NewerOfPart : part.Oldest) = message.NewerOfPart;
+    (message.NewerOfPart ? message.NewerOfPart->OlderOfPart : part.Newest) = message.OlderOfPart;
     message = {};
     Unused.push_back(&message);
     // Once nothing is held, the places of all that was are given back.

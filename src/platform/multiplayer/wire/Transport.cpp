@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <span>
 #include <thread>
 #include <utility>
 
@@ -718,70 +719,144 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
     const PeerId most = Answerable(peer, cost, cause);
     if (most == peer || !Pausing(peer))
         return peer;
-    // While it pauses, the senders of each /24 may together have sent it a share in a pause since the first of them
-    // last began to hold anything for it, and one message of the longest at any time: so neither a crowd of
-    // connections nor one who comes late and sends at once fits within the allowance of one who has sent at an honest
+    // While it pauses, its senders are weighed by /24. Those of one /24 may always hold one message of the longest for
+    // it; the n /24s who hold more share its share: each may together have sent it a share in a pause, over n, since
+    // the first of them last began to hold anything for it. So what those beyond one message may hold stays within
+    // the share: neither a crowd of connections, nor one who comes late and sends at once, nor a few who each pace
+    // themselves just within what one alone might send, fits within the allowance of one who has sent at an honest
     // rate all along.
-    const Clock::time_point now = Clock::now();
-    const auto allowed = [&](Clock::time_point since) {
-        return double(ShareBytes) * std::chrono::duration<double>(now - since) /
-               std::chrono::duration<double>(HoldingPause);
-    };
-    struct Senders {
+    struct Sender {
         std::uint32_t Network = 0;
+        PeerId Who = Gone;
         std::size_t Held = 0;
         Clock::time_point Since;
-        PeerId Fastest = Gone; ///< Who of them holds most for its own allowance.
-        double FastestPace = -1;
-        PeerId LargestBeyond = Gone; ///< Who of those beyond their own allowance holds most.
-        std::size_t LargestBeyondHeld = 0;
-        bool CauseBeyond = false; ///< The message's sender is of them, and beyond its own allowance.
-        PeerId Answers() const { return LargestBeyond != Gone ? LargestBeyond : Fastest; }
     };
-    std::vector<Senders> networks;
+    std::vector<Sender> senders;
     std::size_t gone = 0;
-    const auto count = [&](PeerId who, std::size_t held, Clock::time_point since) {
-        const std::uint32_t network = NetworkOf(ntohl(Host.peers[who].address.host));
-        auto senders = std::ranges::find(networks, network, &Senders::Network);
-        if (senders == networks.end())
-            senders = networks.insert(networks.end(), {.Network = network, .Since = since});
-        senders->Held += held;
-        senders->Since = std::min(senders->Since, since);
-        const double allowance = allowed(since);
-        const double pace = allowance > 0 ? double(held) / allowance : std::numeric_limits<double>::infinity();
-        if (pace > senders->FastestPace)
-            std::tie(senders->Fastest, senders->FastestPace) = std::pair(who, pace);
-        if (pace > 1 && held > senders->LargestBeyondHeld)
-            std::tie(senders->LargestBeyond, senders->LargestBeyondHeld) = std::pair(who, held);
-        senders->CauseBeyond |= who == cause && pace > 1;
-    };
     bool counted = false;
-    Outgoing.ForEachCause(peer, [&](std::optional<PeerId> who, std::size_t held, Clock::time_point since) {
-        // One who is going is gone already.
-        if (!who || Watches[*who].Doomed)
-            gone += held;
-        else if (*who != peer)
-            count(*who, held + (*who == cause ? cost : 0), since);
-        counted |= who == cause;
-    });
+    Outgoing.ForEachCause(
+        peer, [&](std::optional<PeerId> who, std::uint32_t from, std::size_t held, Clock::time_point since) {
+            // One who is going is gone already. What those who have gone left stays their /24's, which answers for it
+            // by those of it who are here.
+            const bool here = who && !Watches[*who].Doomed;
+            if (!here)
+                gone += held;
+            if (who != peer)
+                senders.push_back({.Network = NetworkOf(from),
+                                   .Who = here ? *who : Gone,
+                                   .Held = held + (here && *who == cause ? cost : 0),
+                                   .Since = since});
+            counted |= who == cause;
+        });
+    const Clock::time_point now = Clock::now();
     if (!counted && cause != peer)
-        count(cause, cost, now);
-    const Senders* over = nullptr;
-    for (const Senders& senders : networks)
-        if (senders.Held > Outbox::Cost(MaxMessageBytes) && double(senders.Held) > allowed(senders.Since) &&
-            (!over || senders.Held > over->Held))
-            over = &senders;
-    // The /24 beyond answers for what its sender would add if that sender too is beyond its own allowance, whatever
-    // those who have gone left; else by the one of it who holds most beyond its own allowance, or else sent fastest for
-    // it: refused if it sent the message, else let go, and the message is taken. What the gone left is nobody's to
-    // answer for while the peer pauses, within twice its share, unless a /24 that is here and beyond its allowance
-    // holds more.
+        senders.push_back(
+            {.Network = NetworkOf(ntohl(Host.peers[cause].address.host)), .Who = cause, .Held = cost, .Since = now});
+    struct Network {
+        std::span<const Sender> Senders;
+        std::size_t Held = 0;
+        Clock::time_point Since;
+    };
+    std::vector<Network> networks;
+    const auto group = [&] {
+        std::ranges::sort(senders, {}, &Sender::Network);
+        networks.clear();
+        for (std::size_t first = 0, last = 0; first < senders.size(); first = last) {
+            Network network{.Since = now};
+            for (last = first; last < senders.size() && senders[last].Network == senders[first].Network; ++last) {
+                network.Held += senders[last].Held;
+                network.Since = std::min(network.Since, senders[last].Since);
+            }
+            network.Senders = std::span(senders).subspan(first, last - first);
+            // A /24 of which nobody is here cannot answer; what it left is the gone's.
+            if (std::ranges::any_of(network.Senders, [](const Sender& sender) { return sender.Who != Gone; }))
+                networks.push_back(network);
+        }
+    };
+    group();
+    // As many /24s as one message of the longest fits in half the share, those who began to hold anything for it
+    // first, count as their own; all later /24s count as one, so that a crowd from ever more of them has no more than
+    // a room of honest players would.
+    constexpr std::uint32_t Crowd = ~std::uint32_t(0);
+    if (networks.size() > FirstNetworks) {
+        std::ranges::nth_element(networks, networks.begin() + FirstNetworks, {}, &Network::Since);
+        std::vector<std::uint32_t> later;
+        for (auto network = networks.begin() + FirstNetworks; network != networks.end(); ++network)
+            later.push_back(network->Senders.front().Network);
+        std::ranges::sort(later);
+        for (Sender& sender : senders)
+            if (std::ranges::binary_search(later, sender.Network))
+                sender.Network = Crowd;
+        group();
+    }
+    const double floor = double(Outbox::Cost(MaxMessageBytes));
+    std::size_t beyondFloor = 0;
+    double withinFloor = 0;
+    for (const Network& network : networks)
+        if (double(network.Held) > floor)
+            ++beyondFloor;
+        else
+            withinFloor += double(network.Held);
+    // What those within one message leave of the share: they are at most `FirstNetworks` and the crowd, so it is
+    // nearly half the share at least.
+    const double each = (double(ShareBytes) - withinFloor) / double(std::max<std::size_t>(beyondFloor, 1));
+    const auto allowed = [&](Clock::time_point since) {
+        return each * std::chrono::duration<double>(now - since) / std::chrono::duration<double>(HoldingPause);
+    };
+    // The /24 most beyond its allowance, and who of it answers: the one of it beyond its own allowance who holds most,
+    // or else the one who sent fastest for it.
+    struct Beyond {
+        double By = 0;
+        std::size_t Held = 0;
+        PeerId Answers = Gone;
+        bool Cause = false; ///< The message's sender is of it, and beyond its own allowance or the one who answers.
+    };
+    std::optional<Beyond> over;
+    std::size_t goneHere = 0; ///< What those who have gone left of /24s that are here.
+    bool causeOver = false;   ///< The message's sender is of a /24 beyond its allowance, or of the crowd beyond its.
+    for (const Network& network : networks) {
+        const bool crowd = network.Senders.front().Network == Crowd;
+        PeerId fastest = Gone, largest = Gone;
+        double fastestPace = -1;
+        std::size_t largestHeld = 0;
+        bool causeBeyond = false, hasCause = false;
+        for (const Sender& sender : network.Senders) {
+            if (sender.Who == Gone) {
+                goneHere += sender.Held;
+                continue;
+            }
+            const double allowance = allowed(sender.Since);
+            const double pace =
+                allowance > 0 ? double(sender.Held) / allowance : std::numeric_limits<double>::infinity();
+            if (pace > fastestPace)
+                std::tie(fastest, fastestPace) = std::pair(sender.Who, pace);
+            if (pace > 1 && sender.Held > largestHeld)
+                std::tie(largest, largestHeld) = std::pair(sender.Who, sender.Held);
+            causeBeyond |= sender.Who == cause && pace > 1;
+            hasCause |= sender.Who == cause;
+        }
+        const double by = double(network.Held) - std::max(floor, allowed(network.Since));
+        causeOver |= hasCause && by > 0;
+        if (by > 0 && (!over || by > over->By)) {
+            const PeerId answers = largest != Gone ? largest : fastest;
+            // One of the crowd, who may be an honest sender who has been quiet, is refused only as the one it picks.
+            over = Beyond{.By = by,
+                          .Held = network.Held,
+                          .Answers = answers,
+                          .Cause = (causeBeyond && !crowd) || answers == cause};
+        }
+    }
+    // The /24 beyond answers for what its sender would add if that sender too is beyond its own allowance or is the one
+    // it would pick, whatever those who have gone left: the message is refused. Else the one it picks is let go, and
+    // the message is taken. What the gone left is nobody's to answer for while the peer pauses, within twice its share,
+    // unless a /24 that is here and beyond its allowance holds more. Beyond twice its share only those within their
+    // allowance are taken, and together they are within a share in a pause.
     const bool withinTwice = Account(peer) + cost <= 2 * Share();
-    if (over && (over->CauseBeyond || over->Answers() == cause))
+    if ((over && over->Cause) || (!withinTwice && causeOver))
         return cause;
-    if (over && (over->Held >= gone || !withinTwice))
-        return over->Answers();
-    return gone > 0 && withinTwice ? Gone : peer;
+    if (over && (over->Held >= gone - goneHere || !withinTwice))
+        return over->Answers;
+    return gone > 0 || !withinTwice ? Gone : peer;
 }
 
 void Transport::Doom(PeerId peer, DisconnectCause cause) {

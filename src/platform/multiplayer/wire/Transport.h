@@ -28,17 +28,20 @@ std::string HostText(Address address);
 /// what is held for it fast enough to free all of it within its patience (`FreesEnough`). What is held for a peer is
 /// counted by its cause: the sender of a message, or the peer itself for its own echoes, the answers to what it asked
 /// and what it sent that waits. When a peer cannot take more, it answers for it if most of it is its own; else, while
-/// it pauses (`Pausing`), the senders of each /24 may have sent it a share for each `HoldingPause` since the first of
-/// them last began to hold anything for it. The largest /24 beyond that answers, by the one of it who holds most beyond
-/// its own allowance, or else who sent fastest for it: refused if it caused the message (`HasRoom`), let go if it is
-/// another (`Send`). What those who have gone left waits,
-/// within twice the share, unless a /24 that is here and beyond its allowance holds more; else the peer answers, since
-/// it holds more than its share and nobody sent it faster than that (`Answering`). So a burst costs the burster, not
-/// one who paused; a crowd of connections counts as the /24s it comes from; and neither it nor a peer who never reads,
-/// or reads a little now and then, can make an honest sender answer for them. One that does not read goes once
-/// that has lasted its patience, and sooner only while it holds more than its share once it no longer pauses, or,
-/// having not read for `StallAfter`, more than the share that falls to it while all together hold more than
-/// `TotalBytes`.
+/// it pauses (`Pausing`), its senders count as the `FirstNetworks` /24s that first began to hold anything for it and
+/// one crowd of all later ones. Each may always hold one message of the longest for it, and the n that hold more may
+/// each have sent it what is left of the share over n for each `HoldingPause` since the first of them last began to
+/// hold anything for it. The one most beyond that answers, by the one of it who holds most beyond its own allowance,
+/// or else who sent fastest for it: refused if it caused the message (`HasRoom`), let go if it is another (`Send`).
+/// What those who have gone left waits, within twice the share, unless a /24 that is here and beyond its allowance
+/// holds more; beyond twice, only those within their allowance are taken; else the peer answers, since it holds more
+/// than its share and nobody sent it faster than its part (`Answering`). So a burst costs the burster, not one who
+/// paused; a crowd of connections counts as the /24s it comes from, and a crowd of /24s as one; a few /24s who each
+/// send just within what one alone might are beyond their parts together; and neither they nor a peer who never
+/// reads, or reads a little now and then, can make an honest sender answer for them. One that does
+/// not read goes once that has lasted its patience, and sooner only while it holds more than its share once it no
+/// longer pauses, or, having not read for `StallAfter`, more than the share that falls to it while all together hold
+/// more than `TotalBytes`.
 class Transport final : public Peers {
 public:
     static constexpr int MaxPeers = 4095;
@@ -55,6 +58,9 @@ public:
     /// until then it pauses, and whoever sends it most of what it cannot take answers for that.
     static constexpr std::chrono::seconds HoldingPause{10};
     static constexpr int MaxMessageBytes = 4096;
+    /// The /24s of a pausing peer's senders that count as their own, besides the crowd of all later ones: as many as
+    /// one message of the longest fits in half a share, as an honest room of eight has.
+    static constexpr std::size_t FirstNetworks = ShareBytes / 2 / Outbox::Cost(MaxMessageBytes);
     static constexpr std::chrono::seconds HalfOpenPatience{3};
     /// What an honest handshake may take over a slow line that loses a datagram or two. A stranger's place that is
     /// younger is spared while an older one can give way.
