@@ -92,8 +92,8 @@ void Rooms::List(Room& room) {
     for (const Wire::Property& property : listed)
         Name(Names, property);
     Name(Versions, room.GameVersion);
-    // What a join for all of them asks for, each once and in order: one for any set of them asks for the same with only
-    // the numbers of those.
+    // What a join for all of them asks for, their numbers each once and in order; a join for some of them asks for the
+    // same with only theirs.
     const Wanted all = *Find(room.GameVersion, listed, room.Options.MaxPlayers);
     const auto numbers = all.begin() + 2;
     const auto end = std::find(numbers, all.end(), -1);

@@ -66,11 +66,12 @@ private:
     template <class Key>
     void Forget(std::map<Key, Named, Order>& names, const Key& key);
 
-    std::map<std::uint64_t, Room> All;
-    /// Each joinable room under every set of its listed properties, so that a random join picks from one list.
     struct HashOfWanted {
         std::size_t operator()(const Wanted& wanted) const;
     };
+
+    std::map<std::uint64_t, Room> All;
+    /// Each joinable room under every set of its listed properties, so that a random join picks from one list.
     std::unordered_map<Wanted, std::vector<Room*>, HashOfWanted> Joinable;
     std::map<Wire::Property, Named, Order> Names;
     std::map<std::string, Named, Order> Versions;
