@@ -609,6 +609,10 @@ protected:
 struct Passing {
     std::string_view Name;
     int Networks;
+    int AtATime = MaxRoomSize - 2;
+    int Calls = 1;       ///< Bulky calls of each.
+    bool HangUp = false; ///< Each hangs up once the relay has its calls, rather than stay.
+    Clock::duration Pause = 1500ms;
 };
 
 void PrintTo(const Passing& passing, std::ostream* out) {
@@ -617,15 +621,16 @@ void PrintTo(const Passing& passing, std::ostream* out) {
 
 class PassersBy : public HonestPairInARoom, public testing::WithParamInterface<Passing> {};
 
-// An honest reader pauses beside its partner, in a room of eight. A crowd passes through the room, six at a time, each
-// sending the reader one bulky call, far less than the partner has sent meanwhile: together they fill it. They count as
-// the /24s they come from, and all /24s but the first few as one, and those answer for it.
+// An honest reader pauses beside its partner, in a room of eight. A crowd passes through the room, a few at a time,
+// each sending the reader less than one message of the longest, and less than the partner has sent meanwhile: together
+// they fill it. They count as
+// the /24s they come from, and all /24s but the first few as one, with what those of them who have gone left, and
+// those answer for it.
 TEST_P(PassersBy, APausingReaderKeepsItsPlaceWhenACrowdPassesThroughItsRoom) {
     std::vector<std::unique_ptr<Player>> passers;
     const Clock::time_point pauseAt = Room.Pause();
-    const int networks = GetParam().Networks;
-    constexpr int seats = MaxRoomSize - 2;
-    for (int passer = 0; Clock::now() < pauseAt + 1200ms && passer < 150; passer += seats) {
+    const int networks = GetParam().Networks, seats = GetParam().AtATime;
+    for (int passer = 0; Clock::now() < pauseAt + GetParam().Pause - 300ms && passer < 150; passer += seats) {
         std::vector<Player*> coming;
         for (int next = passer; next < passer + seats; ++next) {
             // None from the Partner's own /24.
@@ -645,25 +650,34 @@ TEST_P(PassersBy, APausingReaderKeepsItsPlaceWhenACrowdPassesThroughItsRoom) {
         Room.Until(polled([](Player* one) { return one->Actor || one->Dropped; }), 1s);
         for (Player* one : coming)
             if (!one->Dropped) {
-                one->Send(BulkyCall());
+                for (int call = 1; call <= GetParam().Calls; ++call)
+                    one->Send(BulkyCall(call));
                 one->Send(LeaveRoom{});
             }
         Room.Until(polled([](Player* one) { return one->Delivered() || one->Dropped; }), 200ms);
+        for (Player* one : coming)
+            if (GetParam().HangUp && !one->Dropped)
+                one->HangUp();
     }
-    Room.For(pauseAt + 1500ms - Clock::now());
+    Room.For(pauseAt + GetParam().Pause - Clock::now());
     Room.Resume();
     Room.Until([&] { return Reader.CallsBy[Partner.Actor] == Room.Calls; }, 3s);
 
     EXPECT_FALSE(Reader.Dropped) << "cause " << int(Reader.Cause) << " after " << passers.size() << " passers";
     EXPECT_FALSE(Partner.Dropped);
-    EXPECT_GT(std::ranges::count_if(passers, [](const auto& one) { return one->Dropped; }), 0)
+    EXPECT_GT(
+        std::ranges::count_if(
+            passers, [](const auto& one) { return one->Dropped && one->Cause == DisconnectCause::TooManyMessages; }),
+        0)
         << passers.size() << " passers, " << Reader.Calls - Room.Calls << " of their calls";
     EXPECT_EQ(Reader.CallsBy[Partner.Actor], Room.Calls);
     EXPECT_TRUE(Reader.InOrder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Crowds, PassersBy,
-                         testing::Values(Passing{"from five /24s", 5}, Passing{"each from a /24 of its own", 150}));
+                         testing::Values(Passing{"from five /24s", 5}, Passing{"each from a /24 of its own", 150},
+                                         Passing{"of one /24, one at a time, each hanging up once it has sent", 1, 1, 3,
+                                                 true, 4s}));
 
 /// Hostile players, one at each of `addresses`, who join the honest pair's room. As the reader's pause begins each
 /// sends it a bulky call, and then more, each paced at `fraction` of what one alone may send it in a pause, until

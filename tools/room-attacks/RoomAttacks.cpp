@@ -42,6 +42,7 @@ struct Options {
     int Crowd = 0;       ///< Of `neighbour`, from other /24s.
     bool Apart = false;  ///< Whether `neighbour`'s first is of a /24 of its own.
     bool HangUp = false; ///< Whether the passers-by hang up once the relay has their calls, rather than stay.
+    int Fill = 0;        ///< Of `neighbour`: players of /24s of their own who each send `filling` calls and hang up.
     int DelayMs = 20;    ///< Of `trickle`'s reader's line, each way.
     int TrickleMs = 20;  ///< How often `trickle`'s hostile player calls.
 };
@@ -687,7 +688,7 @@ int Sinks(const Options& options, Wire::Address relay) {
 /// partner's first call of it, and then more, paced at `share` percent of what a share in a pause allows it, so that
 /// none is ever beyond its own allowance, while the neighbour and the partner together are beyond their /24's.
 int Neighbour(const Options& options, Wire::Address relay) {
-    const int seats = 3 + options.Crowd;
+    const int seats = options.Fill > 0 ? Wire::MaxRoomSize : 3 + options.Crowd;
     Table table(relay);
     Player& reader = table.Seat("Reader", Wire::Loopback + 1, seats, options.Patience);
     Player& partner = table.Seat("Partner", Wire::Loopback + 2, seats);
@@ -696,6 +697,12 @@ int Neighbour(const Options& options, Wire::Address relay) {
     for (int i = 1; i <= options.Crowd; ++i)
         hostile.push_back(
             &table.Seat(fmt::format("Crowd{}", i), Wire::Loopback + 0x10000 * std::uint32_t(i) + 5, seats));
+    std::vector<Player*> fill;
+    for (int i = 0; i < options.Fill; ++i) {
+        fill.push_back(&table.Add(fmt::format("Fill{}", i), PasserAddress(i + 1, 1), seats, 10, false));
+        if (i % 8 == 7 || i + 1 == options.Fill)
+            table.Until([&] { return std::ranges::all_of(fill, &Player::Connected); }, 2s);
+    }
     int serial = 0;
     const std::function<bool()> call = CallsOf(&partner, Clock::now(), serial);
     table.Until(call, 1s);
@@ -716,7 +723,31 @@ int Neighbour(const Options& options, Wire::Address relay) {
         }
         return call();
     };
-    table.Until(push, std::chrono::milliseconds(options.PauseMs), &reader);
+    push();
+    // The fill, a few at a time into the free seats: each sends a little and hangs up, and its /24 then has nobody
+    // here.
+    const std::size_t free = std::size_t(seats) - 2 - hostile.size();
+    for (std::size_t first = 0; first < fill.size(); first += free) {
+        const std::span some(fill.begin() + std::ptrdiff_t(first), std::min(free, fill.size() - first));
+        for (Player* player : some)
+            table.Join(*player, seats);
+        table.Until([&] { return push() || std::ranges::all_of(some, &Player::InRoom); }, 500ms, &reader);
+        for (Player* player : some) {
+            player->SayAll(bulky, options.Filling);
+            player->Say(Wire::LeaveRoom{});
+        }
+        table.Until(
+            [&] {
+                return push() || std::ranges::all_of(some, [](Player* one) { return one->Socket->HeldBytes() == 0; });
+            },
+            500ms, &reader);
+        for (Player* player : some) {
+            player->Socket->Disconnect(player->Peer, DisconnectCause::Closed);
+            player->Socket->Flush();
+            player->Deaf = true;
+        }
+    }
+    table.Until(push, pauseAt + std::chrono::milliseconds(options.PauseMs) - Clock::now(), &reader);
     table.Until(call, 2s);
     // The last calls reach the reader.
     table.For(300ms);
@@ -816,6 +847,10 @@ int main(int argc, char** argv) {
     app.add_option("--delay-ms", options.DelayMs, "Of trickle's reader's line, each way")->check(CLI::Range(0, 500));
     app.add_option("--trickle-ms", options.TrickleMs, "How often trickle's hostile player calls")
         ->check(CLI::Range(1, 1000));
+    app.add_option("--fill", options.Fill,
+                   "Players of neighbour, each of a /24 of its own, who send --filling calls "
+                   "into the pause and hang up")
+        ->check(CLI::Range(0, 250));
     app.add_flag("--apart", options.Apart, "The neighbour is of a /24 of its own");
     if (const std::optional<int> exit = ParseCommandLine(app, argc, argv))
         return *exit;

@@ -41,14 +41,13 @@ void Outbox::Release(ENetPacket* packet) {
     Part& part = *message.Of;
     Line& line = *part.Of;
     line.Held -= PacketCost(*packet);
-    part.Held -= PacketCost(*packet);
+    if ((part.Held -= PacketCost(*packet)) == 0)
+        line.Parts.erase(part.By);
     if (IsReliable(*packet)) {
         --line.Reliable;
         line.Freed += PacketCost(*packet);
     }
     line.Box->Unhold(line, message);
-    if (part.Held == 0)
-        line.Parts.erase(part.By);
     // What waits may have room now, or its connection has ended.
     if (line.HasWaiting() && !std::exchange(line.Ready, true))
         line.Box->Ready.push_back(line.Peer);
@@ -67,7 +66,7 @@ void Outbox::Send(PeerId peer, ByteView message, Delivery delivery, PeerId cause
         return;
     const Clock::time_point now = Clock::now();
     Part& part =
-        line.Parts.try_emplace(CauseOf(cause), Part{&line, CauseOf(cause), ntohl(Host.peers[cause].address.host)})
+        line.Parts.try_emplace(CauseOf(cause), Part{&line, CauseOf(cause), ntohl(Host.peers[cause].address.host), now})
             .first->second;
     packet->userData = &Hold(line, part, now);
     packet->freeCallback = Release;
@@ -123,11 +122,9 @@ Outbox::Message& Outbox::Hold(Line& line, Part& part, Clock::time_point now) {
         message = Unused.back();
         Unused.pop_back();
     }
-    *message = {.Of = &part, .At = now, .Older = line.Newest, .OlderOfPart = part.Newest};
+    *message = {.Of = &part, .At = now, .Older = line.Newest};
     (line.Newest ? line.Newest->Newer : line.Oldest) = message;
     line.Newest = message;
-    (part.Newest ? part.Newest->NewerOfPart : part.Oldest) = message;
-    part.Newest = message;
     return *message;
 }
 
@@ -135,9 +132,6 @@ void Outbox::Unhold(Line& line, Message& message) {
     // Acknowledgements may come in any order.
     (message.Older ? message.Older->Newer : line.Oldest) = message.Newer;
     (message.Newer ? message.Newer->Older : line.Newest) = message.Older;
-    Part& part = *message.Of;
-    (message.OlderOfPart ? message.OlderOfPart->NewerOfPart : part.Oldest) = message.NewerOfPart;
-    (message.NewerOfPart ? message.NewerOfPart->OlderOfPart : part.Newest) = message.OlderOfPart;
     message = {};
     Unused.push_back(&message);
     // Once nothing is held, the places of all that was are given back.

@@ -47,13 +47,11 @@ public:
     /// Whoever caused most of what is held for the peer, with `bytes` more counted as `cause`'s.
     Most MostHeldBy(PeerId peer, PeerId cause, std::size_t bytes) const;
     /// Calls `visit(who, from, held, since)` for each cause of what is held for the peer: `who` is none where that one
-    /// has gone, `from` the address it sent from, and `since` when the oldest of its messages still held was sent: one
-    /// who always holds something, as over a long line, has not held it all that long.
+    /// has gone, `from` the address it sent from, and `since` when it last began to hold anything for the peer.
     template <class Visit>
     void ForEachCause(PeerId peer, Visit&& visit) const {
         for (const auto& [by, part] : Lines[peer].Parts)
-            visit(CauseOf(by.first) == by ? std::optional(by.first) : std::nullopt, part.From, part.Held,
-                  part.Oldest->At);
+            visit(CauseOf(by.first) == by ? std::optional(by.first) : std::nullopt, part.From, part.Held, part.Since);
     }
     /// Whether a reliable message for the peer is held, which only its acknowledgement frees.
     bool HoldsReliable(PeerId peer) const { return Lines[peer].Reliable > 0; }
@@ -67,7 +65,6 @@ public:
 
 private:
     struct Line;
-    struct Message;
     /// What one cause holds in a line. It lasts while it holds anything, so the messages can point at it.
     /// A cause is its place and the connection in it: one who comes later to the same place caused none of it.
     using Cause = std::pair<PeerId, std::uint32_t>;
@@ -75,18 +72,15 @@ private:
         Line* Of;
         Cause By;
         std::uint32_t From; ///< The cause's address, which stays the cause's once it has gone.
+        Clock::time_point Since;
         std::size_t Held = 0;
-        Message* Oldest = nullptr;
-        Message* Newest = nullptr;
     };
-    /// One message held, in its line's list and in its part's, each from the oldest to the newest.
+    /// One message held, in its line's list from the oldest to the newest.
     struct Message {
         Part* Of = nullptr;
         Clock::time_point At;
         Message* Older = nullptr;
         Message* Newer = nullptr;
-        Message* OlderOfPart = nullptr;
-        Message* NewerOfPart = nullptr;
     };
 
     struct Line {

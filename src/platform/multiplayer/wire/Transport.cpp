@@ -720,11 +720,12 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
     if (most == peer || !Pausing(peer))
         return peer;
     // While it pauses, its senders are weighed by /24. Those of one /24 may always hold one message of the longest for
-    // it; the n /24s who hold more share its share: each may together have sent it a share in a pause, over n, since
-    // the first of them last began to hold anything for it. So what those beyond one message may hold stays within
-    // the share: neither a crowd of connections, nor one who comes late and sends at once, nor a few who each pace
-    // themselves just within what one alone might send, fits within the allowance of one who has sent at an honest
-    // rate all along.
+    // it; the n /24s who hold more share what is left of its share: each may together have sent it that over n for
+    // each pause since the first of them last began to hold anything for it, or since the oldest message still held
+    // for it if that is later: one who always has something in flight over a long line earns nothing while the peer
+    // reads. So what those beyond one message may hold stays within the share: neither a crowd of connections, nor
+    // one who comes late and sends at once, nor a few who each pace themselves just within what one alone might send,
+    // fits within the allowance of one who has sent at an honest rate all along.
     struct Sender {
         std::uint32_t Network = 0;
         PeerId Who = Gone;
@@ -774,9 +775,9 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
         }
     };
     group();
-    // As many /24s as one message of the longest fits in half the share, those who began to hold anything for it
-    // first, count as their own; all later /24s count as one, so that a crowd from ever more of them has no more than
-    // a room of honest players would.
+    // As many /24s as one message of the longest fits in half the share, those who last began to hold anything for
+    // it first, count as their own; all later /24s count as one, so that a crowd from ever more of them has no more
+    // than a room of honest players would.
     constexpr std::uint32_t Crowd = ~std::uint32_t(0);
     if (networks.size() > FirstNetworks) {
         std::ranges::nth_element(networks, networks.begin() + FirstNetworks, {}, &Network::Since);
@@ -800,8 +801,10 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
     // What those within one message leave of the share: they are at most `FirstNetworks` and the crowd, so it is
     // nearly half the share at least.
     const double each = (double(ShareBytes) - withinFloor) / double(std::max<std::size_t>(beyondFloor, 1));
+    const Clock::time_point paused = Outgoing.HeldSince(peer).value_or(now);
     const auto allowed = [&](Clock::time_point since) {
-        return each * std::chrono::duration<double>(now - since) / std::chrono::duration<double>(HoldingPause);
+        return each * std::chrono::duration<double>(now - std::max(since, paused)) /
+               std::chrono::duration<double>(HoldingPause);
     };
     // The /24 most beyond its allowance, and who of it answers: the one of it beyond its own allowance who holds most,
     // or else the one who sent fastest for it.

@@ -29,19 +29,20 @@ std::string HostText(Address address);
 /// counted by its cause: the sender of a message, or the peer itself for its own echoes, the answers to what it asked
 /// and what it sent that waits. When a peer cannot take more, it answers for it if most of it is its own; else, while
 /// it pauses (`Pausing`), its senders count as the `FirstNetworks` /24s that first began to hold anything for it and
-/// one crowd of all later ones. Each may always hold one message of the longest for it, and the n that hold more may
-/// each have sent it what is left of the share over n for each `HoldingPause` since the first of them last began to
-/// hold anything for it. The one most beyond that answers, by the one of it who holds most beyond its own allowance,
-/// or else who sent fastest for it: refused if it caused the message (`HasRoom`), let go if it is another (`Send`).
-/// What those who have gone left waits, within twice the share, unless a /24 that is here and beyond its allowance
-/// holds more; beyond twice, only those within their allowance are taken; else the peer answers, since it holds more
-/// than its share and nobody sent it faster than its part (`Answering`). So a burst costs the burster, not one who
-/// paused; a crowd of connections counts as the /24s it comes from, and a crowd of /24s as one; a few /24s who each
-/// send just within what one alone might are beyond their parts together; and neither they nor a peer who never
-/// reads, or reads a little now and then, can make an honest sender answer for them. One that does
-/// not read goes once that has lasted its patience, and sooner only while it holds more than its share once it no
-/// longer pauses, or, having not read for `StallAfter`, more than the share that falls to it while all together hold
-/// more than `TotalBytes`.
+/// one crowd of all later ones, with what those who have gone left. Each may always hold one message of the longest
+/// for it, and the n that hold more may each have sent it what is left of the share over n for each `HoldingPause`
+/// since the first of them last began to hold anything for it, or since the oldest message held for the peer if that
+/// is later. The one most beyond that answers, by the one of it here who holds most
+/// beyond its own allowance, or else who sent fastest for it: refused if it caused the message (`HasRoom`), let go if
+/// it is another (`Send`). What those who have gone left waits, within twice the share, unless a /24 that is here and
+/// beyond its allowance holds more; beyond twice, only those within their allowance are taken; else the peer answers,
+/// since it holds more than its share and nobody sent it faster than its part (`Answering`). So a burst costs the
+/// burster, not one who paused, however long it has had something in flight; a crowd of connections counts as the
+/// /24s it comes from, and a crowd of /24s as one, whether they stay or go; a few /24s who each send just within what
+/// one alone might are beyond their parts together; and neither they nor a peer who never reads, or reads a little now
+/// and then, can make an honest sender answer for them. One that does not read goes once that has lasted its
+/// patience, and sooner only while it holds more than its share once it no longer pauses, or, having not read for
+/// `StallAfter`, more than the share that falls to it while all together hold more than `TotalBytes`.
 class Transport final : public Peers {
 public:
     static constexpr int MaxPeers = 4095;
