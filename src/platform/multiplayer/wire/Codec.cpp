@@ -1,5 +1,6 @@
 #include "platform/multiplayer/wire/Codec.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
