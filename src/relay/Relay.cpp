@@ -65,9 +65,12 @@ void Relay::OnMessage(Wire::PeerId peer, Wire::ByteView bytes) {
         return Expel(peer, DisconnectCause::TooManyMessages);
     client.Sayable = std::min(client.Sayable + SayablePerByte * std::ssize(bytes), MostSayable);
 
-    std::optional<Wire::ToRelay> message = Wire::DecodeToRelay(bytes);
+    bool asItCame = false;
+    std::optional<Wire::ToRelay> message = Wire::DecodeToPass(bytes, asItCame);
+    Arriving = {bytes, asItCame};
     if (message && client.Greeted != std::holds_alternative<Wire::Hello>(*message))
         std::visit([&](auto& body) { Handle(client, body); }, *message);
+    Arriving = {};
 }
 
 void Relay::OnDisconnect(Wire::PeerId peer, DisconnectCause) {
@@ -128,9 +131,9 @@ void Relay::Enter(Client& client, Room& room, int ticket) {
         joined.Players.push_back({seat.ActorId, Clients.at(seat.Peer).Name});
     if (!Tell(client, std::move(joined)))
         return;
-    Wire::ToClient entered = Wire::PlayerEntered{{client.ActorId, client.Name}};
-    if (Say(client, Wire::Encode(entered).size(), room.Seats.size() - 1))
-        TellRoom(client, std::move(entered));
+    const Wire::Bytes entered = Wire::Encode(Wire::ToClient(Wire::PlayerEntered{{client.ActorId, client.Name}}));
+    if (Say(client, entered.size(), room.Seats.size() - 1) && Heard(client, false))
+        TellRoom(client, entered);
 }
 
 void Relay::Leave(Client& client) {
@@ -174,11 +177,11 @@ bool Relay::Tell(Client& client, Wire::ToClient message) {
     return true;
 }
 
-bool Relay::TellRoom(const Client& sender, Wire::ToClient message, Wire::Delivery delivery, bool echo) {
-    // Someone left alone in a room may go on talking, and encoding what nobody hears is wasted.
-    if (!sender.Place || (!echo && sender.Place->Seats.size() < 2))
-        return true;
-    const Wire::Bytes bytes = Wire::Encode(std::move(message));
+bool Relay::Heard(const Client& sender, bool echo) {
+    return sender.Place && (echo || sender.Place->Seats.size() >= 2);
+}
+
+bool Relay::TellRoom(const Client& sender, const Wire::Bytes& bytes, Wire::Delivery delivery, bool echo) {
     const auto hears = [&](const Room::Seat& seat) { return echo || seat.Peer != sender.Peer; };
     // A position that does not fit is dropped, as one that is lost.
     if (delivery == Wire::Delivery::Reliable && !std::ranges::all_of(sender.Place->Seats, [&](const Room::Seat& seat) {

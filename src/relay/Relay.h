@@ -49,11 +49,14 @@ private:
     void Handle(Client& client, Wire::Despawn& despawn) { Pass(client, despawn); }
     void Handle(Client& client, Wire::Stream& stream) { Pass(client, stream, Wire::Delivery::Droppable); }
 
-    /// Stamps a message with its sender and hands it to the sender's room.
+    /// Stamps a message with its sender and hands it to the sender's room: as it came (`Arriving`), where that is how
+    /// it would be written.
     template <class Message>
     void Pass(const Client& sender, Message& message, Wire::Delivery delivery = Wire::Delivery::Reliable,
               bool echo = false) {
-        TellRoom(sender, Wire::Stamped<Message>{sender.ActorId, std::move(message)}, delivery, echo);
+        if (Heard(sender, echo))
+            TellRoom(sender, Wire::EncodeStamped(sender.ActorId, std::move(message), Arriving.Bytes, Arriving.AsItCame),
+                     delivery, echo);
     }
 
     std::optional<DisconnectCause> ReasonToRefuse(Wire::Address from, int version) const;
@@ -68,10 +71,12 @@ private:
     /// What the relay says to a client is the client's to answer for: one who asks for more than it takes goes, and
     /// then false.
     bool Tell(Client& client, Wire::ToClient message);
+    /// Whether anyone would hear what the sender says to its room: someone left alone in a room may go on talking.
+    static bool Heard(const Client& sender, bool echo);
     /// What one says to its room is its own to answer for: a reader who keeps reading is not let go for what others
     /// send it, so a sender who gives a reader more than it can take goes instead, and then false. Word that one has
     /// left goes whatever it costs the leaver.
-    bool TellRoom(const Client& sender, Wire::ToClient message, Wire::Delivery delivery = Wire::Delivery::Reliable,
+    bool TellRoom(const Client& sender, const Wire::Bytes& bytes, Wire::Delivery delivery = Wire::Delivery::Reliable,
                   bool echo = false);
 
     Wire::Peers& Peers;
@@ -79,6 +84,11 @@ private:
     std::unordered_map<Wire::PeerId, Client> Clients;
     Wire::Headcount Present; ///< Of `Clients`.
     Rooms Lobby;
+    /// The message being handled, as it came, and whether it is as it would be written.
+    struct {
+        Wire::ByteView Bytes;
+        bool AsItCame = false;
+    } Arriving;
     double Now = 0;
     double NextGreetingCheck = 0;
 };

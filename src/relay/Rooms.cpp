@@ -43,6 +43,13 @@ bool Rooms::Order::operator()(const Wire::Property& left, const Wire::Property& 
         left.Content);
 }
 
+std::size_t Rooms::HashOfWanted::operator()(const Wanted& wanted) const {
+    std::size_t hash = 0;
+    for (const int number : wanted)
+        hash = hash * 1'000'003 ^ std::hash<int>()(number);
+    return hash;
+}
+
 Room& Rooms::Create(const std::string& gameVersion, Wire::RoomOptions options) {
     ++LastNumber;
     return All[LastNumber] = {.Number = LastNumber, .GameVersion = gameVersion, .Options = std::move(options)};
@@ -81,19 +88,20 @@ void Rooms::UpdateListing(Room& room) {
 }
 
 void Rooms::List(Room& room) {
-    Wire::Properties listed = ListedProperties(room.Options);
+    const Wire::Properties listed = ListedProperties(room.Options);
     for (const Wire::Property& property : listed)
         Name(Names, property);
     Name(Versions, room.GameVersion);
-    std::ranges::sort(listed, Order());
-    listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
+    // What a join for all of them asks for, their numbers each once and in order; a join for some of them asks for the
+    // same with only theirs.
+    const Wanted all = *Find(room.GameVersion, listed, room.Options.MaxPlayers);
+    const auto numbers = all.begin() + 2;
+    const auto end = std::find(numbers, all.end(), -1);
     // Under every set of them, as each is what some random join may ask for.
-    for (unsigned chosen = 0; chosen < 1u << listed.size(); ++chosen) {
-        Wire::Properties subset;
-        for (std::size_t at = 0; at < listed.size(); ++at)
-            if (chosen >> at & 1)
-                subset.push_back(listed[at]);
-        const Wanted wanted = *Find(room.GameVersion, subset, room.Options.MaxPlayers);
+    for (unsigned chosen = 0; chosen < 1u << (end - numbers); ++chosen) {
+        Wanted wanted = all;
+        std::fill(wanted.begin() + 2, wanted.end(), -1);
+        std::copy_if(numbers, end, wanted.begin() + 2, [&, at = 0](int) mutable { return chosen >> at++ & 1; });
         std::vector<Room*>& rooms = Joinable[wanted];
         room.Listings.emplace_back(wanted, rooms.size());
         rooms.push_back(&room);

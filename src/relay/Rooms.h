@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 #include <random>
+#include <unordered_map>
 
 /// What a random join asks for: a game version, a size and up to `Wire::MaxProperties` listed properties, each by a
 /// number of the relay's own, in order and with the unused ones -1.
@@ -65,9 +66,13 @@ private:
     template <class Key>
     void Forget(std::map<Key, Named, Order>& names, const Key& key);
 
+    struct HashOfWanted {
+        std::size_t operator()(const Wanted& wanted) const;
+    };
+
     std::map<std::uint64_t, Room> All;
     /// Each joinable room under every set of its listed properties, so that a random join picks from one list.
-    std::map<Wanted, std::vector<Room*>> Joinable;
+    std::unordered_map<Wanted, std::vector<Room*>, HashOfWanted> Joinable;
     std::map<Wire::Property, Named, Order> Names;
     std::map<std::string, Named, Order> Versions;
     int LastName = 0;

@@ -68,3 +68,45 @@ TEST(Wire, AnythingSaidToTheRelayFitsInOneDatagram) {
     for (const ToRelay& message : messages)
         EXPECT_LE(Encode(message).size(), std::size_t(MaxWholeMessageBytes)) << message.index();
 }
+
+TEST(Wire, APassedMessageIsStampedAsIfWrittenAnew) {
+    // A name that must be cleaned, put where the message's only text begins, at `at`.
+    const auto dirty = [](ToRelay message, std::size_t at) {
+        const std::string name = "Bo\x1b[2J\xff" + std::string(40, 'b');
+        Bytes bytes = Encode(std::move(message));
+        bytes[at] = std::uint8_t(name.size());
+        bytes.insert(bytes.begin() + std::ptrdiff_t(at) + 1, name.begin(), name.end());
+        return bytes;
+    };
+    const std::pair<Bytes, bool> cases[] = {
+        {Encode(ToRelay(Call{{2, 7}, "SaveScore", {true, -3, -0.0f, "Zoë 跑", glm::vec3(1, 2, 3)}, true})), true},
+        {Encode(ToRelay(Spawn{4, "Runner", {1, 2, 3}, {0, 90, 0}, {"blue"}})), true},
+        {Encode(ToRelay(Despawn{4})), true},
+        {Encode(ToRelay(Stream{9, {glm::vec3(0.5f, 1, -2), 1.5f}})), true},
+        {Encode(ToRelay(Rename{"Ann"})), true},
+        {dirty(Rename{}, 1), false},
+        {dirty(Call{{2, 7}}, 9), false},
+    };
+    for (const auto& [bytes, clean] : cases) {
+        bool asItCame = !clean;
+        std::optional<ToRelay> passed = DecodeToPass(bytes, asItCame);
+        const std::optional<ToRelay> message = DecodeToRelay(bytes);
+        ASSERT_TRUE(passed && message) << &bytes - &cases[0].first;
+        ASSERT_EQ(passed->index(), message->index());
+        EXPECT_EQ(asItCame, clean) << message->index();
+        std::visit(
+            [&](auto& body) {
+                using Message = std::decay_t<decltype(body)>;
+                if constexpr (requires { ToClient(Stamped<Message>{}); }) {
+                    EXPECT_EQ(EncodeStamped(5, std::get<Message>(*passed), bytes, asItCame),
+                              Encode(ToClient(Stamped<Message>{5, body})))
+                        << message->index();
+                }
+            },
+            *message);
+    }
+    // What it does not pass on as it came it reads whole.
+    bool asItCame = true;
+    EXPECT_EQ(std::get<Rename>(DecodeToPass(cases[5].first, asItCame).value()).Name.substr(0, 6), "Bo[2Jb");
+    EXPECT_FALSE(DecodeToPass(ByteView(cases[0].first).first(cases[0].first.size() - 1), asItCame));
+}

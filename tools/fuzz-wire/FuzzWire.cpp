@@ -38,6 +38,27 @@ void CheckStable(const std::optional<Message>& message, std::optional<Message> (
     Require(again && Wire::Encode(*again) == bytes);
 }
 
+/// The relay reads what it passes on as any message is read, and passes on what stamping it and writing it anew would
+/// give.
+void CheckStamped(Wire::ByteView bytes) {
+    bool asItCame = false;
+    std::optional<Wire::ToRelay> passed = Wire::DecodeToPass(bytes, asItCame);
+    const std::optional<Wire::ToRelay> message = Wire::DecodeToRelay(bytes);
+    Require(passed.has_value() == message.has_value());
+    if (!message)
+        return;
+    Require(passed->index() == message->index());
+    std::visit(
+        [&](auto& body) {
+            using Message = std::decay_t<decltype(body)>;
+            if constexpr (requires { Wire::ToClient(Wire::Stamped<Message>{}); }) {
+                Require(Wire::EncodeStamped(7, std::get<Message>(*passed), bytes, asItCame) ==
+                        Wire::Encode(Wire::ToClient(Wire::Stamped<Message>{7, body})));
+            }
+        },
+        *message);
+}
+
 /// What is read of a datagram of the handshake writes back as the same.
 void CheckHandshake(Wire::ByteView bytes) {
     if (const auto connect = Wire::Handshake::ReadConnect(bytes)) {
@@ -297,6 +318,7 @@ public:
         }
         default:
             CheckStable(Wire::DecodeToRelay(bytes), Wire::DecodeToRelay);
+            CheckStamped(bytes);
             return Server.OnMessage(peer, bytes);
         }
     }

@@ -1,7 +1,9 @@
 #include "platform/multiplayer/wire/Codec.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace Wire {
 namespace {
@@ -53,12 +55,17 @@ private:
     Writer& Word(std::uint32_t value) { return Byte(value).Byte(value >> 8).Byte(value >> 16).Byte(value >> 24); }
 };
 
+std::size_t CleanPart(std::string_view text, std::size_t& characters);
+
 /// Once it has failed it stays failed and reads zeros, so a message is checked once, at its end.
 class Reader {
 public:
-    explicit Reader(ByteView bytes) : Rest(bytes) {}
+    /// One that `skims` only checks that each text stands clean, and leaves it empty.
+    explicit Reader(ByteView bytes, bool skims = false) : Rest(bytes), Skims(skims) {}
 
     bool ReadAll() const { return !Failed && Rest.empty(); }
+    /// Whether every text it read stood clean.
+    bool AsItCame() const { return Untouched; }
 
     Reader& operator()(bool& value) {
         value = Count(1);
@@ -79,7 +86,15 @@ public:
 
     Reader& operator()(std::string& text) {
         const ByteView bytes = Take(Count(UINT8_MAX));
-        text = CleanText({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+        const std::string_view came(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        if (Skims) {
+            std::size_t characters = 0;
+            Untouched = Untouched && CleanPart(came, characters) == came.size();
+            return *this;
+        }
+        text = CleanText(came);
+        // What is cleaned is only ever cut.
+        Untouched = Untouched && text.size() == bytes.size();
         return *this;
     }
 
@@ -130,7 +145,9 @@ private:
     }
 
     ByteView Rest;
+    bool Skims = false;
     bool Failed = false;
+    bool Untouched = true;
 };
 
 template <class Message>
@@ -143,10 +160,12 @@ Bytes Write(Message& message) {
 }
 
 template <class Message>
-std::optional<Message> Read(ByteView bytes) {
+std::optional<Message> Read(ByteView bytes, bool& asItCame, bool skims = false) {
     std::optional<Message> message(std::in_place);
-    if (!Reader(bytes)(*message).ReadAll())
+    Reader reader(bytes, skims);
+    if (!reader(*message).ReadAll())
         message.reset();
+    asItCame = reader.AsItCame();
     return message;
 }
 
@@ -175,6 +194,19 @@ bool IsControl(char32_t code) {
            (code >= 0x2066 && code <= 0x2069);
 }
 
+/// The bytes of the longest beginning of `text` that is clean as it stands, and its `characters`.
+std::size_t CleanPart(std::string_view text, std::size_t& characters) {
+    std::size_t at = 0;
+    for (; at < text.size() && characters < MaxTextCharacters; ++characters) {
+        char32_t code = 0;
+        const std::size_t length = ReadCharacter(text.substr(at), code);
+        if (length == 0 || IsControl(code) || at + length > MaxTextBytes)
+            break;
+        at += length;
+    }
+    return at;
+}
+
 } // namespace
 
 Bytes Encode(ToRelay message) {
@@ -186,26 +218,51 @@ Bytes Encode(ToClient message) {
 }
 
 std::optional<ToRelay> DecodeToRelay(ByteView bytes) {
-    return Read<ToRelay>(bytes);
+    bool asItCame = false;
+    return Read<ToRelay>(bytes, asItCame);
 }
 
 std::optional<ToClient> DecodeToClient(ByteView bytes) {
-    return Read<ToClient>(bytes);
+    bool asItCame = false;
+    return Read<ToClient>(bytes, asItCame);
 }
+
+std::optional<ToRelay> DecodeToPass(ByteView bytes, bool& asItCame) {
+    const auto kind = [](auto message) { return std::uint8_t(ToRelay(message).index()); };
+    static const std::uint8_t passed[] = {kind(Call{}), kind(Spawn{}), kind(Stream{})};
+    if (!bytes.empty() && std::ranges::find(passed, bytes[0]) != std::end(passed)) {
+        std::optional<ToRelay> message = Read<ToRelay>(bytes, asItCame, true);
+        if (!message || asItCame)
+            return message;
+    }
+    return Read<ToRelay>(bytes, asItCame);
+}
+
+template <class Message>
+Bytes EncodeStamped(int sender, Message message, ByteView came, bool asItCame) {
+    if (!asItCame || came.empty())
+        return Encode(ToClient(Stamped<Message>{sender, std::move(message)}));
+    // Its own kind, the sender, and then the body as it came after the kind it had.
+    static const std::size_t kind = ToClient(std::in_place_type<Stamped<Message>>).index();
+    Bytes bytes(came.size() + sizeof(std::uint32_t));
+    bytes[0] = std::uint8_t(kind);
+    for (std::size_t at = 0; at < sizeof(std::uint32_t); ++at)
+        bytes[1 + at] = std::uint8_t(std::uint32_t(sender) >> (8 * at));
+    std::memcpy(bytes.data() + 1 + sizeof(std::uint32_t), came.data() + 1, came.size() - 1);
+    return bytes;
+}
+
+template Bytes EncodeStamped(int, Call, ByteView, bool);
+template Bytes EncodeStamped(int, Spawn, ByteView, bool);
+template Bytes EncodeStamped(int, Despawn, ByteView, bool);
+template Bytes EncodeStamped(int, Stream, ByteView, bool);
+template Bytes EncodeStamped(int, Rename, ByteView, bool);
 
 std::string CleanText(std::string_view text) {
     // Most texts are clean as they stand, and are taken whole.
     std::size_t characters = 0;
-    std::string_view rest = text;
-    for (; !rest.empty() && characters < MaxTextCharacters; ++characters) {
-        char32_t code = 0;
-        const std::size_t length = ReadCharacter(rest, code);
-        if (length == 0 || IsControl(code) || text.size() - rest.size() + length > MaxTextBytes)
-            break;
-        rest.remove_prefix(length);
-    }
-    std::string clean(text.substr(0, text.size() - rest.size()));
-    for (text = rest; !text.empty() && characters < MaxTextCharacters;) {
+    std::string clean(text.substr(0, CleanPart(text, characters)));
+    for (text.remove_prefix(clean.size()); !text.empty() && characters < MaxTextCharacters;) {
         char32_t code = 0;
         const std::size_t length = ReadCharacter(text, code);
         if (length > 0 && !IsControl(code)) {

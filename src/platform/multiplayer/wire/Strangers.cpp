@@ -29,6 +29,11 @@ void Strangers::Clear() {
     Heads.Clear();
     Before.swap(All);
     All.clear();
+    Parts.clear();
+    Ranked.clear();
+    Ranks.clear();
+    Ages.clear();
+    Unripe = Ages.end();
     const Clock::time_point now = Clock::now();
     while (!Ending.empty() && Ending.front().first <= now)
         LetOff();
@@ -46,6 +51,7 @@ void Strangers::Strike(std::uint32_t host, Clock::time_point when) {
     Struck.emplace_back(when, host);
     ++Strikes[host];
     WorstNetwork = std::max(WorstNetwork, ++Strikes[NetworkKey(host)]);
+    Rerank(PartOf(host));
     Forget(when);
 }
 
@@ -56,6 +62,7 @@ void Strangers::Forget(Clock::time_point now) {
         for (const std::uint64_t key : {std::uint64_t(host), NetworkKey(host)})
             if (const auto found = Strikes.find(key); found != Strikes.end() && --found->second == 0)
                 Strikes.erase(found);
+        Rerank(PartOf(host));
         Forgotten = true;
     }
 }
@@ -79,13 +86,12 @@ void Strangers::LetOff() {
 
 void Strangers::Count(const Stranger& stranger) {
     Heads.Count(stranger.From.Host);
-    const std::uint64_t key = Key(stranger.From);
-    const auto [begin, end] = Before.equal_range(key);
+    const auto [begin, end] = AtPort(Before, stranger.From);
     if (const auto held =
             std::find_if(begin, end, [&](const auto& at) { return at.second.ConnectId == stranger.ConnectId; });
         held != end)
         Before.erase(held);
-    All.emplace(key, stranger);
+    Hold(stranger);
 }
 
 void Strangers::Counted(Clock::time_point now) {
@@ -95,12 +101,12 @@ void Strangers::Counted(Clock::time_point now) {
 }
 
 void Strangers::Finish(Address from, std::uint32_t connectId) {
-    const auto [begin, end] = All.equal_range(Key(from));
+    const auto [begin, end] = AtPort(All, from);
     const auto held = std::find_if(begin, end, [&](const auto& at) { return at.second.ConnectId == connectId; });
     if (held == end)
         return;
     Heads.Uncount(from.Host);
-    All.erase(held);
+    Release(held);
 }
 
 bool Strangers::Admit(const Stranger& caller, std::optional<Stranger>& displaced) {
@@ -124,7 +130,7 @@ bool Strangers::Admit(const Stranger& caller, std::optional<Stranger>& displaced
 bool Strangers::TakeAtAddress(const Stranger& caller, std::optional<Stranger>& displaced) {
     const std::uint32_t host = caller.From.Host;
     const auto [begin, end] = Range(host, host);
-    const auto [ownBegin, ownEnd] = All.equal_range(Key(caller.From));
+    const auto [ownBegin, ownEnd] = AtPort(All, caller.From);
     // The ports of one address share its record.
     const auto none = [](const Stranger&) { return 0; };
     return Take(FirstToGiveWay(begin, end, PortOf, none, 0, RipeIn(ownBegin, ownEnd, 0, caller.Since), PortOf(caller),
@@ -153,18 +159,15 @@ bool Strangers::TakeAmongNetworks(const Stranger& caller, std::optional<Stranger
     // What the largest network holds is at least what it has asked of places older than a handshake takes.
     if (!Outnumbers(Heads.Largest() + WorstNetwork, own))
         return false;
-    // One walk over the places finds the network that gives way first, among those that would, and then its address
-    // that does. The places are in the order of their addresses, so a network's are together, but for the exempt
-    // address's neighbours, which it parts in two.
-    const auto network = [exempt](const Stranger& stranger) {
-        return stranger.From.Host == exempt ? std::uint64_t(1) << 32 : std::uint64_t(NetworkOf(stranger.From.Host));
-    };
-    const auto networkRecord = [this](const Stranger& stranger) { return StrikesIn(stranger.From.Host); };
-    const Group first =
-        FirstToGiveWay(All.begin(), All.end(), network, networkRecord, 0, own, network(caller), false, caller.Since);
-    if (first.Places == 0)
+    // The network that gives way first, among those that would, is the first of the parts in their order that is not
+    // the caller's, if that one would: what it has asked only falls from there on. Then its address that does.
+    Ripen(caller.Since - Finishing);
+    const std::uint64_t network = NetworkOfGroup(PartOf(host));
+    const auto first =
+        std::ranges::find_if(Ranked, [&](const Rank& rank) { return NetworkOfGroup(rank.Group) != network; });
+    if (first == Ranked.end() || !Outnumbers(first->Asked, own))
         return false;
-    const std::uint32_t chosen = first.Oldest->second.From.Host;
+    const std::uint32_t chosen = first->Oldest.At->second.From.Host;
     const auto [begin, end] = chosen == exempt ? Range(exempt, exempt) : Range(chosen & ~0xFFu, chosen | 0xFFu);
     // Whichever of its addresses comes first, of those that have asked more than the caller's own by the same rule: a
     // neighbour there who has asked nothing, and whose neighbours hold no place just now, does not answer for them.
@@ -189,7 +192,116 @@ void Strangers::Group::Add(Held::iterator at, Clock::time_point ripeBefore) {
 
 std::pair<Strangers::Held::iterator, Strangers::Held::iterator> Strangers::Range(std::uint32_t firstHost,
                                                                                  std::uint32_t lastHost) {
-    return {All.lower_bound(Key({firstHost, 0})), All.upper_bound(Key({lastHost, 0xFFFF}))};
+    return {All.lower_bound({Key({firstHost, 0}), 0}), All.lower_bound({Key({lastHost, 0xFFFF}) + 1, 0})};
+}
+
+std::pair<Strangers::Held::iterator, Strangers::Held::iterator> Strangers::AtPort(Held& held, Address from) {
+    const std::uint64_t key = Key(from);
+    return {held.lower_bound({key, 0}), held.lower_bound({key + 1, 0})};
+}
+
+bool Strangers::Rank::operator<(const Rank& other) const {
+    if (Asked != other.Asked || Ripe != other.Ripe)
+        return Asked != other.Asked ? Asked > other.Asked : Ripe > other.Ripe;
+    return Oldest.Since != other.Oldest.Since ? Oldest.Since < other.Oldest.Since : Group < other.Group;
+}
+
+std::uint64_t Strangers::PartOf(std::uint32_t host) const {
+    // In the order of the walk.
+    const std::uint32_t exempt = Heads.ExemptAddress();
+    const std::uint64_t network = std::uint64_t(NetworkOf(host)) << 2;
+    if (NetworkOf(host) != NetworkOf(exempt) || host < exempt)
+        return network;
+    return network | (host == exempt ? 1 : 2);
+}
+
+std::uint64_t Strangers::NetworkOfGroup(std::uint64_t group) {
+    return (group & 3) == 1 ? std::uint64_t(1) << 32 : group >> 2;
+}
+
+std::uint64_t Strangers::RecordOfGroup(std::uint64_t group) {
+    // As `NetworkKey` has it.
+    return (group & 3) == 1 ? std::uint64_t(1) << 32 : std::uint64_t(1) << 33 | group >> 2;
+}
+
+void Strangers::Hold(const Stranger& stranger) {
+    const Held::iterator at = All.emplace(Held::key_type{Key(stranger.From), ++Serial}, stranger).first;
+    const Aged aged{stranger.Since, at->first, at};
+    const std::uint64_t key = PartOf(stranger.From.Host);
+    Part& part = Parts[key];
+    part.Places.insert(aged);
+    const auto in = Ages.insert(aged).first;
+    if (aged.Since <= RipeBefore)
+        ++part.Ripe;
+    else if (Unripe == Ages.end() || aged < *Unripe)
+        Unripe = in;
+    Rerank(key);
+}
+
+void Strangers::Release(Held::iterator at) {
+    const Aged aged{at->second.Since, at->first, at};
+    const std::uint64_t key = PartOf(at->second.From.Host);
+    const auto part = Parts.find(key);
+    part->second.Places.erase(aged);
+    part->second.Ripe -= aged.Since <= RipeBefore;
+    if (part->second.Places.empty())
+        Parts.erase(part);
+    const auto in = Ages.find(aged);
+    if (in == Unripe)
+        ++Unripe;
+    Ages.erase(in);
+    All.erase(at);
+    Rerank(key);
+}
+
+void Strangers::Ripen(Clock::time_point ripeBefore) {
+    RipeBefore = ripeBefore;
+    for (; Unripe != Ages.end() && Unripe->Since <= ripeBefore; ++Unripe) {
+        const std::uint64_t key = PartOf(Unripe->At->second.From.Host);
+        ++Parts.at(key).Ripe;
+        Rerank(key);
+    }
+    while (Unripe != Ages.begin() && std::prev(Unripe)->Since > ripeBefore) {
+        --Unripe;
+        const std::uint64_t key = PartOf(Unripe->At->second.From.Host);
+        --Parts.at(key).Ripe;
+        Rerank(key);
+    }
+}
+
+void Strangers::Rerank(std::uint64_t key) {
+    if (key >> 2 != NetworkOf(Heads.ExemptAddress()))
+        return RankGroup(key, {key});
+    // The exempt address's neighbours are one group while it holds no place.
+    const std::uint64_t below = key >> 2 << 2, exempt = below | 1, above = below | 2;
+    if (!Parts.contains(exempt)) {
+        Unrank(exempt);
+        Unrank(above);
+        return RankGroup(below, {below, above});
+    }
+    for (const std::uint64_t group : {below, exempt, above})
+        RankGroup(group, {group});
+}
+
+void Strangers::RankGroup(std::uint64_t key, std::initializer_list<std::uint64_t> parts) {
+    Unrank(key);
+    int ripe = 0;
+    std::optional<Aged> oldest;
+    for (const std::uint64_t of : parts)
+        if (const auto part = Parts.find(of); part != Parts.end()) {
+            ripe += part->second.Ripe;
+            if (!oldest || *part->second.Places.begin() < *oldest)
+                oldest = *part->second.Places.begin();
+        }
+    if (oldest)
+        Ranks.emplace(key, Ranked.insert({ripe + Recorded(RecordOfGroup(key)), ripe, *oldest, key}).first);
+}
+
+void Strangers::Unrank(std::uint64_t key) {
+    if (const auto found = Ranks.find(key); found != Ranks.end()) {
+        Ranked.erase(found->second);
+        Ranks.erase(found);
+    }
 }
 
 template <class GroupOf, class RecordOf>
@@ -229,7 +341,7 @@ bool Strangers::Take(const Group& giving, const Stranger& caller, std::optional<
         Ending.emplace_back(caller.Since + Wait, key);
     }
     Heads.Uncount(displaced->second.From.Host);
-    All.erase(displaced);
+    Release(displaced);
     Count(caller);
     return true;
 }

@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 #include <unordered_map>
 
 namespace Wire {
@@ -47,6 +48,8 @@ public:
     /// `exempt` is the one address that counts only towards the whole, and is a network of its own.
     Strangers(Headcount::Limits limits, std::uint32_t exempt, Clock::duration wait, Clock::duration finishing)
         : Heads(limits, exempt), Wait(wait), Finishing(finishing) {}
+    /// It keeps its places in order by where they point.
+    Strangers(const Strangers&) = delete;
 
     /// Starts a new count; who waits goes on waiting.
     void Clear();
@@ -62,10 +65,13 @@ public:
     void Strike(std::uint32_t host, Clock::time_point when);
 
 private:
-    using Held = std::multimap<std::uint64_t, Stranger>;
+    /// By address and port, then in the order they were counted.
+    using Held = std::map<std::pair<std::uint64_t, std::uint64_t>, Stranger>;
 
     /// Those of a range of addresses, which the exempt one is not part of unless it is the whole range.
     std::pair<Held::iterator, Held::iterator> Range(std::uint32_t firstHost, std::uint32_t lastHost);
+    /// Those of one port.
+    static std::pair<Held::iterator, Held::iterator> AtPort(Held& held, Address from);
     /// A group's places, as far as whose gives way goes.
     struct Group {
         int Strikes = 0;
@@ -125,14 +131,66 @@ private:
     /// Forgets what ended before `RecordSpan` ago, and the oldest beyond `MostRecorded`.
     void Forget(Clock::time_point now);
 
+    /// A place as it is ordered by age: by when it began, then as the places are walked.
+    struct Aged {
+        Clock::time_point Since;
+        Held::key_type Order;
+        Held::iterator At;
+
+        bool operator<(const Aged& other) const {
+            return Since != other.Since ? Since < other.Since : Order < other.Order;
+        }
+    };
+    /// Among all, the places are walked in the order of their addresses, and each run of one network's is a group of
+    /// its own. So a network is one group, but for the exempt address, which is a network of its own: while it holds a
+    /// place, it parts its neighbours in two. Parts are kept for the neighbours below it, for it and for those above
+    /// it, each with its places by age and how many of them are ripe.
+    struct Part {
+        std::set<Aged> Places;
+        int Ripe = 0;
+    };
+    /// What decides whether a group gives way before another among all (`Group::Before`), kept in that order as places
+    /// are taken, given back and ripen, so that no caller's choice walks the places: the first that is not the caller's
+    /// network gives way, if any does.
+    struct Rank {
+        int Asked = 0;
+        int Ripe = 0;
+        Aged Oldest;
+        std::uint64_t Group = 0; ///< Of its first part, which is where it comes in the walk.
+
+        bool operator<(const Rank& other) const;
+    };
+    std::uint64_t PartOf(std::uint32_t host) const;
+    /// The network of a group, as `TakeAmongNetworks` tells networks apart, and the key of its record.
+    static std::uint64_t NetworkOfGroup(std::uint64_t group);
+    static std::uint64_t RecordOfGroup(std::uint64_t group);
+    /// Keep the parts and the ranks as a place is taken or given back.
+    void Hold(const Stranger& stranger);
+    void Release(Held::iterator at);
+    /// Counts as ripe the places that began at `ripeBefore` or before, and only those.
+    void Ripen(Clock::time_point ripeBefore);
+    /// Since the places of the part `key` have changed, or the record of its network.
+    void Rerank(std::uint64_t key);
+    /// Ranks the group `key` of those parts, if it holds any place.
+    void RankGroup(std::uint64_t key, std::initializer_list<std::uint64_t> parts);
+    void Unrank(std::uint64_t key);
+
     Headcount Heads;
-    Held All;    ///< By address, then port: a network's and an address's are each together.
-    Held Before; ///< What the last count held, while the next one is made.
+    Held All;                 ///< By address, then port: a network's and an address's are each together.
+    Held Before;              ///< What the last count held, while the next one is made.
+    std::uint64_t Serial = 0; ///< How many were ever counted, which orders those of one port.
+    std::unordered_map<std::uint64_t, Part> Parts;
+    std::set<Rank> Ranked;
+    std::unordered_map<std::uint64_t, std::set<Rank>::iterator> Ranks; ///< By group.
+    /// All places by age; those before `Unripe` began at `RipeBefore` or before.
+    std::set<Aged> Ages;
+    std::set<Aged>::iterator Unripe = Ages.end();
+    Clock::time_point RipeBefore = Clock::time_point::min();
     Clock::duration Wait;
     Clock::duration Finishing;
     /// Until when those that gave way wait, by port, or by address with `WholeAddress` set. One entry for each that
     /// gave way during the last `Wait`, and never more than `MostWaiting`.
-    std::map<std::uint64_t, Clock::time_point> Waiting;
+    std::unordered_map<std::uint64_t, Clock::time_point> Waiting;
     /// The same, in the order they were set, which is the order they end in; one that was set again since is passed
     /// over.
     std::deque<std::pair<Clock::time_point, std::uint64_t>> Ending;
