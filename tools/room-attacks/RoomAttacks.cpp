@@ -747,6 +747,11 @@ int Neighbour(const Options& options, Wire::Address relay) {
             player->Deaf = true;
         }
     }
+    if (options.Burst > 0) {
+        // The partner's result, all at once, a while into the pause.
+        table.Until(push, pauseAt + std::chrono::milliseconds(options.PushMs) - Clock::now(), &reader);
+        partner.SayAll(bulky, options.Burst);
+    }
     table.Until(push, pauseAt + std::chrono::milliseconds(options.PauseMs) - Clock::now(), &reader);
     table.Until(call, 2s);
     // The last calls reach the reader.
