@@ -814,8 +814,15 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
         else
             rates.push_back(double(network.Present) / age(network.Since));
     std::ranges::sort(rates);
-    // Where all who send more than one message are within their parts, what is left may go to any one of them.
+    // Where all who send more than one message are within their parts, what is left may go to any one of them; and
+    // where those here hold no more than the share together, what the gone left filled it, and each may send what one
+    // alone may.
     std::optional<double> fair;
+    std::size_t here = 0;
+    for (const Network& network : networks)
+        here += network.Present;
+    if (here <= Share())
+        fair = double(ShareBytes) / std::chrono::duration<double>(HoldingPause).count();
     for (std::size_t next = 0; next < rates.size() && !fair; ++next)
         if (const double equal = left / double(rates.size() - next); rates[next] > equal)
             fair = equal;
