@@ -384,6 +384,8 @@ struct RoomOfEight {
     int Finish(const std::function<bool()>& call, Clock::time_point pauseAt, const Options& options) {
         Players.Until(call, pauseAt + std::chrono::milliseconds(options.PauseMs) - Clock::now(), &Reader);
         Players.Until(call, 2s);
+        // The last calls reach the reader.
+        Players.For(300ms);
         fmt::print("reader: {}; {} of {} calls of its partner, {} out of order; word of {} who left\n",
                    Reader.Outcome(pauseAt), Reader.Calls, Serial, Reader.OutOfOrder, Reader.Left.size());
         PrintOutcomes({&Partner}, pauseAt);
