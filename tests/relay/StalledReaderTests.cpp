@@ -681,10 +681,11 @@ INSTANTIATE_TEST_SUITE_P(Crowds, PassersBy,
 
 /// Hostile players, one at each of `addresses`, who join the honest pair's room. As the reader's pause begins each
 /// sends it a bulky call, and then more, each paced at `fraction` of what one alone may send it in a pause, until
-/// `pauseFor` has passed or one of the room has been let go. How many calls they sent.
+/// `pauseFor` has passed or one of the room has been let go. With `fill`, the first of them instead sends that many
+/// bulky calls at once and hangs up once the relay has them. How many calls they sent.
 int PaceJustWithinWhatOneMaySend(RoomOfEight& room, int port, const std::vector<std::uint32_t>& addresses,
                                  double fraction, Clock::duration pauseFor,
-                                 std::vector<std::unique_ptr<Player>>& hostiles) {
+                                 std::vector<std::unique_ptr<Player>>& hostiles, int fill = 0) {
     for (const std::uint32_t address : addresses)
         hostiles.push_back(std::make_unique<Player>(port, 1, MaxPatienceSeconds, MaxRoomSize, address));
     const auto poll = [&] {
@@ -700,26 +701,34 @@ int PaceJustWithinWhatOneMaySend(RoomOfEight& room, int port, const std::vector<
     EXPECT_TRUE(std::ranges::all_of(hostiles, [](const auto& hostile) { return hostile->Actor != 0; }));
     const std::size_t bulky = CostOf(BulkyCall());
     const Clock::time_point pauseAt = room.Pause();
+    const auto pacing = hostiles.begin() + (fill > 0 ? 1 : 0);
+    for (int call = 1; call <= fill; ++call)
+        hostiles.front()->Send(BulkyCall(call));
+    bool hungUp = false;
     int each = 0;
     room.Until(
         [&] {
             poll();
+            if (fill > 0 && !hungUp && hostiles.front()->Delivered()) {
+                hostiles.front()->HangUp();
+                hungUp = true;
+            }
             const double allowed = double(Transport::ShareBytes) *
                                    std::chrono::duration<double>(Clock::now() - pauseAt) /
                                    std::chrono::duration<double>(Transport::HoldingPause);
             if (each == 0 || double((each + 1) * bulky) <= fraction * allowed) {
                 ++each;
-                for (const auto& hostile : hostiles)
-                    if (!hostile->Dropped)
-                        hostile->Send(BulkyCall(each));
+                for (auto hostile = pacing; hostile != hostiles.end(); ++hostile)
+                    if (!(*hostile)->Dropped)
+                        (*hostile)->Send(BulkyCall(each));
             }
             return room.Partner().Dropped || room.Reader().Dropped ||
-                   std::ranges::any_of(hostiles, [](const auto& hostile) { return hostile->Dropped; });
+                   std::any_of(pacing, hostiles.end(), [](const auto& hostile) { return hostile->Dropped; });
         },
         pauseAt + pauseFor - Clock::now());
     room.Resume();
     room.For(500ms);
-    return each * int(hostiles.size());
+    return fill + each * int(hostiles.end() - pacing);
 }
 
 // An honest reader pauses nearly as long as a pause may last, beside its partner. A hostile player of the partner's /24
@@ -750,6 +759,24 @@ TEST_F(HonestPairInARoom, APausingReaderKeepsItsPlaceBesideAFewWhoEachPaceThemse
         hostiles,
         [](const auto& hostile) { return hostile->Dropped && hostile->Cause == DisconnectCause::TooManyMessages; }))
         << sent << " calls";
+    Room.Until([&] { return Reader.CallsBy[Partner.Actor] == Room.Calls; }, 3s);
+    EXPECT_EQ(Reader.CallsBy[Partner.Actor], Room.Calls);
+}
+
+// One fills a pausing reader beyond its share and hangs up; three hostile players of other /24s then each send it a
+// quarter of what one alone may, while the honest partner calls as a game does, a little more than a quarter. Those
+// who are here hold far less than the share together, so it is what the one who hung up left that filled the reader:
+// it waits, and the partner keeps its place.
+TEST_F(HonestPairInARoom, APausingReadersPartnerKeepsItsPlaceBesideOneWhoFilledItAndHungUpAndAFewWhoSendALittle) {
+    std::vector<std::unique_ptr<Player>> hostiles;
+    const int fill = int(Transport::ShareBytes / CostOf(BulkyCall())) + 4;
+    const int sent = PaceJustWithinWhatOneMaySend(
+        Room, Relay.Port(),
+        {Loopback + (5u << 16) + 1, Loopback + (2u << 16) + 1, Loopback + (3u << 16) + 1, Loopback + (4u << 16) + 1},
+        0.25, 6s, hostiles, fill);
+
+    EXPECT_FALSE(Partner.Dropped) << "cause " << int(Partner.Cause) << " after " << sent << " calls of the hostiles";
+    EXPECT_FALSE(Reader.Dropped) << "cause " << int(Reader.Cause);
     Room.Until([&] { return Reader.CallsBy[Partner.Actor] == Room.Calls; }, 3s);
     EXPECT_EQ(Reader.CallsBy[Partner.Actor], Room.Calls);
 }
