@@ -43,8 +43,9 @@ struct Options {
     bool Apart = false;  ///< Whether `neighbour`'s first is of a /24 of its own.
     bool HangUp = false; ///< Whether the passers-by hang up once the relay has their calls, rather than stay.
     int Fill = 0;        ///< Of `neighbour`: players of /24s of their own who each send `filling` calls and hang up.
-    int DelayMs = 20;    ///< Of `trickle`'s reader's line, each way.
-    int TrickleMs = 20;  ///< How often `trickle`'s hostile player calls.
+    bool FillBeside = false; ///< Whether `neighbour`'s fill is of the first crowd's /24.
+    int DelayMs = 20;        ///< Of `trickle`'s reader's line, each way.
+    int TrickleMs = 20;      ///< How often `trickle`'s hostile player calls.
 };
 
 /// One player behind a socket of its own, which counts the honest partner's calls as they come.
@@ -383,6 +384,8 @@ struct RoomOfEight {
     int Finish(const std::function<bool()>& call, Clock::time_point pauseAt, const Options& options) {
         Players.Until(call, pauseAt + std::chrono::milliseconds(options.PauseMs) - Clock::now(), &Reader);
         Players.Until(call, 2s);
+        // The last calls reach the reader.
+        Players.For(300ms);
         fmt::print("reader: {}; {} of {} calls of its partner, {} out of order; word of {} who left\n",
                    Reader.Outcome(pauseAt), Reader.Calls, Serial, Reader.OutOfOrder, Reader.Left.size());
         PrintOutcomes({&Partner}, pauseAt);
@@ -699,7 +702,10 @@ int Neighbour(const Options& options, Wire::Address relay) {
             &table.Seat(fmt::format("Crowd{}", i), Wire::Loopback + 0x10000 * std::uint32_t(i) + 5, seats));
     std::vector<Player*> fill;
     for (int i = 0; i < options.Fill; ++i) {
-        fill.push_back(&table.Add(fmt::format("Fill{}", i), PasserAddress(i + 1, 1), seats, 10, false));
+        // Of the first crowd's /24, or each of a /24 of its own.
+        const std::uint32_t from =
+            options.FillBeside ? Wire::Loopback + 0x10000 + 0x10 + std::uint32_t(i) : PasserAddress(i + 1, 1);
+        fill.push_back(&table.Add(fmt::format("Fill{}", i), from, seats, 10, false));
         if (i % 8 == 7 || i + 1 == options.Fill)
             table.Until([&] { return std::ranges::all_of(fill, &Player::Connected); }, 2s);
     }
@@ -746,6 +752,11 @@ int Neighbour(const Options& options, Wire::Address relay) {
             player->Socket->Flush();
             player->Deaf = true;
         }
+    }
+    if (options.Burst > 0) {
+        // The partner's result, all at once, a while into the pause.
+        table.Until(push, pauseAt + std::chrono::milliseconds(options.PushMs) - Clock::now(), &reader);
+        partner.SayAll(bulky, options.Burst);
     }
     table.Until(push, pauseAt + std::chrono::milliseconds(options.PauseMs) - Clock::now(), &reader);
     table.Until(call, 2s);
@@ -852,6 +863,7 @@ int main(int argc, char** argv) {
                    "into the pause and hang up")
         ->check(CLI::Range(0, 250));
     app.add_flag("--apart", options.Apart, "The neighbour is of a /24 of its own");
+    app.add_flag("--fill-beside", options.FillBeside, "The neighbour's fill is of the /24 of the first of its crowd");
     if (const std::optional<int> exit = ParseCommandLine(app, argc, argv))
         return *exit;
 
