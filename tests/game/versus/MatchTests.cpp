@@ -191,16 +191,31 @@ TEST_F(MatchTest, TheOpponentsCopyStandsRunsAndClimbsWithItsOwner) {
 
     if (IsFirst()) {
         RunTo(-2);
-        Avatar().Get<PlayerMovement>()->Climb();
+        PlayerMovement& own = *Avatar().Get<PlayerMovement>();
+        const Animator& body = *Avatar().Get<Animator>();
+        own.Climb();
+        EXPECT_TRUE(RunUntil([&] { return body.ApplyRootMotion; }));
+        EXPECT_TRUE(RunUntil([&] { return !body.ApplyRootMotion && own.IsGrounded(); }));
+        // Positions may be dropped on the way, so the owner goes on sending them, as a player's game would, until
+        // its copy stands where it stands.
+        MeetInGameTime = true;
+        Meet(std::to_string(Avatar().Position().x));
+        Meet();
+        MeetInGameTime = false;
     } else {
         ASSERT_TRUE(Await([&] { return copy.Owner().Get<ObstaclesVs::PlayerMovement>()->IsRootMotion; }));
         RunFrames(3);
         EXPECT_TRUE(copy.GetBool(PlayerMovement::HashRunning));
         EXPECT_TRUE(copy.IsInState(PlayerMovement::HashClimb));
         EXPECT_FALSE(copy.GetBool(PlayerMovement::HashGrounded));
-        EXPECT_TRUE(RunUntil(
-            [&] { return copy.GetBool(PlayerMovement::HashGrounded) && !copy.GetBool(PlayerMovement::HashRunning); }));
-        EXPECT_NEAR(Opponent()->Position().x, -2, 0.6f);
+        const float stands = std::stof(Meet());
+        EXPECT_TRUE(RunUntilReally(
+            [&] {
+                return copy.GetBool(PlayerMovement::HashGrounded) && !copy.GetBool(PlayerMovement::HashRunning) &&
+                       std::abs(Opponent()->Position().x - stands) < 0.1f;
+            },
+            Patience));
+        Meet();
     }
     Meet();
 
