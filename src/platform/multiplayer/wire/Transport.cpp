@@ -793,6 +793,15 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
     std::erase_if(networks, [](const Network& network) {
         return std::ranges::none_of(network.Senders, [](const Sender& sender) { return sender.Who != Gone; });
     });
+    // Where the /24s that are here hold no more than the share together, with what those of them who have gone left,
+    // it is what the /24s that have gone altogether left that filled the peer: that waits within twice the share, and
+    // whatever those who are here send it is taken.
+    const bool withinTwice = Account(peer) + cost <= 2 * Share();
+    std::size_t theirs = 0;
+    for (const Network& network : networks)
+        theirs += network.Held;
+    if (withinTwice && theirs <= Share())
+        return Gone;
     // What the gone left is not what those of their /24 who are here send, so it is weighed apart: it waits within
     // twice the share, unless one of the /24 who is here is beyond its own allowance.
     // Each /24 may send at its fair part of a share in a pause: what those within one message hold is theirs, and of
@@ -882,7 +891,6 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
     // the message is taken. What the gone left is nobody's to answer for while the peer pauses, within twice its share,
     // unless a /24 that is here and beyond its allowance holds more. Beyond twice its share, one of the /24 most beyond
     // is refused, and any other's message costs it one of its own.
-    const bool withinTwice = Account(peer) + cost <= 2 * Share();
     if (over && (over->Cause || (!withinTwice && over->HasCause)))
         return cause;
     if (over && (over->Held >= gone - goneHere || !withinTwice))
