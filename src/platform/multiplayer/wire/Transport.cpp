@@ -739,19 +739,24 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
             // One who is going is gone already. What those who have gone left stays their /24's, which answers for it
             // by those of it who are here.
             const bool here = who && !Watches[*who].Doomed;
+            const std::size_t more = who == cause ? cost : 0;
             if (!here)
-                gone += held;
+                gone += held + more;
             if (who != peer)
-                senders.push_back({.Network = NetworkOf(from),
-                                   .Who = here ? *who : Gone,
-                                   .Held = held + (here && *who == cause ? cost : 0),
-                                   .Since = since});
+                senders.push_back(
+                    {.Network = NetworkOf(from), .Who = here ? *who : Gone, .Held = held + more, .Since = since});
             counted |= who == cause;
         });
     const Clock::time_point now = Clock::now();
-    if (!counted && cause != peer)
-        senders.push_back(
-            {.Network = NetworkOf(ntohl(Host.peers[cause].address.host)), .Who = cause, .Held = cost, .Since = now});
+    if (!counted && cause != peer) {
+        const bool here = Host.peers[cause].state == ENET_PEER_STATE_CONNECTED && !Watches[cause].Doomed;
+        if (!here)
+            gone += cost;
+        senders.push_back({.Network = NetworkOf(ntohl(Host.peers[cause].address.host)),
+                           .Who = here ? cause : Gone,
+                           .Held = cost,
+                           .Since = now});
+    }
     struct Network {
         std::span<const Sender> Senders;
         std::size_t Held = 0;
