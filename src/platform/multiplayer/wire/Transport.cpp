@@ -626,11 +626,16 @@ void Transport::Place(const Connection& connection) {
 void Transport::LetGoOfTheStalled(std::vector<PeerId>& stalled, std::vector<PeerId>& going) {
     if (HeldInAll <= TotalBytes)
         return;
-    // Those who hold the most go first: a peer in a short outage holds a few kilobytes.
-    std::ranges::sort(stalled, std::greater(), [this](PeerId id) { return Account(id); });
+    // One who pauses and holds most what others sent it goes last, as a reader who cannot take more would not go for
+    // it (`Answering`); of the others, those who hold the most go first: a peer in a short outage holds a few
+    // kilobytes.
+    const auto othersFill = [this](PeerId id) { return Pausing(id) && Answerable(id, 0, id) != id; };
+    std::ranges::sort(stalled, {}, [&](PeerId id) { return std::pair(othersFill(id), ~Account(id)); });
     for (const PeerId id : stalled) {
-        if (HeldInAll <= TotalBytes || Account(id) <= Share())
+        if (HeldInAll <= TotalBytes)
             return;
+        if (Account(id) <= Share())
+            continue;
         HeldInAll -= Account(id);
         going.push_back(id);
     }

@@ -45,7 +45,7 @@ std::string HostText(Address address);
 /// peer who never reads, or reads a little now and then, can make an honest sender answer for them. One that does not
 /// read goes once that has lasted its patience, and sooner only while it holds more than its share once it no longer
 /// pauses, or, having not read for `StallAfter`, more than the share that falls to it while all together hold more than
-/// `TotalBytes`.
+/// `TotalBytes`, one who pauses and holds mostly what others sent it last.
 class Transport final : public Peers {
 public:
     static constexpr int MaxPeers = 4095;
