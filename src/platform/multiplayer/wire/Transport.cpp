@@ -626,7 +626,7 @@ void Transport::Place(const Connection& connection) {
 void Transport::LetGoOfTheStalled(std::vector<PeerId>& stalled, std::vector<PeerId>& going) {
     if (HeldInAll <= TotalBytes)
         return;
-    // One who pauses and holds most what others sent it goes last, as a reader who cannot take more would not go for
+    // One who pauses and holds mostly what others sent it goes last, as a reader who cannot take more would not go for
     // it (`Answering`); of the others, those who hold the most go first: a peer in a short outage holds a few
     // kilobytes.
     const auto othersFill = [this](PeerId id) { return Pausing(id) && Answerable(id, 0, id) != id; };
