@@ -826,31 +826,40 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
     const auto age = [&](Clock::time_point since) {
         return std::chrono::duration<double>(now - std::max(since, paused)).count();
     };
-    double left = double(ShareBytes) / std::chrono::duration<double>(HoldingPause).count();
-    std::vector<double> rates;
-    for (const Network& network : networks)
-        if (double(network.Present) <= floor)
-            left -= double(network.Present) / std::chrono::duration<double>(HoldingPause).count();
-        else
-            rates.push_back(double(network.Present) / age(network.Since));
-    std::ranges::sort(rates);
-    // Where all who send more than one message are within their parts, what is left may go to any one of them; and
-    // where those here hold no more than the share together, what the gone left filled it, and each may send what one
-    // alone may.
-    std::optional<double> fair;
-    std::size_t here = 0;
-    for (const Network& network : networks)
-        here += network.Present;
-    if (here <= Share())
-        fair = double(ShareBytes) / std::chrono::duration<double>(HoldingPause).count();
-    for (std::size_t next = 0; next < rates.size() && !fair; ++next)
-        if (const double equal = left / double(rates.size() - next); rates[next] > equal)
-            fair = equal;
-        else
-            left -= rates[next];
-    if (!fair)
-        fair = std::max(rates.empty() ? 0.0 : rates.back(), left);
-    const auto allowed = [&](Clock::time_point since) { return *fair * age(since); };
+    const double shareRate = double(ShareBytes) / std::chrono::duration<double>(HoldingPause).count();
+    // The fair part, of what those here hold, or with what those who have gone left too.
+    const auto fairPart = [&](bool withGone) {
+        const auto weighed = [&](const Network& network) { return double(withGone ? network.Held : network.Present); };
+        double left = shareRate;
+        std::vector<double> rates;
+        for (const Network& network : networks)
+            if (weighed(network) <= floor)
+                left -= weighed(network) / std::chrono::duration<double>(HoldingPause).count();
+            else
+                rates.push_back(weighed(network) / age(network.Since));
+        std::ranges::sort(rates);
+        // Where those here hold no more than the share together, what the gone left filled it, and each may send what
+        // one alone may.
+        std::size_t here = 0;
+        for (const Network& network : networks)
+            here += network.Present;
+        if (!withGone && here <= Share())
+            return shareRate;
+        for (std::size_t next = 0; next < rates.size(); ++next)
+            if (const double equal = left / double(rates.size() - next); rates[next] > equal)
+                return equal;
+            else
+                left -= rates[next];
+        // Where all who send more than one message are within their parts, what is left may go to any one of them.
+        return std::max(rates.empty() ? 0.0 : rates.back(), left);
+    };
+    // Beyond twice the share, what those who have gone left divides the share with what those here send, for the /24s
+    // they are of: however many come and go, those /24s together may not have sent it more than the share in a pause.
+    // A /24 of which nobody has gone keeps its part of what those here send.
+    const double fairHere = fairPart(false), fairAll = withinTwice ? fairHere : fairPart(true);
+    const auto allowed = [&](const Network& network, Clock::time_point since) {
+        return (network.Held > network.Present ? fairAll : fairHere) * age(since);
+    };
     // The /24 most beyond its allowance, and who of it answers: the one of it beyond its own allowance who holds most,
     // or else the one who sent fastest for it.
     struct Beyond {
@@ -873,7 +882,7 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
                 goneHere += sender.Held;
                 continue;
             }
-            const double allowance = allowed(sender.Since);
+            const double allowance = allowed(network, sender.Since);
             const double pace =
                 allowance > 0 ? double(sender.Held) / allowance : std::numeric_limits<double>::infinity();
             if (pace > fastestPace)
@@ -883,7 +892,7 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
             causeBeyond |= sender.Who == cause && pace > 1;
             hasCause |= sender.Who == cause;
         }
-        const double allowance = std::max(floor, allowed(network.Since));
+        const double allowance = std::max(floor, allowed(network, network.Since));
         const double by = double(network.Held) - allowance;
         // Those here answer for what those of their /24 who have gone left only by one who is beyond its own allowance.
         const bool presentBeyond = double(network.Present) > allowance;

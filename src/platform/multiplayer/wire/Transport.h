@@ -32,7 +32,8 @@ std::string HostText(Address address);
 /// it pauses (`Pausing`), its senders count as the `FirstNetworks` /24s that first sent it anything (`Met`) and one
 /// crowd of all later ones, with what those who have gone left. Each may always hold one message of the longest for it,
 /// and send at its fair part of the rest of the share for each `HoldingPause` (all of it while those here hold no more
-/// than the share), timed from when it began to hold anything for the peer or from the oldest message held for the peer
+/// than the share; beyond twice the share, a /24 of which anyone has gone has its part reckoned with what they left),
+/// timed from when it began to hold anything for the peer or from the oldest message held for the peer
 /// if that is later; while the /24s that are here hold no more than the share together, with what those of them who
 /// have gone left, all they send is taken within twice the share. The one most beyond that answers, by the one of it
 /// here who holds most beyond its own allowance, or else who sent fastest for it: refused if it caused the message
