@@ -807,6 +807,70 @@ int Trickle(const Options& options, Wire::Address relay) {
     return 0;
 }
 
+/// A room of eight: an honest reader who pauses, its honest partner who calls every 100 ms, and `crowd` hostile players
+/// of one /24 who each call as the partner does, every `trickle-ms`. Just as the pause begins, and before the partner's
+/// next call, `passers` players of /24s of their own each join the room and leave it at once, the first of them with
+/// `filling` bulky calls between, and hang up: what the room is told of them is held for the reader, so their /24s are
+/// the first to hold anything for it, and all later ones, the partner's among them, count as one crowd.
+int Firsts(const Options& options, Wire::Address relay) {
+    Table table(relay);
+    Player& reader = table.Seat("Reader", Wire::Loopback + 1, Wire::MaxRoomSize, options.Patience);
+    Player& partner = table.Seat("Partner", Wire::Loopback + 2, Wire::MaxRoomSize);
+    std::vector<Player*> crowd;
+    for (int i = 0; i < options.Crowd; ++i)
+        crowd.push_back(
+            &table.Seat(fmt::format("Crowd{}", i), Wire::Loopback + 0x90000 + 5 + std::uint32_t(i), Wire::MaxRoomSize));
+    std::vector<Player*> passers;
+    for (int i = 0; i < options.Passers; ++i)
+        passers.push_back(&table.Add(fmt::format("First{}", i), PasserAddress(i + 1, 1), Wire::MaxRoomSize, 10, false));
+    table.Until([&] { return std::ranges::all_of(passers, &Player::Connected); }, 2s);
+    const auto start = Clock::now();
+    int serial = 0;
+    const std::function<bool()> call = CallsOf(&partner, start, serial);
+    // Just after a call of the partner's that the reader has read.
+    table.Until(call, 1030ms);
+    const auto pauseAt = Clock::now();
+    table.Until(call, 5ms, &reader);
+    const Wire::Bytes bulky = BulkyCall();
+    // One at a time, as the relay takes one message of each player in turn; the one who fills holds the free seat
+    // until the relay has all its calls, so it comes last.
+    for (std::size_t i = passers.size(); i-- > 0;) {
+        passers[i]->Say(Wire::JoinRandom{1, {{"a", 7}}, Wire::MaxRoomSize});
+        if (i == 0)
+            passers[i]->SayAll(bulky, options.Filling);
+        passers[i]->Say(Wire::LeaveRoom{});
+        passers[i]->Socket->Flush();
+        table.Until([&] { return passers[i]->InRoom; }, 20ms, &reader);
+    }
+    std::vector<int> paced(crowd.size());
+    const auto paceFrom = pauseAt + 80ms;
+    const auto pace = [&] {
+        for (std::size_t i = 0; i < crowd.size(); ++i)
+            if (!crowd[i]->Gone && Clock::now() >= paceFrom + paced[i] * std::chrono::milliseconds(options.TrickleMs))
+                crowd[i]->Say(Wire::Call{{0, 1}, "Pace", {++paced[i]}});
+        return call();
+    };
+    table.Until(
+        [&] {
+            return pace() || std::ranges::all_of(passers, [](Player* one) { return one->Socket->HeldBytes() == 0; });
+        },
+        500ms, &reader);
+    for (Player* passer : passers) {
+        passer->Socket->Disconnect(passer->Peer, DisconnectCause::Closed);
+        passer->Socket->Flush();
+        passer->Deaf = true;
+    }
+    table.Until(pace, pauseAt + std::chrono::milliseconds(options.PauseMs) - Clock::now(), &reader);
+    table.Until(call, 2s);
+    table.For(300ms);
+    fmt::print("reader: {}; {} of {} calls of its partner, {} out of order\n", reader.Outcome(pauseAt), reader.Calls,
+               serial, reader.OutOfOrder);
+    PrintOutcomes({&partner}, pauseAt);
+    PrintOutcomes({crowd.begin(), crowd.end()}, pauseAt);
+    fmt::print("{} of {} passers joined the room\n", std::ranges::count_if(passers, &Player::InRoom), passers.size());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -828,10 +892,13 @@ int main(int argc, char** argv) {
            "the smallest echoed calls and read nothing; neighbour: one of a partner's /24 sends a pausing reader "
            "just less than its own allowance; trickle: one keeps something of its own held for a reader on a long "
            "line, "
-           "and then sends it a burst")
+           "and then sends it a burst; firsts: seven of /24s of their own pass through a pausing reader's room as its "
+           "pause "
+           "begins, one of them filling it, so that its partner counts with a crowd that calls a little slower")
         ->check(CLI::IsMember({"room", "gone", "pair", "silent", "comers", "outweigh", "partner-leaves", "all-at-once",
-                               "taking-turns", "resting", "passers-by", "sinks", "neighbour", "trickle"}));
-    app.add_option("--passers", options.Passers, "Hostile players of passers-by, or of sinks")
+                               "taking-turns", "resting", "passers-by", "sinks", "neighbour", "trickle", "firsts"}));
+    app.add_option("--passers", options.Passers,
+                   "Hostile players of passers-by, or of sinks, or those of firsts who pass through")
         ->check(CLI::Range(1, 4000));
     app.add_option("--seats", options.Seats, "Seats of the room of passers-by")
         ->check(CLI::Range(2, Wire::MaxRoomSize));
@@ -853,10 +920,12 @@ int main(int argc, char** argv) {
     app.add_option("--reads", options.Reads, "Polls of the resting reader between its pauses");
     app.add_option("--share", options.Share, "Of the allowance that the neighbour sends, in percent")
         ->check(CLI::Range(1, 200));
-    app.add_option("--crowd", options.Crowd, "Hostile players of neighbour from other /24s")->check(CLI::Range(0, 5));
+    app.add_option("--crowd", options.Crowd, "Hostile players of neighbour from other /24s, or of firsts from one /24")
+        ->check(CLI::Range(0, 5));
     app.add_flag("--hang-up", options.HangUp, "The passers-by hang up once the relay has their calls");
     app.add_option("--delay-ms", options.DelayMs, "Of trickle's reader's line, each way")->check(CLI::Range(0, 500));
-    app.add_option("--trickle-ms", options.TrickleMs, "How often trickle's hostile player calls")
+    app.add_option("--trickle-ms", options.TrickleMs,
+                   "How often trickle's hostile player calls, or each of the crowd of firsts")
         ->check(CLI::Range(1, 1000));
     app.add_option("--fill", options.Fill,
                    "Players of neighbour, each of a /24 of its own, who send --filling calls "
@@ -880,7 +949,8 @@ int main(int argc, char** argv) {
                                                 {"passers-by", PassersBy},
                                                 {"partner-leaves", PartnerLeaves},
                                                 {"neighbour", Neighbour},
-                                                {"trickle", Trickle}};
+                                                {"trickle", Trickle},
+                                                {"firsts", Firsts}};
     if (const auto found = attacks.find(options.Attack); found != attacks.end())
         return found->second(options, relay);
     return InARoomOfEight(options, relay, options.Attack == "gone");
