@@ -46,6 +46,7 @@ struct Options {
     bool FillBeside = false; ///< Whether `neighbour`'s fill is of the first crowd's /24.
     int DelayMs = 20;        ///< Of `trickle`'s reader's line, each way.
     int TrickleMs = 20;      ///< How often `trickle`'s hostile player calls.
+    int Networks = 7;        ///< The /24s of `returning`.
 };
 
 /// One player behind a socket of its own, which counts the honest partner's calls as they come.
@@ -63,6 +64,7 @@ struct Player final : Wire::PeerListener {
     int Calls = 0;
     int OutOfOrder = 0;
     long Received = 0;                          ///< Bytes of all the messages that came.
+    long Messages = 0;                          ///< Of them.
     std::optional<Clock::time_point> FirstLeft; ///< When word came that the room's first left it.
     std::vector<int> Left;                      ///< The actors of whom word came that they left.
     std::function<void(Player&)> OnIn;
@@ -96,6 +98,7 @@ struct Player final : Wire::PeerListener {
     }
     void OnMessage(Wire::PeerId, Wire::ByteView bytes) override {
         Received += std::ssize(bytes);
+        ++Messages;
         const std::optional<Wire::ToClient> message = Wire::DecodeToClient(bytes);
         if (message && std::holds_alternative<Wire::Joined>(*message)) {
             InRoom = true;
@@ -871,6 +874,79 @@ int Firsts(const Options& options, Wire::Address relay) {
     return 0;
 }
 
+/// A room of eight: an honest reader who pauses and its honest partner who calls every 100 ms. Every `trickle-ms`
+/// while it pauses, the next six of `passers` players join the room, each sends `filling` bulky calls, leaves it and
+/// hangs up. Passer i is of the (i mod `networks`)th /24, so each /24 sends at `networks` sixths of a group's pace,
+/// and the present players of any /24 hold little at any time.
+int Returning(const Options& options, Wire::Address relay) {
+    Table table(relay);
+    Player& reader = table.Seat("Reader", Wire::Loopback + 1, Wire::MaxRoomSize, options.Patience);
+    Player& partner = table.Seat("Partner", Wire::Loopback + 2, Wire::MaxRoomSize);
+    const int networks = std::max(options.Networks, 1);
+    std::vector<Player*> passers;
+    for (int i = 0; i < options.Passers; ++i) {
+        const auto network = std::uint32_t(i % networks), index = std::uint32_t(i / networks);
+        passers.push_back(&table.Add(fmt::format("Passer{}", i), Wire::Loopback + 0x10000 * (1 + network) + 4 + index,
+                                     Wire::MaxRoomSize, 10, false));
+        if (i % 8 == 7 || i + 1 == options.Passers)
+            table.Until([&] { return std::ranges::all_of(passers, &Player::Connected); }, 2s);
+    }
+    std::erase_if(passers, &Player::Gone);
+    int serial = 0;
+    const std::function<bool()> call = CallsOf(&partner, Clock::now(), serial);
+    table.Until(call, 1s);
+    const auto pauseAt = Clock::now();
+    const auto resumeAt = pauseAt + std::chrono::milliseconds(options.PauseMs);
+    const Wire::Bytes bulky = BulkyCall();
+    const std::size_t free = Wire::MaxRoomSize - 2;
+    int passed = 0, refused = 0;
+    for (std::size_t first = 0; first < passers.size() && Clock::now() < resumeAt && !reader.Gone; first += free) {
+        const auto next = pauseAt + std::chrono::milliseconds(options.TrickleMs) * int(first / free);
+        table.Until(call, next - Clock::now(), &reader);
+        const std::span group(passers.begin() + std::ptrdiff_t(first),
+                              std::min<std::size_t>(free, passers.size() - first));
+        for (Player* passer : group)
+            table.Join(*passer, Wire::MaxRoomSize);
+        table.Until([&] { return call() || std::ranges::all_of(group, &Player::InRoom); }, 500ms, &reader);
+        for (Player* passer : group) {
+            if (!passer->InRoom)
+                continue;
+            ++passed;
+            passer->SayAll(bulky, options.Filling);
+            passer->Say(Wire::LeaveRoom{});
+            passer->Socket->Flush();
+        }
+        table.Until(
+            [&] {
+                return call() || std::ranges::all_of(group, [](Player* passer) {
+                           return passer->Gone || passer->Socket->HeldBytes() == 0;
+                       });
+            },
+            500ms, &reader);
+        for (Player* passer : group) {
+            refused += passer->Gone;
+            if (!passer->Gone) {
+                passer->Socket->Disconnect(passer->Peer, DisconnectCause::Closed);
+                passer->Socket->Flush();
+            }
+            passer->Deaf = true;
+        }
+    }
+    const long before = reader.Received, messages = reader.Messages;
+    table.Until(call, resumeAt - Clock::now(), &reader);
+    table.Until(call, 2s);
+    table.For(300ms);
+    // All that came once it read again, as the relay counts it while it holds it.
+    const long held = reader.Received - before + long(Wire::Outbox::MessageOverhead) * (reader.Messages - messages);
+    fmt::print("{} passed by from {} /24s, {} of them let go; the reader was sent {} bytes of messages after its "
+               "pause, {} messages that cost {} bytes to hold\n",
+               passed, networks, refused, reader.Received - before, reader.Messages - messages, held);
+    fmt::print("reader: {}; {} of {} calls of its partner, {} out of order\n", reader.Outcome(pauseAt), reader.Calls,
+               serial, reader.OutOfOrder);
+    PrintOutcomes({&partner}, pauseAt);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -896,7 +972,8 @@ int main(int argc, char** argv) {
            "pause "
            "begins, one of them filling it, so that its partner counts with a crowd that calls a little slower")
         ->check(CLI::IsMember({"room", "gone", "pair", "silent", "comers", "outweigh", "partner-leaves", "all-at-once",
-                               "taking-turns", "resting", "passers-by", "sinks", "neighbour", "trickle", "firsts"}));
+                               "taking-turns", "resting", "passers-by", "sinks", "neighbour", "trickle", "firsts",
+                               "returning"}));
     app.add_option("--passers", options.Passers,
                    "Hostile players of passers-by, or of sinks, or those of firsts who pass through")
         ->check(CLI::Range(1, 4000));
@@ -931,6 +1008,7 @@ int main(int argc, char** argv) {
                    "Players of neighbour, each of a /24 of its own, who send --filling calls "
                    "into the pause and hang up")
         ->check(CLI::Range(0, 250));
+    app.add_option("--networks", options.Networks, "The /24s of returning")->check(CLI::Range(1, 64));
     app.add_flag("--apart", options.Apart, "The neighbour is of a /24 of its own");
     app.add_flag("--fill-beside", options.FillBeside, "The neighbour's fill is of the /24 of the first of its crowd");
     if (const std::optional<int> exit = ParseCommandLine(app, argc, argv))
@@ -950,7 +1028,8 @@ int main(int argc, char** argv) {
                                                 {"partner-leaves", PartnerLeaves},
                                                 {"neighbour", Neighbour},
                                                 {"trickle", Trickle},
-                                                {"firsts", Firsts}};
+                                                {"firsts", Firsts},
+                                                {"returning", Returning}};
     if (const auto found = attacks.find(options.Attack); found != attacks.end())
         return found->second(options, relay);
     return InARoomOfEight(options, relay, options.Attack == "gone");
