@@ -47,6 +47,7 @@ struct Options {
     int DelayMs = 20;        ///< Of `trickle`'s reader's line, each way.
     int TrickleMs = 20;      ///< How often `trickle`'s hostile player calls.
     int Networks = 7;        ///< The /24s of `returning`.
+    bool Reading = false;    ///< Whether `returning`'s reader reads throughout, over a line `delay-ms` long each way.
 };
 
 /// One player behind a socket of its own, which counts the honest partner's calls as they come.
@@ -879,8 +880,13 @@ int Firsts(const Options& options, Wire::Address relay) {
 /// hangs up. Passer i is of the (i mod `networks`)th /24, so each /24 sends at `networks` sixths of a group's pace,
 /// and the present players of any /24 hold little at any time.
 int Returning(const Options& options, Wire::Address relay) {
+    UdpForwarder line(relay.Port);
+    line.Delay(std::chrono::milliseconds(options.Reading ? options.DelayMs : 0));
     Table table(relay);
-    Player& reader = table.Seat("Reader", Wire::Loopback + 1, Wire::MaxRoomSize, options.Patience);
+    Player& reader = table.Seat("Reader", Wire::Loopback + 1, Wire::MaxRoomSize, options.Patience,
+                                Wire::Address{Wire::Loopback, line.Port()});
+    // One who reads throughout, over its line, is never left out of the polls.
+    const Player* paused = options.Reading ? nullptr : &reader;
     Player& partner = table.Seat("Partner", Wire::Loopback + 2, Wire::MaxRoomSize);
     const int networks = std::max(options.Networks, 1);
     std::vector<Player*> passers;
@@ -902,12 +908,12 @@ int Returning(const Options& options, Wire::Address relay) {
     int passed = 0, refused = 0;
     for (std::size_t first = 0; first < passers.size() && Clock::now() < resumeAt && !reader.Gone; first += free) {
         const auto next = pauseAt + std::chrono::milliseconds(options.TrickleMs) * int(first / free);
-        table.Until(call, next - Clock::now(), &reader);
+        table.Until(call, next - Clock::now(), paused);
         const std::span group(passers.begin() + std::ptrdiff_t(first),
                               std::min<std::size_t>(free, passers.size() - first));
         for (Player* passer : group)
             table.Join(*passer, Wire::MaxRoomSize);
-        table.Until([&] { return call() || std::ranges::all_of(group, &Player::InRoom); }, 500ms, &reader);
+        table.Until([&] { return call() || std::ranges::all_of(group, &Player::InRoom); }, 500ms, paused);
         for (Player* passer : group) {
             if (!passer->InRoom)
                 continue;
@@ -922,7 +928,7 @@ int Returning(const Options& options, Wire::Address relay) {
                            return passer->Gone || passer->Socket->HeldBytes() == 0;
                        });
             },
-            500ms, &reader);
+            500ms, paused);
         for (Player* passer : group) {
             refused += passer->Gone;
             if (!passer->Gone) {
@@ -933,9 +939,10 @@ int Returning(const Options& options, Wire::Address relay) {
         }
     }
     const long before = reader.Received, messages = reader.Messages;
-    table.Until(call, resumeAt - Clock::now(), &reader);
+    table.Until(call, resumeAt - Clock::now(), paused);
     table.Until(call, 2s);
-    table.For(300ms);
+    // Over a long line, until the last call has come.
+    table.Until([&] { return reader.Gone || reader.Calls >= serial; }, options.Reading ? 60s : 300ms);
     // All that came once it read again, as the relay counts it while it holds it.
     const long held = reader.Received - before + long(Wire::Outbox::MessageOverhead) * (reader.Messages - messages);
     fmt::print("{} passed by from {} /24s, {} of them let go; the reader was sent {} bytes of messages after its "
@@ -1009,6 +1016,7 @@ int main(int argc, char** argv) {
                    "into the pause and hang up")
         ->check(CLI::Range(0, 250));
     app.add_option("--networks", options.Networks, "The /24s of returning")->check(CLI::Range(1, 64));
+    app.add_flag("--reading", options.Reading, "The reader of returning reads throughout, over a line --delay-ms long");
     app.add_flag("--apart", options.Apart, "The neighbour is of a /24 of its own");
     app.add_flag("--fill-beside", options.FillBeside, "The neighbour's fill is of the /24 of the first of its crowd");
     if (const std::optional<int> exit = ParseCommandLine(app, argc, argv))
