@@ -594,6 +594,38 @@ TEST(StalledReader, APausingReaderKeepsItsPlaceWhenOneBurstsBesideWhatOneWhoHasG
     EXPECT_TRUE(reader.InOrder);
 }
 
+// An honest reader pauses beside its partner. One of another /24 fills it to just within its share and hangs up; a
+// moment later the partner sends its result, several bulky calls at once, which tips the reader over. It is what the
+// one who has gone left that filled it, and those who are here hold far less than a share: the result is taken.
+TEST(StalledReader, APausingReadersPartnerMaySendItsResultAtOnceBesideWhatOneWhoHasGoneLeft) {
+    const std::size_t bulky = CostOf(BulkyCall());
+    const int filling = int(Transport::ShareBytes / bulky) - 1, result = 4;
+    RelayProcess relay;
+    RoomOfEight room(relay.Port(), 10, 1);
+    ASSERT_FALSE(HasFailure());
+    Player& reader = room.Reader();
+    Player& partner = room.Partner();
+    Player& filler = room.Other(0);
+    const Clock::time_point pauseAt = room.Pause();
+    for (int serial = 1; serial <= filling; ++serial)
+        filler.Send(BulkyCall(serial));
+    room.Until([&] { return filler.Delivered(); }, 1s);
+    filler.HangUp();
+    room.For(pauseAt + 200ms - Clock::now());
+    for (int call = 0; call < result; ++call)
+        partner.Send(BulkyCall(++room.Calls));
+    room.For(pauseAt + 1500ms - Clock::now());
+    room.Resume();
+    const auto heard = [&](const Player& sender) { return reader.CallsBy[sender.Actor]; };
+    room.Until([&] { return heard(partner) == room.Calls && heard(filler) == filling; }, 5s);
+
+    EXPECT_FALSE(partner.Dropped) << "cause " << int(partner.Cause);
+    EXPECT_FALSE(reader.Dropped) << "cause " << int(reader.Cause);
+    EXPECT_EQ(heard(partner), room.Calls);
+    EXPECT_EQ(heard(filler), filling);
+    EXPECT_TRUE(reader.InOrder);
+}
+
 /// An honest reader of 10 s of patience and its partner, in a room of eight that others may join.
 class HonestPairInARoom : public testing::Test {
 protected:

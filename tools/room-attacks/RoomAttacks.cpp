@@ -803,6 +803,8 @@ int Trickle(const Options& options, Wire::Address relay) {
     const auto burstAt = Clock::now();
     hostile.SayAll(BulkyCall(), options.Filling);
     table.Until(call, 3s);
+    // The last calls reach the reader.
+    table.For(300ms);
     fmt::print("reader: {}; {} of {} calls of its partner, {} out of order\n", reader.Outcome(burstAt), reader.Calls,
                serial, reader.OutOfOrder);
     if (partner)

@@ -150,7 +150,7 @@ Outbox::Most Outbox::MostHeldBy(PeerId peer, PeerId cause, std::size_t bytes) co
     Most most{cause, HeldFor(peer, cause) + bytes};
     for (const auto& [by, part] : Lines[peer].Parts)
         if (part.Held > most.Held)
-            most = {CauseOf(by.first) == by ? std::optional(by.first) : std::nullopt, part.Held};
+            most = {Who(by), part.Held};
     return most;
 }
 
@@ -187,6 +187,14 @@ void Outbox::DropWaiting(Line& line) {
 
 Outbox::Cause Outbox::CauseOf(PeerId cause) const {
     return {cause, Host.peers[cause].connectID};
+}
+
+std::optional<PeerId> Outbox::Who(const Cause& by) const {
+    const ENetPeer& native = Host.peers[by.first];
+    // What a peer causes as it goes, such as the word of its leaving, is the gone's from the first.
+    if (native.state != ENET_PEER_STATE_CONNECTED || native.connectID != by.second)
+        return std::nullopt;
+    return by.first;
 }
 
 bool Outbox::IsCurrent(PeerId peer, const Line& line) const {

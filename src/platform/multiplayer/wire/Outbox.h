@@ -51,7 +51,7 @@ public:
     template <class Visit>
     void ForEachCause(PeerId peer, Visit&& visit) const {
         for (const auto& [by, part] : Lines[peer].Parts)
-            visit(CauseOf(by.first) == by ? std::optional(by.first) : std::nullopt, part.From, part.Held, part.Since);
+            visit(Who(by), part.From, part.Held, part.Since);
     }
     /// Whether a reliable message for the peer is held, which only its acknowledgement frees.
     bool HoldsReliable(PeerId peer) const { return Lines[peer].Reliable > 0; }
@@ -108,6 +108,8 @@ private:
     void DropWaiting(Line& line);
     bool IsCurrent(PeerId peer, const Line& line) const;
     Cause CauseOf(PeerId cause) const;
+    /// The peer that caused it, while that connection is still here: none once it ends or begins to.
+    std::optional<PeerId> Who(const Cause& by) const;
 
     _ENetHost& Host;
     std::uint32_t FirstRetryMs;

@@ -626,11 +626,16 @@ void Transport::Place(const Connection& connection) {
 void Transport::LetGoOfTheStalled(std::vector<PeerId>& stalled, std::vector<PeerId>& going) {
     if (HeldInAll <= TotalBytes)
         return;
-    // Those who hold the most go first: a peer in a short outage holds a few kilobytes.
-    std::ranges::sort(stalled, std::greater(), [this](PeerId id) { return Account(id); });
+    // One who pauses and holds mostly what others sent it goes last, as a reader who cannot take more would not go for
+    // it (`Answering`); of the others, those who hold the most go first: a peer in a short outage holds a few
+    // kilobytes.
+    const auto othersFill = [this](PeerId id) { return Pausing(id) && Answerable(id, 0, id) != id; };
+    std::ranges::sort(stalled, {}, [&](PeerId id) { return std::pair(othersFill(id), ~Account(id)); });
     for (const PeerId id : stalled) {
-        if (HeldInAll <= TotalBytes || Account(id) <= Share())
+        if (HeldInAll <= TotalBytes)
             return;
+        if (Account(id) <= Share())
+            continue;
         HeldInAll -= Account(id);
         going.push_back(id);
     }
@@ -739,19 +744,24 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
             // One who is going is gone already. What those who have gone left stays their /24's, which answers for it
             // by those of it who are here.
             const bool here = who && !Watches[*who].Doomed;
+            const std::size_t more = who == cause ? cost : 0;
             if (!here)
-                gone += held;
+                gone += held + more;
             if (who != peer)
-                senders.push_back({.Network = NetworkOf(from),
-                                   .Who = here ? *who : Gone,
-                                   .Held = held + (here && *who == cause ? cost : 0),
-                                   .Since = since});
+                senders.push_back(
+                    {.Network = NetworkOf(from), .Who = here ? *who : Gone, .Held = held + more, .Since = since});
             counted |= who == cause;
         });
     const Clock::time_point now = Clock::now();
-    if (!counted && cause != peer)
-        senders.push_back(
-            {.Network = NetworkOf(ntohl(Host.peers[cause].address.host)), .Who = cause, .Held = cost, .Since = now});
+    if (!counted && cause != peer) {
+        const bool here = Host.peers[cause].state == ENET_PEER_STATE_CONNECTED && !Watches[cause].Doomed;
+        if (!here)
+            gone += cost;
+        senders.push_back({.Network = NetworkOf(ntohl(Host.peers[cause].address.host)),
+                           .Who = here ? cause : Gone,
+                           .Held = cost,
+                           .Since = now});
+    }
     struct Network {
         std::span<const Sender> Senders;
         std::size_t Held = 0;
@@ -793,6 +803,15 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
     std::erase_if(networks, [](const Network& network) {
         return std::ranges::none_of(network.Senders, [](const Sender& sender) { return sender.Who != Gone; });
     });
+    // Where the /24s that are here hold no more than the share together, with what those of them who have gone left,
+    // it is what the /24s that have gone altogether left that filled the peer: that waits within twice the share, and
+    // whatever those who are here send it is taken.
+    const bool withinTwice = Account(peer) + cost <= 2 * Share();
+    std::size_t theirs = 0;
+    for (const Network& network : networks)
+        theirs += network.Held;
+    if (withinTwice && theirs <= Share())
+        return Gone;
     // What the gone left is not what those of their /24 who are here send, so it is weighed apart: it waits within
     // twice the share, unless one of the /24 who is here is beyond its own allowance.
     // Each /24 may send at its fair part of a share in a pause: what those within one message hold is theirs, and of
@@ -882,7 +901,6 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
     // the message is taken. What the gone left is nobody's to answer for while the peer pauses, within twice its share,
     // unless a /24 that is here and beyond its allowance holds more. Beyond twice its share, one of the /24 most beyond
     // is refused, and any other's message costs it one of its own.
-    const bool withinTwice = Account(peer) + cost <= 2 * Share();
     if (over && (over->Cause || (!withinTwice && over->HasCause)))
         return cause;
     if (over && (over->Held >= gone - goneHere || !withinTwice))

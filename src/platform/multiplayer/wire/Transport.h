@@ -32,18 +32,20 @@ std::string HostText(Address address);
 /// one crowd of all later ones, with what those who have gone left. Each may always hold one message of the longest for
 /// it, and send at its fair part of the rest of the share for each `HoldingPause` (all of it while those here hold no
 /// more than the share), timed from when it began to hold anything for the peer or from the oldest message held for the
-/// peer if that is later. The one most beyond that answers, by the one of it here who holds most beyond its own
-/// allowance, or else who sent fastest for it: refused if it caused the message (`HasRoom`), let go if it is another
-/// (`Send`). What those who have gone left waits, within twice the share, unless a /24 that is here and beyond its
-/// allowance holds more; beyond twice, the /24 most beyond is refused, and anyone else's message costs it one of its
-/// own; else the peer answers, since it holds more than its share and nobody sent it faster than its part
-/// (`Answering`). So a burst costs the burster, not one who paused, however long it has had something in flight; a
-/// crowd of connections counts as the /24s it comes from, and a crowd of /24s as one, whether they stay or go; a few
-/// /24s who each send just within what one alone might are beyond their parts together; an honest sender keeps its part
-/// however many hold a little; and neither they nor a peer who never reads, or reads a little now and then, can make an
-/// honest sender answer for them. One that does not read goes once that has lasted its patience, and sooner only while
-/// it holds more than its share once it no longer pauses, or, having not read for `StallAfter`, more than the share
-/// that falls to it while all together hold more than `TotalBytes`.
+/// peer if that is later; while the /24s that are here hold no more than the share together, with what those of them
+/// who have gone left, all they send is taken within twice the share. The one most beyond that answers, by the one of
+/// it here who holds most beyond its own allowance, or else who sent fastest for it: refused if it caused the message
+/// (`HasRoom`), let go if it is another (`Send`). What those who have gone left waits, within twice the share, unless a
+/// /24 that is here and beyond its allowance holds more; beyond twice, the /24 most beyond is refused, and anyone
+/// else's message costs it one of its own; else the peer answers, since it holds more than its share and nobody sent it
+/// faster than its part (`Answering`). What a peer causes as it goes is the gone's. So a burst costs the burster, not
+/// one who paused, however long it has had something in flight; a crowd of connections counts as the /24s it comes
+/// from, and a crowd of /24s as one, whether they stay or go; a few /24s who each send just within what one alone might
+/// are beyond their parts together; an honest sender keeps its part however many hold a little; and neither they nor a
+/// peer who never reads, or reads a little now and then, can make an honest sender answer for them. One that does not
+/// read goes once that has lasted its patience, and sooner only while it holds more than its share once it no longer
+/// pauses, or, having not read for `StallAfter`, more than the share that falls to it while all together hold more than
+/// `TotalBytes`, one who pauses and holds mostly what others sent it last.
 class Transport final : public Peers {
 public:
     static constexpr int MaxPeers = 4095;
@@ -153,7 +155,7 @@ private:
     /// Who answers for what the peer cannot take: the peer itself for what it caused most of, once it no longer
     /// pauses, or where no /24 of its senders has sent it more than a share in a pause; else the one of the largest /24
     /// that has who holds most beyond its own allowance, or else sent fastest for it; `Gone` while those who have gone
-    /// hold more and the peer holds no more than twice its share.
+    /// hold more, or the /24s that are here hold no more than its share, and the peer holds no more than twice it.
     PeerId Answering(PeerId peer, std::size_t cost, PeerId cause) const;
     static constexpr PeerId Gone = -1;
 
