@@ -168,6 +168,25 @@ private:
     std::vector<std::unique_ptr<Player>> Players;
 };
 
+/// Polls all but `paused`, and `meanwhile`, until the relay has all that `players` sent, for at most 500 ms; then they
+/// hang up and are polled no more.
+void HangUpOnceSent(Table& table, std::span<Player* const> players, const std::function<bool()>& meanwhile,
+                    const Player* paused) {
+    table.Until(
+        [&] {
+            return meanwhile() ||
+                   std::ranges::all_of(players, [](Player* one) { return one->Gone || one->Socket->HeldBytes() == 0; });
+        },
+        500ms, paused);
+    for (Player* player : players) {
+        if (!player->Gone) {
+            player->Socket->Disconnect(player->Peer, DisconnectCause::Closed);
+            player->Socket->Flush();
+        }
+        player->Deaf = true;
+    }
+}
+
 void PrintOutcomes(const std::vector<const Player*>& players, Clock::time_point since) {
     for (const Player* player : players)
         fmt::print("{}: {}\n", player->Name, player->Outcome(since));
@@ -746,16 +765,7 @@ int Neighbour(const Options& options, Wire::Address relay) {
             player->SayAll(bulky, options.Filling);
             player->Say(Wire::LeaveRoom{});
         }
-        table.Until(
-            [&] {
-                return push() || std::ranges::all_of(some, [](Player* one) { return one->Socket->HeldBytes() == 0; });
-            },
-            500ms, &reader);
-        for (Player* player : some) {
-            player->Socket->Disconnect(player->Peer, DisconnectCause::Closed);
-            player->Socket->Flush();
-            player->Deaf = true;
-        }
+        HangUpOnceSent(table, some, push, &reader);
     }
     if (options.Burst > 0) {
         // The partner's result, all at once, a while into the pause.
@@ -856,16 +866,7 @@ int Firsts(const Options& options, Wire::Address relay) {
                 crowd[i]->Say(Wire::Call{{0, 1}, "Pace", {++paced[i]}});
         return call();
     };
-    table.Until(
-        [&] {
-            return pace() || std::ranges::all_of(passers, [](Player* one) { return one->Socket->HeldBytes() == 0; });
-        },
-        500ms, &reader);
-    for (Player* passer : passers) {
-        passer->Socket->Disconnect(passer->Peer, DisconnectCause::Closed);
-        passer->Socket->Flush();
-        passer->Deaf = true;
-    }
+    HangUpOnceSent(table, passers, pace, &reader);
     table.Until(pace, pauseAt + std::chrono::milliseconds(options.PauseMs) - Clock::now(), &reader);
     table.Until(call, 2s);
     table.For(300ms);
@@ -924,21 +925,8 @@ int Returning(const Options& options, Wire::Address relay) {
             passer->Say(Wire::LeaveRoom{});
             passer->Socket->Flush();
         }
-        table.Until(
-            [&] {
-                return call() || std::ranges::all_of(group, [](Player* passer) {
-                           return passer->Gone || passer->Socket->HeldBytes() == 0;
-                       });
-            },
-            500ms, paused);
-        for (Player* passer : group) {
-            refused += passer->Gone;
-            if (!passer->Gone) {
-                passer->Socket->Disconnect(passer->Peer, DisconnectCause::Closed);
-                passer->Socket->Flush();
-            }
-            passer->Deaf = true;
-        }
+        HangUpOnceSent(table, group, call, paused);
+        refused += int(std::ranges::count_if(group, &Player::Gone));
     }
     const long before = reader.Received, messages = reader.Messages;
     table.Until(call, resumeAt - Clock::now(), paused);
