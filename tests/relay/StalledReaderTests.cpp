@@ -626,6 +626,63 @@ TEST(StalledReader, APausingReadersPartnerMaySendItsResultAtOnceBesideWhatOneWho
     EXPECT_TRUE(reader.InOrder);
 }
 
+// An honest reader, its partner and five more who have been in its room from the start. The partner pauses its calls
+// and the reader has read them all as it pauses; seven players of /24s of their own then pass through its room, and an
+// eighth, who fills it with nearly a share and hangs up. The partner and the five then call, the partner a little
+// oftener than each of them. The /24s that sent the reader anything first keep their places, so the partner does not
+// count with the crowd of the eighth's, which the five's calls would put beyond its allowance, and stays.
+TEST(StalledReader, APausingReadersPartnerKeepsItsPlaceAmongTheFirstWhenSomePassThroughAsThePauseBegins) {
+    RelayProcess relay;
+    RoomOfEight room(relay.Port(), 10, 5);
+    ASSERT_FALSE(HasFailure());
+    Player& reader = room.Reader();
+    Player& partner = room.Partner();
+    room.StopCalling();
+    room.For(300ms);
+    const Clock::time_point pauseAt = room.Pause();
+    const auto passThrough = [&](std::uint32_t network, int filling) {
+        Player passer(relay.Port(), 1, MaxPatienceSeconds, MaxRoomSize, Loopback + (network << 16) + 1);
+        room.Until(
+            [&] {
+                passer.Poll();
+                return passer.Actor != 0 || passer.Dropped;
+            },
+            1s);
+        for (int serial = 1; serial <= filling; ++serial)
+            passer.Send(BulkyCall(serial));
+        passer.Send(LeaveRoom{});
+        room.Until(
+            [&] {
+                passer.Poll();
+                return passer.Delivered() || passer.Dropped;
+            },
+            500ms);
+        passer.HangUp();
+    };
+    for (std::uint32_t network = 10; network < 17; ++network)
+        passThrough(network, 0);
+    passThrough(17, int(Transport::ShareBytes / CostOf(BulkyCall())));
+    std::array<int, 5> called{};
+    room.Until(
+        [&] {
+            const Clock::duration since = Clock::now() - pauseAt;
+            if (since >= room.Calls * 100ms)
+                partner.Send(Step(++room.Calls));
+            for (int other = 0; other < int(called.size()); ++other)
+                if (since >= called[other] * 120ms && !room.Other(other).Dropped)
+                    room.Other(other).Send(Step(++called[other]));
+            return partner.Dropped;
+        },
+        pauseAt + 1500ms - Clock::now());
+    room.Resume();
+    room.Until([&] { return reader.CallsBy[partner.Actor] == room.Calls; }, 3s);
+
+    EXPECT_FALSE(partner.Dropped) << "cause " << int(partner.Cause);
+    EXPECT_FALSE(reader.Dropped) << "cause " << int(reader.Cause);
+    EXPECT_EQ(reader.CallsBy[partner.Actor], room.Calls);
+    EXPECT_TRUE(reader.InOrder);
+}
+
 /// An honest reader of 10 s of patience and its partner, in a room of eight that others may join.
 class HonestPairInARoom : public testing::Test {
 protected:

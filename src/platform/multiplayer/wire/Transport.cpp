@@ -701,6 +701,8 @@ void Transport::Send(PeerId peer, ByteView message, Delivery delivery, PeerId ca
     if (!Cookies)
         return Outgoing.Send(peer, message, delivery, cause);
     Watch& watch = Watches[peer];
+    if (cause != peer)
+        Met(watch, NetworkOf(ntohl(Host.peers[cause].address.host)), Clock::now());
     const std::size_t cost = Outbox::Cost(message.size());
     // One who does not answer is sent nothing but probes, and a position would be stale by the time it answers.
     if (watch.Doomed ||
@@ -784,21 +786,20 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
         }
     };
     group();
-    // As many /24s as one message of the longest fits in half the share, those who last began to hold anything for
-    // it first, whether any of them is here still or not, count as their own; all later /24s count as one, so that a
-    // crowd from ever more of them, staying or going, has no more than a room of honest players would.
+    // As many /24s as one message of the longest fits in half the share, those who first sent it anything, whether any
+    // of them is here still or not, count as their own, each while it has sent it anything within a pause; all later
+    // /24s count as one, so that a crowd from ever more of them, staying or going, has no more than a room of honest
+    // players would, and a few who pass through as it pauses cannot push those who have been sending all along into it.
     constexpr std::uint32_t Crowd = ~std::uint32_t(0);
-    if (networks.size() > FirstNetworks) {
-        std::ranges::nth_element(networks, networks.begin() + FirstNetworks, {}, &Network::Since);
-        std::vector<std::uint32_t> later;
-        for (auto network = networks.begin() + FirstNetworks; network != networks.end(); ++network)
-            later.push_back(network->Senders.front().Network);
-        std::ranges::sort(later);
-        for (Sender& sender : senders)
-            if (std::ranges::binary_search(later, sender.Network))
-                sender.Network = Crowd;
+    const std::uint32_t causes = NetworkOf(ntohl(Host.peers[cause].address.host));
+    bool crowded = false;
+    for (Sender& sender : senders)
+        if (!IsFirst(Watches[peer], sender.Network, sender.Network == causes, now)) {
+            sender.Network = Crowd;
+            crowded = true;
+        }
+    if (crowded)
         group();
-    }
     // A /24 of which nobody is here cannot answer, and what it left is the gone's.
     std::erase_if(networks, [](const Network& network) {
         return std::ranges::none_of(network.Senders, [](const Sender& sender) { return sender.Who != Gone; });
@@ -906,6 +907,26 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
     if (over && (over->Held >= gone - goneHere || !withinTwice))
         return over->Answers;
     return gone > 0 || !withinTwice ? Gone : peer;
+}
+
+void Transport::Met(Watch& watch, std::uint32_t network, Clock::time_point now) {
+    const auto met = std::span(watch.Firsts).first(watch.FirstsMet);
+    if (const auto known = std::ranges::find(met, network, &Watch::First::Network); known != met.end()) {
+        known->Last = now;
+    } else if (watch.FirstsMet < watch.Firsts.size()) {
+        watch.Firsts[watch.FirstsMet++] = {network, now};
+    } else if (Watch::First& stalest = *std::ranges::min_element(met, {}, &Watch::First::Last);
+               now - stalest.Last >= HoldingPause) {
+        stalest = {network, now};
+    }
+}
+
+bool Transport::IsFirst(const Watch& watch, std::uint32_t network, bool sends, Clock::time_point now) {
+    const auto met = std::span(watch.Firsts).first(watch.FirstsMet);
+    if (std::ranges::find(met, network, &Watch::First::Network) != met.end())
+        return true;
+    return sends && (watch.FirstsMet < watch.Firsts.size() ||
+                     now - std::ranges::min(met, {}, &Watch::First::Last).Last >= HoldingPause);
 }
 
 void Transport::Doom(PeerId peer, DisconnectCause cause) {

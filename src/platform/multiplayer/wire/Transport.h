@@ -8,6 +8,7 @@
 #include "platform/multiplayer/wire/Waiting.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 struct _ENetHost;
@@ -28,13 +29,13 @@ std::string HostText(Address address);
 /// what is held for it fast enough to free all of it within its patience (`FreesEnough`). What is held for a peer is
 /// counted by its cause: the sender of a message, or the peer itself for its own echoes, the answers to what it asked
 /// and what it sent that waits. When a peer cannot take more, it answers for it if most of it is its own; else, while
-/// it pauses (`Pausing`), its senders count as the `FirstNetworks` /24s that first began to hold anything for it and
-/// one crowd of all later ones, with what those who have gone left. Each may always hold one message of the longest for
-/// it, and send at its fair part of the rest of the share for each `HoldingPause` (all of it while those here hold no
-/// more than the share), timed from when it began to hold anything for the peer or from the oldest message held for the
-/// peer if that is later; while the /24s that are here hold no more than the share together, with what those of them
-/// who have gone left, all they send is taken within twice the share. The one most beyond that answers, by the one of
-/// it here who holds most beyond its own allowance, or else who sent fastest for it: refused if it caused the message
+/// it pauses (`Pausing`), its senders count as the `FirstNetworks` /24s that first sent it anything (`Met`) and one
+/// crowd of all later ones, with what those who have gone left. Each may always hold one message of the longest for it,
+/// and send at its fair part of the rest of the share for each `HoldingPause` (all of it while those here hold no more
+/// than the share), timed from when it began to hold anything for the peer or from the oldest message held for the peer
+/// if that is later; while the /24s that are here hold no more than the share together, with what those of them who
+/// have gone left, all they send is taken within twice the share. The one most beyond that answers, by the one of it
+/// here who holds most beyond its own allowance, or else who sent fastest for it: refused if it caused the message
 /// (`HasRoom`), let go if it is another (`Send`). What those who have gone left waits, within twice the share, unless a
 /// /24 that is here and beyond its allowance holds more; beyond twice, the /24 most beyond is refused, and anyone
 /// else's message costs it one of its own; else the peer answers, since it holds more than its share and nobody sent it
@@ -132,7 +133,19 @@ private:
         Clock::duration Unfinished{}; ///< Since that handshake began.
         /// The number of the first message it held when it answered after a silence, until it acknowledges that too.
         std::optional<std::uint16_t> Returning;
+        /// The /24s that first sent it anything in this connection, each with when it last did (`Met`).
+        struct First {
+            std::uint32_t Network = 0;
+            Clock::time_point Last;
+        };
+        std::array<First, FirstNetworks> Firsts{};
+        std::size_t FirstsMet = 0;
     };
+    /// Notes that a sender of the /24 sends the peer something: one of its first /24s, while it has a place, or one
+    /// that takes the place of a first /24 that has sent it nothing for `HoldingPause`.
+    static void Met(Watch& watch, std::uint32_t network, Clock::time_point now);
+    /// Whether the /24 is among the peer's first, or, for the one that sends now, would take a place as it sends.
+    static bool IsFirst(const Watch& watch, std::uint32_t network, bool sends, Clock::time_point now);
 
     /// A peer that has acknowledged nothing for this long has lost its way to us for a while, or stopped reading. It is
     /// sent nothing but probes: a caller's at least every retry ceiling, a listener's only in answer to what it sends.
