@@ -48,6 +48,7 @@ struct Options {
     int TrickleMs = 20;      ///< How often `trickle`'s hostile player calls.
     int Networks = 7;        ///< The /24s of `returning`.
     bool Reading = false;    ///< Whether `returning`'s reader reads throughout, over a line `delay-ms` long each way.
+    bool Early = false;      ///< Whether the passers of `firsts` also pass through before anyone else comes.
 };
 
 /// One player behind a socket of its own, which counts the honest partner's calls as they come.
@@ -831,15 +832,27 @@ int Trickle(const Options& options, Wire::Address relay) {
 int Firsts(const Options& options, Wire::Address relay) {
     Table table(relay);
     Player& reader = table.Seat("Reader", Wire::Loopback + 1, Wire::MaxRoomSize, options.Patience);
+    std::vector<Player*> passers;
+    for (int i = 0; i < options.Passers; ++i)
+        passers.push_back(&table.Add(fmt::format("First{}", i), PasserAddress(i + 1, 1), Wire::MaxRoomSize, 10, false));
+    table.Until([&] { return std::ranges::all_of(passers, &Player::Connected); }, 2s);
+    // With `early`, all but the one who fills pass through once before anyone else comes, so that they are the first
+    // to have sent the reader anything.
+    const auto passThrough = [&](std::size_t i) {
+        passers[i]->InRoom = false;
+        passers[i]->Say(Wire::JoinRandom{1, {{"a", 7}}, Wire::MaxRoomSize});
+        passers[i]->Say(Wire::LeaveRoom{});
+        passers[i]->Socket->Flush();
+        table.Until([&] { return passers[i]->InRoom; }, 20ms);
+    };
+    for (std::size_t i = 1; options.Early && i < passers.size(); ++i)
+        passThrough(i);
+    table.For(100ms);
     Player& partner = table.Seat("Partner", Wire::Loopback + 2, Wire::MaxRoomSize);
     std::vector<Player*> crowd;
     for (int i = 0; i < options.Crowd; ++i)
         crowd.push_back(
             &table.Seat(fmt::format("Crowd{}", i), Wire::Loopback + 0x90000 + 5 + std::uint32_t(i), Wire::MaxRoomSize));
-    std::vector<Player*> passers;
-    for (int i = 0; i < options.Passers; ++i)
-        passers.push_back(&table.Add(fmt::format("First{}", i), PasserAddress(i + 1, 1), Wire::MaxRoomSize, 10, false));
-    table.Until([&] { return std::ranges::all_of(passers, &Player::Connected); }, 2s);
     const auto start = Clock::now();
     int serial = 0;
     const std::function<bool()> call = CallsOf(&partner, start, serial);
@@ -1006,6 +1019,7 @@ int main(int argc, char** argv) {
                    "into the pause and hang up")
         ->check(CLI::Range(0, 250));
     app.add_option("--networks", options.Networks, "The /24s of returning")->check(CLI::Range(1, 64));
+    app.add_flag("--early", options.Early, "The passers of firsts also pass through before anyone else comes");
     app.add_flag("--reading", options.Reading, "The reader of returning reads throughout, over a line --delay-ms long");
     app.add_flag("--apart", options.Apart, "The neighbour is of a /24 of its own");
     app.add_flag("--fill-beside", options.FillBeside, "The neighbour's fill is of the /24 of the first of its crowd");
