@@ -155,6 +155,7 @@ int main(int argc, char** argv) {
     int held = 0;
     int network = 0;
     int silent = 0;
+    int silentSeconds = 20;
     int unfinished = 0;
     int ahead = 0;
     bool echoFill = false;
@@ -236,6 +237,9 @@ int main(int argc, char** argv) {
         app.add_option("--" + attack.Name, attack.Count, attack.Help)->check(CLI::Range(0, 2000));
     app.add_flag("--echo-fill", echoFill,
                  "The players of --ack-only also fill what the relay holds for them with calls echoed to themselves");
+    app.add_option("--silent-seconds", silentSeconds,
+                   "How long each pair of --silent lasts before a new one takes its place")
+        ->check(CLI::Range(1, 600));
     app.add_option("--slow-ms", slowMs,
                    "How long the slow callers of --hunt and --churn take to finish their handshakes")
         ->check(CLI::Range(1, 2900));
@@ -343,7 +347,7 @@ int main(int argc, char** argv) {
         if (stalled > 0)
             attack.emplace(relay, stalled);
         if (silent > 0)
-            quiet.emplace(relay, silent);
+            quiet.emplace(relay, silent, std::chrono::seconds(silentSeconds));
         if (unfinished > 0)
             pieces.emplace(relay, unfinished);
         if (ahead > 0)

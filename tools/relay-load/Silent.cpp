@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-using namespace std::chrono_literals;
-
 namespace {
 
 using Clock = Squads::Clock;
@@ -12,7 +10,6 @@ using Clock = Squads::Clock;
 constexpr int FillingCalls = 64;
 /// Spread out, or the first squads, which begin together, would overflow the relay's socket for everyone.
 constexpr double FillingSeconds = 5;
-constexpr auto Lifetime = 20s;
 
 class SilentSquad final : public Squads::Squad {
 public:
@@ -30,5 +27,5 @@ private:
 
 } // namespace
 
-SilentPlayers::SilentPlayers(Wire::Address relay, int count)
-    : MeteredSquads(relay, count, Lifetime, MakerOf<SilentSquad>()) {}
+SilentPlayers::SilentPlayers(Wire::Address relay, int count, std::chrono::seconds lifetime)
+    : MeteredSquads(relay, count, lifetime, MakerOf<SilentSquad>()) {}

@@ -46,6 +46,9 @@ struct Options {
     bool FillBeside = false; ///< Whether `neighbour`'s fill is of the first crowd's /24.
     int DelayMs = 20;        ///< Of `trickle`'s reader's line, each way.
     int TrickleMs = 20;      ///< How often `trickle`'s hostile player calls.
+    int Networks = 7;        ///< The /24s of `returning`.
+    bool Reading = false;    ///< Whether `returning`'s reader reads throughout, over a line `delay-ms` long each way.
+    bool Early = false;      ///< Whether the passers of `firsts` also pass through before anyone else comes.
 };
 
 /// One player behind a socket of its own, which counts the honest partner's calls as they come.
@@ -63,6 +66,7 @@ struct Player final : Wire::PeerListener {
     int Calls = 0;
     int OutOfOrder = 0;
     long Received = 0;                          ///< Bytes of all the messages that came.
+    long Messages = 0;                          ///< Of them.
     std::optional<Clock::time_point> FirstLeft; ///< When word came that the room's first left it.
     std::vector<int> Left;                      ///< The actors of whom word came that they left.
     std::function<void(Player&)> OnIn;
@@ -96,6 +100,7 @@ struct Player final : Wire::PeerListener {
     }
     void OnMessage(Wire::PeerId, Wire::ByteView bytes) override {
         Received += std::ssize(bytes);
+        ++Messages;
         const std::optional<Wire::ToClient> message = Wire::DecodeToClient(bytes);
         if (message && std::holds_alternative<Wire::Joined>(*message)) {
             InRoom = true;
@@ -163,6 +168,25 @@ private:
     Wire::Properties Where{{"a", 7}};
     std::vector<std::unique_ptr<Player>> Players;
 };
+
+/// Polls all but `paused`, and `meanwhile`, until the relay has all that `players` sent, for at most 500 ms; then they
+/// hang up and are polled no more.
+void HangUpOnceSent(Table& table, std::span<Player* const> players, const std::function<bool()>& meanwhile,
+                    const Player* paused) {
+    table.Until(
+        [&] {
+            return meanwhile() ||
+                   std::ranges::all_of(players, [](Player* one) { return one->Gone || one->Socket->HeldBytes() == 0; });
+        },
+        500ms, paused);
+    for (Player* player : players) {
+        if (!player->Gone) {
+            player->Socket->Disconnect(player->Peer, DisconnectCause::Closed);
+            player->Socket->Flush();
+        }
+        player->Deaf = true;
+    }
+}
 
 void PrintOutcomes(const std::vector<const Player*>& players, Clock::time_point since) {
     for (const Player* player : players)
@@ -742,16 +766,7 @@ int Neighbour(const Options& options, Wire::Address relay) {
             player->SayAll(bulky, options.Filling);
             player->Say(Wire::LeaveRoom{});
         }
-        table.Until(
-            [&] {
-                return push() || std::ranges::all_of(some, [](Player* one) { return one->Socket->HeldBytes() == 0; });
-            },
-            500ms, &reader);
-        for (Player* player : some) {
-            player->Socket->Disconnect(player->Peer, DisconnectCause::Closed);
-            player->Socket->Flush();
-            player->Deaf = true;
-        }
+        HangUpOnceSent(table, some, push, &reader);
     }
     if (options.Burst > 0) {
         // The partner's result, all at once, a while into the pause.
@@ -809,6 +824,139 @@ int Trickle(const Options& options, Wire::Address relay) {
     return 0;
 }
 
+/// A room of eight: an honest reader who pauses, its honest partner who calls every 100 ms, and `crowd` hostile players
+/// of one /24 who each call as the partner does, every `trickle-ms`. Just as the pause begins, and before the partner's
+/// next call, `passers` players of /24s of their own each join the room and leave it at once, the first of them with
+/// `filling` bulky calls between, and hang up: what the room is told of them is held for the reader, so their /24s are
+/// the first to hold anything for it, and all later ones, the partner's among them, count as one crowd.
+int Firsts(const Options& options, Wire::Address relay) {
+    Table table(relay);
+    Player& reader = table.Seat("Reader", Wire::Loopback + 1, Wire::MaxRoomSize, options.Patience);
+    std::vector<Player*> passers;
+    for (int i = 0; i < options.Passers; ++i)
+        passers.push_back(&table.Add(fmt::format("First{}", i), PasserAddress(i + 1, 1), Wire::MaxRoomSize, 10, false));
+    table.Until([&] { return std::ranges::all_of(passers, &Player::Connected); }, 2s);
+    // With `early`, all but the one who fills pass through once before anyone else comes, so that they are the first
+    // to have sent the reader anything.
+    const auto passThrough = [&](std::size_t i) {
+        passers[i]->InRoom = false;
+        passers[i]->Say(Wire::JoinRandom{1, {{"a", 7}}, Wire::MaxRoomSize});
+        passers[i]->Say(Wire::LeaveRoom{});
+        passers[i]->Socket->Flush();
+        table.Until([&] { return passers[i]->InRoom; }, 20ms);
+    };
+    for (std::size_t i = 1; options.Early && i < passers.size(); ++i)
+        passThrough(i);
+    table.For(100ms);
+    Player& partner = table.Seat("Partner", Wire::Loopback + 2, Wire::MaxRoomSize);
+    std::vector<Player*> crowd;
+    for (int i = 0; i < options.Crowd; ++i)
+        crowd.push_back(
+            &table.Seat(fmt::format("Crowd{}", i), Wire::Loopback + 0x90000 + 5 + std::uint32_t(i), Wire::MaxRoomSize));
+    const auto start = Clock::now();
+    int serial = 0;
+    const std::function<bool()> call = CallsOf(&partner, start, serial);
+    // Just after a call of the partner's that the reader has read.
+    table.Until(call, 1030ms);
+    const auto pauseAt = Clock::now();
+    table.Until(call, 5ms, &reader);
+    const Wire::Bytes bulky = BulkyCall();
+    // One at a time, as the relay takes one message of each player in turn; the one who fills holds the free seat
+    // until the relay has all its calls, so it comes last.
+    for (std::size_t i = passers.size(); i-- > 0;) {
+        passers[i]->Say(Wire::JoinRandom{1, {{"a", 7}}, Wire::MaxRoomSize});
+        if (i == 0)
+            passers[i]->SayAll(bulky, options.Filling);
+        passers[i]->Say(Wire::LeaveRoom{});
+        passers[i]->Socket->Flush();
+        table.Until([&] { return passers[i]->InRoom; }, 20ms, &reader);
+    }
+    std::vector<int> paced(crowd.size());
+    const auto paceFrom = pauseAt + 80ms;
+    const auto pace = [&] {
+        for (std::size_t i = 0; i < crowd.size(); ++i)
+            if (!crowd[i]->Gone && Clock::now() >= paceFrom + paced[i] * std::chrono::milliseconds(options.TrickleMs))
+                crowd[i]->Say(Wire::Call{{0, 1}, "Pace", {++paced[i]}});
+        return call();
+    };
+    HangUpOnceSent(table, passers, pace, &reader);
+    table.Until(pace, pauseAt + std::chrono::milliseconds(options.PauseMs) - Clock::now(), &reader);
+    table.Until(call, 2s);
+    table.For(300ms);
+    fmt::print("reader: {}; {} of {} calls of its partner, {} out of order\n", reader.Outcome(pauseAt), reader.Calls,
+               serial, reader.OutOfOrder);
+    PrintOutcomes({&partner}, pauseAt);
+    PrintOutcomes({crowd.begin(), crowd.end()}, pauseAt);
+    fmt::print("{} of {} passers joined the room\n", std::ranges::count_if(passers, &Player::InRoom), passers.size());
+    return 0;
+}
+
+/// A room of eight: an honest reader who pauses and its honest partner who calls every 100 ms. Every `trickle-ms`
+/// while it pauses, the next six of `passers` players join the room, each sends `filling` bulky calls, leaves it and
+/// hangs up. Passer i is of the (i mod `networks`)th /24, so each /24 sends at `networks` sixths of a group's pace,
+/// and the present players of any /24 hold little at any time.
+int Returning(const Options& options, Wire::Address relay) {
+    UdpForwarder line(relay.Port);
+    line.Delay(std::chrono::milliseconds(options.Reading ? options.DelayMs : 0));
+    Table table(relay);
+    Player& reader = table.Seat("Reader", Wire::Loopback + 1, Wire::MaxRoomSize, options.Patience,
+                                Wire::Address{Wire::Loopback, line.Port()});
+    // One who reads throughout, over its line, is never left out of the polls.
+    const Player* paused = options.Reading ? nullptr : &reader;
+    Player& partner = table.Seat("Partner", Wire::Loopback + 2, Wire::MaxRoomSize);
+    const int networks = std::max(options.Networks, 1);
+    std::vector<Player*> passers;
+    for (int i = 0; i < options.Passers; ++i) {
+        const auto network = std::uint32_t(i % networks), index = std::uint32_t(i / networks);
+        passers.push_back(&table.Add(fmt::format("Passer{}", i), Wire::Loopback + 0x10000 * (1 + network) + 4 + index,
+                                     Wire::MaxRoomSize, 10, false));
+        if (i % 8 == 7 || i + 1 == options.Passers)
+            table.Until([&] { return std::ranges::all_of(passers, &Player::Connected); }, 2s);
+    }
+    std::erase_if(passers, &Player::Gone);
+    int serial = 0;
+    const std::function<bool()> call = CallsOf(&partner, Clock::now(), serial);
+    table.Until(call, 1s);
+    const auto pauseAt = Clock::now();
+    const auto resumeAt = pauseAt + std::chrono::milliseconds(options.PauseMs);
+    const Wire::Bytes bulky = BulkyCall();
+    const std::size_t free = Wire::MaxRoomSize - 2;
+    int passed = 0, refused = 0;
+    for (std::size_t first = 0; first < passers.size() && Clock::now() < resumeAt && !reader.Gone; first += free) {
+        const auto next = pauseAt + std::chrono::milliseconds(options.TrickleMs) * int(first / free);
+        table.Until(call, next - Clock::now(), paused);
+        const std::span group(passers.begin() + std::ptrdiff_t(first),
+                              std::min<std::size_t>(free, passers.size() - first));
+        for (Player* passer : group)
+            table.Join(*passer, Wire::MaxRoomSize);
+        table.Until([&] { return call() || std::ranges::all_of(group, &Player::InRoom); }, 500ms, paused);
+        for (Player* passer : group) {
+            if (!passer->InRoom)
+                continue;
+            ++passed;
+            passer->SayAll(bulky, options.Filling);
+            passer->Say(Wire::LeaveRoom{});
+            passer->Socket->Flush();
+        }
+        HangUpOnceSent(table, group, call, paused);
+        refused += int(std::ranges::count_if(group, &Player::Gone));
+    }
+    const long before = reader.Received, messages = reader.Messages;
+    table.Until(call, resumeAt - Clock::now(), paused);
+    table.Until(call, 2s);
+    // Over a long line, until the last call has come.
+    table.Until([&] { return reader.Gone || reader.Calls >= serial; }, options.Reading ? 60s : 300ms);
+    // All that came once it read again, as the relay counts it while it holds it.
+    const long held = reader.Received - before + long(Wire::Outbox::MessageOverhead) * (reader.Messages - messages);
+    fmt::print("{} passed by from {} /24s, {} of them let go; the reader was sent {} bytes of messages after its "
+               "pause, {} messages that cost {} bytes to hold\n",
+               passed, networks, refused, reader.Received - before, reader.Messages - messages, held);
+    fmt::print("reader: {}; {} of {} calls of its partner, {} out of order\n", reader.Outcome(pauseAt), reader.Calls,
+               serial, reader.OutOfOrder);
+    PrintOutcomes({&partner}, pauseAt);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -830,10 +978,14 @@ int main(int argc, char** argv) {
            "the smallest echoed calls and read nothing; neighbour: one of a partner's /24 sends a pausing reader "
            "just less than its own allowance; trickle: one keeps something of its own held for a reader on a long "
            "line, "
-           "and then sends it a burst")
+           "and then sends it a burst; firsts: seven of /24s of their own pass through a pausing reader's room as its "
+           "pause "
+           "begins, one of them filling it, so that its partner counts with a crowd that calls a little slower")
         ->check(CLI::IsMember({"room", "gone", "pair", "silent", "comers", "outweigh", "partner-leaves", "all-at-once",
-                               "taking-turns", "resting", "passers-by", "sinks", "neighbour", "trickle"}));
-    app.add_option("--passers", options.Passers, "Hostile players of passers-by, or of sinks")
+                               "taking-turns", "resting", "passers-by", "sinks", "neighbour", "trickle", "firsts",
+                               "returning"}));
+    app.add_option("--passers", options.Passers,
+                   "Hostile players of passers-by, or of sinks, or those of firsts who pass through")
         ->check(CLI::Range(1, 4000));
     app.add_option("--seats", options.Seats, "Seats of the room of passers-by")
         ->check(CLI::Range(2, Wire::MaxRoomSize));
@@ -855,15 +1007,20 @@ int main(int argc, char** argv) {
     app.add_option("--reads", options.Reads, "Polls of the resting reader between its pauses");
     app.add_option("--share", options.Share, "Of the allowance that the neighbour sends, in percent")
         ->check(CLI::Range(1, 200));
-    app.add_option("--crowd", options.Crowd, "Hostile players of neighbour from other /24s")->check(CLI::Range(0, 5));
+    app.add_option("--crowd", options.Crowd, "Hostile players of neighbour from other /24s, or of firsts from one /24")
+        ->check(CLI::Range(0, 5));
     app.add_flag("--hang-up", options.HangUp, "The passers-by hang up once the relay has their calls");
     app.add_option("--delay-ms", options.DelayMs, "Of trickle's reader's line, each way")->check(CLI::Range(0, 500));
-    app.add_option("--trickle-ms", options.TrickleMs, "How often trickle's hostile player calls")
+    app.add_option("--trickle-ms", options.TrickleMs,
+                   "How often trickle's hostile player calls, or each of the crowd of firsts")
         ->check(CLI::Range(1, 1000));
     app.add_option("--fill", options.Fill,
                    "Players of neighbour, each of a /24 of its own, who send --filling calls "
                    "into the pause and hang up")
         ->check(CLI::Range(0, 250));
+    app.add_option("--networks", options.Networks, "The /24s of returning")->check(CLI::Range(1, 64));
+    app.add_flag("--early", options.Early, "The passers of firsts also pass through before anyone else comes");
+    app.add_flag("--reading", options.Reading, "The reader of returning reads throughout, over a line --delay-ms long");
     app.add_flag("--apart", options.Apart, "The neighbour is of a /24 of its own");
     app.add_flag("--fill-beside", options.FillBeside, "The neighbour's fill is of the /24 of the first of its crowd");
     if (const std::optional<int> exit = ParseCommandLine(app, argc, argv))
@@ -882,7 +1039,9 @@ int main(int argc, char** argv) {
                                                 {"passers-by", PassersBy},
                                                 {"partner-leaves", PartnerLeaves},
                                                 {"neighbour", Neighbour},
-                                                {"trickle", Trickle}};
+                                                {"trickle", Trickle},
+                                                {"firsts", Firsts},
+                                                {"returning", Returning}};
     if (const auto found = attacks.find(options.Attack); found != attacks.end())
         return found->second(options, relay);
     return InARoomOfEight(options, relay, options.Attack == "gone");
