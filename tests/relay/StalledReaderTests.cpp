@@ -49,6 +49,7 @@ public:
     bool Dropped = false;
     DisconnectCause Cause{};
     int Calls = 0;
+    std::size_t CallCost = 0;   ///< Of the calls that came, as its account counted them while the relay held them.
     std::map<int, int> CallsBy; ///< By the sender's actor id.
     bool InOrder = true;        ///< Each sender's calls came in the order of their serials.
 
@@ -72,6 +73,7 @@ private:
         }
         if (const auto* call = std::get_if<Stamped<Call>>(&message)) {
             InOrder &= call->Body.View.Serial == ++CallsBy[call->Sender];
+            CallCost += Outbox::Cost(bytes.size());
             ++Calls;
         }
     }
@@ -767,6 +769,55 @@ INSTANTIATE_TEST_SUITE_P(Crowds, PassersBy,
                          testing::Values(Passing{"from five /24s", 5}, Passing{"each from a /24 of its own", 150},
                                          Passing{"of one /24, one at a time, each hanging up once it has sent", 1, 1, 3,
                                                  true, 4s}));
+
+// An honest reader pauses 9 s beside its partner, in a room of eight. Every 130 ms six fresh players, each of the next
+// of seven /24s in turn, join the room, send it a bulky call, leave and hang up: each /24 sends a little less than one
+// alone may, and those of it who are here hold little at any time. However many come and go, what their /24s left
+// divides the reader's share with what they send, so the relay holds it a few shares of their calls at most, not seven.
+// (The word of each one's coming and going is the relay's, and counts apart.)
+TEST_F(HonestPairInARoom, APausingReaderIsHeldAFewSharesAtMostWhenPassersOfAFewNetworksComeAndGoInTurn) {
+    constexpr int networks = 7, seats = MaxRoomSize - 2;
+    std::vector<std::unique_ptr<Player>> passers;
+    const Clock::time_point pauseAt = Room.Pause();
+    const std::size_t before = Reader.CallCost;
+    for (int group = 0; Clock::now() < pauseAt + 9s - 300ms; ++group) {
+        Room.For(pauseAt + group * 130ms - Clock::now());
+        std::vector<Player*> coming;
+        for (int next = group * seats; next < (group + 1) * seats; ++next) {
+            const std::uint32_t network = std::uint32_t(2 + next % networks) << 16;
+            passers.push_back(std::make_unique<Player>(Relay.Port(), 1, MaxPatienceSeconds, MaxRoomSize,
+                                                       Loopback + network + 1 + std::uint32_t(next / networks)));
+            coming.push_back(passers.back().get());
+        }
+        const auto polled = [&](auto done) {
+            return [&, done] {
+                for (Player* one : coming)
+                    one->Poll();
+                return std::ranges::all_of(coming, done);
+            };
+        };
+        Room.Until(polled([](Player* one) { return one->Actor || one->Dropped; }), 1s);
+        for (Player* one : coming)
+            if (!one->Dropped) {
+                one->Send(BulkyCall());
+                one->Send(LeaveRoom{});
+            }
+        Room.Until(polled([](Player* one) { return one->Delivered() || one->Dropped; }), 200ms);
+        for (Player* one : coming)
+            if (!one->Dropped)
+                one->HangUp();
+    }
+    Room.For(pauseAt + 9s - Clock::now());
+    Room.Resume();
+    Room.Until([&] { return Reader.CallsBy[Partner.Actor] == Room.Calls; }, 3s);
+    Room.For(300ms);
+
+    EXPECT_FALSE(Reader.Dropped) << "cause " << int(Reader.Cause);
+    EXPECT_FALSE(Partner.Dropped) << "cause " << int(Partner.Cause);
+    EXPECT_LE(Reader.CallCost - before, 3 * Transport::ShareBytes) << passers.size() << " passed by";
+    EXPECT_EQ(Reader.CallsBy[Partner.Actor], Room.Calls);
+    EXPECT_TRUE(Reader.InOrder);
+}
 
 /// Hostile players, one at each of `addresses`, who join the honest pair's room. As the reader's pause begins each
 /// sends it a bulky call, and then more, each paced at `fraction` of what one alone may send it in a pause, until
