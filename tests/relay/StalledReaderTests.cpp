@@ -690,6 +690,38 @@ class HonestPairInARoom : public testing::Test {
 protected:
     void SetUp() override { ASSERT_FALSE(HasFailure()); }
 
+    /// Passers `first` to `first + count`, each of the next of `networks` /24s in turn, none the partner's, join the
+    /// room, each send `calls` bulky calls and leave it, and hang up if asked once the relay has their calls.
+    void PassThrough(std::vector<std::unique_ptr<Player>>& passers, int first, int count, int networks, int calls,
+                     bool hangUp) {
+        std::vector<Player*> coming;
+        for (int next = first; next < first + count; ++next) {
+            const std::uint32_t network = std::uint32_t(2 + next % networks) << 16;
+            passers.push_back(std::make_unique<Player>(Relay.Port(), 1, MaxPatienceSeconds, MaxRoomSize,
+                                                       Loopback + network + std::uint32_t(next / networks) % 64));
+            coming.push_back(passers.back().get());
+        }
+        // The room polls only its own.
+        const auto polled = [&](auto done) {
+            return [&, done] {
+                for (Player* one : coming)
+                    one->Poll();
+                return std::ranges::all_of(coming, done);
+            };
+        };
+        Room.Until(polled([](Player* one) { return one->Actor || one->Dropped; }), 1s);
+        for (Player* one : coming)
+            if (!one->Dropped) {
+                for (int call = 1; call <= calls; ++call)
+                    one->Send(BulkyCall(call));
+                one->Send(LeaveRoom{});
+            }
+        Room.Until(polled([](Player* one) { return one->Delivered() || one->Dropped; }), 200ms);
+        for (Player* one : coming)
+            if (hangUp && !one->Dropped)
+                one->HangUp();
+    }
+
     RelayProcess Relay;
     RoomOfEight Room{Relay.Port(), 10, 0};
     Player& Reader = Room.Reader();
@@ -721,35 +753,8 @@ TEST_P(PassersBy, APausingReaderKeepsItsPlaceWhenACrowdPassesThroughItsRoom) {
     std::vector<std::unique_ptr<Player>> passers;
     const Clock::time_point pauseAt = Room.Pause();
     const int networks = GetParam().Networks, seats = GetParam().AtATime;
-    for (int passer = 0; Clock::now() < pauseAt + GetParam().Pause - 300ms && passer < 150; passer += seats) {
-        std::vector<Player*> coming;
-        for (int next = passer; next < passer + seats; ++next) {
-            // None from the Partner's own /24.
-            const std::uint32_t network = std::uint32_t(2 + next % networks) << 16;
-            passers.push_back(std::make_unique<Player>(Relay.Port(), 1, MaxPatienceSeconds, MaxRoomSize,
-                                                       Loopback + network + std::uint32_t(next / networks) % 32));
-            coming.push_back(passers.back().get());
-        }
-        // The room polls only its own.
-        const auto polled = [&](auto done) {
-            return [&, done] {
-                for (Player* one : coming)
-                    one->Poll();
-                return std::ranges::all_of(coming, done);
-            };
-        };
-        Room.Until(polled([](Player* one) { return one->Actor || one->Dropped; }), 1s);
-        for (Player* one : coming)
-            if (!one->Dropped) {
-                for (int call = 1; call <= GetParam().Calls; ++call)
-                    one->Send(BulkyCall(call));
-                one->Send(LeaveRoom{});
-            }
-        Room.Until(polled([](Player* one) { return one->Delivered() || one->Dropped; }), 200ms);
-        for (Player* one : coming)
-            if (GetParam().HangUp && !one->Dropped)
-                one->HangUp();
-    }
+    for (int passer = 0; Clock::now() < pauseAt + GetParam().Pause - 300ms && passer < 150; passer += seats)
+        PassThrough(passers, passer, seats, networks, GetParam().Calls, GetParam().HangUp);
     Room.For(pauseAt + GetParam().Pause - Clock::now());
     Room.Resume();
     Room.Until([&] { return Reader.CallsBy[Partner.Actor] == Room.Calls; }, 3s);
@@ -782,30 +787,7 @@ TEST_F(HonestPairInARoom, APausingReaderIsHeldAFewSharesAtMostWhenPassersOfAFewN
     const std::size_t before = Reader.CallCost;
     for (int group = 0; Clock::now() < pauseAt + 9s - 300ms; ++group) {
         Room.For(pauseAt + group * 130ms - Clock::now());
-        std::vector<Player*> coming;
-        for (int next = group * seats; next < (group + 1) * seats; ++next) {
-            const std::uint32_t network = std::uint32_t(2 + next % networks) << 16;
-            passers.push_back(std::make_unique<Player>(Relay.Port(), 1, MaxPatienceSeconds, MaxRoomSize,
-                                                       Loopback + network + 1 + std::uint32_t(next / networks)));
-            coming.push_back(passers.back().get());
-        }
-        const auto polled = [&](auto done) {
-            return [&, done] {
-                for (Player* one : coming)
-                    one->Poll();
-                return std::ranges::all_of(coming, done);
-            };
-        };
-        Room.Until(polled([](Player* one) { return one->Actor || one->Dropped; }), 1s);
-        for (Player* one : coming)
-            if (!one->Dropped) {
-                one->Send(BulkyCall());
-                one->Send(LeaveRoom{});
-            }
-        Room.Until(polled([](Player* one) { return one->Delivered() || one->Dropped; }), 200ms);
-        for (Player* one : coming)
-            if (!one->Dropped)
-                one->HangUp();
+        PassThrough(passers, group * seats, seats, networks, 1, true);
     }
     Room.For(pauseAt + 9s - Clock::now());
     Room.Resume();
