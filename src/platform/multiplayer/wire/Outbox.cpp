@@ -68,7 +68,8 @@ void Outbox::Send(PeerId peer, ByteView message, Delivery delivery, PeerId cause
     Part& part =
         line.Parts.try_emplace(CauseOf(cause), Part{&line, CauseOf(cause), ntohl(Host.peers[cause].address.host), now})
             .first->second;
-    packet->userData = &Hold(line, part, now);
+    Message& held = Hold(line, part, *packet, now);
+    packet->userData = &held;
     packet->freeCallback = Release;
     const std::size_t inLibrary = line.Held - line.Waiting;
     line.Held += PacketCost(*packet);
@@ -79,9 +80,10 @@ void Outbox::Send(PeerId peer, ByteView message, Delivery delivery, PeerId cause
         return Hand(peer, *packet);
     if (Host.peers[peer].state != ENET_PEER_STATE_CONNECTED)
         return enet_packet_destroy(packet);
-    if (!line.HasWaiting())
+    if (!line.HasWaiting()) {
         line.Connection = Host.peers[peer].connectID;
-    line.Queue.push_back(packet);
+        line.Waits = &held;
+    }
     line.Waiting += PacketCost(*packet);
 }
 
@@ -95,15 +97,9 @@ void Outbox::MoveOn() {
         if (!IsCurrent(peer, line))
             DropWaiting(line);
         while (line.HasWaiting() && line.Held - line.Waiting < LibraryShareBytes) {
-            ENetPacket& packet = *line.Queue[line.Next++];
+            ENetPacket& packet = *std::exchange(line.Waits, line.Waits->Newer)->Packet;
             line.Waiting -= PacketCost(packet);
             Hand(peer, packet);
-        }
-        // What waited for a peer that has caught up is given back, or thousands of lines would each keep the most
-        // they ever had waiting.
-        if (!line.HasWaiting()) {
-            line.Queue = {};
-            line.Next = 0;
         }
     }
     Moving.clear();
@@ -114,7 +110,7 @@ std::optional<Outbox::Clock::time_point> Outbox::HeldSince(PeerId peer) const {
     return oldest ? std::optional(oldest->At) : std::nullopt;
 }
 
-Outbox::Message& Outbox::Hold(Line& line, Part& part, Clock::time_point now) {
+Outbox::Message& Outbox::Hold(Line& line, Part& part, ENetPacket& packet, Clock::time_point now) {
     Message* message = nullptr;
     if (Unused.empty()) {
         message = &Messages.emplace_back();
@@ -122,7 +118,7 @@ Outbox::Message& Outbox::Hold(Line& line, Part& part, Clock::time_point now) {
         message = Unused.back();
         Unused.pop_back();
     }
-    *message = {.Of = &part, .At = now, .Older = line.Newest};
+    *message = {.Of = &part, .Packet = &packet, .At = now, .Older = line.Newest};
     (line.Newest ? line.Newest->Newer : line.Oldest) = message;
     line.Newest = message;
     return *message;
@@ -134,10 +130,10 @@ void Outbox::Unhold(Line& line, Message& message) {
     (message.Newer ? message.Newer->Older : line.Newest) = message.Older;
     message = {};
     Unused.push_back(&message);
-    // Once nothing is held, the places of all that was are given back.
+    // Once nothing is held, the places of all that was are given back: an empty container keeps what it had.
     if (Unused.size() == Messages.size()) {
-        Unused = {};
-        Messages = {};
+        std::vector<Message*>().swap(Unused);
+        std::deque<Message>().swap(Messages);
     }
 }
 
@@ -179,9 +175,10 @@ void Outbox::Hand(PeerId peer, ENetPacket& packet) {
 }
 
 void Outbox::DropWaiting(Line& line) {
-    for (; line.HasWaiting(); ++line.Next) {
-        line.Waiting -= PacketCost(*line.Queue[line.Next]);
-        enet_packet_destroy(line.Queue[line.Next]);
+    while (line.HasWaiting()) {
+        ENetPacket* packet = std::exchange(line.Waits, line.Waits->Newer)->Packet;
+        line.Waiting -= PacketCost(*packet);
+        enet_packet_destroy(packet);
     }
 }
 

@@ -78,6 +78,7 @@ private:
     /// One message held, in its line's list from the oldest to the newest.
     struct Message {
         Part* Of = nullptr;
+        _ENetPacket* Packet = nullptr;
         Clock::time_point At;
         Message* Older = nullptr;
         Message* Newer = nullptr;
@@ -90,19 +91,20 @@ private:
         std::size_t Waiting = 0; ///< What of it the library does not have yet.
         int Reliable = 0;        ///< Of the messages held.
         std::uint64_t Freed = 0; ///< What the reliable messages freed cost.
-        std::vector<_ENetPacket*> Queue;
-        std::size_t Next = 0;         ///< In `Queue`.
+        /// The oldest message that the library does not have yet. Every newer one waits too, since they are handed on
+        /// in order, so the list of what is held is the one queue and nothing else grows with what goes through.
+        Message* Waits = nullptr;
         std::uint32_t Connection = 0; ///< The connection for which they wait.
         bool Ready = false;           ///< In `Ready`.
         std::map<Cause, Part> Parts;  ///< By cause: the peer's senders, and the peer itself.
         Message* Oldest = nullptr;
         Message* Newest = nullptr;
 
-        bool HasWaiting() const { return Next < Queue.size(); }
+        bool HasWaiting() const { return Waits != nullptr; }
     };
 
     static void Release(_ENetPacket* packet);
-    Message& Hold(Line& line, Part& part, Clock::time_point now);
+    Message& Hold(Line& line, Part& part, _ENetPacket& packet, Clock::time_point now);
     void Unhold(Line& line, Message& message);
     void Hand(PeerId peer, _ENetPacket& packet);
     void DropWaiting(Line& line);
