@@ -39,6 +39,8 @@ constexpr std::uint16_t NeverSent = 0x4321;
 constexpr int TopRate = 190;
 constexpr int Riders = 582;
 constexpr int FillingCalls = 65;
+/// Of the smallest echoed calls, as many as fill what the relay holds for one, within its burst.
+constexpr int Crumbs = 380;
 constexpr int AheadPerSecond = 2000;
 constexpr int BeyondEach = 256;
 constexpr auto StingyEvery = 900ms;
@@ -64,6 +66,12 @@ const Wire::Bytes& EchoedCall() {
             text += "\u20ac";
         return Said(Wire::Call{{0, 1}, "Bulky", Wire::Values(Wire::MaxValues, text), true});
     }();
+    return call;
+}
+
+/// The smallest call that comes back to its sender.
+const Wire::Bytes& EchoedCrumb() {
+    static const Wire::Bytes call = Said(Wire::Call{{0, 1}, "c", {}, true});
     return call;
 }
 
@@ -464,7 +472,8 @@ private:
     void Act(Place& place, Clock::time_point now) {
         static const Wire::Bytes smallest{1};
         const bool toRoom = place.Does.Sends == Sending::Calls || place.Does.Sends == Sending::ToItself ||
-                            place.Does.Sends == Sending::ToPartner || place.Does.Sends == Sending::Fanout;
+                            place.Does.Sends == Sending::Crumbs || place.Does.Sends == Sending::ToPartner ||
+                            place.Does.Sends == Sending::Fanout;
         if (toRoom && !place.Seated)
             return;
         switch (place.Does.Sends) {
@@ -481,6 +490,10 @@ private:
             // stingily puts back as much as it reads.
             for (; place.Moves < FillingCalls + (place.Does.Reads == Reading::Stingy ? place.Read : 0); ++place.Moves)
                 Say(place, EchoedCall());
+            return;
+        case Sending::Crumbs:
+            for (; place.Moves < Crumbs; ++place.Moves)
+                Say(place, EchoedCrumb());
             return;
         case Sending::ToPartner:
             for (const long due = Due(place, now, TopRate); place.Moves < due; ++place.Moves)

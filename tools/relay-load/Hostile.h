@@ -24,6 +24,7 @@ enum class Sending {
     Nothing,
     Calls,         ///< A call to its partner every 100 ms, as a game makes them.
     ToItself,      ///< Calls of about 800 bytes that the relay echoes to it, enough to fill what it holds for one.
+    Crumbs,        ///< Calls of a few bytes that the relay echoes to it, as many as fill what it holds for one.
     ToPartner,     ///< Calls to its partner at the top rate the relay allows.
     AheadOfTurn,   ///< Leaves one message out, and sends 2,000 of one byte a second after it.
     BeyondWindow,  ///< Messages so far ahead that the library throws them away, and copies of one ahead of its turn.

@@ -159,6 +159,7 @@ int main(int argc, char** argv) {
     int unfinished = 0;
     int ahead = 0;
     bool echoFill = false;
+    bool crumbFill = false;
     int relayPid = 0;
     int slowMs = 300;
     int cleanMs = 2500;
@@ -237,6 +238,9 @@ int main(int argc, char** argv) {
         app.add_option("--" + attack.Name, attack.Count, attack.Help)->check(CLI::Range(0, 2000));
     app.add_flag("--echo-fill", echoFill,
                  "The players of --ack-only also fill what the relay holds for them with calls echoed to themselves");
+    app.add_flag("--crumb-fill", crumbFill,
+                 "The players of --ack-only fill what the relay holds for them with the smallest calls echoed to "
+                 "themselves instead, hundreds each");
     app.add_option("--silent-seconds", silentSeconds,
                    "How long each pair of --silent lasts before a new one takes its place")
         ->check(CLI::Range(1, 600));
@@ -266,7 +270,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    const auto conduct = [echoFill](std::string_view name) -> HostilePlayers::Draw {
+    const auto conduct = [echoFill, crumbFill](std::string_view name) -> HostilePlayers::Draw {
         using enum Reading;
         // How each kind reads, what it sends and how it shakes hands; whether it first meets a partner.
         struct Kind {
@@ -275,7 +279,11 @@ int main(int argc, char** argv) {
             bool Partnered = false;
         };
         const Kind kinds[] = {
-            {"ack-only", {EmptyAcknowledgements, echoFill ? Sending::ToItself : Sending::Nothing}, true},
+            {"ack-only",
+             {EmptyAcknowledgements, crumbFill  ? Sending::Crumbs
+                                     : echoFill ? Sending::ToItself
+                                                : Sending::Nothing},
+             true},
             {"rooms", {EmptyAcknowledgements, Sending::RoomRequests}},
             {"riders", {Never, Sending::OnHandshake}},
             {"replay", {Properly, Sending::ConnectsAgain}},
