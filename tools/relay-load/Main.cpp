@@ -125,14 +125,15 @@ void ReportHandWritten(const HandWrittenAttack& attack, const HostilePlayers::Ta
     all.ReadersLetGo += tally.ReadersLetGo;
     all.AsSenders += tally.ReadersLetGoAsSenders;
     fmt::print("{} {}: {} handshakes begun, {} finished, {} partners met; let go by the relay: {} who never read, {} "
-               "who acknowledge nothing real, {} who read slowly, {} who read, {} who read stingily, {} of whom broke "
-               "no rule ({} for calls "
+               "who acknowledge nothing real, {} who read slowly, {} who read, {} who read stingily, {} who read in "
+               "batches, {} of whom broke no rule ({} for calls "
                "that a slow partner could not take); the relay sent them {:.1f} MB and got {:.1f} MB from them ({:.2f} "
                "times)\n",
                attack.Count, attack.Name, tally.Welcomed.load(), tally.Finished.load(), tally.Matched.load(),
                tally.LetGo[0].load(), tally.LetGo[1].load(), tally.LetGo[2].load(), tally.LetGo[3].load(),
-               tally.LetGo[4].load(), tally.ReadersLetGo.load(), tally.ReadersLetGoAsSenders.load(),
-               double(tally.ToThem) / 1e6, double(tally.FromThem) / 1e6, Ratio(tally.ToThem, tally.FromThem));
+               tally.LetGo[4].load(), tally.LetGo[5].load(), tally.ReadersLetGo.load(),
+               tally.ReadersLetGoAsSenders.load(), double(tally.ToThem) / 1e6, double(tally.FromThem) / 1e6,
+               Ratio(tally.ToThem, tally.FromThem));
     if (tally.SlowAsked > 0)
         fmt::print("{}: those who finish slowly asked {} times, were taken up {} times and welcomed {} times\n",
                    attack.Name, tally.SlowAsked.load(), tally.SlowBegun.load(), tally.SlowWelcome.load());
@@ -200,6 +201,11 @@ int main(int argc, char** argv) {
         {"churn", "Handshakes each finished --slow-ms after the relay began it, hung up on once welcomed and begun "
                   "anew, 16 from each /24, so that the places stay full of young ones; newcomers also call from a /24 "
                   "of nobody's"},
+        {"lagging",
+         "Players in rooms of two who each send numbered calls of a few bytes that come back to both, at the "
+         "top rate but no more than 64 ahead of the last of their own that came back, and acknowledge all "
+         "they were sent every 200 ms, so that what the relay holds for them always waits in part"},
+        {"paced", "As --lagging, but the players acknowledge at once what they were sent"},
     };
     CLI::App app("Plays many matches through a relay on loopback and prints delay and loss.", "relay-load");
     app.option_defaults()->always_capture_default();
@@ -297,6 +303,8 @@ int main(int argc, char** argv) {
             {"crowded", {Never, Sending::Nothing}},
             {"too-large", {Never, Sending::TooLarge}},
             {"churn", {Properly, Sending::Nothing, Shaking::Slowly}},
+            {"lagging", {Batched, Sending::Paced}},
+            {"paced", {Properly, Sending::Paced}},
         };
         if (name == "hunt")
             return [](int number, std::minstd_rand&) {
