@@ -43,7 +43,6 @@ constexpr int FillingCalls = 65;
 constexpr int Crumbs = 380;
 /// Of its own paced calls, how many may not have come back yet.
 constexpr long PacedAhead = 64;
-constexpr auto BatchEvery = 200ms;
 constexpr int AheadPerSecond = 2000;
 constexpr int BeyondEach = 256;
 constexpr auto StingyEvery = 900ms;
@@ -52,6 +51,7 @@ constexpr int FanoutRoom = 8;
 constexpr std::size_t TooLargeBytes = 1380;
 std::atomic<long> SlowHandshakeMs = 300;
 std::atomic<long> CleanHoldMs = 2500;
+std::atomic<long> BatchEveryMs = 200;
 
 std::string Version() {
     return fmt::format("hostile-{}", getpid());
@@ -461,7 +461,7 @@ private:
         case Reading::Batched:
         case Reading::Properly: {
             if (place.Does.Reads == Reading::Batched) {
-                if (now - place.LastReadAck < BatchEvery)
+                if (now - place.LastReadAck < std::chrono::milliseconds(BatchEveryMs.load()))
                     return;
                 place.LastReadAck = now;
             }
@@ -676,4 +676,8 @@ HostilePlayers::Draw AnyConduct() {
         const auto pick = [&chance](int kinds) { return int(chance() % unsigned(kinds)); };
         return Conduct{Reading(pick(4)), Sending(pick(int(Sending::RoomRequests) + 1)), Shaking(pick(3))};
     };
+}
+
+void SetBatchEvery(std::chrono::milliseconds time) {
+    BatchEveryMs = time.count();
 }

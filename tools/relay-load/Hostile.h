@@ -17,7 +17,7 @@ enum class Reading {
     Slowly,                ///< It acknowledges the oldest message it was sent, four times a second.
     Properly,
     Stingy,  ///< It acknowledges the oldest message it was sent once every 900 ms.
-    Batched, ///< It acknowledges all it was sent, but only every 200 ms.
+    Batched, ///< It acknowledges all it was sent, but only every 200 ms, or as set.
 };
 
 /// What it says once it is in.
@@ -122,5 +122,7 @@ HostilePlayers::Draw WithPartners(Conduct conduct);
 void SetSlowHandshake(std::chrono::milliseconds time);
 /// How long those who shake hands cleanly hold each place before they hang up.
 void SetCleanHold(std::chrono::milliseconds time);
+/// How often those who read in batches acknowledge what they were sent.
+void SetBatchEvery(std::chrono::milliseconds time);
 /// Each player's own draw of all the ways there are.
 HostilePlayers::Draw AnyConduct();

@@ -164,6 +164,7 @@ int main(int argc, char** argv) {
     int relayPid = 0;
     int slowMs = 300;
     int cleanMs = 2500;
+    int batchMs = 200;
     int afterSeconds = 30;
     std::string row;
     std::vector<HandWrittenAttack> handWritten{
@@ -255,6 +256,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 2900));
     app.add_option("--clean-ms", cleanMs, "How long the players of --clean hold each place before they hang up")
         ->check(CLI::Range(1, 2900));
+    app.add_option("--batch-ms", batchMs, "How often the players of --lagging acknowledge what they were sent")
+        ->check(CLI::Range(1, 5000));
     app.add_option("--relay-pid", relayPid, "The relay's process, whose memory is then reported, also after the run");
     app.add_option("--after", afterSeconds, "With --relay-pid, how long to watch the relay's memory after the run")
         ->check(CLI::Range(0, 600));
@@ -264,6 +267,7 @@ int main(int argc, char** argv) {
 
     SetSlowHandshake(std::chrono::milliseconds(slowMs));
     SetCleanHold(std::chrono::milliseconds(cleanMs));
+    SetBatchEvery(std::chrono::milliseconds(batchMs));
     const Wire::Address relay{Wire::Loopback, port};
     std::optional<RelayWatch> memory;
     std::optional<double> idle;
