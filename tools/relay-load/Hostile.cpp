@@ -39,6 +39,10 @@ constexpr std::uint16_t NeverSent = 0x4321;
 constexpr int TopRate = 190;
 constexpr int Riders = 582;
 constexpr int FillingCalls = 65;
+/// Of the smallest echoed calls, as many as fill what the relay holds for one, within its burst.
+constexpr int Crumbs = 380;
+/// Of its own paced calls, how many may not have come back yet.
+constexpr long PacedAhead = 64;
 constexpr int AheadPerSecond = 2000;
 constexpr int BeyondEach = 256;
 constexpr auto StingyEvery = 900ms;
@@ -47,6 +51,7 @@ constexpr int FanoutRoom = 8;
 constexpr std::size_t TooLargeBytes = 1380;
 std::atomic<long> SlowHandshakeMs = 300;
 std::atomic<long> CleanHoldMs = 2500;
+std::atomic<long> BatchEveryMs = 200;
 
 std::string Version() {
     return fmt::format("hostile-{}", getpid());
@@ -64,6 +69,12 @@ const Wire::Bytes& EchoedCall() {
             text += "\u20ac";
         return Said(Wire::Call{{0, 1}, "Bulky", Wire::Values(Wire::MaxValues, text), true});
     }();
+    return call;
+}
+
+/// The smallest call that comes back to its sender.
+const Wire::Bytes& EchoedCrumb() {
+    static const Wire::Bytes call = Said(Wire::Call{{0, 1}, "c", {}, true});
     return call;
 }
 
@@ -148,8 +159,9 @@ private:
         Clock::time_point NextMove;
         Clock::time_point LastReadAck;
         Clock::time_point NextAct;
-        long Moves = 0; ///< Of what it sends, since it came in.
-        long Read = 0;  ///< Messages it acknowledged one by one.
+        long Moves = 0;  ///< Of what it sends, since it came in.
+        long Read = 0;   ///< Messages it acknowledged one by one.
+        long Echoed = 0; ///< The last of its own paced calls that came back.
     };
 
     void Run(const std::stop_token& stop) {
@@ -243,6 +255,10 @@ private:
             Say(place, Said(Wire::CreateRoom{failed->Ticket, {RoomSize(place), {{"a", RoomKey(place)}}, {"a"}}}));
         else if (std::holds_alternative<Wire::Joined>(*message) && !std::exchange(place.Seated, true))
             place.InSince = Clock::now();
+        else if (const auto* call = std::get_if<Wire::Stamped<Wire::Call>>(&*message);
+                 call && call->Body.Name == "n" && call->Body.Arguments.size() == 2 &&
+                 call->Body.Arguments[1] == Wire::Value(place.Number))
+            place.Echoed = std::max<long>(place.Echoed, std::get<int>(call->Body.Arguments[0]));
         else if (std::holds_alternative<Wire::PlayerEntered>(*message) && !std::exchange(place.Paired, true))
             ++Counts.Matched;
         else if (std::holds_alternative<Wire::PlayerLeft>(*message))
@@ -287,6 +303,7 @@ private:
         place.At = Stage::In;
         place.InSince = place.NextMove = now;
         place.Moves = 0;
+        place.Echoed = 0;
         if (place.Does.Sends == Sending::OnHandshake)
             return;
         Say(place, Said(Wire::Hello{Version(), "Hostile", Wire::MaxPatienceSeconds}));
@@ -441,7 +458,13 @@ private:
                                 .Sealed());
             }
             return;
+        case Reading::Batched:
         case Reading::Properly: {
+            if (place.Does.Reads == Reading::Batched) {
+                if (now - place.LastReadAck < std::chrono::milliseconds(BatchEveryMs.load()))
+                    return;
+                place.LastReadAck = now;
+            }
             Handshake::Written acknowledgements(place.Greeting, place.Id);
             for (const Handshake::Heard& heard : place.Owed) {
                 acknowledgements.Acknowledge(heard.Channel, heard.Sequence, heard.SentTime);
@@ -464,6 +487,7 @@ private:
     void Act(Place& place, Clock::time_point now) {
         static const Wire::Bytes smallest{1};
         const bool toRoom = place.Does.Sends == Sending::Calls || place.Does.Sends == Sending::ToItself ||
+                            place.Does.Sends == Sending::Crumbs || place.Does.Sends == Sending::Paced ||
                             place.Does.Sends == Sending::ToPartner || place.Does.Sends == Sending::Fanout;
         if (toRoom && !place.Seated)
             return;
@@ -481,6 +505,15 @@ private:
             // stingily puts back as much as it reads.
             for (; place.Moves < FillingCalls + (place.Does.Reads == Reading::Stingy ? place.Read : 0); ++place.Moves)
                 Say(place, EchoedCall());
+            return;
+        case Sending::Crumbs:
+            for (; place.Moves < Crumbs; ++place.Moves)
+                Say(place, EchoedCrumb());
+            return;
+        case Sending::Paced:
+            for (const long due = Due(place, now, TopRate);
+                 place.Moves < due && place.Moves - place.Echoed < PacedAhead; ++place.Moves)
+                Say(place, Said(Wire::Call{{0, 1}, "n", {int(place.Moves + 1), place.Number}, true}));
             return;
         case Sending::ToPartner:
             for (const long due = Due(place, now, TopRate); place.Moves < due; ++place.Moves)
@@ -643,4 +676,8 @@ HostilePlayers::Draw AnyConduct() {
         const auto pick = [&chance](int kinds) { return int(chance() % unsigned(kinds)); };
         return Conduct{Reading(pick(4)), Sending(pick(int(Sending::RoomRequests) + 1)), Shaking(pick(3))};
     };
+}
+
+void SetBatchEvery(std::chrono::milliseconds time) {
+    BatchEveryMs = time.count();
 }

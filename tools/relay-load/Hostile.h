@@ -16,7 +16,8 @@ enum class Reading {
     EmptyAcknowledgements, ///< Every 400 ms it acknowledges a message that the relay never sent.
     Slowly,                ///< It acknowledges the oldest message it was sent, four times a second.
     Properly,
-    Stingy, ///< It acknowledges the oldest message it was sent once every 900 ms.
+    Stingy,  ///< It acknowledges the oldest message it was sent once every 900 ms.
+    Batched, ///< It acknowledges all it was sent, but only every 200 ms, or as set.
 };
 
 /// What it says once it is in.
@@ -24,6 +25,9 @@ enum class Sending {
     Nothing,
     Calls,         ///< A call to its partner every 100 ms, as a game makes them.
     ToItself,      ///< Calls of about 800 bytes that the relay echoes to it, enough to fill what it holds for one.
+    Crumbs,        ///< Calls of a few bytes that the relay echoes to it, as many as fill what it holds for one.
+    Paced,         ///< Numbered calls of a few bytes that the relay echoes to all in the room, at the top rate, but no
+                   ///< more than a few dozen ahead of the last of its own that came back.
     ToPartner,     ///< Calls to its partner at the top rate the relay allows.
     AheadOfTurn,   ///< Leaves one message out, and sends 2,000 of one byte a second after it.
     BeyondWindow,  ///< Messages so far ahead that the library throws them away, and copies of one ahead of its turn.
@@ -75,7 +79,7 @@ public:
         std::atomic<long> Finished = 0; ///< Handshakes that they finished.
         std::atomic<long> Matched = 0;  ///< Times a partner came into the room.
         /// Players whom the relay let go, by how they read.
-        std::array<std::atomic<long>, 5> LetGo{};
+        std::array<std::atomic<long>, 6> LetGo{};
         /// Of them, those who broke no rule: who read properly, and send nothing or a game's calls.
         std::atomic<long> ReadersLetGo = 0;
         /// Of those, the ones let go for calls that a slow partner could not take, which the rule allows.
@@ -118,5 +122,7 @@ HostilePlayers::Draw WithPartners(Conduct conduct);
 void SetSlowHandshake(std::chrono::milliseconds time);
 /// How long those who shake hands cleanly hold each place before they hang up.
 void SetCleanHold(std::chrono::milliseconds time);
+/// How often those who read in batches acknowledge what they were sent.
+void SetBatchEvery(std::chrono::milliseconds time);
 /// Each player's own draw of all the ways there are.
 HostilePlayers::Draw AnyConduct();

@@ -125,14 +125,15 @@ void ReportHandWritten(const HandWrittenAttack& attack, const HostilePlayers::Ta
     all.ReadersLetGo += tally.ReadersLetGo;
     all.AsSenders += tally.ReadersLetGoAsSenders;
     fmt::print("{} {}: {} handshakes begun, {} finished, {} partners met; let go by the relay: {} who never read, {} "
-               "who acknowledge nothing real, {} who read slowly, {} who read, {} who read stingily, {} of whom broke "
-               "no rule ({} for calls "
+               "who acknowledge nothing real, {} who read slowly, {} who read, {} who read stingily, {} who read in "
+               "batches, {} of whom broke no rule ({} for calls "
                "that a slow partner could not take); the relay sent them {:.1f} MB and got {:.1f} MB from them ({:.2f} "
                "times)\n",
                attack.Count, attack.Name, tally.Welcomed.load(), tally.Finished.load(), tally.Matched.load(),
                tally.LetGo[0].load(), tally.LetGo[1].load(), tally.LetGo[2].load(), tally.LetGo[3].load(),
-               tally.LetGo[4].load(), tally.ReadersLetGo.load(), tally.ReadersLetGoAsSenders.load(),
-               double(tally.ToThem) / 1e6, double(tally.FromThem) / 1e6, Ratio(tally.ToThem, tally.FromThem));
+               tally.LetGo[4].load(), tally.LetGo[5].load(), tally.ReadersLetGo.load(),
+               tally.ReadersLetGoAsSenders.load(), double(tally.ToThem) / 1e6, double(tally.FromThem) / 1e6,
+               Ratio(tally.ToThem, tally.FromThem));
     if (tally.SlowAsked > 0)
         fmt::print("{}: those who finish slowly asked {} times, were taken up {} times and welcomed {} times\n",
                    attack.Name, tally.SlowAsked.load(), tally.SlowBegun.load(), tally.SlowWelcome.load());
@@ -159,9 +160,11 @@ int main(int argc, char** argv) {
     int unfinished = 0;
     int ahead = 0;
     bool echoFill = false;
+    bool crumbFill = false;
     int relayPid = 0;
     int slowMs = 300;
     int cleanMs = 2500;
+    int batchMs = 200;
     int afterSeconds = 30;
     std::string row;
     std::vector<HandWrittenAttack> handWritten{
@@ -199,6 +202,11 @@ int main(int argc, char** argv) {
         {"churn", "Handshakes each finished --slow-ms after the relay began it, hung up on once welcomed and begun "
                   "anew, 16 from each /24, so that the places stay full of young ones; newcomers also call from a /24 "
                   "of nobody's"},
+        {"lagging",
+         "Players in rooms of two who each send numbered calls of a few bytes that come back to both, at the "
+         "top rate but no more than 64 ahead of the last of their own that came back, and acknowledge all "
+         "they were sent every 200 ms, so that what the relay holds for them always waits in part"},
+        {"paced", "As --lagging, but the players acknowledge at once what they were sent"},
     };
     CLI::App app("Plays many matches through a relay on loopback and prints delay and loss.", "relay-load");
     app.option_defaults()->always_capture_default();
@@ -237,6 +245,9 @@ int main(int argc, char** argv) {
         app.add_option("--" + attack.Name, attack.Count, attack.Help)->check(CLI::Range(0, 2000));
     app.add_flag("--echo-fill", echoFill,
                  "The players of --ack-only also fill what the relay holds for them with calls echoed to themselves");
+    app.add_flag("--crumb-fill", crumbFill,
+                 "The players of --ack-only fill what the relay holds for them with the smallest calls echoed to "
+                 "themselves instead, hundreds each");
     app.add_option("--silent-seconds", silentSeconds,
                    "How long each pair of --silent lasts before a new one takes its place")
         ->check(CLI::Range(1, 600));
@@ -245,6 +256,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 2900));
     app.add_option("--clean-ms", cleanMs, "How long the players of --clean hold each place before they hang up")
         ->check(CLI::Range(1, 2900));
+    app.add_option("--batch-ms", batchMs, "How often the players of --lagging acknowledge what they were sent")
+        ->check(CLI::Range(1, 5000));
     app.add_option("--relay-pid", relayPid, "The relay's process, whose memory is then reported, also after the run");
     app.add_option("--after", afterSeconds, "With --relay-pid, how long to watch the relay's memory after the run")
         ->check(CLI::Range(0, 600));
@@ -254,6 +267,7 @@ int main(int argc, char** argv) {
 
     SetSlowHandshake(std::chrono::milliseconds(slowMs));
     SetCleanHold(std::chrono::milliseconds(cleanMs));
+    SetBatchEvery(std::chrono::milliseconds(batchMs));
     const Wire::Address relay{Wire::Loopback, port};
     std::optional<RelayWatch> memory;
     std::optional<double> idle;
@@ -266,7 +280,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    const auto conduct = [echoFill](std::string_view name) -> HostilePlayers::Draw {
+    const auto conduct = [echoFill, crumbFill](std::string_view name) -> HostilePlayers::Draw {
         using enum Reading;
         // How each kind reads, what it sends and how it shakes hands; whether it first meets a partner.
         struct Kind {
@@ -275,7 +289,11 @@ int main(int argc, char** argv) {
             bool Partnered = false;
         };
         const Kind kinds[] = {
-            {"ack-only", {EmptyAcknowledgements, echoFill ? Sending::ToItself : Sending::Nothing}, true},
+            {"ack-only",
+             {EmptyAcknowledgements, crumbFill  ? Sending::Crumbs
+                                     : echoFill ? Sending::ToItself
+                                                : Sending::Nothing},
+             true},
             {"rooms", {EmptyAcknowledgements, Sending::RoomRequests}},
             {"riders", {Never, Sending::OnHandshake}},
             {"replay", {Properly, Sending::ConnectsAgain}},
@@ -289,6 +307,8 @@ int main(int argc, char** argv) {
             {"crowded", {Never, Sending::Nothing}},
             {"too-large", {Never, Sending::TooLarge}},
             {"churn", {Properly, Sending::Nothing, Shaking::Slowly}},
+            {"lagging", {Batched, Sending::Paced}},
+            {"paced", {Properly, Sending::Paced}},
         };
         if (name == "hunt")
             return [](int number, std::minstd_rand&) {

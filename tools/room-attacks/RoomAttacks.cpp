@@ -653,8 +653,8 @@ int Resting(const Options& options, Wire::Address relay) {
     };
     for (const auto end = start + std::chrono::seconds(options.Seconds); Clock::now() < end && !call(); ++pauses) {
         table.Until(call, std::chrono::milliseconds(options.PauseMs), &reader);
-        // Only once its room has filled it does it read more, to free as much as counts as reading.
-        for (int time = 0; time < (pushed && pushedYet ? options.Reads : 1); ++time) {
+        // Only once its room has filled it, if one fills it, does it read more, to free as much as counts as reading.
+        for (int time = 0; time < (!pushed || pushedYet ? options.Reads : 1); ++time) {
             reader.Poll();
             std::this_thread::sleep_for(2ms);
         }
