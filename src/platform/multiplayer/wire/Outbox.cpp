@@ -111,14 +111,8 @@ std::optional<Outbox::Clock::time_point> Outbox::HeldSince(PeerId peer) const {
 }
 
 Outbox::Message& Outbox::Hold(Line& line, Part& part, ENetPacket& packet, Clock::time_point now) {
-    Message* message = nullptr;
-    if (Unused.empty()) {
-        message = &Messages.emplace_back();
-    } else {
-        message = Unused.back();
-        Unused.pop_back();
-    }
-    *message = {.Of = &part, .Packet = &packet, .At = now, .Older = line.Newest};
+    // Each record lives and dies with its message, so nothing that a crowd held outlives it.
+    auto* message = new Message{.Of = &part, .Packet = &packet, .At = now, .Older = line.Newest};
     (line.Newest ? line.Newest->Newer : line.Oldest) = message;
     line.Newest = message;
     return *message;
@@ -128,13 +122,7 @@ void Outbox::Unhold(Line& line, Message& message) {
     // Acknowledgements may come in any order.
     (message.Older ? message.Older->Newer : line.Oldest) = message.Newer;
     (message.Newer ? message.Newer->Older : line.Newest) = message.Older;
-    message = {};
-    Unused.push_back(&message);
-    // Once nothing is held, the places of all that was are given back: an empty container keeps what it had.
-    if (Unused.size() == Messages.size()) {
-        std::vector<Message*>().swap(Unused);
-        std::deque<Message>().swap(Messages);
-    }
+    delete &message;
 }
 
 std::size_t Outbox::HeldFor(PeerId peer, PeerId cause) const {

@@ -3,9 +3,9 @@
 #include "platform/multiplayer/wire/Peers.h"
 
 #include <chrono>
-#include <deque>
 #include <map>
 #include <optional>
+#include <vector>
 
 struct _ENetHost;
 struct _ENetPacket;
@@ -120,9 +120,6 @@ private:
     /// on.
     std::vector<PeerId> Ready;
     std::vector<PeerId> Moving; ///< Those of them that are moving on, as `Ready` fills anew.
-    /// Every message held, and the places of those freed since, to be taken again.
-    std::deque<Message> Messages;
-    std::vector<Message*> Unused;
 };
 
 } // namespace Wire
