@@ -46,6 +46,10 @@ constexpr long PacedAhead = 64;
 constexpr int AheadPerSecond = 2000;
 constexpr int BeyondEach = 256;
 constexpr auto StingyEvery = 900ms;
+/// Longer than the relay's notice of a silence, with its round, after the second acknowledgement.
+constexpr auto FlickerEvery = 1400ms;
+/// After the relay has heard the first acknowledgement and sent the next oldest message again.
+constexpr auto FlickerNext = 250ms;
 constexpr int FanoutRoom = 8;
 /// More than the relay takes in one message, yet whole in one datagram of the agreed size.
 constexpr std::size_t TooLargeBytes = 1380;
@@ -159,9 +163,10 @@ private:
         Clock::time_point NextMove;
         Clock::time_point LastReadAck;
         Clock::time_point NextAct;
-        long Moves = 0;  ///< Of what it sends, since it came in.
-        long Read = 0;   ///< Messages it acknowledged one by one.
-        long Echoed = 0; ///< The last of its own paced calls that came back.
+        long Moves = 0;         ///< Of what it sends, since it came in.
+        long Read = 0;          ///< Messages it acknowledged one by one.
+        long Echoed = 0;        ///< The last of its own paced calls that came back.
+        bool Flickered = false; ///< It has acknowledged the second message since it last came back.
     };
 
     void Run(const std::stop_token& stop) {
@@ -445,17 +450,19 @@ private:
                 now - place.LastReadAck < (place.Does.Reads == Reading::Stingy ? StingyEvery : 250ms))
                 return;
             place.LastReadAck = now;
-            for (int count = 0; count < (place.Does.Reads == Reading::Stingy ? 2 : 1) && !place.Owed.empty(); ++count) {
-                ++place.Read;
-                const auto oldest = std::ranges::min_element(
-                    place.Owed, {}, [](const Handshake::Heard& heard) { return std::uint16_t(heard.Sequence); });
-                const Handshake::Heard heard = *oldest;
-                std::erase_if(place.Owed, [&](const Handshake::Heard& owed) {
-                    return owed.Sequence == heard.Sequence && owed.Channel == heard.Channel;
-                });
-                Send(place, Handshake::Written(place.Greeting, place.Id)
-                                .Acknowledge(heard.Channel, heard.Sequence, heard.SentTime)
-                                .Sealed());
+            for (int count = 0; count < (place.Does.Reads == Reading::Stingy ? 2 : 1) && !place.Owed.empty(); ++count)
+                AcknowledgeOldest(place);
+            return;
+        case Reading::Flickering:
+            if (place.Owed.empty())
+                return;
+            if (now - place.LastReadAck >= FlickerEvery) {
+                place.LastReadAck = now;
+                place.Flickered = false;
+                AcknowledgeOldest(place);
+            } else if (!place.Flickered && now - place.LastReadAck >= FlickerNext) {
+                place.Flickered = true;
+                AcknowledgeOldest(place);
             }
             return;
         case Reading::Batched:
@@ -477,6 +484,19 @@ private:
             return;
         }
         }
+    }
+
+    void AcknowledgeOldest(Place& place) {
+        ++place.Read;
+        const auto oldest = std::ranges::min_element(
+            place.Owed, {}, [](const Handshake::Heard& heard) { return std::uint16_t(heard.Sequence); });
+        const Handshake::Heard heard = *oldest;
+        std::erase_if(place.Owed, [&](const Handshake::Heard& owed) {
+            return owed.Sequence == heard.Sequence && owed.Channel == heard.Channel;
+        });
+        Send(place, Handshake::Written(place.Greeting, place.Id)
+                        .Acknowledge(heard.Channel, heard.Sequence, heard.SentTime)
+                        .Sealed());
     }
 
     /// How many of its moves are due: `perSecond` since it came in.
@@ -502,8 +522,9 @@ private:
             return;
         case Sending::ToItself:
             // All at once, and then no more: what it holds stays just within the bound for one. One who reads
-            // stingily puts back as much as it reads.
-            for (; place.Moves < FillingCalls + (place.Does.Reads == Reading::Stingy ? place.Read : 0); ++place.Moves)
+            // stingily, or now and then, puts back as much as it reads.
+            for (const bool refills = place.Does.Reads == Reading::Stingy || place.Does.Reads == Reading::Flickering;
+                 place.Moves < FillingCalls + (refills ? place.Read : 0); ++place.Moves)
                 Say(place, EchoedCall());
             return;
         case Sending::Crumbs:

@@ -18,6 +18,9 @@ enum class Reading {
     Properly,
     Stingy,  ///< It acknowledges the oldest message it was sent once every 900 ms.
     Batched, ///< It acknowledges all it was sent, but only every 200 ms, or as set.
+    /// It falls silent for longer than the relay waits before it takes a peer to be away, then acknowledges the oldest
+    /// message it was sent, and a little later the next, which the relay sends again at once to one who is back.
+    Flickering,
 };
 
 /// What it says once it is in.
@@ -79,7 +82,7 @@ public:
         std::atomic<long> Finished = 0; ///< Handshakes that they finished.
         std::atomic<long> Matched = 0;  ///< Times a partner came into the room.
         /// Players whom the relay let go, by how they read.
-        std::array<std::atomic<long>, 6> LetGo{};
+        std::array<std::atomic<long>, 7> LetGo{};
         /// Of them, those who broke no rule: who read properly, and send nothing or a game's calls.
         std::atomic<long> ReadersLetGo = 0;
         /// Of those, the ones let go for calls that a slow partner could not take, which the rule allows.

@@ -126,12 +126,12 @@ void ReportHandWritten(const HandWrittenAttack& attack, const HostilePlayers::Ta
     all.AsSenders += tally.ReadersLetGoAsSenders;
     fmt::print("{} {}: {} handshakes begun, {} finished, {} partners met; let go by the relay: {} who never read, {} "
                "who acknowledge nothing real, {} who read slowly, {} who read, {} who read stingily, {} who read in "
-               "batches, {} of whom broke no rule ({} for calls "
+               "batches, {} who read now and then, {} of whom broke no rule ({} for calls "
                "that a slow partner could not take); the relay sent them {:.1f} MB and got {:.1f} MB from them ({:.2f} "
                "times)\n",
                attack.Count, attack.Name, tally.Welcomed.load(), tally.Finished.load(), tally.Matched.load(),
                tally.LetGo[0].load(), tally.LetGo[1].load(), tally.LetGo[2].load(), tally.LetGo[3].load(),
-               tally.LetGo[4].load(), tally.LetGo[5].load(), tally.ReadersLetGo.load(),
+               tally.LetGo[4].load(), tally.LetGo[5].load(), tally.LetGo[6].load(), tally.ReadersLetGo.load(),
                tally.ReadersLetGoAsSenders.load(), double(tally.ToThem) / 1e6, double(tally.FromThem) / 1e6,
                Ratio(tally.ToThem, tally.FromThem));
     if (tally.SlowAsked > 0)
@@ -207,6 +207,10 @@ int main(int argc, char** argv) {
          "top rate but no more than 64 ahead of the last of their own that came back, and acknowledge all "
          "they were sent every 200 ms, so that what the relay holds for them always waits in part"},
         {"paced", "As --lagging, but the players acknowledge at once what they were sent"},
+        {"flicker",
+         "Players who fill what the relay holds for them with calls echoed to themselves, fall silent for 1.4 s, "
+         "then acknowledge the oldest message they were sent and 250 ms later the next, each beside a partner who "
+         "reads and calls every 100 ms"},
     };
     CLI::App app("Plays many matches through a relay on loopback and prints delay and loss.", "relay-load");
     app.option_defaults()->always_capture_default();
@@ -300,6 +304,7 @@ int main(int argc, char** argv) {
             {"renew", {Never, Sending::Nothing, Shaking::Renews}},
             {"thrown", {Properly, Sending::BeyondWindow}},
             {"stingy", {Stingy, Sending::ToItself}, true},
+            {"flicker", {Flickering, Sending::ToItself}, true},
             {"fanout", {Properly, Sending::Fanout}},
             {"ports", {Never, Sending::Nothing, Shaking::NewPorts}},
             {"quiet", {Never, Sending::Nothing}},

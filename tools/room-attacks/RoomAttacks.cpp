@@ -49,6 +49,7 @@ struct Options {
     int Networks = 7;        ///< The /24s of `returning`.
     bool Reading = false;    ///< Whether `returning`'s reader reads throughout, over a line `delay-ms` long each way.
     bool Early = false;      ///< Whether the passers of `firsts` also pass through before anyone else comes.
+    int Keep = 0;            ///< Seconds for which `sinks`' keeper is kept once they have vanished.
 };
 
 /// One player behind a socket of its own, which counts the honest partner's calls as they come.
@@ -677,9 +678,21 @@ int Resting(const Options& options, Wire::Address relay) {
 }
 
 /// Players from many /24s, each in a room of its own, who send themselves `filling` of the smallest calls that come
-/// back to their sender and then read nothing, for `seconds`; then they vanish without a word.
+/// back to their sender and then read nothing, for `seconds`; then they vanish without a word. With `keep`, a keeper of
+/// a /24 of its own, with all the patience there is, is sent one call by its partner before the sinks come and reads no
+/// more, so that the relay holds something for someone from before the sinks come until `keep` seconds after they have
+/// vanished.
 int Sinks(const Options& options, Wire::Address relay) {
     Table table(relay);
+    Player* keeper = nullptr;
+    if (options.Keep > 0) {
+        keeper = &table.Seat("Keeper", Wire::Loopback + 0x400000 + 1, 2, Wire::MaxPatienceSeconds);
+        Player& caller = table.Add("Caller", Wire::Loopback + 0x400000 + 2, 2);
+        table.Until([&] { return caller.InRoom; }, 5s);
+        caller.Say(Move(1));
+        caller.Socket->Flush();
+        keeper->Deaf = true;
+    }
     const Wire::Bytes smallest = Wire::Encode(Wire::ToRelay(Wire::Call{{0, 1}, "A", {}, true}));
     std::vector<Player*> sinks;
     constexpr int Networks = 63;
@@ -706,7 +719,12 @@ int Sinks(const Options& options, Wire::Address relay) {
     }
     const auto filled = std::ranges::count_if(sinks, &Player::Deaf);
     fmt::print("{} of {} sinks filled\n", filled, sinks.size());
-    std::this_thread::sleep_for(std::chrono::seconds(options.Seconds));
+    if (!keeper) {
+        std::this_thread::sleep_for(std::chrono::seconds(options.Seconds));
+        return 0;
+    }
+    // The caller stays, so that its call, and nothing else of it, is still held for the keeper.
+    table.For(std::chrono::seconds(options.Seconds + options.Keep));
     return 0;
 }
 
@@ -984,6 +1002,9 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"room", "gone", "pair", "silent", "comers", "outweigh", "partner-leaves", "all-at-once",
                                "taking-turns", "resting", "passers-by", "sinks", "neighbour", "trickle", "firsts",
                                "returning"}));
+    app.add_option("--keep", options.Keep,
+                   "Seconds for which a keeper beside sinks, who is sent one call and then reads no more, is kept once "
+                   "they have vanished");
     app.add_option("--passers", options.Passers,
                    "Hostile players of passers-by, or of sinks, or those of firsts who pass through")
         ->check(CLI::Range(1, 4000));
