@@ -896,10 +896,13 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
         const double by = double(network.Held) - allowance;
         // Those here answer for what those of their /24 who have gone left only by one who is beyond its own allowance.
         const bool presentBeyond = double(network.Present) > allowance;
-        if (by > 0 && (largest != Gone || presentBeyond) && (!over || by > over->By)) {
+        // Within twice the share, what they left is the gone's and waits: it does not put their /24 ahead of one whose
+        // senders here are further beyond.
+        const double rank = withinTwice ? std::min(by, double(network.Present) - allowance) : by;
+        if (by > 0 && (largest != Gone || presentBeyond) && (!over || rank > over->By)) {
             const PeerId answers = largest != Gone ? largest : fastest;
             // One of the crowd, who may be an honest sender who has been quiet, is refused only as the one it picks.
-            over = Beyond{.By = by,
+            over = Beyond{.By = rank,
                           .Held = network.Held,
                           .Answers = answers,
                           .Cause = (causeBeyond && !crowd) || answers == cause,

@@ -35,19 +35,20 @@ std::string HostText(Address address);
 /// than the share; beyond twice the share, a /24 of which anyone has gone has its part reckoned with what they left),
 /// timed from when it began to hold anything for the peer or from the oldest message held for the peer
 /// if that is later; while the /24s that are here hold no more than the share together, with what those of them who
-/// have gone left, all they send is taken within twice the share. The one most beyond that answers, by the one of it
-/// here who holds most beyond its own allowance, or else who sent fastest for it: refused if it caused the message
-/// (`HasRoom`), let go if it is another (`Send`). What those who have gone left waits, within twice the share, unless a
-/// /24 that is here and beyond its allowance holds more; beyond twice, the /24 most beyond is refused, and anyone
-/// else's message costs it one of its own; else the peer answers, since it holds more than its share and nobody sent it
-/// faster than its part (`Answering`). What a peer causes as it goes is the gone's. So a burst costs the burster, not
-/// one who paused, however long it has had something in flight; a crowd of connections counts as the /24s it comes
-/// from, and a crowd of /24s as one, whether they stay or go; a few /24s who each send just within what one alone might
-/// are beyond their parts together; an honest sender keeps its part however many hold a little; and neither they nor a
-/// peer who never reads, or reads a little now and then, can make an honest sender answer for them. One that does not
-/// read goes once that has lasted its patience, and sooner only while it holds more than its share once it no longer
-/// pauses, or, having not read for `StallAfter`, more than the share that falls to it while all together hold more than
-/// `TotalBytes`, one who pauses and holds mostly what others sent it last.
+/// have gone left, all they send is taken within twice the share. The one most beyond that (within twice the share, by
+/// what those of it here hold) answers, by the one of it here who holds most beyond its own allowance, or else who sent
+/// fastest for it: refused if it caused the message (`HasRoom`), let go if it is another (`Send`). What those who have
+/// gone left waits, within twice the share, unless a /24 that is here and beyond its allowance holds more; beyond
+/// twice, the /24 most beyond is refused, and anyone else's message costs it one of its own; else the peer answers,
+/// since it holds more than its share and nobody sent it faster than its part (`Answering`). What a peer causes as it
+/// goes is the gone's. So a burst costs the burster, not one who paused, however long it has had something in flight; a
+/// crowd of connections counts as the /24s it comes from, and a crowd of /24s as one, whether they stay or go; a few
+/// /24s who each send just within what one alone might are beyond their parts together; an honest sender keeps its part
+/// however many hold a little; and neither they nor a peer who never reads, or reads a little now and then, can make an
+/// honest sender answer for them. One that does not read goes once that has lasted its patience, and sooner only while
+/// it holds more than its share once it no longer pauses, or, having not read for `StallAfter`, more than the share
+/// that falls to it while all together hold more than `TotalBytes`, one who pauses and holds mostly what others sent it
+/// last.
 class Transport final : public Peers {
 public:
     static constexpr int MaxPeers = 4095;
