@@ -50,6 +50,7 @@ struct Options {
     bool Reading = false;    ///< Whether `returning`'s reader reads throughout, over a line `delay-ms` long each way.
     bool Early = false;      ///< Whether the passers of `firsts` also pass through before anyone else comes.
     int Keep = 0;            ///< Seconds for which `sinks`' keeper is kept once they have vanished.
+    int Beside = 0;          ///< Bulky calls of one of `neighbour`'s partner's /24 who sends them and hangs up.
 };
 
 /// One player behind a socket of its own, which counts the honest partner's calls as they come.
@@ -733,9 +734,11 @@ int Sinks(const Options& options, Wire::Address relay) {
 /// partner's first call of it, and then more, paced at `share` percent of what a share in a pause allows it, so that
 /// none is ever beyond its own allowance, while the neighbour and the partner together are beyond their /24's.
 int Neighbour(const Options& options, Wire::Address relay) {
-    const int seats = options.Fill > 0 ? Wire::MaxRoomSize : 3 + options.Crowd;
+    const int seats = options.Fill > 0 || options.Beside > 0 ? Wire::MaxRoomSize : 3 + options.Crowd;
     Table table(relay);
-    Player& reader = table.Seat("Reader", Wire::Loopback + 1, seats, options.Patience);
+    // With one beside the partner, the reader is of a /24 of its own, so that only the partner's /24 has a gone one.
+    Player& reader = table.Seat("Reader", options.Beside > 0 ? Wire::Loopback + 0x90001 : Wire::Loopback + 1, seats,
+                                options.Patience);
     Player& partner = table.Seat("Partner", Wire::Loopback + 2, seats);
     std::vector<Player*> hostile{
         &table.Seat("Neighbour", options.Apart ? Wire::Loopback + 0x60005 : Wire::Loopback + 3, seats)};
@@ -772,6 +775,16 @@ int Neighbour(const Options& options, Wire::Address relay) {
         return call();
     };
     push();
+    if (options.Beside > 0) {
+        // One of the partner's /24 sends as the pause begins and hangs up, so that the partner's /24 has gone ones.
+        std::vector<Player*> beside{&table.Add("Beside", Wire::Loopback + 4, seats, 10, false)};
+        table.Until([&] { return push() || beside[0]->Connected; }, 2s, &reader);
+        table.Join(*beside[0], seats);
+        table.Until([&] { return push() || beside[0]->InRoom; }, 500ms, &reader);
+        beside[0]->SayAll(bulky, options.Beside);
+        beside[0]->Say(Wire::LeaveRoom{});
+        HangUpOnceSent(table, beside, push, &reader);
+    }
     // The fill, a few at a time into the free seats: each sends a little and hangs up, and its /24 then has nobody
     // here.
     const std::size_t free = std::size_t(seats) - 2 - hostile.size();
@@ -1043,6 +1056,8 @@ int main(int argc, char** argv) {
     app.add_flag("--early", options.Early, "The passers of firsts also pass through before anyone else comes");
     app.add_flag("--reading", options.Reading, "The reader of returning reads throughout, over a line --delay-ms long");
     app.add_flag("--apart", options.Apart, "The neighbour is of a /24 of its own");
+    app.add_option("--beside", options.Beside,
+                   "Bulky calls of one of neighbour's partner's /24 who sends them as the pause begins and hangs up");
     app.add_flag("--fill-beside", options.FillBeside, "The neighbour's fill is of the /24 of the first of its crowd");
     if (const std::optional<int> exit = ParseCommandLine(app, argc, argv))
         return *exit;
