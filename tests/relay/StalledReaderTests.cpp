@@ -486,6 +486,16 @@ private:
     Clock::time_point NextCall;
 };
 
+/// A relay, and a room of eight on it: an honest reader, of 10 s of patience unless asked, its partner and `others`.
+struct RoomOnARelay {
+    explicit RoomOnARelay(int others, int readerPatience = 10) : Room(Relay.Port(), readerPatience, others) {}
+
+    RelayProcess Relay;
+    RoomOfEight Room;
+    Player& Reader = Room.Reader();
+    Player& Partner = Room.Partner();
+};
+
 // A reader pauses nearly as long as a pause may last, beside its partner. Late in the pause hostile players each send
 // it a little less than the partner has meanwhile: together they fill it, and the partner has caused most of what it
 // holds, yet far less than a share in a pause. Its partner would otherwise answer for them; those who sent at once so
@@ -500,9 +510,9 @@ TEST(StalledReader, APartnerWhoCausedMostOfWhatFillsAPausingReaderStaysWhenItSen
         ++calls;
     ASSERT_LT(calls * 100ms + 1s, Transport::HoldingPause);
 
-    RelayProcess relay;
-    RoomOfEight room(relay.Port(), MaxPatienceSeconds, hostiles);
+    RoomOnARelay at(hostiles, MaxPatienceSeconds);
     ASSERT_FALSE(HasFailure());
+    auto& [relay, room, reader, partner] = at;
     const Clock::time_point pauseAt = room.Pause();
     const int before = room.Calls;
     room.Until([&] { return room.Calls - before >= calls; }, Transport::HoldingPause);
@@ -510,7 +520,6 @@ TEST(StalledReader, APartnerWhoCausedMostOfWhatFillsAPausingReaderStaysWhenItSen
         for (int serial = 1; serial <= each(calls); ++serial)
             room.Other(hostile).Send(BulkyCall(serial));
     // It reads again just short of the longest pause, or once one of them has gone.
-    Player& partner = room.Partner();
     room.Until([&] { return partner.PartnerLeft || partner.Dropped; },
                pauseAt + Transport::HoldingPause - 500ms - Clock::now());
     room.Resume();
@@ -531,11 +540,9 @@ TEST(StalledReader, APausingReaderGetsAllThatThoseWhoHaveGoneSentItThoughAnother
     // Three calls short of its share, which leaves room for the partner's; the pusher's then tip it over.
     const int filling = int(Transport::ShareBytes / bulky) - 3;
     const int pushing = int((Transport::ShareBytes - filling * bulky) / bulky) + 1;
-    RelayProcess relay;
-    RoomOfEight room(relay.Port(), 10, 2);
+    RoomOnARelay at(2);
     ASSERT_FALSE(HasFailure());
-    Player& reader = room.Reader();
-    Player& partner = room.Partner();
+    auto& [relay, room, reader, partner] = at;
     Player& filler = room.Other(0);
     Player& pusher = room.Other(1);
     const Clock::time_point pauseAt = room.Pause();
@@ -569,11 +576,9 @@ TEST(StalledReader, APausingReaderGetsAllThatThoseWhoHaveGoneSentItThoughAnother
 TEST(StalledReader, APausingReaderKeepsItsPlaceWhenOneBurstsBesideWhatOneWhoHasGoneLeft) {
     const std::size_t bulky = CostOf(BulkyCall());
     const int filling = int(Transport::ShareBytes / bulky) - 10;
-    RelayProcess relay;
-    RoomOfEight room(relay.Port(), 10, 3);
+    RoomOnARelay at(3);
     ASSERT_FALSE(HasFailure());
-    Player& reader = room.Reader();
-    Player& partner = room.Partner();
+    auto& [relay, room, reader, partner] = at;
     const Clock::time_point pauseAt = room.Pause();
     for (int serial = 1; serial <= filling; ++serial)
         room.Other(0).Send(BulkyCall(serial));
@@ -602,11 +607,9 @@ TEST(StalledReader, APausingReaderKeepsItsPlaceWhenOneBurstsBesideWhatOneWhoHasG
 TEST(StalledReader, APausingReadersPartnerMaySendItsResultAtOnceBesideWhatOneWhoHasGoneLeft) {
     const std::size_t bulky = CostOf(BulkyCall());
     const int filling = int(Transport::ShareBytes / bulky) - 1, result = 4;
-    RelayProcess relay;
-    RoomOfEight room(relay.Port(), 10, 1);
+    RoomOnARelay at(1);
     ASSERT_FALSE(HasFailure());
-    Player& reader = room.Reader();
-    Player& partner = room.Partner();
+    auto& [relay, room, reader, partner] = at;
     Player& filler = room.Other(0);
     const Clock::time_point pauseAt = room.Pause();
     for (int serial = 1; serial <= filling; ++serial)
@@ -634,11 +637,9 @@ TEST(StalledReader, APausingReadersPartnerMaySendItsResultAtOnceBesideWhatOneWho
 // oftener than each of them. The /24s that sent the reader anything first keep their places, so the partner does not
 // count with the crowd of the eighth's, which the five's calls would put beyond its allowance, and stays.
 TEST(StalledReader, APausingReadersPartnerKeepsItsPlaceAmongTheFirstWhenSomePassThroughAsThePauseBegins) {
-    RelayProcess relay;
-    RoomOfEight room(relay.Port(), 10, 5);
+    RoomOnARelay at(5);
     ASSERT_FALSE(HasFailure());
-    Player& reader = room.Reader();
-    Player& partner = room.Partner();
+    auto& [relay, room, reader, partner] = at;
     room.StopCalling();
     room.For(300ms);
     const Clock::time_point pauseAt = room.Pause();
@@ -686,8 +687,10 @@ TEST(StalledReader, APausingReadersPartnerKeepsItsPlaceAmongTheFirstWhenSomePass
 }
 
 /// An honest reader of 10 s of patience and its partner, in a room of eight that others may join.
-class HonestPairInARoom : public testing::Test {
+class HonestPairInARoom : public testing::Test, protected RoomOnARelay {
 protected:
+    HonestPairInARoom() : RoomOnARelay(0) {}
+
     void SetUp() override { ASSERT_FALSE(HasFailure()); }
 
     /// Passers `first` to `first + count`, each of the next of `networks` /24s in turn, none the partner's, join the
@@ -721,11 +724,6 @@ protected:
             if (hangUp && !one->Dropped)
                 one->HangUp();
     }
-
-    RelayProcess Relay;
-    RoomOfEight Room{Relay.Port(), 10, 0};
-    Player& Reader = Room.Reader();
-    Player& Partner = Room.Partner();
 };
 
 /// Passers-by from this many /24s, none of them the partner's.
