@@ -280,7 +280,7 @@ std::unique_ptr<Transport> Transport::Listen(Address address, int peers, int pee
 Transport::Transport(ENetHost& host, Headcount::Limits everyone, std::optional<std::chrono::milliseconds> listening)
     : Host(host), HalfOpen({int(host.peerCount) / 4, StrangersPerAddress, StrangersPerNetwork}, Loopback,
                            HalfOpenPatience, listening.value_or(HandshakeTime)),
-      Everyone(everyone, Loopback), Ahead(host.peerCount), Watches(host.peerCount),
+      Everyone(everyone, Loopback), Ahead(host.peerCount), Core(host.peerCount), Watches(host.peerCount),
       Outgoing(host, listening ? RetryCeilingMs : 0) {
     if (listening)
         Cookies.emplace();
@@ -343,8 +343,11 @@ bool Transport::Admits() {
         // longer than was agreed brings, nor a second ping in one: the answers would outweigh what asked for them.
         if (!Holds(*index, datagram) || (Cookies && CarriesFragment(datagram)) || AsksAgain(datagram))
             return false;
-        if (Cookies)
-            Ahead.Sift(Host, *index, RoomToWait(*index));
+        if (Cookies) {
+            const std::size_t budget = Core.Holds() ? Core.Room(*index, Clock::now()) : SIZE_MAX;
+            const Waiting::Sifted sifted = Ahead.Sift(Host, *index, RoomToWait(*index), budget);
+            Core.Took(*index, sifted.Asked, sifted.Took);
+        }
         // What a listener sends one who does not answer is paid for by what that one sends (`Probe`).
         const Watch& watch = Watches[*index];
         ENetPeer& peer = Host.peers[*index];
@@ -446,6 +449,7 @@ void Transport::TakeRetry(const Handshake::Retry& retry) {
 
 void Transport::Welcome(PeerId id) {
     Watches[id] = {.Known = true, .Freed = Outgoing.Freed(id)};
+    Core.Welcome(std::size_t(id));
     // The library notices a loss only at its ever rarer retries, so `DropSilent` does the timing.
     enet_peer_timeout(&Host.peers[id], 0, LibraryTimeoutMs, LibraryTimeoutMs);
 }
@@ -466,6 +470,7 @@ void Transport::Poll(PeerListener& listener, std::chrono::milliseconds wait) {
         enet_socket_wait(Host.socket, &condition, enet_uint32(wait.count()));
     }
     const enet_uint32 received = Host.totalReceivedPackets;
+    const Clock::time_point began = Clock::now();
     if (Service(listener))
         Flush();
     Behind = Host.totalReceivedPackets - received >= DatagramsInOneService;
@@ -475,11 +480,17 @@ void Transport::Poll(PeerListener& listener, std::chrono::milliseconds wait) {
     // there is no limit to tell; a peer that reads nothing would hold one more of them a second.
     Host.recalculateBandwidthLimits = 0;
     DropSilent(listener);
+    if (Cookies) {
+        const Clock::time_point now = Clock::now();
+        Core.Measure(now, now - began);
+    }
 }
 
 bool Transport::Service(PeerListener& listener) {
     // Without an event to fill, the library takes every datagram that has come rather than stopping at the first
     // connection that it completes, and keeps what it has to tell for the calls below, which walk no places.
+    if (Cookies && Core.Holds())
+        Core.Begin(Clock::now());
     {
         const Walk walk(*this);
         enet_host_service(&Host, nullptr, 0);

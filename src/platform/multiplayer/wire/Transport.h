@@ -4,6 +4,7 @@
 #include "platform/multiplayer/wire/Handshake.h"
 #include "platform/multiplayer/wire/Headcount.h"
 #include "platform/multiplayer/wire/Outbox.h"
+#include "platform/multiplayer/wire/Pace.h"
 #include "platform/multiplayer/wire/Strangers.h"
 #include "platform/multiplayer/wire/Waiting.h"
 
@@ -48,7 +49,7 @@ std::string HostText(Address address);
 /// honest sender answer for them. One that does not read goes once that has lasted its patience, and sooner only while
 /// it holds more than its share once it no longer pauses, or, having not read for `StallAfter`, more than the share
 /// that falls to it while all together hold more than `TotalBytes`, one who pauses and holds mostly what others sent it
-/// last.
+/// last. A listener's core takes of each peer's messages at most its fair part while it is busy (`Pace`).
 class Transport final : public Peers {
 public:
     static constexpr int MaxPeers = 4095;
@@ -237,6 +238,8 @@ private:
     bool IsPlaced(const Connection& connection) const { return std::ranges::binary_search(Placed, connection); }
     std::vector<Strangers::Stranger> Displaced;
     Waiting Ahead;
+    /// What of each peer's messages the listener's core may take.
+    Pace Core;
     std::vector<Watch> Watches;
     Clock::time_point LastRound = Clock::now();
     Clock::time_point LastService;

@@ -2,6 +2,7 @@
 
 #include "platform/multiplayer/wire/Commands.h"
 #include "platform/multiplayer/wire/Handshake.h"
+#include "platform/multiplayer/wire/Pace.h"
 
 #include <dlfcn.h>
 #include <enet/enet.h>
@@ -31,6 +32,26 @@ bool Waits(const Command& command, enet_uint16& last) {
     return sequenced && ahead != 0 && ahead < 0x8000;
 }
 
+/// Whether the library would make a packet of the command, for the host's user.
+bool IsMessage(const Command& command) {
+    switch (command.Number) {
+    case ENET_PROTOCOL_COMMAND_SEND_RELIABLE:
+    case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE:
+    case ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED:
+    case ENET_PROTOCOL_COMMAND_SEND_FRAGMENT:
+    case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// A reliable message that the library has taken already: it only acknowledges it again.
+bool IsBehind(const Command& command, enet_uint16 last) {
+    const enet_uint16 ahead = enet_uint16(command.ReliableSequence - last);
+    return command.Number == ENET_PROTOCOL_COMMAND_SEND_RELIABLE && (ahead == 0 || ahead >= 0x8000);
+}
+
 } // namespace
 
 thread_local Waiting::Place* Waiting::Taking = nullptr;
@@ -40,7 +61,7 @@ Waiting::Waiting(std::size_t places) : Places(places) {
         Places[index] = {this, std::uint16_t(index)};
 }
 
-void Waiting::Sift(ENetHost& host, std::uint16_t index, std::size_t room) {
+Waiting::Sifted Waiting::Sift(ENetHost& host, std::uint16_t index, std::size_t room, std::size_t budget) {
     const std::span<std::uint8_t> datagram(host.receivedData, host.receivedDataLength);
     const ENetPeer& peer = host.peers[index];
     // Whatever the peer's state: the commands that follow the one that finishes a handshake are taken as connected.
@@ -59,9 +80,19 @@ void Waiting::Sift(ENetHost& host, std::uint16_t index, std::size_t room) {
     std::size_t pieceCount = 0;
     bool dropping = false;
     std::size_t added = 0;
+    Sifted sifted;
+    bool paced = false;
     ForEachCommand(datagram, [&](const Command& command) {
         bool drop = false;
-        if (command.Channel < channels && Waits(command, last[command.Channel])) {
+        if (IsMessage(command) && !(command.Channel < channels && IsBehind(command, last[command.Channel]))) {
+            const std::size_t cost = Pace::Cost(command.Payload.size());
+            sifted.Asked += cost;
+            // Once one goes, so do all that follow it, which would only wait for it.
+            paced |= sifted.Took + cost > budget;
+            drop = paced;
+            sifted.Took += drop ? 0 : cost;
+        }
+        if (!drop && command.Channel < channels && Waits(command, last[command.Channel])) {
             const std::size_t cost = Cost(command.Payload.size());
             drop = added + cost > room;
             added += drop ? 0 : cost;
@@ -73,7 +104,7 @@ void Waiting::Sift(ENetHost& host, std::uint16_t index, std::size_t room) {
     Host = &host;
     Taking = &Places[index];
     if (!dropping)
-        return;
+        return sifted;
     std::size_t end = pieces[0].At;
     for (const Piece& piece : std::span(pieces.data(), pieceCount))
         if (!piece.Dropped) {
@@ -86,6 +117,7 @@ void Waiting::Sift(ENetHost& host, std::uint16_t index, std::size_t room) {
     end += datagram.size() - rest;
     host.receivedDataLength = end;
     Handshake::Reseal(datagram.first(end), peer.connectID);
+    return sifted;
 }
 
 void Waiting::Settle() {

@@ -13,7 +13,7 @@ namespace Wire {
 /// them within what the peer's account allows. The library would keep thousands for each peer, each with some hundreds
 /// of bytes of its own bookkeeping that its bound on unread data does not count. A message beyond that is taken out of
 /// its datagram unread: a sender resends it as it would a lost one, and an honest sender has only a few messages in
-/// flight. The message that a channel waits for is always let through.
+/// flight. The message that a channel waits for is let through, unless its sender is beyond its part of the core.
 ///
 /// Only what the library really keeps waiting is counted, as it keeps it: each message the library takes from a peer's
 /// datagram is counted from the moment it makes a packet of it until it hands it on in turn, or frees it, thrown away
@@ -29,10 +29,17 @@ public:
     explicit Waiting(std::size_t places);
     Waiting(const Waiting&) = delete;
 
+    /// What the messages of a datagram that the library would take cost the core (`Pace::Cost`), and of them, what
+    /// those that were left in it cost.
+    struct Sifted {
+        std::size_t Asked = 0;
+        std::size_t Took = 0;
+    };
     /// Takes out of the datagram that has just arrived at the host for the connection in place `index`, which holds
-    /// (`Transport::Holds`), every message that would wait beyond `room` bytes, and seals it again. What the library
+    /// (`Transport::Holds`), every message that the library would take beyond those that cost `budget` together, with
+    /// all that follow it, and every message that would wait beyond `room` bytes, and seals it again. What the library
     /// then makes of it is counted as that peer's, until `Settle`.
-    void Sift(_ENetHost& host, std::uint16_t index, std::size_t room);
+    Sifted Sift(_ENetHost& host, std::uint16_t index, std::size_t room, std::size_t budget = SIZE_MAX);
     /// Once the library has taken the last datagram sifted: before any other datagram reaches it, and after a service.
     /// What it has handed on in turn since is no longer counted: it goes to the host's user in this service.
     static void Settle();
