@@ -18,7 +18,7 @@ namespace Wire {
 /// with a little saved up (`Saved`), and of those who ask for more than the least, one service takes messages only for
 /// its first `Service`: a crowd that sends all at once holds up an honest datagram beside it no longer than that. What
 /// is beyond is taken out of its datagram unread, as a message that would wait beyond its account is: its sender sends
-/// it again, as one that was lost. An honest game says a dozen small things a second, below the least part.
+/// it again, as one that was lost. A game says ten positions a second and a few calls, below the least part.
 class Pace {
 public:
     using Clock = std::chrono::steady_clock;
