@@ -98,6 +98,17 @@ TEST(Pace, NobodyIsHeldSoonAfterTheCrowdStops) {
     EXPECT_FALSE(crowd.Core.Holds());
 }
 
+// A crowd that bursts after a quiet while is held from the service after its first, not only at the period's end.
+TEST(Pace, ACrowdThatBurstsAfterAQuietWhileIsHeldAtOnce) {
+    Crowd crowd({1h, 1h, 100ms}, 2500us);
+    crowd.Peers[0].Next = crowd.Peers[1].Next = crowd.Now + 1s + 10ms;
+    crowd.Run(1s);
+    ASSERT_FALSE(crowd.Core.Holds());
+    crowd.Peers[0].Every = crowd.Peers[1].Every = 1ms;
+    crowd.Run(12ms);
+    EXPECT_TRUE(crowd.Core.Holds());
+}
+
 // Within one service, one who asks for more than the least part gets nothing once the service has taken messages for
 // `Service`, so that an honest datagram beside a crowd's waits no longer; one who asks for little still gets its own.
 TEST(Pace, AServiceTakesNoMoreFromThoseWhoAskMuchOnceItHasRunItsTime) {

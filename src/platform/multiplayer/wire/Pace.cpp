@@ -48,9 +48,9 @@ void Pace::Welcome(std::size_t index) {
 
 void Pace::Measure(Clock::time_point now, Clock::duration worked) {
     Worked += worked;
-    const double length = Seconds(now - PeriodBegan);
-    if (now - PeriodBegan < Period)
+    if (now - PeriodBegan < Period && (Holds() || worked < Burst))
         return;
+    const double length = Seconds(std::max(now - PeriodBegan, Clock::duration(Burst)));
     const double busy = Seconds(std::exchange(Worked, {})) / length;
     if (busy > Busiest && Taken > 0) {
         // What the core would have taken at its aim, had the work gone with the messages; a core that gave out has
