@@ -533,6 +533,31 @@ TEST(StalledReader, APartnerWhoCausedMostOfWhatFillsAPausingReaderStaysWhenItSen
     EXPECT_FALSE(room.Reader().Dropped) << "cause " << int(room.Reader().Cause);
 }
 
+// An honest reader pauses, and others fill it beyond its share: one fills it and hangs up, another sends as much. As it
+// reads again it calls and hears its own call back, as a game does at a match's start. That is not filling itself, and
+// it keeps its place.
+TEST(StalledReader, AReaderWhoHearsItsOwnCallAsItReadsAgainKeepsItsPlaceThoughOthersFilledIt) {
+    const int filling = int(Transport::ShareBytes / CostOf(BulkyCall())) + 2;
+    RoomOnARelay at(2);
+    ASSERT_FALSE(HasFailure());
+    auto& [relay, room, reader, partner] = at;
+    const Clock::time_point pauseAt = room.Pause();
+    for (int serial = 1; serial <= filling; ++serial)
+        room.Other(0).Send(BulkyCall(serial));
+    room.Until([&] { return room.Other(0).Delivered(); }, 1s);
+    room.Other(0).HangUp();
+    for (int serial = 1; serial <= filling; ++serial)
+        room.Other(1).Send(BulkyCall(serial));
+    room.For(pauseAt + 1500ms - Clock::now());
+    reader.Send(Call{{0, 1}, "Step", {}, true});
+    room.Resume();
+    room.Until([&] { return reader.CallsBy[reader.Actor] == 1 || reader.Dropped; }, 5s);
+
+    EXPECT_FALSE(reader.Dropped) << "cause " << int(reader.Cause);
+    EXPECT_EQ(reader.CallsBy[reader.Actor], 1);
+    EXPECT_FALSE(partner.Dropped) << "cause " << int(partner.Cause);
+}
+
 // An honest reader pauses; its partner calls, says goodbye and goes, and a filler fills it to nearly its share and goes
 // too; then another tips it over its share. What those who went left waits for it all the same.
 TEST(StalledReader, APausingReaderGetsAllThatThoseWhoHaveGoneSentItThoughAnotherTipsItOverItsShare) {

@@ -14,6 +14,7 @@
 #include <limits>
 #include <span>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 using namespace std::chrono_literals;
@@ -640,9 +641,12 @@ void Transport::LetGoOfTheStalled(std::vector<PeerId>& stalled, std::vector<Peer
     // One who pauses and holds mostly what others sent it goes last, as a reader who cannot take more would not go for
     // it (`Answering`); of the others, those who hold the most go first: a peer in a short outage holds a few
     // kilobytes.
-    const auto othersFill = [this](PeerId id) { return Pausing(id) && Answerable(id, 0, id) != id; };
-    std::ranges::sort(stalled, {}, [&](PeerId id) { return std::pair(othersFill(id), ~Account(id)); });
-    for (const PeerId id : stalled) {
+    // Each is weighed once, before the sort: whether one pauses moves on with the clock.
+    std::vector<std::tuple<bool, std::size_t, PeerId>> order;
+    for (const PeerId id : stalled)
+        order.emplace_back(Pausing(id) && Answerable(id, 0, id) != id, ~Account(id), id);
+    std::ranges::sort(order);
+    for (const auto& [othersFill, most, id] : order) {
         if (HeldInAll <= TotalBytes)
             return;
         if (Account(id) <= Share())
@@ -1003,9 +1007,10 @@ bool Transport::HasRoom(PeerId peer, std::size_t bytes, PeerId cause) const {
     const std::size_t cost = Outbox::Cost(bytes);
     if (!Cookies || Account(peer) + cost <= Share())
         return true;
-    // What a peer asked for itself is its own to answer for.
+    // What a peer asked for itself is its own to answer for, unless others sent it more of what it holds: a reader who
+    // hears its own call as it reads again, after a pause in which others filled it, is not filling itself.
     if (cause == peer)
-        return false;
+        return Answerable(peer, cost, peer) != peer;
     // A cause that answers for it is refused; the peer or another who answers goes (`Send`).
     return Answering(peer, cost, cause) != cause;
 }
