@@ -476,6 +476,15 @@ public:
     void For(Clock::duration lasting) {
         Until([] { return false; }, lasting);
     }
+    /// Has the player send `calls` bulky calls, and then, if asked, hang up once the relay has them all.
+    void Fill(Player& filler, int calls, bool hangUp = false) {
+        for (int serial = 1; serial <= calls; ++serial)
+            filler.Send(BulkyCall(serial));
+        if (!hangUp)
+            return;
+        Until([&] { return filler.Delivered(); }, 1s);
+        filler.HangUp();
+    }
 
     int Calls = 0; ///< The partner's.
 
@@ -542,12 +551,8 @@ TEST(StalledReader, AReaderWhoHearsItsOwnCallAsItReadsAgainKeepsItsPlaceThoughOt
     ASSERT_FALSE(HasFailure());
     auto& [relay, room, reader, partner] = at;
     const Clock::time_point pauseAt = room.Pause();
-    for (int serial = 1; serial <= filling; ++serial)
-        room.Other(0).Send(BulkyCall(serial));
-    room.Until([&] { return room.Other(0).Delivered(); }, 1s);
-    room.Other(0).HangUp();
-    for (int serial = 1; serial <= filling; ++serial)
-        room.Other(1).Send(BulkyCall(serial));
+    room.Fill(room.Other(0), filling, true);
+    room.Fill(room.Other(1), filling);
     room.For(pauseAt + 1500ms - Clock::now());
     reader.Send(Call{{0, 1}, "Step", {}, true});
     room.Resume();
@@ -605,10 +610,7 @@ TEST(StalledReader, APausingReaderKeepsItsPlaceWhenOneBurstsBesideWhatOneWhoHasG
     ASSERT_FALSE(HasFailure());
     auto& [relay, room, reader, partner] = at;
     const Clock::time_point pauseAt = room.Pause();
-    for (int serial = 1; serial <= filling; ++serial)
-        room.Other(0).Send(BulkyCall(serial));
-    room.Until([&] { return room.Other(0).Delivered(); }, 1s);
-    room.Other(0).HangUp();
+    room.Fill(room.Other(0), filling, true);
     room.For(100ms);
     for (int serial = 1; serial < filling; ++serial)
         room.Other(1).Send(BulkyCall(serial));
