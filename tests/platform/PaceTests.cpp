@@ -27,8 +27,9 @@ struct Crowd {
         }
     }
 
-    /// Services once a millisecond, each peer's datagram bringing what it has asked for since the last.
-    void Run(Clock::duration length) {
+    /// Services once a millisecond, each peer's datagram bringing what it has asked for since the last; `full`, each
+    /// service takes as many datagrams as one may.
+    void Run(Clock::duration length, bool full = false) {
         for (const Clock::time_point end = Now + length; Now < end; Now += 1ms) {
             Core.Begin(Now);
             Clock::duration worked{};
@@ -45,7 +46,7 @@ struct Crowd {
                 peer.Taken += long(took);
                 worked += PerMessage * long(took);
             }
-            Core.Measure(Now + 1ms, worked);
+            Core.Measure(Now + 1ms, worked, full);
         }
     }
 
@@ -98,14 +99,15 @@ TEST(Pace, NobodyIsHeldSoonAfterTheCrowdStops) {
     EXPECT_FALSE(crowd.Core.Holds());
 }
 
-// A crowd that bursts after a quiet while is held from the service after its first, not only at the period's end.
+// A crowd that bursts after a quiet while, a service's worth of datagrams at a time, is held from the service after its
+// first, not only at the period's end.
 TEST(Pace, ACrowdThatBurstsAfterAQuietWhileIsHeldAtOnce) {
     Crowd crowd({1h, 1h, 100ms}, 2500us);
     crowd.Peers[0].Next = crowd.Peers[1].Next = crowd.Now + 1s + 10ms;
     crowd.Run(1s);
     ASSERT_FALSE(crowd.Core.Holds());
     crowd.Peers[0].Every = crowd.Peers[1].Every = 1ms;
-    crowd.Run(12ms);
+    crowd.Run(12ms, true);
     EXPECT_TRUE(crowd.Core.Holds());
 }
 

@@ -46,9 +46,9 @@ void Pace::Welcome(std::size_t index) {
     place.Rate = 0;
 }
 
-void Pace::Measure(Clock::time_point now, Clock::duration worked) {
+void Pace::Measure(Clock::time_point now, Clock::duration worked, bool full) {
     Worked += worked;
-    if (now - PeriodBegan < Period && (Holds() || worked < Burst))
+    if (now - PeriodBegan < Period && (Holds() || worked < Burst || !full))
         return;
     const double length = Seconds(std::max(now - PeriodBegan, Clock::duration(Burst)));
     const double busy = Seconds(std::exchange(Worked, {})) / length;

@@ -15,7 +15,7 @@ namespace Wire {
 /// taken at most its part: the level at which what every peer asked for, each up to that level, comes to what the core
 /// would take working for `Aim` of the time, and never less than `LeastPerSecond`. Once it works for less than `Aim`,
 /// the part grows again by a tenth for each period, until it is more than anyone asks; a long service while nobody is
-/// held ends the period at once (`Burst`). Each peer's part comes as a rate with a little saved up (`Saved`), and of
+/// held ends the period at once, if it was a full one (`Burst`). Each peer's part comes as a rate with a little saved up (`Saved`), and of
 /// those who ask for more than the least, one service takes messages only for its first `Service`: a crowd that sends
 /// all at once holds up an honest datagram beside it no longer than that. What is beyond is taken out of its datagram
 /// unread, as a message that would wait beyond its account is: its sender sends it again, as one that was lost. A game
@@ -38,8 +38,8 @@ public:
     static constexpr double LeastSaved = 8;
     /// How long one service takes messages of those who ask for more than the least.
     static constexpr Clock::duration Service = std::chrono::microseconds(300);
-    /// A service that works this long while nobody is held ends the period at once, so that a crowd that bursts after
-    /// a quiet while is held from the next service.
+    /// A service that works this long while nobody is held, and takes as many datagrams as one service takes, ends the
+    /// period at once, so that a crowd that bursts after a quiet while is held from the next service.
     static constexpr Clock::duration Burst = std::chrono::milliseconds(2);
 
     explicit Pace(std::size_t places);
@@ -57,9 +57,9 @@ public:
     void Took(std::size_t index, std::size_t asked, std::size_t took);
     /// A new peer in that place, with all a peer may save up, who has asked for nothing yet.
     void Welcome(std::size_t index);
-    /// After each service, with how long the listener worked for it: at each period's end, sets the part anew by what
-    /// share of the period it worked.
-    void Measure(Clock::time_point now, Clock::duration worked);
+    /// After each service, with how long the listener worked for it, and whether it took as many datagrams as one
+    /// service takes: at each period's end, sets the part anew by what share of the period it worked.
+    void Measure(Clock::time_point now, Clock::duration worked, bool full);
 
 private:
     struct Place {

@@ -483,7 +483,7 @@ void Transport::Poll(PeerListener& listener, std::chrono::milliseconds wait) {
     DropSilent(listener);
     if (Cookies) {
         const Clock::time_point now = Clock::now();
-        Core.Measure(now, now - began);
+        Core.Measure(now, now - began, Behind);
     }
 }
 
