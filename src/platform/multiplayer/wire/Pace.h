@@ -15,11 +15,11 @@ namespace Wire {
 /// taken at most its part: the level at which what every peer asked for, each up to that level, comes to what the core
 /// would take working for `Aim` of the time, and never less than `LeastPerSecond`. Once it works for less than `Aim`,
 /// the part grows again by a tenth for each period, until it is more than anyone asks; a long service while nobody is
-/// held ends the period at once, if it was a full one (`Burst`). Each peer's part comes as a rate with a little saved up (`Saved`), and of
-/// those who ask for more than the least, one service takes messages only for its first `Service`: a crowd that sends
-/// all at once holds up an honest datagram beside it no longer than that. What is beyond is taken out of its datagram
-/// unread, as a message that would wait beyond its account is: its sender sends it again, as one that was lost. A game
-/// says ten positions a second and a few calls, below the least part.
+/// held ends the period at once, if it was a full one (`Burst`). Each peer's part comes as a rate with a little saved
+/// up (`Saved`), and of those who ask for more than the least, one service takes messages only for its first `Service`:
+/// a crowd that sends all at once holds up an honest datagram beside it no longer than that. What is beyond is taken
+/// out of its datagram unread, as a message that would wait beyond its account is: its sender sends it again, as one
+/// that was lost. A game says ten positions a second and a few calls, below the least part.
 class Pace {
 public:
     using Clock = std::chrono::steady_clock;
