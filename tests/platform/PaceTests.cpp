@@ -41,7 +41,7 @@ struct Crowd {
                 if (asked == 0)
                     continue;
                 const std::size_t took = Core.Holds() ? std::min(asked, Core.Room(index, Now)) : asked;
-                Core.Took(index, asked, took);
+                Core.Took(index, asked, took, took < asked);
                 peer.Asked += long(asked);
                 peer.Taken += long(took);
                 worked += PerMessage * long(took);

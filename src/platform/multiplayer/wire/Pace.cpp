@@ -29,8 +29,9 @@ std::size_t Pace::Room(std::size_t index, Clock::time_point now) {
     return std::size_t(std::max(place.Saved, 0.0));
 }
 
-void Pace::Took(std::size_t index, std::size_t asked, std::size_t took) {
+void Pace::Took(std::size_t index, std::size_t asked, std::size_t took, bool cut) {
     Place& place = Places[index];
+    place.Cut = cut;
     if (asked > 0 && place.Asked == 0)
         Asking.push_back(std::uint32_t(index));
     place.Asked += std::uint32_t(asked);
@@ -44,6 +45,7 @@ void Pace::Welcome(std::size_t index) {
     place.Saved = MostSaved();
     place.At = Clock::now();
     place.Rate = 0;
+    place.Cut = false;
 }
 
 void Pace::Measure(Clock::time_point now, Clock::duration worked, bool full) {

@@ -53,8 +53,11 @@ public:
     void Begin(Clock::time_point now) { ServiceBegan = now; }
     /// What the messages that the peer in that place may have taken now may cost, while the peers are held to a part.
     std::size_t Room(std::size_t index, Clock::time_point now);
-    /// That the peer asked for messages that cost `asked`, of which those that cost `took` were taken.
-    void Took(std::size_t index, std::size_t asked, std::size_t took);
+    /// That the peer asked for messages that cost `asked`, of which those that cost `took` were taken, and whether one
+    /// that was taken out has yet to come again.
+    void Took(std::size_t index, std::size_t asked, std::size_t took, bool cut);
+    /// Whether a message of the peer that was taken out has yet to come again: those that follow it would only wait.
+    bool Cut(std::size_t index) const { return Places[index].Cut; }
     /// A new peer in that place, with all a peer may save up, who has asked for nothing yet.
     void Welcome(std::size_t index);
     /// After each service, with how long the listener worked for it, and whether it took as many datagrams as one
@@ -66,6 +69,7 @@ private:
         double Saved = 0; ///< What the messages it may still have taken may cost, as of `At`.
         Clock::time_point At;
         std::uint32_t Asked = 0; ///< In this period.
+        bool Cut = false;
         /// What it asks for costs a second, as of the end of period `RateAt`; a tenth a period fades.
         double Rate = 0;
         std::uint64_t RateAt = 0;

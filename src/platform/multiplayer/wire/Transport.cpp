@@ -346,8 +346,8 @@ bool Transport::Admits() {
             return false;
         if (Cookies) {
             const std::size_t budget = Core.Holds() ? Core.Room(*index, Clock::now()) : SIZE_MAX;
-            const Waiting::Sifted sifted = Ahead.Sift(Host, *index, RoomToWait(*index), budget);
-            Core.Took(*index, sifted.Asked, sifted.Took);
+            const Waiting::Sifted sifted = Ahead.Sift(Host, *index, RoomToWait(*index), budget, Core.Cut(*index));
+            Core.Took(*index, sifted.Asked, sifted.Took, sifted.Cut);
         }
         // What a listener sends one who does not answer is paid for by what that one sends (`Probe`).
         const Watch& watch = Watches[*index];

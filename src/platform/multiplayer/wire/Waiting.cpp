@@ -61,7 +61,7 @@ Waiting::Waiting(std::size_t places) : Places(places) {
         Places[index] = {this, std::uint16_t(index)};
 }
 
-Waiting::Sifted Waiting::Sift(ENetHost& host, std::uint16_t index, std::size_t room, std::size_t budget) {
+Waiting::Sifted Waiting::Sift(ENetHost& host, std::uint16_t index, std::size_t room, std::size_t budget, bool cut) {
     const std::span<std::uint8_t> datagram(host.receivedData, host.receivedDataLength);
     const ENetPeer& peer = host.peers[index];
     // Whatever the peer's state: the commands that follow the one that finishes a handshake are taken as connected.
@@ -81,26 +81,30 @@ Waiting::Sifted Waiting::Sift(ENetHost& host, std::uint16_t index, std::size_t r
     bool dropping = false;
     std::size_t added = 0;
     Sifted sifted;
-    bool paced = false;
+    bool paced = false, inTurn = false;
     ForEachCommand(datagram, [&](const Command& command) {
-        bool drop = false;
-        if (IsMessage(command) && !(command.Channel < channels && IsBehind(command, last[command.Channel]))) {
-            const std::size_t cost = Pace::Cost(command.Payload.size());
-            sifted.Asked += cost;
-            // Once one goes, so do all that follow it, which would only wait for it.
-            paced |= sifted.Took + cost > budget;
-            drop = paced;
-            sifted.Took += drop ? 0 : cost;
+        const bool inChannel = command.Channel < channels;
+        const bool message = IsMessage(command) && !(inChannel && IsBehind(command, last[command.Channel]));
+        const std::size_t cost = message ? Pace::Cost(command.Payload.size()) : 0;
+        sifted.Asked += cost;
+        // Once one goes, so do all that follow it, which would only wait for it.
+        paced |= message && sifted.Took + cost > budget;
+        bool drop = message && paced;
+        if (!drop && inChannel) {
+            if (Waits(command, last[command.Channel])) {
+                // Those that follow one that the pace took out go too, until it comes again.
+                drop = cut || added + Cost(command.Payload.size()) > room;
+                added += drop ? 0 : Cost(command.Payload.size());
+            } else {
+                inTurn |= message && command.Number == ENET_PROTOCOL_COMMAND_SEND_RELIABLE;
+            }
         }
-        if (!drop && command.Channel < channels && Waits(command, last[command.Channel])) {
-            const std::size_t cost = Cost(command.Payload.size());
-            drop = added + cost > room;
-            added += drop ? 0 : cost;
-        }
+        sifted.Took += drop ? 0 : cost;
         dropping |= drop;
         pieces[pieceCount++] = {command.At, command.Bytes, drop};
         return pieceCount < pieces.size();
     });
+    sifted.Cut = paced || (cut && !inTurn);
     Host = &host;
     Taking = &Places[index];
     if (!dropping)

@@ -34,12 +34,16 @@ public:
     struct Sifted {
         std::size_t Asked = 0;
         std::size_t Took = 0;
+        /// A message was taken out for `budget`, or, with `cut`, the one taken out before has not come yet.
+        bool Cut = false;
     };
     /// Takes out of the datagram that has just arrived at the host for the connection in place `index`, which holds
     /// (`Transport::Holds`), every message that the library would take beyond those that cost `budget` together, with
-    /// all that follow it, and every message that would wait beyond `room` bytes, and seals it again. What the library
-    /// then makes of it is counted as that peer's, until `Settle`.
-    Sifted Sift(_ENetHost& host, std::uint16_t index, std::size_t room, std::size_t budget = SIZE_MAX);
+    /// all that follow it, and every message that would wait beyond `room` bytes, or at all if `cut`, as a message that
+    /// was taken out for the budget has not come again, and seals it again. What the library then makes of it is
+    /// counted as that peer's, until `Settle`.
+    Sifted Sift(_ENetHost& host, std::uint16_t index, std::size_t room, std::size_t budget = SIZE_MAX,
+                bool cut = false);
     /// Once the library has taken the last datagram sifted: before any other datagram reaches it, and after a service.
     /// What it has handed on in turn since is no longer counted: it goes to the host's user in this service.
     static void Settle();
