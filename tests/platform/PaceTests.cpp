@@ -87,15 +87,14 @@ TEST(Pace, NobodyIsHeldWhileTheCoreHasTimeToSpare) {
         EXPECT_EQ(peer.Taken, peer.Asked);
 }
 
-// Once the crowd has stopped asking, the part grows back until nobody is held, and the next one takes all it asks
-// for at once.
+// Once the crowd has stopped asking, the part grows back until nobody is held.
 TEST(Pace, NobodyIsHeldSoonAfterTheCrowdStops) {
     Crowd crowd({1ms, 1ms, 100ms}, 2500us);
     crowd.Run(3s);
     ASSERT_TRUE(crowd.Core.Holds());
     crowd.Peers[0].Every = crowd.Peers[1].Every = 1h;
     crowd.Peers[0].Next = crowd.Peers[1].Next = crowd.Now + 1h;
-    crowd.Run(3s);
+    crowd.Run(Pace::Release + 2s);
     EXPECT_FALSE(crowd.Core.Holds());
 }
 
@@ -109,6 +108,27 @@ TEST(Pace, ACrowdThatBurstsAfterAQuietWhileIsHeldAtOnce) {
     crowd.Peers[0].Every = crowd.Peers[1].Every = 1ms;
     crowd.Run(12ms, true);
     EXPECT_TRUE(crowd.Core.Holds());
+}
+
+// A crowd that sends a burst all at once every second, and nothing between, finds itself held still at each burst:
+// what it saved up, and the service's time, is all it has taken at once.
+TEST(Pace, ACrowdThatBurstsOnABeatAndIsQuietBetweenIsHeldStillAtEachBeat) {
+    Crowd crowd({1ms, 1ms, 100ms}, 2500us);
+    crowd.Run(3s);
+    ASSERT_TRUE(crowd.Core.Holds());
+    for (int beat = 0; beat < 5; ++beat) {
+        crowd.Peers[0].Every = crowd.Peers[1].Every = 1h;
+        crowd.Peers[0].Next = crowd.Peers[1].Next = crowd.Now + 1s;
+        crowd.Run(1s);
+        // The beat: 150 at once each.
+        crowd.Forget();
+        crowd.Peers[0].Every = crowd.Peers[1].Every = 1us;
+        crowd.Peers[0].Next = crowd.Peers[1].Next = crowd.Now - 149us;
+        crowd.Run(1ms);
+        EXPECT_TRUE(crowd.Core.Holds());
+        EXPECT_EQ(crowd.Peers[0].Asked, 150);
+        EXPECT_LT(crowd.Peers[0].Taken, 20);
+    }
 }
 
 // Within one service, one who asks for more than the least part gets nothing once the service has taken messages for

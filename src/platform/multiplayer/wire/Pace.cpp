@@ -54,6 +54,7 @@ void Pace::Measure(Clock::time_point now, Clock::duration worked, bool full) {
         return;
     const double length = Seconds(std::max(now - PeriodBegan, Clock::duration(Burst)));
     const double busy = Seconds(std::exchange(Worked, {})) / length;
+    Calm = busy < Aim ? Calm + 1 : 0;
     if (busy > Busiest && Taken > 0) {
         // What the core would have taken at its aim, had the work gone with the messages; a core that gave out has
         // more waiting than it shows, so it takes a larger step back.
@@ -63,8 +64,11 @@ void Pace::Measure(Clock::time_point now, Clock::duration worked, bool full) {
         double most = 0;
         for (const std::uint32_t index : Asking)
             most = std::max(most, double(Places[index].Asked));
-        Part *= Growth;
-        if (Part > 2 * most / length)
+        // Beyond what anyone asks it grows no more, and nobody is held once the core has been calm for a while: a
+        // crowd that bursts together now and then and is quiet between finds it held still.
+        if (Part * Growth <= 2 * most / length)
+            Part *= Growth;
+        else if (Calm * Period >= Release)
             Part = 0;
     }
     ++Periods;

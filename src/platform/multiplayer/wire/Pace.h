@@ -14,12 +14,13 @@ namespace Wire {
 /// While it works for more than `Busiest` of the time, sleeping or waiting for datagrams the rest, each peer may have
 /// taken at most its part: the level at which what every peer asked for, each up to that level, comes to what the core
 /// would take working for `Aim` of the time, and never less than `LeastPerSecond`. Once it works for less than `Aim`,
-/// the part grows again by a tenth for each period, until it is more than anyone asks; a long service while nobody is
-/// held ends the period at once, if it was a full one (`Burst`). Each peer's part comes as a rate with a little saved
-/// up (`Saved`), and of those who ask for more than the least, one service takes messages only for its first `Service`:
-/// a crowd that sends all at once holds up an honest datagram beside it no longer than that. What is beyond is taken
-/// out of its datagram unread, as a message that would wait beyond its account is: its sender sends it again, as one
-/// that was lost. A game says ten positions a second and a few calls, below the least part.
+/// the part grows again by a tenth for each period, until it is more than anyone asks, and once the core has worked
+/// less than that for `Release`, nobody is held; a long service while nobody is held ends the period at once, if it was
+/// a full one (`Burst`). Each peer's part comes as a rate with a little saved up (`Saved`), and of those who ask for
+/// more than the least, one service takes messages only for its first `Service`: a crowd that sends all at once holds
+/// up an honest datagram beside it no longer than that. What is beyond is taken out of its datagram unread, as a
+/// message that would wait beyond its account is: its sender sends it again, as one that was lost. A game says ten
+/// positions a second and a few calls, below the least part.
 class Pace {
 public:
     using Clock = std::chrono::steady_clock;
@@ -36,6 +37,8 @@ public:
     /// What a peer may save up of its part, in time, and at least: a message of the longest.
     static constexpr Clock::duration Saved = std::chrono::milliseconds(20);
     static constexpr double LeastSaved = 8;
+    /// How long the core must work less than its aim, with the part above what anyone asks, before nobody is held.
+    static constexpr Clock::duration Release = std::chrono::seconds(5);
     /// How long one service takes messages of those who ask for more than the least.
     static constexpr Clock::duration Service = std::chrono::microseconds(300);
     /// A service that works this long while nobody is held, and takes as many datagrams as one service takes, ends the
@@ -86,6 +89,7 @@ private:
     double Part = 0;
     Clock::time_point PeriodBegan = Clock::now();
     std::uint64_t Periods = 0;
+    std::uint64_t Calm = 0;   ///< Periods in a row in which the core worked less than its aim.
     Clock::duration Worked{}; ///< In this period.
     std::uint64_t Taken = 0;  ///< In this period.
     Clock::time_point ServiceBegan;
