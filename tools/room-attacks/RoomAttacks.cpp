@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <span>
@@ -631,6 +632,40 @@ int PassersBy(const Options& options, Wire::Address relay) {
     return 0;
 }
 
+/// A room of eight: an honest reader who pauses, its honest partner who calls every 100 ms, and hostile players of /24s
+/// of their own. Each sends the reader one small call as the pause begins, so that it holds something for the reader
+/// from then on; from `push-ms` into the pause, one after another, each sends `filling` bulky calls and, with
+/// `hang-up`, hangs up once the relay has them or has let it go, so that its /24 has nobody here when the next one
+/// sends.
+int InTurn(const Options& options, Wire::Address relay) {
+    RoomOfEight room(options, relay);
+    const auto pauseAt = Clock::now() + 1s;
+    const std::function<bool()> call = room.Calls();
+    room.Players.Until(call, pauseAt - Clock::now());
+    room.Players.Until(call, 5ms, &room.Reader);
+    const long before = room.Reader.Received, messages = room.Reader.Messages;
+    const Wire::Bytes smallest = Wire::Encode(Wire::ToRelay(Wire::Call{{0, 1}, "A", {}}));
+    for (Player* player : room.Hostile)
+        player->SayAll(smallest, 1);
+    room.Players.Until(call, pauseAt + std::chrono::milliseconds(options.PushMs) - Clock::now(), &room.Reader);
+    const Wire::Bytes bulky = BulkyCall();
+    for (Player* player : room.Hostile) {
+        player->SayAll(bulky, options.Filling);
+        const std::array one{player};
+        if (options.HangUp)
+            HangUpOnceSent(room.Players, one, call, &room.Reader);
+        else
+            room.Players.Until([&] { return call() || player->Gone || player->Socket->HeldBytes() == 0; }, 500ms,
+                               &room.Reader);
+    }
+    const int status = room.Finish(call, pauseAt, options);
+    // All that came once it read again, as the relay counts it while it holds it.
+    fmt::print("the reader was sent {} messages after its pause, which cost {} bytes to hold\n",
+               room.Reader.Messages - messages,
+               room.Reader.Received - before + long(Wire::Outbox::MessageOverhead) * (room.Reader.Messages - messages));
+    return status;
+}
+
 /// A hostile reader who asks for all the patience there is, and pauses just short of `HoldingPause` again and again,
 /// reading once between pauses, so that each time it frees what the library holds for it and its clock begins anew,
 /// while the rest of what its honest partner sent, a call every 100 ms, stays held for it. In a room of two; or, with
@@ -1011,10 +1046,13 @@ int main(int argc, char** argv) {
            "line, "
            "and then sends it a burst; firsts: seven of /24s of their own pass through a pausing reader's room as its "
            "pause "
-           "begins, one of them filling it, so that its partner counts with a crowd that calls a little slower")
+           "begins, one of them filling it, so that its partner counts with a crowd that calls a little slower; "
+           "in-turn: "
+           "hostile players of /24s of their own each send a pausing reader a small call as its pause begins, and then "
+           "one after another fill it, and with --hang-up hang up")
         ->check(CLI::IsMember({"room", "gone", "pair", "silent", "comers", "outweigh", "partner-leaves", "all-at-once",
                                "taking-turns", "resting", "passers-by", "sinks", "neighbour", "trickle", "firsts",
-                               "returning"}));
+                               "returning", "in-turn"}));
     app.add_option("--keep", options.Keep,
                    "Seconds for which a keeper beside sinks, who is sent one call and then reads no more, is kept once "
                    "they have vanished");
@@ -1043,7 +1081,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 200));
     app.add_option("--crowd", options.Crowd, "Hostile players of neighbour from other /24s, or of firsts from one /24")
         ->check(CLI::Range(0, 5));
-    app.add_flag("--hang-up", options.HangUp, "The passers-by hang up once the relay has their calls");
+    app.add_flag("--hang-up", options.HangUp,
+                 "The passers-by, or the players of in-turn, hang up once the relay has their calls");
     app.add_option("--delay-ms", options.DelayMs, "Of trickle's reader's line, each way")->check(CLI::Range(0, 500));
     app.add_option("--trickle-ms", options.TrickleMs,
                    "How often trickle's hostile player calls, or each of the crowd of firsts")
@@ -1077,7 +1116,8 @@ int main(int argc, char** argv) {
                                                 {"neighbour", Neighbour},
                                                 {"trickle", Trickle},
                                                 {"firsts", Firsts},
-                                                {"returning", Returning}};
+                                                {"returning", Returning},
+                                                {"in-turn", InTurn}};
     if (const auto found = attacks.find(options.Attack); found != attacks.end())
         return found->second(options, relay);
     return InARoomOfEight(options, relay, options.Attack == "gone");
