@@ -70,6 +70,7 @@ struct Player final : Wire::PeerListener {
     int OutOfOrder = 0;
     long Received = 0;                          ///< Bytes of all the messages that came.
     long Messages = 0;                          ///< Of them.
+    Clock::time_point LastMessage;              ///< When the last of them came.
     std::optional<Clock::time_point> FirstLeft; ///< When word came that the room's first left it.
     std::vector<int> Left;                      ///< The actors of whom word came that they left.
     std::function<void(Player&)> OnIn;
@@ -104,6 +105,7 @@ struct Player final : Wire::PeerListener {
     void OnMessage(Wire::PeerId, Wire::ByteView bytes) override {
         Received += std::ssize(bytes);
         ++Messages;
+        LastMessage = Clock::now();
         const std::optional<Wire::ToClient> message = Wire::DecodeToClient(bytes);
         if (message && std::holds_alternative<Wire::Joined>(*message)) {
             InRoom = true;
@@ -389,10 +391,13 @@ struct RoomOfEight {
     std::vector<Player*> Hostile;
     Clock::time_point Start;
     int Serial = 0;
+    /// The reader, who is not polled while it pauses; none for one who reads throughout.
+    const Player* Paused;
 
-    RoomOfEight(const Options& options, Wire::Address relay)
-        : Players(relay), Reader(Players.Seat("Reader", Wire::Loopback + 1, 8, options.Patience)),
-          Partner(Players.Add("Partner", Wire::Loopback + 2, 8)) {
+    /// The reader comes `through` a line of its own, if it is given.
+    RoomOfEight(const Options& options, Wire::Address relay, std::optional<Wire::Address> through = std::nullopt)
+        : Players(relay), Reader(Players.Seat("Reader", Wire::Loopback + 1, 8, options.Patience, through)),
+          Partner(Players.Add("Partner", Wire::Loopback + 2, 8)), Paused(&Reader) {
         for (int i = 1; i <= options.Hostiles; ++i)
             Hostile.push_back(
                 &Players.Add(fmt::format("Hostile{}", i), Wire::Loopback + 0x10000 * std::uint32_t(i) + 5, 8));
@@ -409,10 +414,13 @@ struct RoomOfEight {
     }
     /// Goes on calling until the pause that began at `pauseAt` has ended and two seconds more, and says how it went.
     int Finish(const std::function<bool()>& call, Clock::time_point pauseAt, const Options& options) {
-        Players.Until(call, pauseAt + std::chrono::milliseconds(options.PauseMs) - Clock::now(), &Reader);
+        Players.Until(call, pauseAt + std::chrono::milliseconds(options.PauseMs) - Clock::now(), Paused);
         Players.Until(call, 2s);
-        // The last calls reach the reader.
-        Players.For(300ms);
+        // The last calls reach the reader, over a long line once all that was held for it has come.
+        if (Paused)
+            Players.For(300ms);
+        else
+            Players.Until([&] { return Reader.Gone || Reader.Calls >= Serial; }, 60s);
         fmt::print("reader: {}; {} of {} calls of its partner, {} out of order; word of {} who left\n",
                    Reader.Outcome(pauseAt), Reader.Calls, Serial, Reader.OutOfOrder, Reader.Left.size());
         PrintOutcomes({&Partner}, pauseAt);
@@ -638,31 +646,46 @@ int PassersBy(const Options& options, Wire::Address relay) {
 /// `hang-up`, hangs up once the relay has them or has let it go, so that its /24 has nobody here when the next one
 /// sends.
 int InTurn(const Options& options, Wire::Address relay) {
-    RoomOfEight room(options, relay);
+    UdpForwarder line(relay.Port);
+    line.Delay(std::chrono::milliseconds(options.Reading ? options.DelayMs : 0));
+    RoomOfEight room(options, relay,
+                     options.Reading ? std::optional(Wire::Address{Wire::Loopback, line.Port()}) : std::nullopt);
+    if (options.Reading)
+        room.Paused = nullptr;
     const auto pauseAt = Clock::now() + 1s;
     const std::function<bool()> call = room.Calls();
     room.Players.Until(call, pauseAt - Clock::now());
-    room.Players.Until(call, 5ms, &room.Reader);
+    room.Players.Until(call, 5ms, room.Paused);
     const long before = room.Reader.Received, messages = room.Reader.Messages;
-    const Wire::Bytes smallest = Wire::Encode(Wire::ToRelay(Wire::Call{{0, 1}, "A", {}}));
-    for (Player* player : room.Hostile)
-        player->SayAll(smallest, 1);
-    room.Players.Until(call, pauseAt + std::chrono::milliseconds(options.PushMs) - Clock::now(), &room.Reader);
     const Wire::Bytes bulky = BulkyCall();
-    for (Player* player : room.Hostile) {
+    const auto fill = [&](Player* player) {
         player->SayAll(bulky, options.Filling);
         const std::array one{player};
         if (options.HangUp)
-            HangUpOnceSent(room.Players, one, call, &room.Reader);
+            HangUpOnceSent(room.Players, one, call, room.Paused);
         else
             room.Players.Until([&] { return call() || player->Gone || player->Socket->HeldBytes() == 0; }, 500ms,
-                               &room.Reader);
+                               room.Paused);
+    };
+    // A reader who reads throughout holds the small calls only behind a backlog: the first fills it before them.
+    std::span hostile(room.Hostile);
+    if (options.Reading) {
+        fill(hostile.front());
+        hostile = hostile.subspan(1);
     }
+    const Wire::Bytes smallest = Wire::Encode(Wire::ToRelay(Wire::Call{{0, 1}, "A", {}}));
+    for (Player* player : hostile)
+        player->SayAll(smallest, 1);
+    room.Players.Until(call, pauseAt + std::chrono::milliseconds(options.PushMs) - Clock::now(), room.Paused);
+    for (Player* player : hostile)
+        fill(player);
     const int status = room.Finish(call, pauseAt, options);
     // All that came once it read again, as the relay counts it while it holds it.
-    fmt::print("the reader was sent {} messages after its pause, which cost {} bytes to hold\n",
+    fmt::print("the reader was sent {} messages after its pause, which cost {} bytes to hold, the last {:.2f} s after "
+               "the pause began\n",
                room.Reader.Messages - messages,
-               room.Reader.Received - before + long(Wire::Outbox::MessageOverhead) * (room.Reader.Messages - messages));
+               room.Reader.Received - before + long(Wire::Outbox::MessageOverhead) * (room.Reader.Messages - messages),
+               std::chrono::duration<double>(room.Reader.LastMessage - pauseAt).count());
     return status;
 }
 
@@ -1049,7 +1072,9 @@ int main(int argc, char** argv) {
            "begins, one of them filling it, so that its partner counts with a crowd that calls a little slower; "
            "in-turn: "
            "hostile players of /24s of their own each send a pausing reader a small call as its pause begins, and then "
-           "one after another fill it, and with --hang-up hang up")
+           "one after another fill it, and with --hang-up hang up; with --reading the reader reads throughout over a "
+           "line "
+           "--delay-ms long, and the first fills it before the others send their small calls")
         ->check(CLI::IsMember({"room", "gone", "pair", "silent", "comers", "outweigh", "partner-leaves", "all-at-once",
                                "taking-turns", "resting", "passers-by", "sinks", "neighbour", "trickle", "firsts",
                                "returning", "in-turn"}));
