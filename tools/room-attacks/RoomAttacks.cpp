@@ -689,6 +689,37 @@ int InTurn(const Options& options, Wire::Address relay) {
     return status;
 }
 
+/// A room of three: an honest reader who pauses and two hostile players of /24s of their own. As the pause begins the
+/// first fills the reader with `filling` bulky calls and hangs up once the relay has them; the second then sends it
+/// `second` more. As soon as the reader reads again it calls its room, echoed to itself as the game's calls to all
+/// are, or with `crowd` 0 not echoed.
+int Echoed(const Options& options, Wire::Address relay) {
+    Table table(relay);
+    Player& reader = table.Seat("Reader", Wire::Loopback + 1, 3, options.Patience);
+    Player& first = table.Seat("First", Wire::Loopback + 0x10005, 3);
+    Player& second = table.Seat("Second", Wire::Loopback + 0x20005, 3);
+    table.For(500ms);
+    const auto pauseAt = Clock::now();
+    table.For(100ms, &reader);
+    const Wire::Bytes bulky = BulkyCall();
+    first.SayAll(bulky, options.Filling);
+    const std::array gone{&first};
+    HangUpOnceSent(
+        table, gone, [] { return false; }, &reader);
+    second.SayAll(bulky, options.Second);
+    table.Until([&] { return second.Gone || second.Socket->HeldBytes() == 0; }, 500ms, &reader);
+    table.For(pauseAt + std::chrono::milliseconds(options.PauseMs) - Clock::now(), &reader);
+    const long before = reader.Messages;
+    reader.Poll();
+    reader.Say(Wire::Call{{0, 1}, "Move", {1}, options.Crowd > 0});
+    reader.Socket->Flush();
+    table.For(2s);
+    fmt::print("reader: {}; {} messages came after its pause, {} of its own echoed call\n", reader.Outcome(pauseAt),
+               reader.Messages - before, reader.Calls);
+    PrintOutcomes({&first, &second}, pauseAt);
+    return 0;
+}
+
 /// A hostile reader who asks for all the patience there is, and pauses just short of `HoldingPause` again and again,
 /// reading once between pauses, so that each time it frees what the library holds for it and its clock begins anew,
 /// while the rest of what its honest partner sent, a call every 100 ms, stays held for it. In a room of two; or, with
@@ -1074,10 +1105,12 @@ int main(int argc, char** argv) {
            "hostile players of /24s of their own each send a pausing reader a small call as its pause begins, and then "
            "one after another fill it, and with --hang-up hang up; with --reading the reader reads throughout over a "
            "line "
-           "--delay-ms long, and the first fills it before the others send their small calls")
+           "--delay-ms long, and the first fills it before the others send their small calls; echoed: one fills a "
+           "pausing reader and hangs up, "
+           "another fills it more, and the reader calls its room, echoed to itself, as soon as it reads again")
         ->check(CLI::IsMember({"room", "gone", "pair", "silent", "comers", "outweigh", "partner-leaves", "all-at-once",
                                "taking-turns", "resting", "passers-by", "sinks", "neighbour", "trickle", "firsts",
-                               "returning", "in-turn"}));
+                               "returning", "in-turn", "echoed"}));
     app.add_option("--keep", options.Keep,
                    "Seconds for which a keeper beside sinks, who is sent one call and then reads no more, is kept once "
                    "they have vanished");
@@ -1104,7 +1137,9 @@ int main(int argc, char** argv) {
     app.add_option("--reads", options.Reads, "Polls of the resting reader between its pauses");
     app.add_option("--share", options.Share, "Of the allowance that the neighbour sends, in percent")
         ->check(CLI::Range(1, 200));
-    app.add_option("--crowd", options.Crowd, "Hostile players of neighbour from other /24s, or of firsts from one /24")
+    app.add_option("--crowd", options.Crowd,
+                   "Hostile players of neighbour from other /24s, or of firsts from one /24; for echoed, 0 if the "
+                   "reader's call is not echoed")
         ->check(CLI::Range(0, 5));
     app.add_flag("--hang-up", options.HangUp,
                  "The passers-by, or the players of in-turn, hang up once the relay has their calls");
@@ -1142,7 +1177,8 @@ int main(int argc, char** argv) {
                                                 {"trickle", Trickle},
                                                 {"firsts", Firsts},
                                                 {"returning", Returning},
-                                                {"in-turn", InTurn}};
+                                                {"in-turn", InTurn},
+                                                {"echoed", Echoed}};
     if (const auto found = attacks.find(options.Attack); found != attacks.end())
         return found->second(options, relay);
     return InARoomOfEight(options, relay, options.Attack == "gone");
