@@ -692,28 +692,33 @@ int InTurn(const Options& options, Wire::Address relay) {
 /// A room of three: an honest reader who pauses and two hostile players of /24s of their own. As the pause begins the
 /// first fills the reader with `filling` bulky calls and hangs up once the relay has them; the second then sends it
 /// `second` more. As soon as the reader reads again it calls its room, echoed to itself as the game's calls to all
-/// are, or with `crowd` 0 not echoed.
+/// are, or with `crowd` 0 not echoed. With `reading`, the reader reads throughout over a line `delay-ms` long each
+/// way, and calls `pause-ms` after the pause would have begun.
 int Echoed(const Options& options, Wire::Address relay) {
+    UdpForwarder line(relay.Port);
+    line.Delay(std::chrono::milliseconds(options.Reading ? options.DelayMs : 0));
     Table table(relay);
-    Player& reader = table.Seat("Reader", Wire::Loopback + 1, 3, options.Patience);
+    Player& reader =
+        table.Seat("Reader", Wire::Loopback + 1, 3, options.Patience, Wire::Address{Wire::Loopback, line.Port()});
+    const Player* paused = options.Reading ? nullptr : &reader;
     Player& first = table.Seat("First", Wire::Loopback + 0x10005, 3);
     Player& second = table.Seat("Second", Wire::Loopback + 0x20005, 3);
     table.For(500ms);
     const auto pauseAt = Clock::now();
-    table.For(100ms, &reader);
+    table.For(100ms, paused);
     const Wire::Bytes bulky = BulkyCall();
     first.SayAll(bulky, options.Filling);
     const std::array gone{&first};
     HangUpOnceSent(
-        table, gone, [] { return false; }, &reader);
+        table, gone, [] { return false; }, paused);
     second.SayAll(bulky, options.Second);
-    table.Until([&] { return second.Gone || second.Socket->HeldBytes() == 0; }, 500ms, &reader);
-    table.For(pauseAt + std::chrono::milliseconds(options.PauseMs) - Clock::now(), &reader);
+    table.Until([&] { return second.Gone || second.Socket->HeldBytes() == 0; }, 500ms, paused);
+    table.For(pauseAt + std::chrono::milliseconds(options.PauseMs) - Clock::now(), paused);
     const long before = reader.Messages;
     reader.Poll();
     reader.Say(Wire::Call{{0, 1}, "Move", {1}, options.Crowd > 0});
     reader.Socket->Flush();
-    table.For(2s);
+    table.For(options.Reading ? 10s : 2s);
     fmt::print("reader: {}; {} messages came after its pause, {} of its own echoed call\n", reader.Outcome(pauseAt),
                reader.Messages - before, reader.Calls);
     PrintOutcomes({&first, &second}, pauseAt);
