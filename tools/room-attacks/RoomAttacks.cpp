@@ -1148,7 +1148,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 5));
     app.add_flag("--hang-up", options.HangUp,
                  "The passers-by, or the players of in-turn, hang up once the relay has their calls");
-    app.add_option("--delay-ms", options.DelayMs, "Of trickle's reader's line, each way")->check(CLI::Range(0, 500));
+    app.add_option("--delay-ms", options.DelayMs, "Of the reading reader's line, each way")->check(CLI::Range(0, 500));
     app.add_option("--trickle-ms", options.TrickleMs,
                    "How often trickle's hostile player calls, or each of the crowd of firsts")
         ->check(CLI::Range(1, 1000));
@@ -1158,7 +1158,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 250));
     app.add_option("--networks", options.Networks, "The /24s of returning")->check(CLI::Range(1, 64));
     app.add_flag("--early", options.Early, "The passers of firsts also pass through before anyone else comes");
-    app.add_flag("--reading", options.Reading, "The reader of returning reads throughout, over a line --delay-ms long");
+    app.add_flag("--reading", options.Reading,
+                 "The reader of returning, in-turn or echoed reads throughout, over a line --delay-ms long");
     app.add_flag("--apart", options.Apart, "The neighbour is of a /24 of its own");
     app.add_option("--beside", options.Beside,
                    "Bulky calls of one of neighbour's partner's /24 who sends them as the pause begins and hangs up");
