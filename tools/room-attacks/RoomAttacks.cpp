@@ -52,6 +52,7 @@ struct Options {
     bool Early = false;      ///< Whether the passers of `firsts` also pass through before anyone else comes.
     int Keep = 0;            ///< Seconds for which `sinks`' keeper is kept once they have vanished.
     int Beside = 0;          ///< Bulky calls of one of `neighbour`'s partner's /24 who sends them and hangs up.
+    bool Partner = false;    ///< Whether `echoed`'s reader has an honest partner who calls.
 };
 
 /// One player behind a socket of its own, which counts the honest partner's calls as they come.
@@ -693,34 +694,40 @@ int InTurn(const Options& options, Wire::Address relay) {
 /// first fills the reader with `filling` bulky calls and hangs up once the relay has them; the second then sends it
 /// `second` more. As soon as the reader reads again it calls its room, echoed to itself as the game's calls to all
 /// are, or with `crowd` 0 not echoed. With `reading`, the reader reads throughout over a line `delay-ms` long each
-/// way, and calls `pause-ms` after the pause would have begun.
+/// way, and calls `pause-ms` after the pause would have begun. With `partner`, the room has a fourth, the reader's
+/// honest partner, who calls every 100 ms.
 int Echoed(const Options& options, Wire::Address relay) {
     UdpForwarder line(relay.Port);
     line.Delay(std::chrono::milliseconds(options.Reading ? options.DelayMs : 0));
     Table table(relay);
+    const int seats = options.Partner ? 4 : 3;
     Player& reader =
-        table.Seat("Reader", Wire::Loopback + 1, 3, options.Patience, Wire::Address{Wire::Loopback, line.Port()});
+        table.Seat("Reader", Wire::Loopback + 1, seats, options.Patience, Wire::Address{Wire::Loopback, line.Port()});
     const Player* paused = options.Reading ? nullptr : &reader;
-    Player& first = table.Seat("First", Wire::Loopback + 0x10005, 3);
-    Player& second = table.Seat("Second", Wire::Loopback + 0x20005, 3);
-    table.For(500ms);
+    Player* partner = options.Partner ? &table.Seat("Partner", Wire::Loopback + 2, seats) : nullptr;
+    Player& first = table.Seat("First", Wire::Loopback + 0x10005, seats);
+    Player& second = table.Seat("Second", Wire::Loopback + 0x20005, seats);
+    int serial = 0;
+    const std::function<bool()> call = CallsOf(partner, Clock::now(), serial);
+    table.Until(call, 500ms);
     const auto pauseAt = Clock::now();
-    table.For(100ms, paused);
+    table.Until(call, 100ms, paused);
     const Wire::Bytes bulky = BulkyCall();
     first.SayAll(bulky, options.Filling);
     const std::array gone{&first};
-    HangUpOnceSent(
-        table, gone, [] { return false; }, paused);
+    HangUpOnceSent(table, gone, call, paused);
     second.SayAll(bulky, options.Second);
-    table.Until([&] { return second.Gone || second.Socket->HeldBytes() == 0; }, 500ms, paused);
-    table.For(pauseAt + std::chrono::milliseconds(options.PauseMs) - Clock::now(), paused);
+    table.Until([&] { return call() || second.Gone || second.Socket->HeldBytes() == 0; }, 500ms, paused);
+    table.Until(call, pauseAt + std::chrono::milliseconds(options.PauseMs) - Clock::now(), paused);
     const long before = reader.Messages;
     reader.Poll();
-    reader.Say(Wire::Call{{0, 1}, "Move", {1}, options.Crowd > 0});
+    reader.Say(Wire::Call{{0, 1}, "Own", {}, options.Crowd > 0});
     reader.Socket->Flush();
-    table.For(options.Reading ? 10s : 2s);
-    fmt::print("reader: {}; {} messages came after its pause, {} of its own echoed call\n", reader.Outcome(pauseAt),
-               reader.Messages - before, reader.Calls);
+    table.Until(call, options.Reading ? 10s : 2s);
+    fmt::print("reader: {}; {} messages came after its pause, {} of {} calls of its partner, {} out of order\n",
+               reader.Outcome(pauseAt), reader.Messages - before, reader.Calls, serial, reader.OutOfOrder);
+    if (partner)
+        PrintOutcomes({partner}, pauseAt);
     PrintOutcomes({&first, &second}, pauseAt);
     return 0;
 }
@@ -1163,6 +1170,7 @@ int main(int argc, char** argv) {
     app.add_flag("--apart", options.Apart, "The neighbour is of a /24 of its own");
     app.add_option("--beside", options.Beside,
                    "Bulky calls of one of neighbour's partner's /24 who sends them as the pause begins and hangs up");
+    app.add_flag("--partner", options.Partner, "The reader of echoed has an honest partner who calls every 100 ms");
     app.add_flag("--fill-beside", options.FillBeside, "The neighbour's fill is of the /24 of the first of its crowd");
     if (const std::optional<int> exit = ParseCommandLine(app, argc, argv))
         return *exit;
