@@ -56,6 +56,8 @@ constexpr std::size_t TooLargeBytes = 1380;
 std::atomic<long> SlowHandshakeMs = 300;
 std::atomic<long> CleanHoldMs = 2500;
 std::atomic<long> BatchEveryMs = 200;
+std::atomic<long> PacedPerSecond = TopRate;
+std::atomic<long> PacedRoom = 2;
 
 std::string Version() {
     return fmt::format("hostile-{}", getpid());
@@ -321,10 +323,19 @@ private:
         Flush(place);
     }
 
-    static int RoomSize(const Place& place) { return place.Does.Sends == Sending::Fanout ? FanoutRoom : 2; }
-    /// Those who share a room ask for the same key; fanout rooms have keys of their own.
+    static int RoomSize(const Place& place) {
+        if (place.Does.Sends == Sending::Fanout)
+            return FanoutRoom;
+        return place.Does.Sends == Sending::Paced ? int(PacedRoom.load()) : 2;
+    }
+    /// Those who share a room ask for the same key; fanout rooms, and paced rooms of more than two, have keys of their
+    /// own.
     static int RoomKey(const Place& place) {
-        return place.Does.Sends == Sending::Fanout ? 1'000'000 + place.Number / FanoutRoom : place.Number / 2;
+        if (place.Does.Sends == Sending::Fanout)
+            return 1'000'000 + place.Number / FanoutRoom;
+        if (RoomSize(place) > 2)
+            return 2'000'000 + place.Number / RoomSize(place);
+        return place.Number / 2;
     }
 
     /// Begins a handshake when `at` comes.
@@ -532,7 +543,7 @@ private:
                 Say(place, EchoedCrumb());
             return;
         case Sending::Paced:
-            for (const long due = Due(place, now, TopRate);
+            for (const long due = Due(place, now, double(PacedPerSecond.load()));
                  place.Moves < due && place.Moves - place.Echoed < PacedAhead; ++place.Moves)
                 Say(place, Said(Wire::Call{{0, 1}, "n", {int(place.Moves + 1), place.Number}, true}));
             return;
@@ -701,4 +712,9 @@ HostilePlayers::Draw AnyConduct() {
 
 void SetBatchEvery(std::chrono::milliseconds time) {
     BatchEveryMs = time.count();
+}
+
+void SetPacedRate(int perSecond, int room) {
+    PacedPerSecond = perSecond;
+    PacedRoom = room;
 }

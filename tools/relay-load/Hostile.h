@@ -127,5 +127,7 @@ void SetSlowHandshake(std::chrono::milliseconds time);
 void SetCleanHold(std::chrono::milliseconds time);
 /// How often those who read in batches acknowledge what they were sent.
 void SetBatchEvery(std::chrono::milliseconds time);
+/// How many calls a second those who send paced calls send, and how many share a room.
+void SetPacedRate(int perSecond, int room);
 /// Each player's own draw of all the ways there are.
 HostilePlayers::Draw AnyConduct();

@@ -165,6 +165,8 @@ int main(int argc, char** argv) {
     int slowMs = 300;
     int cleanMs = 2500;
     int batchMs = 200;
+    int pacedRate = 190;
+    int pacedRoom = 2;
     int afterSeconds = 30;
     std::string row;
     std::vector<HandWrittenAttack> handWritten{
@@ -246,7 +248,7 @@ int main(int argc, char** argv) {
                    "ones after it")
         ->check(CLI::Range(0, 2000));
     for (HandWrittenAttack& attack : handWritten)
-        app.add_option("--" + attack.Name, attack.Count, attack.Help)->check(CLI::Range(0, 2000));
+        app.add_option("--" + attack.Name, attack.Count, attack.Help)->check(CLI::Range(0, 4000));
     app.add_flag("--echo-fill", echoFill,
                  "The players of --ack-only also fill what the relay holds for them with calls echoed to themselves");
     app.add_flag("--crumb-fill", crumbFill,
@@ -262,6 +264,10 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 2900));
     app.add_option("--batch-ms", batchMs, "How often the players of --lagging acknowledge what they were sent")
         ->check(CLI::Range(1, 5000));
+    app.add_option("--paced-rate", pacedRate, "How many calls a second the players of --paced and --lagging send")
+        ->check(CLI::Range(1, 200));
+    app.add_option("--paced-room", pacedRoom, "How many of the players of --paced and --lagging share a room")
+        ->check(CLI::Range(2, 8));
     app.add_option("--relay-pid", relayPid, "The relay's process, whose memory is then reported, also after the run");
     app.add_option("--after", afterSeconds, "With --relay-pid, how long to watch the relay's memory after the run")
         ->check(CLI::Range(0, 600));
@@ -272,6 +278,7 @@ int main(int argc, char** argv) {
     SetSlowHandshake(std::chrono::milliseconds(slowMs));
     SetCleanHold(std::chrono::milliseconds(cleanMs));
     SetBatchEvery(std::chrono::milliseconds(batchMs));
+    SetPacedRate(pacedRate, pacedRoom);
     const Wire::Address relay{Wire::Loopback, port};
     std::optional<RelayWatch> memory;
     std::optional<double> idle;
