@@ -51,6 +51,8 @@ constexpr auto FlickerEvery = 1400ms;
 /// After the relay has heard the first acknowledgement and sent the next oldest message again.
 constexpr auto FlickerNext = 250ms;
 constexpr int FanoutRoom = 8;
+/// Of the smallest echoed calls in each pulse: within the relay's rate, on average, for a pulse a second.
+constexpr int PulseCalls = 150;
 /// More than the relay takes in one message, yet whole in one datagram of the agreed size.
 constexpr std::size_t TooLargeBytes = 1380;
 std::atomic<long> SlowHandshakeMs = 300;
@@ -58,6 +60,8 @@ std::atomic<long> CleanHoldMs = 2500;
 std::atomic<long> BatchEveryMs = 200;
 std::atomic<long> PacedPerSecond = TopRate;
 std::atomic<long> PacedRoom = 2;
+std::atomic<long> PacedChatter = 0;
+std::atomic<long> PulseEveryMs = 1000;
 
 std::string Version() {
     return fmt::format("hostile-{}", getpid());
@@ -168,6 +172,8 @@ private:
         long Moves = 0;         ///< Of what it sends, since it came in.
         long Read = 0;          ///< Messages it acknowledged one by one.
         long Echoed = 0;        ///< The last of its own paced calls that came back.
+        long Chatter = 0;       ///< Datagrams of no message that it sent beside its paced calls.
+        long Pulse = 0;         ///< The last pulse in which it sent.
         bool Flickered = false; ///< It has acknowledged the second message since it last came back.
     };
 
@@ -519,7 +525,8 @@ private:
         static const Wire::Bytes smallest{1};
         const bool toRoom = place.Does.Sends == Sending::Calls || place.Does.Sends == Sending::ToItself ||
                             place.Does.Sends == Sending::Crumbs || place.Does.Sends == Sending::Paced ||
-                            place.Does.Sends == Sending::ToPartner || place.Does.Sends == Sending::Fanout;
+                            place.Does.Sends == Sending::ToPartner || place.Does.Sends == Sending::Fanout ||
+                            place.Does.Sends == Sending::Pulses;
         if (toRoom && !place.Seated)
             return;
         switch (place.Does.Sends) {
@@ -546,7 +553,22 @@ private:
             for (const long due = Due(place, now, double(PacedPerSecond.load()));
                  place.Moves < due && place.Moves - place.Echoed < PacedAhead; ++place.Moves)
                 Say(place, Said(Wire::Call{{0, 1}, "n", {int(place.Moves + 1), place.Number}, true}));
+            // Beside them, datagrams that carry no message, only an acknowledgement of one that was never sent.
+            for (const long due = Due(place, now, double(PacedChatter.load())); place.Chatter < due; ++place.Chatter)
+                Send(place, Handshake::Written(place.Greeting, place.Id)
+                                .Acknowledge(0, NeverSent, place.LastSentTime)
+                                .Sealed());
             return;
+        case Sending::Pulses: {
+            // All at once, on the same beat as every other player of its kind, so that the burst of them all comes to
+            // the relay before it measures that it is busy.
+            const long pulse = long(now.time_since_epoch() / std::chrono::milliseconds(PulseEveryMs.load()));
+            if (pulse == std::exchange(place.Pulse, pulse))
+                return;
+            for (int count = 0; count < PulseCalls; ++count)
+                Say(place, EchoedCrumb());
+            return;
+        }
         case Sending::ToPartner:
             for (const long due = Due(place, now, TopRate); place.Moves < due; ++place.Moves)
                 Say(place, SmallCall());
@@ -714,7 +736,12 @@ void SetBatchEvery(std::chrono::milliseconds time) {
     BatchEveryMs = time.count();
 }
 
-void SetPacedRate(int perSecond, int room) {
+void SetPulseEvery(std::chrono::milliseconds time) {
+    PulseEveryMs = time.count();
+}
+
+void SetPacedRate(int perSecond, int room, int chatter) {
     PacedPerSecond = perSecond;
     PacedRoom = room;
+    PacedChatter = chatter;
 }

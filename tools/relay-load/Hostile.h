@@ -39,6 +39,7 @@ enum class Sending {
     ConnectsAgain, ///< Its admitted connect, four times every 10 ms.
     RoomRequests,  ///< Rooms of its own, one after another, at the top rate.
     Fanout,        ///< In a room of eight, calls of about 800 bytes that come back to all, at the top rate.
+    Pulses,        ///< The smallest calls that come back to it, 150 at once on a beat that all of its kind share.
     TooLarge,      ///< Once in, one message longer than the relay takes, in one datagram, so that it is sent away.
 };
 
@@ -127,7 +128,10 @@ void SetSlowHandshake(std::chrono::milliseconds time);
 void SetCleanHold(std::chrono::milliseconds time);
 /// How often those who read in batches acknowledge what they were sent.
 void SetBatchEvery(std::chrono::milliseconds time);
-/// How many calls a second those who send paced calls send, and how many share a room.
-void SetPacedRate(int perSecond, int room);
+/// How often those who send in pulses send.
+void SetPulseEvery(std::chrono::milliseconds time);
+/// How many calls a second those who send paced calls send, how many share a room, and how many datagrams a second
+/// of no message they send beside them.
+void SetPacedRate(int perSecond, int room, int chatter);
 /// Each player's own draw of all the ways there are.
 HostilePlayers::Draw AnyConduct();

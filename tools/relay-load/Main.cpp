@@ -167,6 +167,8 @@ int main(int argc, char** argv) {
     int batchMs = 200;
     int pacedRate = 190;
     int pacedRoom = 2;
+    int pacedChatter = 0;
+    int pulseMs = 1000;
     int afterSeconds = 30;
     std::string row;
     std::vector<HandWrittenAttack> handWritten{
@@ -209,6 +211,8 @@ int main(int argc, char** argv) {
          "top rate but no more than 64 ahead of the last of their own that came back, and acknowledge all "
          "they were sent every 200 ms, so that what the relay holds for them always waits in part"},
         {"paced", "As --lagging, but the players acknowledge at once what they were sent"},
+        {"pulses", "Players in rooms of two who read, and send 150 of the smallest calls that come back to them at "
+                   "once, all on one beat, every --pulse-ms"},
         {"flicker",
          "Players who fill what the relay holds for them with calls echoed to themselves, fall silent for 1.4 s, "
          "then acknowledge the oldest message they were sent and 250 ms later the next, each beside a partner who "
@@ -268,6 +272,11 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 200));
     app.add_option("--paced-room", pacedRoom, "How many of the players of --paced and --lagging share a room")
         ->check(CLI::Range(2, 8));
+    app.add_option("--paced-chatter", pacedChatter,
+                   "How many datagrams a second the players of --paced and --lagging send beside their calls, each "
+                   "with only an acknowledgement of a message never sent")
+        ->check(CLI::Range(0, 1000));
+    app.add_option("--pulse-ms", pulseMs, "How often the players of --pulses send")->check(CLI::Range(100, 10000));
     app.add_option("--relay-pid", relayPid, "The relay's process, whose memory is then reported, also after the run");
     app.add_option("--after", afterSeconds, "With --relay-pid, how long to watch the relay's memory after the run")
         ->check(CLI::Range(0, 600));
@@ -278,7 +287,8 @@ int main(int argc, char** argv) {
     SetSlowHandshake(std::chrono::milliseconds(slowMs));
     SetCleanHold(std::chrono::milliseconds(cleanMs));
     SetBatchEvery(std::chrono::milliseconds(batchMs));
-    SetPacedRate(pacedRate, pacedRoom);
+    SetPacedRate(pacedRate, pacedRoom, pacedChatter);
+    SetPulseEvery(std::chrono::milliseconds(pulseMs));
     const Wire::Address relay{Wire::Loopback, port};
     std::optional<RelayWatch> memory;
     std::optional<double> idle;
@@ -321,6 +331,7 @@ int main(int argc, char** argv) {
             {"churn", {Properly, Sending::Nothing, Shaking::Slowly}},
             {"lagging", {Batched, Sending::Paced}},
             {"paced", {Properly, Sending::Paced}},
+            {"pulses", {Properly, Sending::Pulses}},
         };
         if (name == "hunt")
             return [](int number, std::minstd_rand&) {
