@@ -410,7 +410,9 @@ private:
             if (now >= place.NextAct) {
                 place.NextAct = now + ActEvery;
                 Act(place, now);
-                Resend(place, now);
+                // Those who send in pulses send again only on their beat, so that the relay is quiet between.
+                if (place.Does.Sends != Sending::Pulses || !place.Seated)
+                    Resend(place, now);
             }
             return Flush(place);
         }
@@ -565,6 +567,10 @@ private:
             const long pulse = long(now.time_since_epoch() / std::chrono::milliseconds(PulseEveryMs.load()));
             if (pulse == std::exchange(place.Pulse, pulse))
                 return;
+            for (Message& message : place.Unacknowledged) {
+                message.SentAt = now;
+                Queue(place, message.Sequence, message.Payload);
+            }
             for (int count = 0; count < PulseCalls; ++count)
                 Say(place, EchoedCrumb());
             return;
