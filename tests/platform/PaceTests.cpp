@@ -110,6 +110,20 @@ TEST(Pace, ACrowdThatBurstsAfterAQuietWhileIsHeldAtOnce) {
     EXPECT_TRUE(crowd.Core.Holds());
 }
 
+// One who asks for a message in a period that a burst cuts short is not taken for one who asks much.
+TEST(Pace, OneWhoAsksLittleInAPeriodThatABurstCutShortIsNotTakenForOneWhoAsksMuch) {
+    Pace core(2);
+    const Clock::time_point began = Clock::now() + Pace::Period + 1ms;
+    core.Measure(began, {}, false);
+    core.Took(0, 1, 1, false);
+    core.Took(1, 500, 500, false);
+    core.Measure(began + 2ms, 5ms, true);
+    ASSERT_TRUE(core.Holds());
+    core.Begin(began + 3ms);
+    EXPECT_GT(core.Room(0, began + 3ms + Pace::Service), 0u);
+    EXPECT_EQ(core.Room(1, began + 3ms + Pace::Service), 0u);
+}
+
 // A crowd that sends a burst all at once every second, and nothing between, finds itself held still at each burst:
 // what it saved up, and the service's time, is all it has taken at once.
 TEST(Pace, ACrowdThatBurstsOnABeatAndIsQuietBetweenIsHeldStillAtEachBeat) {

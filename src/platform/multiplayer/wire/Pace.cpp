@@ -74,7 +74,9 @@ void Pace::Measure(Clock::time_point now, Clock::duration worked, bool full) {
     ++Periods;
     for (const std::uint32_t index : Asking) {
         Place& place = Places[index];
-        place.Rate = RateOf(place) * Fading + double(place.Asked) / length * (1 - Fading);
+        // Over a whole period at least, or a period that a long service cut short would make one who asked for one
+        // message seem to ask for many.
+        place.Rate = RateOf(place) * Fading + double(place.Asked) / std::max(length, Seconds(Period)) * (1 - Fading);
         place.RateAt = Periods;
         place.Asked = 0;
     }
