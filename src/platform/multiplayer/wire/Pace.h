@@ -50,8 +50,6 @@ public:
 
     /// Whether the peers are held to a part now.
     bool Holds() const { return Part > 0; }
-    /// What its messages may cost a second; 0 while nobody is held to one.
-    double PartPerSecond() const { return Part; }
     /// As a service begins.
     void Begin(Clock::time_point now) { ServiceBegan = now; }
     /// What the messages that the peer in that place may have taken now may cost, while the peers are held to a part.
@@ -86,7 +84,7 @@ private:
 
     std::vector<Place> Places;
     std::vector<std::uint32_t> Asking; ///< The places that asked for anything in this period.
-    double Part = 0;
+    double Part = 0;                   ///< What a held peer's messages may cost a second; 0 while nobody is held.
     Clock::time_point PeriodBegan = Clock::now();
     std::uint64_t Periods = 0;
     std::uint64_t Calm = 0;   ///< Periods in a row in which the core worked less than its aim.
