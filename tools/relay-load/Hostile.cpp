@@ -61,6 +61,8 @@ std::atomic<long> BatchEveryMs = 200;
 std::atomic<long> PacedPerSecond = TopRate;
 std::atomic<long> PacedRoom = 2;
 std::atomic<long> PacedChatter = 0;
+std::atomic<long> ChatterCommands = 1;
+std::atomic<bool> ChatterCopies = false;
 std::atomic<long> PulseEveryMs = 1000;
 
 std::string Version() {
@@ -556,10 +558,18 @@ private:
                  place.Moves < due && place.Moves - place.Echoed < PacedAhead; ++place.Moves)
                 Say(place, Said(Wire::Call{{0, 1}, "n", {int(place.Moves + 1), place.Number}, true}));
             // Beside them, datagrams that carry no message, only an acknowledgement of one that was never sent.
-            for (const long due = Due(place, now, double(PacedChatter.load())); place.Chatter < due; ++place.Chatter)
-                Send(place, Handshake::Written(place.Greeting, place.Id)
-                                .Acknowledge(0, NeverSent, place.LastSentTime)
-                                .Sealed());
+            // With more commands, acknowledgements of different messages never sent, or copies of the first message
+            // it sent, which the library has taken already and only acknowledges again.
+            for (const long due = Due(place, now, double(PacedChatter.load())); place.Chatter < due; ++place.Chatter) {
+                Handshake::Written chatter(place.Greeting, place.Id);
+                for (long count = 0; count < ChatterCommands && chatter.Size() + ReliableHeaderBytes < LongestDatagram;
+                     ++count)
+                    if (ChatterCopies)
+                        chatter.Reliable(1, smallest);
+                    else
+                        chatter.Acknowledge(0, std::uint16_t(NeverSent + count), place.LastSentTime);
+                Send(place, chatter.Sealed());
+            }
             return;
         case Sending::Pulses: {
             // All at once, on the same beat as every other player of its kind, so that the burst of them all comes to
@@ -750,4 +760,9 @@ void SetPacedRate(int perSecond, int room, int chatter) {
     PacedPerSecond = perSecond;
     PacedRoom = room;
     PacedChatter = chatter;
+}
+
+void SetChatter(int commands, bool copies) {
+    ChatterCommands = commands;
+    ChatterCopies = copies;
 }

@@ -133,5 +133,8 @@ void SetPulseEvery(std::chrono::milliseconds time);
 /// How many calls a second those who send paced calls send, how many share a room, and how many datagrams a second
 /// of no message they send beside them.
 void SetPacedRate(int perSecond, int room, int chatter);
+/// How many commands each such datagram carries: acknowledgements of messages never sent, or copies of the first
+/// message the player sent.
+void SetChatter(int commands, bool copies);
 /// Each player's own draw of all the ways there are.
 HostilePlayers::Draw AnyConduct();

@@ -168,6 +168,8 @@ int main(int argc, char** argv) {
     int pacedRate = 190;
     int pacedRoom = 2;
     int pacedChatter = 0;
+    int chatterCommands = 1;
+    bool chatterCopies = false;
     int pulseMs = 1000;
     int afterSeconds = 30;
     std::string row;
@@ -276,6 +278,12 @@ int main(int argc, char** argv) {
                    "How many datagrams a second the players of --paced and --lagging send beside their calls, each "
                    "with only an acknowledgement of a message never sent")
         ->check(CLI::Range(0, 1000));
+    app.add_option("--chatter-commands", chatterCommands,
+                   "How many commands each datagram of --paced-chatter carries, as many as fit at most")
+        ->check(CLI::Range(1, 1000));
+    app.add_flag("--chatter-copies", chatterCopies,
+                 "The commands of --paced-chatter are copies of the first message the player sent, rather than "
+                 "acknowledgements of messages never sent");
     app.add_option("--pulse-ms", pulseMs, "How often the players of --pulses send")->check(CLI::Range(100, 10000));
     app.add_option("--relay-pid", relayPid, "The relay's process, whose memory is then reported, also after the run");
     app.add_option("--after", afterSeconds, "With --relay-pid, how long to watch the relay's memory after the run")
@@ -288,6 +296,7 @@ int main(int argc, char** argv) {
     SetCleanHold(std::chrono::milliseconds(cleanMs));
     SetBatchEvery(std::chrono::milliseconds(batchMs));
     SetPacedRate(pacedRate, pacedRoom, pacedChatter);
+    SetChatter(chatterCommands, chatterCopies);
     SetPulseEvery(std::chrono::milliseconds(pulseMs));
     const Wire::Address relay{Wire::Loopback, port};
     std::optional<RelayWatch> memory;
