@@ -63,7 +63,18 @@ std::atomic<long> PacedRoom = 2;
 std::atomic<long> PacedChatter = 0;
 std::atomic<long> ChatterCommands = 1;
 std::atomic<bool> ChatterCopies = false;
+std::atomic<bool> ChatterFlagged = false;
 std::atomic<long> PulseEveryMs = 1000;
+
+/// An acknowledgement of a message never sent that asks to be acknowledged itself, as a reliable command does.
+Wire::Bytes FlaggedAcknowledgement(std::uint16_t sequence, std::uint16_t sentTime) {
+    const ENetProtocolAcknowledge command{
+        {int(ENET_PROTOCOL_COMMAND_ACKNOWLEDGE) | int(ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE), 0, htons(sequence)},
+        htons(sequence),
+        htons(sentTime)};
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&command);
+    return Wire::Bytes(bytes, bytes + sizeof command);
+}
 
 std::string Version() {
     return fmt::format("hostile-{}", getpid());
@@ -566,6 +577,8 @@ private:
                      ++count)
                     if (ChatterCopies)
                         chatter.Reliable(1, smallest);
+                    else if (ChatterFlagged)
+                        chatter.Raw(FlaggedAcknowledgement(std::uint16_t(NeverSent + count), place.LastSentTime));
                     else
                         chatter.Acknowledge(0, std::uint16_t(NeverSent + count), place.LastSentTime);
                 Send(place, chatter.Sealed());
@@ -762,7 +775,8 @@ void SetPacedRate(int perSecond, int room, int chatter) {
     PacedChatter = chatter;
 }
 
-void SetChatter(int commands, bool copies) {
+void SetChatter(int commands, bool copies, bool flagged) {
     ChatterCommands = commands;
     ChatterCopies = copies;
+    ChatterFlagged = flagged;
 }

@@ -134,7 +134,7 @@ void SetPulseEvery(std::chrono::milliseconds time);
 /// of no message they send beside them.
 void SetPacedRate(int perSecond, int room, int chatter);
 /// How many commands each such datagram carries: acknowledgements of messages never sent, or copies of the first
-/// message the player sent.
-void SetChatter(int commands, bool copies);
+/// message the player sent, and whether those acknowledgements ask to be acknowledged themselves.
+void SetChatter(int commands, bool copies, bool flagged);
 /// Each player's own draw of all the ways there are.
 HostilePlayers::Draw AnyConduct();

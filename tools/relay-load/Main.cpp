@@ -170,6 +170,7 @@ int main(int argc, char** argv) {
     int pacedChatter = 0;
     int chatterCommands = 1;
     bool chatterCopies = false;
+    bool chatterFlagged = false;
     int pulseMs = 1000;
     int afterSeconds = 30;
     std::string row;
@@ -284,6 +285,8 @@ int main(int argc, char** argv) {
     app.add_flag("--chatter-copies", chatterCopies,
                  "The commands of --paced-chatter are copies of the first message the player sent, rather than "
                  "acknowledgements of messages never sent");
+    app.add_flag("--chatter-flagged", chatterFlagged,
+                 "The acknowledgements of --paced-chatter ask to be acknowledged themselves");
     app.add_option("--pulse-ms", pulseMs, "How often the players of --pulses send")->check(CLI::Range(100, 10000));
     app.add_option("--relay-pid", relayPid, "The relay's process, whose memory is then reported, also after the run");
     app.add_option("--after", afterSeconds, "With --relay-pid, how long to watch the relay's memory after the run")
@@ -296,7 +299,7 @@ int main(int argc, char** argv) {
     SetCleanHold(std::chrono::milliseconds(cleanMs));
     SetBatchEvery(std::chrono::milliseconds(batchMs));
     SetPacedRate(pacedRate, pacedRoom, pacedChatter);
-    SetChatter(chatterCommands, chatterCopies);
+    SetChatter(chatterCommands, chatterCopies, chatterFlagged);
     SetPulseEvery(std::chrono::milliseconds(pulseMs));
     const Wire::Address relay{Wire::Loopback, port};
     std::optional<RelayWatch> memory;
