@@ -48,6 +48,7 @@ void ForEachCommand(ByteView datagram, const std::function<bool(const Command&)>
         if (at + size + payload > datagram.size())
             return;
         const Command command{number,
+                              (datagram[at] & ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE) != 0,
                               datagram[at + offsetof(ENetProtocolCommandHeader, channelID)],
                               Read16(datagram, at + offsetof(ENetProtocolCommandHeader, reliableSequenceNumber)),
                               datagram.subspan(at + size, payload),

@@ -9,6 +9,7 @@ namespace Wire {
 /// One command of a datagram, as the library reads it.
 struct Command {
     std::uint8_t Number = 0; ///< Without its flags.
+    bool Answered = false;   ///< It asks to be acknowledged, as the library does for each that asks.
     std::uint8_t Channel = 0;
     std::uint16_t ReliableSequence = 0; ///< For an unreliable one, the reliable message that it follows.
     ByteView Payload;

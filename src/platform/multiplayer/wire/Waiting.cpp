@@ -81,15 +81,17 @@ Waiting::Sifted Waiting::Sift(ENetHost& host, std::uint16_t index, std::size_t r
     bool dropping = false;
     std::size_t added = 0;
     Sifted sifted;
-    bool paced = false, inTurn = false;
+    bool paced = false, inTurn = false, tookOut = false;
     ForEachCommand(datagram, [&](const Command& command) {
         const bool inChannel = command.Channel < channels;
         const bool message = IsMessage(command) && !(inChannel && IsBehind(command, last[command.Channel]));
-        const std::size_t cost = message ? Pace::Cost(command.Payload.size()) : 0;
+        // What the library answers costs the core as a message does, also a copy of one it has taken, which it only
+        // acknowledges again, and whatever else asks to be acknowledged.
+        const std::size_t cost = message ? Pace::Cost(command.Payload.size()) : command.Answered ? Pace::Cost(0) : 0;
         sifted.Asked += cost;
         // Once one goes, so do all that follow it, which would only wait for it.
-        paced |= message && sifted.Took + cost > budget;
-        bool drop = message && paced;
+        paced |= cost > 0 && sifted.Took + cost > budget;
+        bool drop = cost > 0 && paced;
         if (!drop && inChannel) {
             if (Waits(command, last[command.Channel])) {
                 // Those that follow one that the pace took out go too, until it comes again.
@@ -101,10 +103,11 @@ Waiting::Sifted Waiting::Sift(ENetHost& host, std::uint16_t index, std::size_t r
         }
         sifted.Took += drop ? 0 : cost;
         dropping |= drop;
+        tookOut |= message && paced;
         pieces[pieceCount++] = {command.At, command.Bytes, drop};
         return pieceCount < pieces.size();
     });
-    sifted.Cut = paced || (cut && !inTurn);
+    sifted.Cut = tookOut || (cut && !inTurn);
     Host = &host;
     Taking = &Places[index];
     if (!dropping)

@@ -29,8 +29,8 @@ public:
     explicit Waiting(std::size_t places);
     Waiting(const Waiting&) = delete;
 
-    /// What the messages of a datagram that the library would take cost the core (`Pace::Cost`), and of them, what
-    /// those that were left in it cost.
+    /// What the commands of a datagram that the library would take or answer cost the core (`Pace::Cost`), and of
+    /// them, what those that were left in it cost.
     struct Sifted {
         std::size_t Asked = 0;
         std::size_t Took = 0;
@@ -38,10 +38,10 @@ public:
         bool Cut = false;
     };
     /// Takes out of the datagram that has just arrived at the host for the connection in place `index`, which holds
-    /// (`Transport::Holds`), every message that the library would take beyond those that cost `budget` together, with
-    /// all that follow it, and every message that would wait beyond `room` bytes, or at all if `cut`, as a message that
-    /// was taken out for the budget has not come again, and seals it again. What the library then makes of it is
-    /// counted as that peer's, until `Settle`.
+    /// (`Transport::Holds`), every message that the library would take, and every command it would answer, beyond
+    /// those that cost `budget` together, with all such that follow it, and every message that would wait beyond `room`
+    /// bytes, or at all if `cut`, as a message that was taken out for the budget has not come again, and seals it
+    /// again. What the library then makes of it is counted as that peer's, until `Settle`.
     Sifted Sift(_ENetHost& host, std::uint16_t index, std::size_t room, std::size_t budget = SIZE_MAX,
                 bool cut = false);
     /// Once the library has taken the last datagram sifted: before any other datagram reaches it, and after a service.
