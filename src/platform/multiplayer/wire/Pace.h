@@ -9,7 +9,8 @@
 namespace Wire {
 
 /// A listener's one core, shared fairly among its peers by the messages it takes from them, each costing one for
-/// itself and one for every `BytesOfOne` it carries beyond them (`Cost`).
+/// itself and one for every `BytesOfOne` it carries beyond them (`Cost`), and by whatever else of theirs it answers,
+/// each costing one.
 ///
 /// While it works for more than `Busiest` of the time, sleeping or waiting for datagrams the rest, each peer may have
 /// taken at most its part: the level at which what every peer asked for, each up to that level, comes to what the core
