@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <span>
@@ -53,6 +54,7 @@ struct Options {
     int Keep = 0;            ///< Seconds for which `sinks`' keeper is kept once they have vanished.
     int Beside = 0;          ///< Bulky calls of one of `neighbour`'s partner's /24 who sends them and hangs up.
     bool Partner = false;    ///< Whether `echoed`'s reader has an honest partner who calls.
+    int Loss = 0;            ///< Of what `brimming`'s reader sends, in percent, lost on its line.
 };
 
 /// One player behind a socket of its own, which counts the honest partner's calls as they come.
@@ -956,6 +958,40 @@ int Trickle(const Options& options, Wire::Address relay) {
     return 0;
 }
 
+/// A reader who reads throughout over a line `delay-ms` long each way, with `patience`, in a room of two with a hostile
+/// player who keeps `filling` bulky calls on their way to it, never more: what the relay holds for the reader stays
+/// within its share, so the hostile player is never beyond anything, and the reader frees it as fast as the line and
+/// the relay let it. With `loss`, that share of what the reader sends is lost on its way, evenly spread.
+int Brimming(const Options& options, Wire::Address relay) {
+    std::atomic<int> sent{0};
+    UdpForwarder line(relay.Port, [&](std::span<const std::uint8_t>) {
+        const int count = sent++;
+        return (count + 1) * options.Loss / 100 != count * options.Loss / 100;
+    });
+    line.Delay(std::chrono::milliseconds(options.DelayMs));
+    Table table(relay);
+    Player& reader =
+        table.Seat("Reader", Wire::Loopback + 1, 2, options.Patience, Wire::Address{Wire::Loopback, line.Port()});
+    Player& hostile = table.Seat("Hostile", Wire::Loopback + 0x10005, 2);
+    table.Until([&] { return reader.Messages > 1; }, 2s);
+    const long before = reader.Messages;
+    const auto start = Clock::now();
+    const Wire::Bytes bulky = BulkyCall();
+    long calls = 0;
+    table.Until(
+        [&] {
+            for (; !hostile.Gone && calls - (reader.Messages - before) < options.Filling; ++calls)
+                hostile.SayAll(bulky, 1);
+            return reader.Gone;
+        },
+        std::chrono::seconds(options.Seconds));
+    const double seconds = std::chrono::duration<double>((reader.Gone ? reader.GoneAt : Clock::now()) - start).count();
+    fmt::print("reader: {}; took {} of {} bulky calls in {:.2f} s, {:.1f} KB/s\n", reader.Outcome(start),
+               reader.Messages - before, calls, seconds, double(reader.Received) / 1000 / seconds);
+    PrintOutcomes({&hostile}, start);
+    return 0;
+}
+
 /// A room of eight: an honest reader who pauses, its honest partner who calls every 100 ms, and `crowd` hostile players
 /// of one /24 who each call as the partner does, every `trickle-ms`. Just as the pause begins, and before the partner's
 /// next call, `passers` players of /24s of their own each join the room and leave it at once, the first of them with
@@ -1119,10 +1155,12 @@ int main(int argc, char** argv) {
            "line "
            "--delay-ms long, and the first fills it before the others send their small calls; echoed: one fills a "
            "pausing reader and hangs up, "
-           "another fills it more, and the reader calls its room, echoed to itself, as soon as it reads again")
+           "another fills it more, and the reader calls its room, echoed to itself, as soon as it reads again; "
+           "brimming: a reader who reads throughout over a line --delay-ms long, beside one who keeps --filling bulky "
+           "calls on their way to it, within its share")
         ->check(CLI::IsMember({"room", "gone", "pair", "silent", "comers", "outweigh", "partner-leaves", "all-at-once",
                                "taking-turns", "resting", "passers-by", "sinks", "neighbour", "trickle", "firsts",
-                               "returning", "in-turn", "echoed"}));
+                               "returning", "in-turn", "echoed", "brimming"}));
     app.add_option("--keep", options.Keep,
                    "Seconds for which a keeper beside sinks, who is sent one call and then reads no more, is kept once "
                    "they have vanished");
@@ -1171,6 +1209,8 @@ int main(int argc, char** argv) {
     app.add_option("--beside", options.Beside,
                    "Bulky calls of one of neighbour's partner's /24 who sends them as the pause begins and hangs up");
     app.add_flag("--partner", options.Partner, "The reader of echoed has an honest partner who calls every 100 ms");
+    app.add_option("--loss", options.Loss, "Of what brimming's reader sends, in percent, lost on its line")
+        ->check(CLI::Range(0, 50));
     app.add_flag("--fill-beside", options.FillBeside, "The neighbour's fill is of the /24 of the first of its crowd");
     if (const std::optional<int> exit = ParseCommandLine(app, argc, argv))
         return *exit;
@@ -1189,6 +1229,7 @@ int main(int argc, char** argv) {
                                                 {"partner-leaves", PartnerLeaves},
                                                 {"neighbour", Neighbour},
                                                 {"trickle", Trickle},
+                                                {"brimming", Brimming},
                                                 {"firsts", Firsts},
                                                 {"returning", Returning},
                                                 {"in-turn", InTurn},
