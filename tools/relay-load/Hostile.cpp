@@ -350,6 +350,8 @@ private:
     /// Those who share a room ask for the same key; fanout rooms, and paced rooms of more than two, have keys of their
     /// own.
     static int RoomKey(const Place& place) {
+        if (place.Does.Alone)
+            return 3'000'000 + place.Number;
         if (place.Does.Sends == Sending::Fanout)
             return 1'000'000 + place.Number / FanoutRoom;
         if (RoomSize(place) > 2)

@@ -59,6 +59,7 @@ struct Conduct {
     Reading Reads = Reading::Properly;
     Sending Sends = Sending::Calls;
     Shaking Shakes = Shaking::Finishes;
+    bool Alone = false; ///< In a room of its own, which nobody else joins.
 
     bool BreaksNoRule() const {
         return Reads == Reading::Properly && (Sends == Sending::Nothing || Sends == Sending::Calls) &&

@@ -191,6 +191,10 @@ int main(int argc, char** argv) {
          "Players who fill what the relay holds for them with calls echoed to themselves and then acknowledge "
          "the oldest message they were sent once every 900 ms, each beside a partner who reads and calls "
          "every 100 ms"},
+        {"sipping",
+         "Players alone in rooms of their own who ask for all the patience there is, fill what the relay holds for "
+         "them with calls echoed to themselves, and acknowledge the oldest message they were sent four times a "
+         "second"},
         {"fanout", "Players in rooms of eight who read and each send calls of about 800 bytes that come back to all, "
                    "at the top rate"},
         {"hunt", "Handshakes held, one to an address, from up to 240 addresses of each /24, beside one caller of the "
@@ -334,6 +338,7 @@ int main(int argc, char** argv) {
             {"thrown", {Properly, Sending::BeyondWindow}},
             {"stingy", {Stingy, Sending::ToItself}, true},
             {"flicker", {Flickering, Sending::ToItself}, true},
+            {"sipping", {Slowly, Sending::ToItself, Shaking::Finishes, true}},
             {"fanout", {Properly, Sending::Fanout}},
             {"ports", {Never, Sending::Nothing, Shaking::NewPorts}},
             {"quiet", {Never, Sending::Nothing}},
