@@ -54,6 +54,7 @@ struct Options {
     int Keep = 0;            ///< Seconds for which `sinks`' keeper is kept once they have vanished.
     int Beside = 0;          ///< Bulky calls of one of `neighbour`'s partner's /24 who sends them and hangs up.
     bool Partner = false;    ///< Whether `echoed`'s reader has an honest partner who calls.
+    bool CutTo = false;      ///< Whether `cut` cuts first what the cut one sends, rather than what it is sent.
     int Loss = 0;            ///< Of what `brimming`'s reader sends, in percent, lost on its line.
 };
 
@@ -958,10 +959,45 @@ int Trickle(const Options& options, Wire::Address relay) {
     return 0;
 }
 
+/// A match of two who call each other every 100 ms, one of them over a line that is cut one way for `pause-ms` in the
+/// midst of it: from it with `cut-to`, else towards it; both ways with `hang-up`. Then, after two seconds, the other
+/// way.
+int Cut(const Options& options, Wire::Address relay) {
+    UdpForwarder line(relay.Port);
+    line.Delay(std::chrono::milliseconds(options.DelayMs));
+    Table table(relay);
+    Player& cut =
+        table.Seat("Cut", Wire::Loopback + 1, 2, options.Patience, Wire::Address{Wire::Loopback, line.Port()});
+    Player& partner = table.Seat("Partner", Wire::Loopback + 0x10005, 2);
+    const auto start = Clock::now();
+    int cutSerial = 0, partnerSerial = 0;
+    const std::function<bool()> partnerCalls = CallsOf(&partner, start, partnerSerial);
+    const std::function<bool()> cutCalls = CallsOf(&cut, start, cutSerial);
+    const auto calls = [&] { return partnerCalls() || cutCalls(); };
+    using Way = UdpForwarder::Way;
+    const Way first = options.HangUp ? Way::Both : options.CutTo ? Way::ToTarget : Way::FromTarget;
+    const Way second = first == Way::ToTarget ? Way::FromTarget : Way::ToTarget;
+    const auto length = std::chrono::milliseconds(options.PauseMs);
+    table.Until(calls, 2s);
+    const auto cutAt = Clock::now();
+    line.CutFor(first, length);
+    table.Until(calls, length + 2s);
+    line.CutFor(second, length);
+    table.Until(calls, length + 2s);
+    // The last calls come.
+    table.For(1s);
+    fmt::print("cut: {}; {} of {} calls of its partner, {} out of order\n", cut.Outcome(cutAt), cut.Calls,
+               partnerSerial, cut.OutOfOrder);
+    fmt::print("partner: {}; {} of {} calls of the cut one, {} out of order\n", partner.Outcome(cutAt), partner.Calls,
+               cutSerial, partner.OutOfOrder);
+    return 0;
+}
+
 /// A reader who reads throughout over a line `delay-ms` long each way, with `patience`, in a room of two with a hostile
 /// player who keeps `filling` bulky calls on their way to it, never more: what the relay holds for the reader stays
 /// within its share, so the hostile player is never beyond anything, and the reader frees it as fast as the line and
-/// the relay let it. With `loss`, that share of what the reader sends is lost on its way, evenly spread.
+/// the relay let it. With `loss`, that share of what the reader sends is lost on its way, evenly spread; the reader
+/// first pauses for `pause-ms` (0 by default), and the hostile player sends `second` more at `push-ms`.
 int Brimming(const Options& options, Wire::Address relay) {
     std::atomic<int> sent{0};
     UdpForwarder line(relay.Port, [&](std::span<const std::uint8_t>) {
@@ -978,13 +1014,19 @@ int Brimming(const Options& options, Wire::Address relay) {
     const auto start = Clock::now();
     const Wire::Bytes bulky = BulkyCall();
     long calls = 0;
-    table.Until(
-        [&] {
-            for (; !hostile.Gone && calls - (reader.Messages - before) < options.Filling; ++calls)
-                hostile.SayAll(bulky, 1);
-            return reader.Gone;
-        },
-        std::chrono::seconds(options.Seconds));
+    bool pushed = false;
+    const auto keepFull = [&] {
+        for (; !hostile.Gone && calls - (reader.Messages - before) < options.Filling; ++calls)
+            hostile.SayAll(bulky, 1);
+        if (options.Second > 0 && !pushed && Clock::now() >= start + std::chrono::milliseconds(options.PushMs)) {
+            pushed = true;
+            hostile.SayAll(bulky, options.Second);
+            calls += options.Second;
+        }
+        return reader.Gone;
+    };
+    table.Until(keepFull, std::chrono::milliseconds(options.PauseMs), &reader);
+    table.Until(keepFull, start + std::chrono::seconds(options.Seconds) - Clock::now());
     const double seconds = std::chrono::duration<double>((reader.Gone ? reader.GoneAt : Clock::now()) - start).count();
     fmt::print("reader: {}; took {} of {} bulky calls in {:.2f} s, {:.1f} KB/s\n", reader.Outcome(start),
                reader.Messages - before, calls, seconds, double(reader.Received) / 1000 / seconds);
@@ -1157,10 +1199,12 @@ int main(int argc, char** argv) {
            "pausing reader and hangs up, "
            "another fills it more, and the reader calls its room, echoed to itself, as soon as it reads again; "
            "brimming: a reader who reads throughout over a line --delay-ms long, beside one who keeps --filling bulky "
-           "calls on their way to it, within its share")
-        ->check(CLI::IsMember({"room", "gone", "pair", "silent", "comers", "outweigh", "partner-leaves", "all-at-once",
-                               "taking-turns", "resting", "passers-by", "sinks", "neighbour", "trickle", "firsts",
-                               "returning", "in-turn", "echoed", "brimming"}));
+           "calls on their way to it, within its share; cut: a match of two in which one's line is cut one way for "
+           "--pause-ms, and then the other way")
+        ->check(CLI::IsMember({"room",       "gone",           "pair",        "silent",       "comers",
+                               "outweigh",   "partner-leaves", "all-at-once", "taking-turns", "resting",
+                               "passers-by", "sinks",          "neighbour",   "trickle",      "firsts",
+                               "returning",  "in-turn",        "echoed",      "brimming",     "cut"}));
     app.add_option("--keep", options.Keep,
                    "Seconds for which a keeper beside sinks, who is sent one call and then reads no more, is kept once "
                    "they have vanished");
@@ -1209,6 +1253,7 @@ int main(int argc, char** argv) {
     app.add_option("--beside", options.Beside,
                    "Bulky calls of one of neighbour's partner's /24 who sends them as the pause begins and hangs up");
     app.add_flag("--partner", options.Partner, "The reader of echoed has an honest partner who calls every 100 ms");
+    app.add_flag("--cut-to", options.CutTo, "Cut first cuts what the cut one sends, not what it is sent");
     app.add_option("--loss", options.Loss, "Of what brimming's reader sends, in percent, lost on its line")
         ->check(CLI::Range(0, 50));
     app.add_flag("--fill-beside", options.FillBeside, "The neighbour's fill is of the /24 of the first of its crowd");
@@ -1230,6 +1275,7 @@ int main(int argc, char** argv) {
                                                 {"neighbour", Neighbour},
                                                 {"trickle", Trickle},
                                                 {"brimming", Brimming},
+                                                {"cut", Cut},
                                                 {"firsts", Firsts},
                                                 {"returning", Returning},
                                                 {"in-turn", InTurn},
