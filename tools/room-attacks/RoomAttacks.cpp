@@ -56,6 +56,7 @@ struct Options {
     bool Partner = false;    ///< Whether `echoed`'s reader has an honest partner who calls.
     bool CutTo = false;      ///< Whether `cut` cuts first what the cut one sends, rather than what it is sent.
     int Loss = 0;            ///< Of what `brimming`'s reader sends, in percent, lost on its line.
+    bool LossToIt = false;   ///< Whether as much of what it is sent is lost too.
 };
 
 /// One player behind a socket of its own, which counts the honest partner's calls as they come.
@@ -996,14 +997,23 @@ int Cut(const Options& options, Wire::Address relay) {
 /// A reader who reads throughout over a line `delay-ms` long each way, with `patience`, in a room of two with a hostile
 /// player who keeps `filling` bulky calls on their way to it, never more: what the relay holds for the reader stays
 /// within its share, so the hostile player is never beyond anything, and the reader frees it as fast as the line and
-/// the relay let it. With `loss`, that share of what the reader sends is lost on its way, evenly spread; the reader
+/// the relay let it. With `loss`, that share of what the reader sends is lost on its way, evenly spread, and with
+/// `loss-to-it` as much of what it is sent; the reader
 /// first pauses for `pause-ms` (0 by default), and the hostile player sends `second` more at `push-ms`.
 int Brimming(const Options& options, Wire::Address relay) {
-    std::atomic<int> sent{0};
-    UdpForwarder line(relay.Port, [&](std::span<const std::uint8_t>) {
-        const int count = sent++;
+    // Evenly spread: the nth datagram each way is lost where n times the share passes a whole number.
+    const auto lost = [&options](std::atomic<int>& passed) {
+        const int count = passed++;
         return (count + 1) * options.Loss / 100 != count * options.Loss / 100;
-    });
+    };
+    std::atomic<int> sent{0}, received{0};
+    UdpForwarder line(
+        relay.Port, [&](std::span<const std::uint8_t>) { return lost(sent); }, true,
+        [&](std::vector<std::uint8_t>& datagram, bool fromCaller) {
+            // One that fails its checksum is lost to the reader.
+            if (!fromCaller && options.LossToIt && !datagram.empty() && lost(received))
+                datagram.back() ^= 0xFF;
+        });
     line.Delay(std::chrono::milliseconds(options.DelayMs));
     Table table(relay);
     Player& reader =
@@ -1253,6 +1263,7 @@ int main(int argc, char** argv) {
     app.add_option("--beside", options.Beside,
                    "Bulky calls of one of neighbour's partner's /24 who sends them as the pause begins and hangs up");
     app.add_flag("--partner", options.Partner, "The reader of echoed has an honest partner who calls every 100 ms");
+    app.add_flag("--loss-to-it", options.LossToIt, "As much of what brimming's reader is sent is lost too");
     app.add_flag("--cut-to", options.CutTo, "Cut first cuts what the cut one sends, not what it is sent");
     app.add_option("--loss", options.Loss, "Of what brimming's reader sends, in percent, lost on its line")
         ->check(CLI::Range(0, 50));
