@@ -335,6 +335,31 @@ TEST(StalledReader, OneWhoKeepsReadingIsNeverLetGoForABurstFromOneWhoHasAlwaysHe
     EXPECT_TRUE(reader.InOrder);
 }
 
+// The relay gives the library only a little of what it holds for a peer at a time, so a reader on a long line frees
+// at most that much a round trip, however fast it reads: one who keeps it full just within its share must not make it
+// seem not to read. With a patience of a few round trips, the reader could never free all it holds within it. What it
+// is sent within the round trip is held besides, until its acknowledgement comes.
+TEST(StalledReader, OneWhoReadsAllItIsSentOverALongLineKeepsItsPlaceThoughASenderKeepsItFullWithinItsShare) {
+    RelayProcess relay;
+    UdpForwarder line(relay.Port());
+    line.Delay(250ms);
+    Player sender(relay.Port(), 1), reader(line.Port(), 1, 2);
+    PairUp({&sender, &reader});
+    const int full = int(Transport::ShareBytes * 3 / 4 / CostOf(BulkyCall()));
+    int serial = 0;
+    for (const Clock::time_point end = Clock::now() + 8s; !reader.Dropped && Clock::now() < end;) {
+        for (; serial < reader.Calls + full; sender.Send(BulkyCall(++serial))) {
+        }
+        sender.Poll();
+        reader.Poll();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_FALSE(reader.Dropped) << "cause " << int(reader.Cause) << ", after " << reader.Calls << " calls";
+    EXPECT_FALSE(sender.Dropped) << "cause " << int(sender.Cause);
+    EXPECT_GT(reader.Calls, full);
+    EXPECT_TRUE(reader.InOrder);
+}
+
 /// Calls every 100 ms, as a game makes them, while the partner reads; with a pause of its own reading if asked.
 void CallAndRead(Player& caller, Player& partner, Clock::duration lasting, std::function<bool()> done = {},
                  std::optional<Clock::duration> pauseAt = {}) {

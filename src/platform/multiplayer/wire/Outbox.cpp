@@ -110,6 +110,12 @@ std::optional<Outbox::Clock::time_point> Outbox::HeldSince(PeerId peer) const {
     return oldest ? std::optional(oldest->At) : std::nullopt;
 }
 
+std::optional<Outbox::Clock::time_point> Outbox::HandedSince(PeerId peer) const {
+    // What the library has is the oldest part of the list, before what waits.
+    const Line& line = Lines[peer];
+    return line.Oldest && line.Oldest != line.Waits ? std::optional(line.Oldest->Handed) : std::nullopt;
+}
+
 Outbox::Message& Outbox::Hold(Line& line, Part& part, ENetPacket& packet, Clock::time_point now) {
     // Each record lives and dies with its message, so nothing that a crowd held outlives it.
     auto* message = new Message{.Of = &part, .Packet = &packet, .At = now, .Older = line.Newest};
@@ -147,6 +153,7 @@ void Outbox::Hand(PeerId peer, ENetPacket& packet) {
     ENetPeer& native = Host.peers[peer];
     if (enet_peer_send(&native, Channel, &packet) != 0)
         return enet_packet_destroy(&packet);
+    static_cast<Message*>(packet.userData)->Handed = Clock::now();
     if (FirstRetryMs == 0 || !IsReliable(packet))
         return;
     // The library times a command's first retry as it sends it, unless it has a time already; it queues the pieces of

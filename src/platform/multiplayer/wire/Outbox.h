@@ -58,6 +58,9 @@ public:
     /// When the oldest message still held for the peer was sent it, if any is: a peer that frees some of what it holds
     /// but not all still sits on the rest.
     std::optional<Clock::time_point> HeldSince(PeerId peer) const;
+    /// When the library was given the oldest message that it has for the peer, if it has any: a peer that acknowledges
+    /// all it is given frees the library's share a round trip, however much waits behind.
+    std::optional<Clock::time_point> HandedSince(PeerId peer) const;
     /// What the reliable messages freed for the peer cost, as `Held` counts it. The library frees them once they are
     /// acknowledged: the one sign that a peer reads. It also moves when a connection ends and its messages go with it.
     std::uint64_t Freed(PeerId peer) const { return Lines[peer].Freed; }
@@ -80,6 +83,7 @@ private:
         Part* Of = nullptr;
         _ENetPacket* Packet = nullptr;
         Clock::time_point At;
+        Clock::time_point Handed; ///< When the library was given it.
         Message* Older = nullptr;
         Message* Newer = nullptr;
     };

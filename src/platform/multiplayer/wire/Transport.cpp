@@ -578,7 +578,10 @@ void Transport::DropSilent(PeerListener& listener) {
             watch.Freed = Outgoing.Freed(id);
             watch.Unread = {};
         } else if (Outgoing.HoldsReliable(id)) {
-            watch.Unread += elapsed;
+            // While it acknowledges what the library is given as it is given, its time without reading stands still;
+            // else it is at least how long the oldest of that has gone unacknowledged.
+            if (!KeepsUp(id))
+                watch.Unread = std::max(watch.Unread + elapsed, Unacknowledged(id).value_or(Clock::duration()));
         } else {
             watch.Freed = Outgoing.Freed(id);
             watch.Unread = {};
@@ -993,8 +996,18 @@ bool Transport::FreesEnough(PeerId peer) const {
            double(Outgoing.Held(peer)) * std::chrono::duration<double>(took).count();
 }
 
+std::optional<Transport::Clock::duration> Transport::Unacknowledged(PeerId peer) const {
+    const std::optional<Clock::time_point> handed = Outgoing.HandedSince(peer);
+    return handed ? std::optional(Clock::now() - *handed) : std::nullopt;
+}
+
+bool Transport::KeepsUp(PeerId peer) const {
+    const std::optional<Clock::duration> waited = Unacknowledged(peer);
+    return waited && *waited < StallAfter;
+}
+
 bool Transport::Stalled(PeerId peer) const {
-    return Watches[peer].Unread >= StallAfter && !FreesEnough(peer);
+    return Watches[peer].Unread >= StallAfter && !FreesEnough(peer) && !KeepsUp(peer);
 }
 
 PeerId Transport::Answerable(PeerId peer, std::size_t cost, PeerId cause) const {

@@ -27,28 +27,29 @@ std::string HostText(Address address);
 /// A listener keeps one account for each peer: all that it holds on the peer's behalf, that is what is queued for it,
 /// in flight to it, and what it sent that waits for an earlier message, whatever the peer's state. No account holds
 /// more than its share, and all together no more than `TotalBytes`. A peer reads only when its acknowledgements free
-/// what is held for it fast enough to free all of it within its patience (`FreesEnough`). What is held for a peer is
-/// counted by its cause: the sender of a message, or the peer itself for its own echoes, the answers to what it asked
-/// and what it sent that waits. When a peer cannot take more, it answers for it if most of it is its own; else, while
-/// it pauses (`Pausing`), its senders count as the `FirstNetworks` /24s that first sent it anything (`Met`) and one
-/// crowd of all later ones, with what those who have gone left. Each may always hold one message of the longest for it,
-/// and send at its fair part of the rest of the share for each `HoldingPause` (all of it while those here hold no more
-/// than the share; beyond twice the share, a /24 of which anyone has gone has its part reckoned with what they left),
-/// timed from when it began to hold anything for the peer or from the oldest message held for the peer
-/// if that is later; while the /24s that are here hold no more than the share together, with what those of them who
-/// have gone left, all they send is taken within twice the share. The one most beyond that (within twice the share, by
-/// what those of it here hold) answers, by the one of it here who holds most beyond its own allowance, or else who sent
-/// fastest for it: refused if it caused the message (`HasRoom`), let go if it is another (`Send`). What those who have
-/// gone left waits, within twice the share, unless a /24 that is here and beyond its allowance holds more; beyond
-/// twice, the /24 most beyond is refused, and anyone else's message costs it one of its own; else the peer answers,
-/// since it holds more than its share and nobody sent it faster than its part (`Answering`). What a peer causes as it
-/// goes is the gone's. So a burst costs the burster, not one who paused, however long it has had something in flight; a
-/// crowd of connections counts as the /24s it comes from, and a crowd of /24s as one, whether they stay or go; a few
-/// /24s who each send just within what one alone might are beyond their parts together; an honest sender keeps its part
-/// however many hold a little; and neither they nor a peer who never reads, or reads a little now and then, can make an
-/// honest sender answer for them. One that does not read goes once that has lasted its patience, and sooner only while
-/// it holds more than its share once it no longer pauses, or, having not read for `StallAfter`, more than the share
-/// that falls to it while all together hold more than `TotalBytes`, one who pauses and holds mostly what others sent it
+/// what is held for it fast enough to free all of it within its patience (`FreesEnough`), and its time without reading
+/// does not run on while they free what the library is given for it as fast as it is given (`KeepsUp`). What is held
+/// for a peer is counted by its cause: the sender of a message, or the peer itself for its own echoes, the answers to
+/// what it asked and what it sent that waits. When a peer cannot take more, it answers for it if most of it is its own;
+/// else, while it pauses (`Pausing`), its senders count as the `FirstNetworks` /24s that first sent it anything (`Met`)
+/// and one crowd of all later ones, with what those who have gone left. Each may always hold one message of the longest
+/// for it, and send at its fair part of the rest of the share for each `HoldingPause` (all of it while those here hold
+/// no more than the share; beyond twice the share, a /24 of which anyone has gone has its part reckoned with what they
+/// left), timed from when it began to hold anything for the peer or from the oldest message held for the peer if that
+/// is later; while the /24s that are here hold no more than the share together, with what those of them who have gone
+/// left, all they send is taken within twice the share. The one most beyond that (within twice the share, by what those
+/// of it here hold) answers, by the one of it here who holds most beyond its own allowance, or else who sent fastest
+/// for it: refused if it caused the message (`HasRoom`), let go if it is another (`Send`). What those who have gone
+/// left waits, within twice the share, unless a /24 that is here and beyond its allowance holds more; beyond twice, the
+/// /24 most beyond is refused, and anyone else's message costs it one of its own; else the peer answers, since it holds
+/// more than its share and nobody sent it faster than its part (`Answering`). What a peer causes as it goes is the
+/// gone's. So a burst costs the burster, not one who paused, however long it has had something in flight; a crowd of
+/// connections counts as the /24s it comes from, and a crowd of /24s as one, whether they stay or go; a few /24s who
+/// each send just within what one alone might are beyond their parts together; an honest sender keeps its part however
+/// many hold a little; and neither they nor a peer who never reads, or reads a little now and then, can make an honest
+/// sender answer for them. One that does not read goes once that has lasted its patience, and sooner only while it
+/// holds more than its share once it no longer pauses, or, having not read for `StallAfter`, more than the share that
+/// falls to it while all together hold more than `TotalBytes`, one who pauses and holds mostly what others sent it
 /// last. A listener's core takes of each peer's messages at most its fair part while it is busy (`Pace`).
 class Transport final : public Peers {
 public:
@@ -157,6 +158,12 @@ private:
     /// all that is held for it within its patience: a few bytes a second, freed by one real acknowledgement among many,
     /// are not reading, while an honest reader on a slow link frees at the link's rate.
     bool FreesEnough(PeerId peer) const;
+    /// Whether it acknowledges what the library is given for it within `StallAfter`, as a reader on a long line does
+    /// who reads all it can be sent, the library's share a round trip: however much waits behind, it keeps up, and its
+    /// time without reading does not run on while it does.
+    bool KeepsUp(PeerId peer) const;
+    /// How long the oldest message that the library has for the peer has gone unacknowledged, if it has any.
+    std::optional<Clock::duration> Unacknowledged(PeerId peer) const;
     bool Stalled(PeerId peer) const;
     /// How long the oldest message held for the peer has waited. Freeing some of what it holds, however fast, does not
     /// end its sitting on the rest.
