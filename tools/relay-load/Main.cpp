@@ -171,6 +171,7 @@ int main(int argc, char** argv) {
     int chatterCommands = 1;
     bool chatterCopies = false;
     bool chatterFlagged = false;
+    int newcomersApart = 0;
     int pulseMs = 1000;
     int afterSeconds = 30;
     std::string row;
@@ -291,6 +292,9 @@ int main(int argc, char** argv) {
                  "acknowledgements of messages never sent");
     app.add_flag("--chatter-flagged", chatterFlagged,
                  "The acknowledgements of --paced-chatter ask to be acknowledged themselves");
+    app.add_option("--newcomers-apart", newcomersApart,
+                   "Newcomers also call from this many addresses, each of a /24 of nobody else's")
+        ->check(CLI::Range(0, 250));
     app.add_option("--pulse-ms", pulseMs, "How often the players of --pulses send")->check(CLI::Range(100, 10000));
     app.add_option("--relay-pid", relayPid, "The relay's process, whose memory is then reported, also after the run");
     app.add_option("--after", afterSeconds, "With --relay-pid, how long to watch the relay's memory after the run")
@@ -422,6 +426,9 @@ int main(int argc, char** argv) {
         holders->AwaitHold();
     if (crowd)
         crowd->AwaitCrowd();
+    // Callers of their own, each from a /24 that nobody else calls from.
+    for (int apart = 0; apart < newcomersApart; ++apart)
+        neighbours.push_back(Wire::Loopback + 0xFA0000u + std::uint32_t(apart) * 0x100 + 1);
     std::optional<Callers> newcomers(std::in_place, relay, neighbours);
     LoadRun run;
     Tally& totals = run.Totals;
