@@ -508,6 +508,8 @@ private:
             }
             Handshake::Written acknowledgements(place.Greeting, place.Id);
             for (const Handshake::Heard& heard : place.Owed) {
+                // One who reads in batches and fills itself puts back as many messages as it reads.
+                place.Read += place.Does.Reads == Reading::Batched && heard.Channel == 0;
                 acknowledgements.Acknowledge(heard.Channel, heard.Sequence, heard.SentTime);
                 if (acknowledgements.Size() >= LongestDatagram)
                     Send(place, std::exchange(acknowledgements, Handshake::Written(place.Greeting, place.Id)).Sealed());
@@ -558,7 +560,8 @@ private:
         case Sending::ToItself:
             // All at once, and then no more: what it holds stays just within the bound for one. One who reads
             // stingily, or now and then, puts back as much as it reads.
-            for (const bool refills = place.Does.Reads == Reading::Stingy || place.Does.Reads == Reading::Flickering;
+            for (const bool refills = place.Does.Reads == Reading::Stingy || place.Does.Reads == Reading::Flickering ||
+                                      place.Does.Reads == Reading::Batched;
                  place.Moves < FillingCalls + (refills ? place.Read : 0); ++place.Moves)
                 Say(place, EchoedCall());
             return;

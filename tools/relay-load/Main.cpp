@@ -196,6 +196,8 @@ int main(int argc, char** argv) {
          "Players alone in rooms of their own who ask for all the patience there is, fill what the relay holds for "
          "them with calls echoed to themselves, and acknowledge the oldest message they were sent four times a "
          "second"},
+        {"keeping", "Players alone in rooms of their own who fill what the relay holds for them with calls echoed to "
+                    "themselves, acknowledge all they were sent every --batch-ms, and put back as many as they read"},
         {"fanout", "Players in rooms of eight who read and each send calls of about 800 bytes that come back to all, "
                    "at the top rate"},
         {"hunt", "Handshakes held, one to an address, from up to 240 addresses of each /24, beside one caller of the "
@@ -343,6 +345,7 @@ int main(int argc, char** argv) {
             {"stingy", {Stingy, Sending::ToItself}, true},
             {"flicker", {Flickering, Sending::ToItself}, true},
             {"sipping", {Slowly, Sending::ToItself, Shaking::Finishes, true}},
+            {"keeping", {Batched, Sending::ToItself, Shaking::Finishes, true}},
             {"fanout", {Properly, Sending::Fanout}},
             {"ports", {Never, Sending::Nothing, Shaking::NewPorts}},
             {"quiet", {Never, Sending::Nothing}},
