@@ -178,3 +178,21 @@ TEST(Strangers, AHandshakeThatHangsUpBeforeItRunsOutCountsAgainstItsAddressAsOne
 }
 
 } // namespace
+
+TEST(Strangers, AFloodOfUnfinishedHandshakesFromAFewAddressesDoesNotOutrunTheirRecord) {
+    const Strangers::Clock::time_point now = Strangers::Clock::now();
+    Strangers strangers({1, 4, 16}, Local, 3s, 1s);
+    // 64 addresses of another network leave 200 handshakes unfinished each, one address after another: 12,800 in all,
+    // more than a record of each one alone would keep.
+    constexpr std::uint32_t flood = 0x7f660100;
+    for (std::uint32_t host = flood; host < flood + 64; ++host)
+        for (int handshake = 0; handshake < 200; ++handshake)
+            strangers.Strike(host, now - 1s);
+    strangers.Count({{Far, 1}, 1, now - 2s});
+    std::optional<Strangers::Stranger> displaced;
+    for (const std::uint32_t host : {flood, flood + 63})
+        EXPECT_FALSE(strangers.Admit({{host, 1}, 2, now}, displaced))
+            << "a flooder took a newcomer's place once its record was forgotten";
+    // A caller that has asked nothing still takes it.
+    EXPECT_TRUE(strangers.Admit({{Elsewhere + 0x10000, 1}, 3, now}, displaced));
+}

@@ -48,7 +48,13 @@ void Strangers::Clear() {
 }
 
 void Strangers::Strike(std::uint32_t host, Clock::time_point when) {
-    Struck.emplace_back(when, host);
+    const auto [latest, first] = Latest.try_emplace(host, ForgottenSlices + Record.size());
+    if (!first && Record[latest->second - ForgottenSlices].Since > when - RecordSlice) {
+        ++Record[latest->second - ForgottenSlices].Count;
+    } else {
+        latest->second = ForgottenSlices + Record.size();
+        Record.push_back({when, host, 1});
+    }
     ++Strikes[host];
     WorstNetwork = std::max(WorstNetwork, ++Strikes[NetworkKey(host)]);
     Rerank(PartOf(host));
@@ -56,11 +62,14 @@ void Strangers::Strike(std::uint32_t host, Clock::time_point when) {
 }
 
 void Strangers::Forget(Clock::time_point now) {
-    while (!Struck.empty() && (Struck.size() > MostRecorded || Struck.front().first <= now - RecordSpan)) {
-        const std::uint32_t host = Struck.front().second;
-        Struck.pop_front();
+    while (!Record.empty() && (Record.size() > MostRecorded || Record.front().Since <= now - RecordSpan)) {
+        const auto [since, host, count] = Record.front();
+        Record.pop_front();
+        if (const auto latest = Latest.find(host); latest != Latest.end() && latest->second == ForgottenSlices)
+            Latest.erase(latest);
+        ++ForgottenSlices;
         for (const std::uint64_t key : {std::uint64_t(host), NetworkKey(host)})
-            if (const auto found = Strikes.find(key); found != Strikes.end() && --found->second == 0)
+            if (const auto found = Strikes.find(key); found != Strikes.end() && (found->second -= count) <= 0)
                 Strikes.erase(found);
         Rerank(PartOf(host));
         Forgotten = true;

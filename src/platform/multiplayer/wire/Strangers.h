@@ -33,10 +33,15 @@ class Strangers {
 public:
     using Clock = std::chrono::steady_clock;
 
-    /// How long a handshake that ended unfinished counts against its address and network.
+    /// How long a handshake that ended unfinished counts against its address and network. Those of one address that
+    /// end within `RecordSlice` of the first of them are recorded together, and forgotten together a span after that
+    /// first one: so the record grows with the addresses that leave handshakes unfinished, not with how many they
+    /// leave, and a flood from a few addresses cannot outrun it.
     static constexpr std::chrono::seconds RecordSpan{30};
-    /// Far more than end unfinished in a span in any honest count; beyond it, the oldest are forgotten first.
-    static constexpr std::size_t MostRecorded = 8192;
+    static constexpr std::chrono::seconds RecordSlice{5};
+    /// Far more addresses than leave handshakes unfinished in a slice in any honest count, for every slice of a span;
+    /// beyond it, the oldest are forgotten first.
+    static constexpr std::size_t MostRecorded = 65536;
 
     struct Stranger {
         Address From;
@@ -194,9 +199,18 @@ private:
     /// The same, in the order they were set, which is the order they end in; one that was set again since is passed
     /// over.
     std::deque<std::pair<Clock::time_point, std::uint64_t>> Ending;
-    /// The handshakes that ended unfinished, in the order they ended, by address; and how many of them each address
-    /// and each network has.
-    std::deque<std::pair<Clock::time_point, std::uint32_t>> Struck;
+    /// The handshakes that ended unfinished, by address and slice, in the order their slices began; and how many of
+    /// them each address and each network has.
+    struct Struck {
+        Clock::time_point Since;
+        std::uint32_t Host = 0;
+        int Count = 0;
+    };
+    std::deque<Struck> Record;
+    /// How many were ever forgotten, which tells where in `Record` the slice that `Latest` names lies.
+    std::uint64_t ForgottenSlices = 0;
+    /// The newest slice of each address, as its place among all that were ever recorded.
+    std::unordered_map<std::uint32_t, std::uint64_t> Latest;
     std::unordered_map<std::uint64_t, int> Strikes;
     /// At least the worst record of any network: it is counted again at `Clear` once a strike has been forgotten.
     int WorstNetwork = 0;
