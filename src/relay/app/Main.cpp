@@ -6,9 +6,11 @@
 #include <fmt/format.h>
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -48,35 +50,44 @@ void Declare(CLI::App& app, Options& options) {
         ->check(CLI::Range(1, 1'000'000));
 }
 
-/// The allocator keeps what is freed for later. When the players' backlogs, and what they sent that waits for its turn,
-/// have shrunk by much, as at the end of a flood, the memory goes back to the system.
+/// The allocator keeps what is freed for later, and a flood that has ended may leave much of it strewn among what is
+/// still held. Once a second, what the relay has resident beyond what it had when it began listening and what the
+/// accounts hold now is the allocator's to give back: when that is 8 MiB or more, it goes back to the system, and
+/// again at most every few seconds while it stays so, since what is still held may keep whole pages until it goes too.
 class MemoryReturn {
 public:
     void Check(double now, const Wire::Transport& transport) {
         if (now < NextCheck)
             return;
         NextCheck = now + 1;
+        const std::optional<std::size_t> resident = Resident();
+        if (!resident)
+            return;
+        if (!Baseline)
+            Baseline = *resident;
         const std::size_t held = transport.HeldBytes() + transport.WaitingBytes();
-        MostHeld = std::max(MostHeld, held);
-        // What waits for its turn is counted as the library keeps it, and a crowd that leaves pages strewn with its
-        // remains may have been counted at a few MiB: its end is when what is held falls to a quarter.
-        const bool shrunk = MostHeld - held >= TrimBytes || (MostHeld >= TrimBytes / 8 && held <= MostHeld / 4);
-        if (!shrunk && !(FollowUp && now >= *FollowUp))
+        if (*resident < *Baseline + held + TrimBytes || now < NextTrim)
             return;
         malloc_trim(0);
-        MostHeld = held;
-        // Handshakes left unfinished then are let go only later, and the little each holds, strewn among the freed
-        // backlogs, keeps whole pages from going back until they have gone too.
-        FollowUp = shrunk ? std::optional(now + FollowUpSeconds) : std::nullopt;
+        NextTrim = now + TrimSpacingSeconds;
     }
 
 private:
-    static constexpr double FollowUpSeconds =
-        std::chrono::duration<double>(Wire::Transport::HalfOpenPatience).count() + 1;
+    static constexpr double TrimSpacingSeconds = 5;
+
+    static std::optional<std::size_t> Resident() {
+        std::FILE* file = std::fopen("/proc/self/statm", "r");
+        if (!file)
+            return std::nullopt;
+        unsigned long size = 0, pages = 0;
+        const bool read = std::fscanf(file, "%lu %lu", &size, &pages) == 2;
+        std::fclose(file);
+        return read ? std::optional(std::size_t(pages) * std::size_t(sysconf(_SC_PAGESIZE))) : std::nullopt;
+    }
 
     double NextCheck = 0;
-    std::size_t MostHeld = 0;
-    std::optional<double> FollowUp;
+    double NextTrim = 0;
+    std::optional<std::size_t> Baseline;
 };
 
 void Serve(Wire::Transport& transport, const Options& options) {
