@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace Wire {
 namespace {
@@ -26,14 +27,7 @@ constexpr std::size_t MostWaiting = 4096;
 } // namespace
 
 void Strangers::Clear() {
-    Heads.Clear();
-    Before.swap(All);
-    All.clear();
-    Parts.clear();
-    Ranked.clear();
-    Ranks.clear();
-    Ages.clear();
-    Unripe = Ages.end();
+    ++Counts;
     const Clock::time_point now = Clock::now();
     while (!Ending.empty() && Ending.front().first <= now)
         LetOff();
@@ -94,19 +88,34 @@ void Strangers::LetOff() {
 }
 
 void Strangers::Count(const Stranger& stranger) {
-    Heads.Count(stranger.From.Host);
-    const auto [begin, end] = AtPort(Before, stranger.From);
-    if (const auto held =
-            std::find_if(begin, end, [&](const auto& at) { return at.second.ConnectId == stranger.ConnectId; });
-        held != end)
-        Before.erase(held);
+    const auto [begin, end] = AtPort(All, stranger.From);
+    const auto held =
+        std::find_if(begin, end, [&](const auto& at) { return at.second.ConnectId == stranger.ConnectId; });
+    if (held == end) {
+        Heads.Count(stranger.From.Host);
+        return Hold(stranger);
+    }
+    if (held->second.Since == stranger.Since) {
+        held->second.Peer = stranger.Peer;
+        held->second.Count = Counts;
+        return;
+    }
+    // Its age as the count tells it, which orders it among the others.
+    Release(held);
     Hold(stranger);
 }
 
 void Strangers::Counted(Clock::time_point now) {
-    for (const auto& [key, stranger] : Before)
-        Strike(stranger.From.Host, now);
-    Before.clear();
+    std::vector<Held::iterator> ended;
+    for (auto at = All.begin(); at != All.end(); ++at)
+        if (at->second.Count != Counts)
+            ended.push_back(at);
+    for (const Held::iterator at : ended) {
+        const std::uint32_t host = at->second.From.Host;
+        Heads.Uncount(host);
+        Release(at);
+        Strike(host, now);
+    }
 }
 
 void Strangers::Finish(Address from, std::uint32_t connectId) {
@@ -234,7 +243,7 @@ std::uint64_t Strangers::RecordOfGroup(std::uint64_t group) {
 }
 
 void Strangers::Hold(const Stranger& stranger) {
-    const Held::iterator at = All.emplace(Held::key_type{Key(stranger.From), ++Serial}, stranger).first;
+    const Held::iterator at = All.emplace(Held::key_type{Key(stranger.From), ++Serial}, Kept{stranger, Counts}).first;
     const Aged aged{stranger.Since, at->first, at};
     const std::uint64_t key = PartOf(stranger.From.Host);
     Part& part = Parts[key];

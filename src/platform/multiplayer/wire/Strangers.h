@@ -56,7 +56,8 @@ public:
     /// It keeps its places in order by where they point.
     Strangers(const Strangers&) = delete;
 
-    /// Starts a new count; who waits goes on waiting.
+    /// Starts a new count; who waits goes on waiting. The places stay as they are until it ends, and a place that is
+    /// counted again is only marked, so that a count costs as much as what changed since the last, not as all it holds.
     void Clear();
     void Count(const Stranger& stranger);
     /// Ends the count: what held a place before it and is neither in it, nor finished, nor given way here, has ended
@@ -70,8 +71,12 @@ public:
     void Strike(std::uint32_t host, Clock::time_point when);
 
 private:
+    /// A place, with the count that last found it.
+    struct Kept : Stranger {
+        std::uint64_t Count = 0;
+    };
     /// By address and port, then in the order they were counted.
-    using Held = std::map<std::pair<std::uint64_t, std::uint64_t>, Stranger>;
+    using Held = std::map<std::pair<std::uint64_t, std::uint64_t>, Kept>;
 
     /// Those of a range of addresses, which the exempt one is not part of unless it is the whole range.
     std::pair<Held::iterator, Held::iterator> Range(std::uint32_t firstHost, std::uint32_t lastHost);
@@ -182,8 +187,8 @@ private:
 
     Headcount Heads;
     Held All;                 ///< By address, then port: a network's and an address's are each together.
-    Held Before;              ///< What the last count held, while the next one is made.
     std::uint64_t Serial = 0; ///< How many were ever counted, which orders those of one port.
+    std::uint64_t Counts = 0; ///< How many counts have begun.
     std::unordered_map<std::uint64_t, Part> Parts;
     std::set<Rank> Ranked;
     std::unordered_map<std::uint64_t, std::set<Rank>::iterator> Ranks; ///< By group.
