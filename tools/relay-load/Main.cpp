@@ -1,6 +1,7 @@
 #include "Ahead.h"
 #include "Callers.h"
 #include "Crowd.h"
+#include "Fresh.h"
 #include "HalfOpen.h"
 #include "Held.h"
 #include "Hostile.h"
@@ -172,6 +173,7 @@ int main(int argc, char** argv) {
     bool chatterCopies = false;
     bool chatterFlagged = false;
     int newcomersApart = 0;
+    int fresh = 0;
     int pulseMs = 1000;
     int afterSeconds = 30;
     std::string row;
@@ -235,6 +237,10 @@ int main(int argc, char** argv) {
     app.add_option("--seconds", seconds, "How long they play")->check(CLI::Range(1, 3600));
     app.add_option("--half-open", halfOpen,
                    "Connects that never finish, from other loopback addresses, made anew every two seconds meanwhile")
+        ->check(CLI::Range(0, 100'000));
+    app.add_option("--fresh", fresh,
+                   "Connects a second that never finish, each from a /24 that has not called for over 30 s, each "
+                   "echoing its cookie every 50 ms until its connection is begun")
         ->check(CLI::Range(0, 100'000));
     app.add_option("--stalled", stalled,
                    "Players in matches besides, who send but never read, each with a partner who sends it calls of "
@@ -372,6 +378,9 @@ int main(int argc, char** argv) {
     std::optional<HalfOpenFlood> flood;
     if (halfOpen > 0)
         flood.emplace(relay, halfOpen);
+    std::optional<FreshCallers> comers;
+    if (fresh > 0)
+        comers.emplace(relay, fresh);
     std::optional<HeldHandshakes> holders;
     if (held > 0)
         holders.emplace(relay, held);
@@ -462,6 +471,9 @@ int main(int argc, char** argv) {
     if (flood)
         fmt::print("half-open: {} connects, {} cookies echoed, {} datagrams of connections begun\n",
                    flood->Totals().Sent.load(), flood->Totals().Echoed.load(), flood->Totals().Answered.load());
+    if (comers)
+        fmt::print("fresh: {} callers, {} cookies echoed, {} connections begun\n", comers->Totals().Callers.load(),
+                   comers->Totals().Echoed.load(), comers->Totals().Answered.load());
     if (holders)
         fmt::print("held: {} places begun, {} of them let go, {} datagrams\n", holders->Totals().Welcomed.load(),
                    holders->Totals().LetGo.load(), holders->Totals().Sent.load());
