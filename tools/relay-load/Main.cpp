@@ -500,6 +500,7 @@ int main(int argc, char** argv) {
         }
     writers.clear();
     holders.reset();
+    comers.reset();
     flood.reset();
     crowd.reset();
 
