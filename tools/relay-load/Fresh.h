@@ -27,7 +27,8 @@ public:
         std::atomic<long> Answered = 0; ///< Callers whose connection the relay began.
     };
 
-    FreshCallers(Wire::Address relay, int perSecond);
+    /// `networks` of the /24s at most, if it is given, so that they come round again sooner.
+    FreshCallers(Wire::Address relay, int perSecond, std::size_t networks = 0);
     FreshCallers(const FreshCallers&) = delete;
     ~FreshCallers();
 
