@@ -46,8 +46,9 @@ std::optional<std::size_t> FreshCallers::PlaceOf(std::uint32_t host) {
     return std::nullopt;
 }
 
-FreshCallers::FreshCallers(Wire::Address relay, int perSecond, std::size_t networks)
-    : Relay(relay), PerSecond(perSecond), Calling(networks > 0 ? std::min(networks, RoundSize()) : RoundSize()) {
+FreshCallers::FreshCallers(Wire::Address relay, int perSecond, std::size_t networks, std::chrono::milliseconds resend)
+    : Relay(relay), PerSecond(perSecond), Resend(resend),
+      Calling(networks > 0 ? std::min(networks, RoundSize()) : RoundSize()) {
     Socket = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     const sockaddr_in any{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_ANY)}};
     const int on = 1;

@@ -9,12 +9,11 @@
 
 /// Connects that never finish, each from an address of a /24 that has not called for longer than the relay keeps a
 /// record of those that end unfinished, so that none of them has asked anything when it calls. A caller echoes the
-/// cookie it is sent, again every `Resend` until the relay begins its connection or `Patience` has passed, and then
+/// cookie it is sent, again every `resend` until the relay begins its connection or `Patience` has passed, and then
 /// never answers again. They come at an even rate, from one socket that sends from any loopback address, on a thread
 /// of their own.
 class FreshCallers {
 public:
-    static constexpr std::chrono::milliseconds Resend{50};
     static constexpr std::chrono::seconds Patience{2};
     /// The /24s they call from, 127.a.b.0 for each `a` of these ranges and every `b`: some 60,000, which at 2,000 a
     /// second come round again after more than 30 s. They miss the newcomers' and the honest players', but not all of
@@ -28,7 +27,8 @@ public:
     };
 
     /// `networks` of the /24s at most, if it is given, so that they come round again sooner.
-    FreshCallers(Wire::Address relay, int perSecond, std::size_t networks = 0);
+    FreshCallers(Wire::Address relay, int perSecond, std::size_t networks = 0,
+                 std::chrono::milliseconds resend = std::chrono::milliseconds(50));
     FreshCallers(const FreshCallers&) = delete;
     ~FreshCallers();
 
@@ -51,6 +51,7 @@ private:
 
     Wire::Address Relay;
     int PerSecond;
+    std::chrono::milliseconds Resend;
     int Socket = -1;
     std::uint16_t Port = 0;
     std::vector<Caller> Calling;     ///< By the address's place in the round of /24s.

@@ -175,6 +175,7 @@ int main(int argc, char** argv) {
     int newcomersApart = 0;
     int fresh = 0;
     int freshNetworks = 0;
+    int freshResendMs = 50;
     int pulseMs = 1000;
     int afterSeconds = 30;
     std::string row;
@@ -241,11 +242,13 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 100'000));
     app.add_option("--fresh", fresh,
                    "Connects a second that never finish, each from a /24 that has not called for over 30 s, each "
-                   "echoing its cookie every 50 ms until its connection is begun")
+                   "echoing its cookie every --fresh-resend-ms until its connection is begun")
         ->check(CLI::Range(0, 100'000));
     app.add_option("--fresh-networks", freshNetworks,
                    "The /24s that the callers of --fresh come from in turn; 0 for all of some 60,000")
         ->check(CLI::Range(0, 100'000));
+    app.add_option("--fresh-resend-ms", freshResendMs, "How often the callers of --fresh echo their cookie")
+        ->check(CLI::Range(1, 2000));
     app.add_option("--stalled", stalled,
                    "Players in matches besides, who send but never read, each with a partner who sends it calls of "
                    "800 bytes")
@@ -384,7 +387,7 @@ int main(int argc, char** argv) {
         flood.emplace(relay, halfOpen);
     std::optional<FreshCallers> comers;
     if (fresh > 0)
-        comers.emplace(relay, fresh, std::size_t(freshNetworks));
+        comers.emplace(relay, fresh, std::size_t(freshNetworks), std::chrono::milliseconds(freshResendMs));
     std::optional<HeldHandshakes> holders;
     if (held > 0)
         holders.emplace(relay, held);
