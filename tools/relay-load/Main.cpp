@@ -176,6 +176,7 @@ int main(int argc, char** argv) {
     int fresh = 0;
     int freshNetworks = 0;
     int freshResendMs = 50;
+    int freshLead = 0;
     int pulseMs = 1000;
     int afterSeconds = 30;
     std::string row;
@@ -249,6 +250,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 100'000));
     app.add_option("--fresh-resend-ms", freshResendMs, "How often the callers of --fresh echo their cookie")
         ->check(CLI::Range(1, 2000));
+    app.add_option("--fresh-lead", freshLead, "Seconds for which the callers of --fresh come before the matches gather")
+        ->check(CLI::Range(0, 60));
     app.add_option("--stalled", stalled,
                    "Players in matches besides, who send but never read, each with a partner who sends it calls of "
                    "800 bytes")
@@ -445,6 +448,8 @@ int main(int argc, char** argv) {
         holders->AwaitHold();
     if (crowd)
         crowd->AwaitCrowd();
+    if (comers)
+        std::this_thread::sleep_for(std::chrono::seconds(freshLead));
     // Callers of their own, each from a /24 that nobody else calls from.
     for (int apart = 0; apart < newcomersApart; ++apart)
         neighbours.push_back(Wire::Loopback + 0xFA0000u + std::uint32_t(apart) * 0x100 + 1);
