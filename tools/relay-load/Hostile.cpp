@@ -65,6 +65,7 @@ std::atomic<long> ChatterCommands = 1;
 std::atomic<bool> ChatterCopies = false;
 std::atomic<bool> ChatterFlagged = false;
 std::atomic<long> PulseEveryMs = 1000;
+std::atomic<bool> FeignedPlain = false;
 
 /// An acknowledgement of a message never sent that asks to be acknowledged itself, as a reliable command does.
 Wire::Bytes FlaggedAcknowledgement(std::uint16_t sequence, std::uint16_t sentTime) {
@@ -452,6 +453,15 @@ private:
             }
             return;
         }
+        if (place.Does.Shakes == Shaking::Feigns) {
+            if (now < place.NextMove)
+                return;
+            place.NextMove = now + 50ms;
+            Handshake::Written feigned(place.Greeting, place.Id);
+            feigned.Acknowledge(0xFF, NeverSent, place.LastSentTime);
+            feigned.Acknowledge(0xFF, FeignedPlain ? NeverSent + 1 : place.Greeting.Sequence, place.LastSentTime);
+            return Send(place, feigned.Sealed());
+        }
         if (place.Does.Shakes == Shaking::Renews) {
             if (now - place.LastHeard >= 200ms)
                 Ask(place, now);
@@ -784,4 +794,8 @@ void SetChatter(int commands, bool copies, bool flagged) {
     ChatterCommands = commands;
     ChatterCopies = copies;
     ChatterFlagged = flagged;
+}
+
+void SetFeignedPlain(bool plain) {
+    FeignedPlain = plain;
 }

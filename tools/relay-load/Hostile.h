@@ -53,6 +53,8 @@ enum class Shaking {
               ///< welcomed.
     Clean,    ///< Holds its place unfinished for a while, then hangs up and begins anew at once, so that none of its
               ///< handshakes ever runs out of time or is taken from it.
+    Feigns,   ///< Never finishes, but every 50 ms acknowledges something never sent and then the relay's begun
+              ///< connection, in one datagram, as if it had finished.
 };
 
 struct Conduct {
@@ -137,5 +139,7 @@ void SetPacedRate(int perSecond, int room, int chatter);
 /// How many commands each such datagram carries: acknowledgements of messages never sent, or copies of the first
 /// message the player sent, and whether those acknowledgements ask to be acknowledged themselves.
 void SetChatter(int commands, bool copies, bool flagged);
+/// The handshakes of `Shaking::Feigns` acknowledge only what was never sent, twice.
+void SetFeignedPlain(bool plain);
 /// Each player's own draw of all the ways there are.
 HostilePlayers::Draw AnyConduct();

@@ -172,6 +172,7 @@ int main(int argc, char** argv) {
     int chatterCommands = 1;
     bool chatterCopies = false;
     bool chatterFlagged = false;
+    bool feignedPlain = false;
     int newcomersApart = 0;
     int fresh = 0;
     int freshNetworks = 0;
@@ -232,6 +233,9 @@ int main(int argc, char** argv) {
          "Players who fill what the relay holds for them with calls echoed to themselves, fall silent for 1.4 s, "
          "then acknowledge the oldest message they were sent and 250 ms later the next, each beside a partner who "
          "reads and calls every 100 ms"},
+        {"feigned", "Unfinished handshakes that acknowledge, every 50 ms, something never sent and then the "
+                    "relay's begun connection in one datagram, as if they finished, 16 from each address and 64 from "
+                    "each /24"},
     };
     CLI::App app("Plays many matches through a relay on loopback and prints delay and loss.", "relay-load");
     app.option_defaults()->always_capture_default();
@@ -310,6 +314,8 @@ int main(int argc, char** argv) {
                  "acknowledgements of messages never sent");
     app.add_flag("--chatter-flagged", chatterFlagged,
                  "The acknowledgements of --paced-chatter ask to be acknowledged themselves");
+    app.add_flag("--feigned-plain", feignedPlain,
+                 "The handshakes of --feigned acknowledge only what was never sent, as often, and so seem unfinished");
     app.add_option("--newcomers-apart", newcomersApart,
                    "Newcomers also call from this many addresses, each of a /24 of nobody else's")
         ->check(CLI::Range(0, 250));
@@ -326,6 +332,7 @@ int main(int argc, char** argv) {
     SetBatchEvery(std::chrono::milliseconds(batchMs));
     SetPacedRate(pacedRate, pacedRoom, pacedChatter);
     SetChatter(chatterCommands, chatterCopies, chatterFlagged);
+    SetFeignedPlain(feignedPlain);
     SetPulseEvery(std::chrono::milliseconds(pulseMs));
     const Wire::Address relay{Wire::Loopback, port};
     std::optional<RelayWatch> memory;
@@ -357,6 +364,7 @@ int main(int argc, char** argv) {
             {"riders", {Never, Sending::OnHandshake}},
             {"replay", {Properly, Sending::ConnectsAgain}},
             {"renew", {Never, Sending::Nothing, Shaking::Renews}},
+            {"feigned", {Never, Sending::Nothing, Shaking::Feigns}},
             {"thrown", {Properly, Sending::BeyondWindow}},
             {"stingy", {Stingy, Sending::ToItself}, true},
             {"flicker", {Flickering, Sending::ToItself}, true},
@@ -405,7 +413,7 @@ int main(int argc, char** argv) {
             written.Where = {.FirstNetwork = FirstHostileNetwork + std::uint32_t(kind) * 0x10000};
             if (written.Name == "renew")
                 written.Where.AddressesPerNetwork = 8;
-            if (written.Name == "thrown")
+            if (written.Name == "thrown" || written.Name == "feigned")
                 written.Where.PerAddress = 16;
             if (written.Name == "ports")
                 written.Where.PerAddress = 1;
