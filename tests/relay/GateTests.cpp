@@ -222,8 +222,9 @@ public:
             caller->Socket.Send(Port, Handshake::Write(Handshake::Connect{index, 1000u + index, Version}));
     }
 
-    /// Echoes the cookies that came back, and finishes the handshakes that were welcomed if `finish`.
-    void Answer(bool finish) {
+    /// Echoes the cookies that came back, and finishes the handshakes that were welcomed if `finish`; with `feign`,
+    /// only as it would seem to one who looks for the acknowledgement anywhere in the datagram.
+    void Answer(bool finish, bool feign = false) {
         for (const auto& caller : All)
             for (const Bytes& datagram : caller->Socket.Hear({}, 0ms)) {
                 if (const auto retry = Handshake::ReadRetry(datagram)) {
@@ -237,7 +238,7 @@ public:
                     continue;
                 if (const auto welcome = Handshake::ReadWelcome(datagram, cookie->second); welcome && finish)
                     if (caller->Finished.insert(*index).second)
-                        caller->Socket.Send(Port, Finish(*welcome, cookie->second));
+                        caller->Socket.Send(Port, Finish(*welcome, cookie->second, feign));
             }
     }
 
@@ -272,9 +273,13 @@ private:
         return Handshake::Write(Handshake::Connect{index, cookie, Version});
     }
 
-    /// The acknowledgement of the welcome, which travels on the channel of the handshake.
-    static Bytes Finish(const Handshake::Welcome& welcome, std::uint32_t cookie) {
-        return Handshake::Written(welcome, cookie).Acknowledge(0xFF, welcome.Sequence, welcome.SentTime).Sealed();
+    /// The acknowledgement of the welcome, which travels on the channel of the handshake; if `feign`, after one of
+    /// what was never sent, at which the library stops reading while it waits for the welcome's.
+    static Bytes Finish(const Handshake::Welcome& welcome, std::uint32_t cookie, bool feign) {
+        Handshake::Written written(welcome, cookie);
+        if (feign)
+            written.Acknowledge(0xFF, std::uint16_t(welcome.Sequence + 100), welcome.SentTime);
+        return written.Acknowledge(0xFF, welcome.Sequence, welcome.SentTime).Sealed();
     }
 
     int Port;
@@ -325,6 +330,26 @@ TEST(RelayGate, AConnectSentAgainByOneWhoIsInTakesNoStrangersPlace) {
     std::ranges::sort(took);
     EXPECT_LT(took[25], 100ms) << "at the median";
     EXPECT_LT(took[45], 100ms) << "at the 90th percentile";
+}
+
+TEST(RelayGate, AHandshakeThatOnlySeemsToFinishKeepsItsStrangersPlace) {
+    for (const bool feign : {false, true}) {
+        RelayProcess relay;
+        // Eight handshakes from one address, of which four may be unfinished at once.
+        HandMade callers(relay.Port(), {0x7f0e0102});
+        for (std::uint16_t index = 0; index < 8; ++index)
+            callers.Ask(index);
+        // Well within the time an unfinished one may hold its place.
+        for (const Clock::time_point end = Clock::now() + 1500ms; Clock::now() < end;) {
+            callers.Answer(true, feign);
+            callers.EchoAgain();
+            std::this_thread::sleep_for(10ms);
+        }
+        if (feign)
+            EXPECT_EQ(callers.Finished(), Transport::StrangersPerAddress) << "the unfinished took more places";
+        else
+            EXPECT_EQ(callers.Finished(), 8) << "those that finished kept their places as strangers";
+    }
 }
 
 TEST(RelayGate, ANeighboursUnfinishedHandshakesDoNotShutACallerOut) {

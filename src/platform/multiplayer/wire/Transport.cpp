@@ -106,8 +106,8 @@ bool IsPing(const ENetOutgoingCommand& command) {
     return (command.command.header.command & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_PING;
 }
 
-/// Whether the datagram acknowledges the listener's answer to the peer's connect as the library will take it, as last
-/// sent, which finishes the handshake.
+/// Whether the datagram acknowledges the listener's answer to the peer's connect, as last sent, before any farewell,
+/// which finishes the handshake if the library takes it.
 bool AcknowledgesVerify(ByteView datagram, const ENetPeer& peer) {
     const auto verifying = [](const ENetList& list) -> const ENetOutgoingCommand* {
         for (ENetListIterator at = enet_list_begin(&list); at != enet_list_end(&list); at = enet_list_next(at)) {
@@ -122,6 +122,9 @@ bool AcknowledgesVerify(ByteView datagram, const ENetPeer& peer) {
         return false;
     bool acknowledged = false;
     ForEachCommand(datagram, [&](const Command& command) {
+        // A farewell first ends the connection before the handshake could finish.
+        if (command.Number == ENET_PROTOCOL_COMMAND_DISCONNECT)
+            return false;
         if (command.Number != ENET_PROTOCOL_COMMAND_ACKNOWLEDGE || command.Channel != 0xFF)
             return true;
         ENetProtocolAcknowledge acknowledge;
@@ -358,7 +361,7 @@ bool Transport::Admits() {
         }
         // One who hangs up as soon as it is in has finished all the same, though the library tells of neither.
         if (Cookies && peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT && AcknowledgesVerify(datagram, peer))
-            HalfOpen.Finish(FromNative(peer.address), peer.connectID);
+            Finishing.push_back({FromNative(peer.address), peer.connectID, {}, *index});
         return true;
     }
     if (const std::optional<Handshake::Retry> retry = Handshake::ReadRetry(datagram)) {
@@ -423,6 +426,17 @@ std::size_t Transport::RoomToWait(PeerId peer) const {
 void Transport::Answer(const Bytes& datagram) {
     const ENetBuffer buffer{const_cast<std::uint8_t*>(datagram.data()), datagram.size()};
     enet_socket_send(Host.socket, &Host.receivedAddress, &buffer, 1);
+}
+
+void Transport::SettleFinishing() {
+    // The library may stop reading a datagram before the acknowledgement, as it does at one that frees nothing while
+    // it waits for this one: only one it has taken moves the connection on, to be told of or, if its caller hung up
+    // straight after, reset; one it stopped short of leaves it waiting, and its place held.
+    for (const Strangers::Stranger& finishing : std::exchange(Finishing, {})) {
+        const ENetPeer& peer = Host.peers[*finishing.Peer];
+        if (peer.state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT || peer.connectID != finishing.ConnectId)
+            HalfOpen.Finish(finishing.From, finishing.ConnectId);
+    }
 }
 
 void Transport::TakeRetry(const Handshake::Retry& retry) {
@@ -497,6 +511,7 @@ bool Transport::Service(PeerListener& listener) {
         enet_host_service(&Host, nullptr, 0);
     }
     Waiting::Settle();
+    SettleFinishing();
     for (const PeerId id : std::exchange(Answered, {}))
         if (Host.peers[id].state == ENET_PEER_STATE_CONNECTED)
             Probe(Host.peers[id], false);
