@@ -66,6 +66,10 @@ std::atomic<bool> ChatterCopies = false;
 std::atomic<bool> ChatterFlagged = false;
 std::atomic<long> PulseEveryMs = 1000;
 std::atomic<bool> FeignedPlain = false;
+std::atomic<CleanEnd> CleanEnding = CleanEnd::Farewell;
+std::atomic<bool> CleanAlone = false;
+/// How often those who shake hands cleanly, each alone in its /24, echo their cookie while it is not taken up.
+constexpr auto CleanAskAgain = 10ms;
 
 /// An acknowledgement of a message never sent that asks to be acknowledged itself, as a reliable command does.
 Wire::Bytes FlaggedAcknowledgement(std::uint16_t sequence, std::uint16_t sentTime) {
@@ -225,7 +229,7 @@ private:
             place->Admitted = Handshake::Write(Handshake::Connect{place->Index, place->Id, Wire::Version});
             place->At = Stage::Echoed;
             place->Until = now + GiveUpAsking;
-            place->NextMove = now + AskAgain;
+            place->NextMove = now + AskAgainFor(*place);
             Send(*place, place->Admitted);
             return;
         }
@@ -360,6 +364,10 @@ private:
         return place.Number / 2;
     }
 
+    static Clock::duration AskAgainFor(const Place& place) {
+        return place.Does.Shakes == Shaking::Clean && CleanAlone ? CleanAskAgain : AskAgain;
+    }
+
     /// Begins a handshake when `at` comes.
     static void Begin(Place& place, Clock::time_point at) {
         place.Unacknowledged.clear();
@@ -375,6 +383,10 @@ private:
 
     void Ask(Place& place, Clock::time_point now) {
         Counts.SlowAsked += place.Does.Shakes == Shaking::Slowly;
+        // A new number for the connection each time, and so a new cookie, which the relay takes at once though the
+        // last one's place is not yet counted as free.
+        if (place.Does.Shakes == Shaking::Clean && CleanAlone)
+            place.Index ^= 1;
         place.Id = std::uint32_t(Chance()) | 1;
         place.At = Stage::Asking;
         place.Until = now + GiveUpAsking;
@@ -409,7 +421,7 @@ private:
             if (now >= place.Until)
                 return Begin(place, now + Rest);
             if (now >= place.NextMove) {
-                place.NextMove = now + AskAgain;
+                place.NextMove = now + (place.At == Stage::Echoed ? AskAgainFor(place) : AskAgain);
                 Send(place, place.At == Stage::Echoed
                                 ? place.Admitted
                                 : Handshake::Write(Handshake::Connect{place.Index, place.Id, Wire::Version}));
@@ -448,6 +460,14 @@ private:
         }
         if (place.Does.Shakes == Shaking::Clean) {
             if (now >= place.Until) {
+                // As if it finished, though the relay reads no further than the first acknowledgement, or finished
+                // indeed; and then gone, in a datagram of its own.
+                if (CleanEnding != CleanEnd::Farewell) {
+                    Handshake::Written last(place.Greeting, place.Id);
+                    if (CleanEnding == CleanEnd::Feigned)
+                        last.Acknowledge(0xFF, NeverSent, place.LastSentTime);
+                    Send(place, last.Acknowledge(0xFF, place.Greeting.Sequence, place.LastSentTime).Sealed());
+                }
                 Send(place, Handshake::Written(place.Greeting, place.Id).Farewell().Sealed());
                 Ask(place, now);
             }
@@ -765,8 +785,10 @@ void SetSlowHandshake(std::chrono::milliseconds time) {
     SlowHandshakeMs = time.count();
 }
 
-void SetCleanHold(std::chrono::milliseconds time) {
+void SetCleanHold(std::chrono::milliseconds time, CleanEnd end, bool alone) {
     CleanHoldMs = time.count();
+    CleanEnding = end;
+    CleanAlone = alone;
 }
 
 HostilePlayers::Draw AnyConduct() {

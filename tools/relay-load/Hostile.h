@@ -127,8 +127,15 @@ HostilePlayers::Draw Always(Conduct conduct);
 HostilePlayers::Draw WithPartners(Conduct conduct);
 /// How long those who shake hands slowly take to finish.
 void SetSlowHandshake(std::chrono::milliseconds time);
-/// How long those who shake hands cleanly hold each place before they hang up.
-void SetCleanHold(std::chrono::milliseconds time);
+/// What those who shake hands cleanly send as they hang up.
+enum class CleanEnd {
+    Farewell,
+    Feigned,  ///< An acknowledgement of something never sent and then of the relay's begun connection, then a farewell.
+    Finished, ///< The acknowledgement of the relay's begun connection, then a farewell.
+};
+/// How long those who shake hands cleanly hold each place before they hang up, and how; whether each is alone in its
+/// /24, and echoes its cookie every 10 ms while it is not taken up.
+void SetCleanHold(std::chrono::milliseconds time, CleanEnd end, bool alone);
 /// How often those who read in batches acknowledge what they were sent.
 void SetBatchEvery(std::chrono::milliseconds time);
 /// How often those who send in pulses send.

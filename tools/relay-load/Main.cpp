@@ -173,6 +173,8 @@ int main(int argc, char** argv) {
     bool chatterCopies = false;
     bool chatterFlagged = false;
     bool feignedPlain = false;
+    std::string cleanEnd = "farewell";
+    bool cleanAlone = false;
     int newcomersApart = 0;
     int fresh = 0;
     int freshNetworks = 0;
@@ -314,6 +316,15 @@ int main(int argc, char** argv) {
                  "acknowledgements of messages never sent");
     app.add_flag("--chatter-flagged", chatterFlagged,
                  "The acknowledgements of --paced-chatter ask to be acknowledged themselves");
+    app.add_option(
+           "--clean-end", cleanEnd,
+           "What the players of --clean send as they hang up: a farewell; an acknowledgement of something never "
+           "sent and then of the relay's begun connection, as if they finished, and then a farewell; or the "
+           "acknowledgement that finishes, and then a farewell")
+        ->check(CLI::IsMember({"farewell", "feigned", "finished"}));
+    app.add_flag("--clean-alone", cleanAlone,
+                 "The players of --clean each call from a /24 of its own, with a new connection number each time, and "
+                 "echo their cookie every 10 ms while the relay turns them away");
     app.add_flag("--feigned-plain", feignedPlain,
                  "The handshakes of --feigned acknowledge only what was never sent, as often, and so seem unfinished");
     app.add_option("--newcomers-apart", newcomersApart,
@@ -328,7 +339,11 @@ int main(int argc, char** argv) {
         return *exitCode;
 
     SetSlowHandshake(std::chrono::milliseconds(slowMs));
-    SetCleanHold(std::chrono::milliseconds(cleanMs));
+    SetCleanHold(std::chrono::milliseconds(cleanMs),
+                 cleanEnd == "feigned"    ? CleanEnd::Feigned
+                 : cleanEnd == "finished" ? CleanEnd::Finished
+                                          : CleanEnd::Farewell,
+                 cleanAlone);
     SetBatchEvery(std::chrono::milliseconds(batchMs));
     SetPacedRate(pacedRate, pacedRoom, pacedChatter);
     SetChatter(chatterCommands, chatterCopies, chatterFlagged);
@@ -417,6 +432,8 @@ int main(int argc, char** argv) {
                 written.Where.PerAddress = 16;
             if (written.Name == "ports")
                 written.Where.PerAddress = 1;
+            if (written.Name == "clean" && cleanAlone)
+                written.Where = {.FirstNetwork = written.Where.FirstNetwork, .PerAddress = 1, .AddressesPerNetwork = 1};
             if (written.Name == "too-large")
                 written.Where = {
                     .FirstNetwork = written.Where.FirstNetwork, .PerAddress = 16, .AddressesPerNetwork = 8};
