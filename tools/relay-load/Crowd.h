@@ -2,6 +2,8 @@
 
 #include "platform/multiplayer/wire/Transport.h"
 
+#include <optional>
+
 /// What the players of a load run sent, and how long it took to reach their opponents.
 struct Traffic {
     long Sent = 0;
@@ -15,6 +17,7 @@ struct Tally {
     Traffic Calls;
     int Matched = 0;
     int Disconnected = 0;
+    std::optional<DisconnectCause> FirstCause; ///< Why the first of them was disconnected.
     int CallsOutOfOrder = 0;
 };
 
@@ -42,7 +45,11 @@ private:
     void Send(Wire::PeerId peer, Wire::ToRelay message, Wire::Delivery delivery = Wire::Delivery::Reliable);
     void OnConnect(Wire::PeerId peer, Wire::Address, int) override;
     void OnMessage(Wire::PeerId peer, Wire::ByteView bytes) override;
-    void OnDisconnect(Wire::PeerId, DisconnectCause) override { ++Totals.Disconnected; }
+    void OnDisconnect(Wire::PeerId, DisconnectCause cause) override {
+        ++Totals.Disconnected;
+        if (!Totals.FirstCause)
+            Totals.FirstCause = cause;
+    }
 
     std::unique_ptr<Wire::Transport> Socket;
     std::vector<Player> Players;

@@ -499,7 +499,8 @@ int main(int argc, char** argv) {
                totals.Matched);
     Report("positions", totals.Positions);
     Report("calls", totals.Calls);
-    fmt::print("{} calls out of order, {} players disconnected\n", totals.CallsOutOfOrder, totals.Disconnected);
+    fmt::print("{} calls out of order, {} players disconnected{}\n", totals.CallsOutOfOrder, totals.Disconnected,
+               totals.FirstCause ? fmt::format(", the first with {}", ToString(*totals.FirstCause)) : std::string());
     fmt::print("newcomers beside them: {} tries, {} in within {} s, median {:.1f} ms\n", calling.Tries, calling.InSoon,
                Callers::Soon.count(), calling.MedianMs);
     for (const auto& [host, tally] : calling.Missed)
