@@ -385,6 +385,12 @@ TEST(RelayGate, ANeighboursUnfinishedHandshakesDoNotShutACallerOut) {
         for (int attempt = 0; attempt < 10; ++attempt) {
             Caller caller(relay.Port(), neighbourhood.Caller);
             inOnTime += caller.Await(2s, renew);
+            // As a game stays once it is in, until the relay has heard it: one that hangs up before that has not
+            // finished its handshake.
+            for (const Clock::time_point end = Clock::now() + 50ms; Clock::now() < end;) {
+                caller.Socket->Poll(caller.Listener, 1ms);
+                renew();
+            }
         }
         EXPECT_EQ(inOnTime, 10) << neighbourhood.What;
     }

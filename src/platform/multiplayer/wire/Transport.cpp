@@ -10,7 +10,6 @@
 #include <fcntl.h>
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <span>
 #include <thread>
@@ -104,36 +103,6 @@ bool AsksAgain(ByteView datagram) {
 
 bool IsPing(const ENetOutgoingCommand& command) {
     return (command.command.header.command & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_PING;
-}
-
-/// Whether the datagram acknowledges the listener's answer to the peer's connect, as last sent, before any farewell,
-/// which finishes the handshake if the library takes it.
-bool AcknowledgesVerify(ByteView datagram, const ENetPeer& peer) {
-    const auto verifying = [](const ENetList& list) -> const ENetOutgoingCommand* {
-        for (ENetListIterator at = enet_list_begin(&list); at != enet_list_end(&list); at = enet_list_next(at)) {
-            const auto& command = *reinterpret_cast<const ENetOutgoingCommand*>(at);
-            if ((command.command.header.command & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_VERIFY_CONNECT)
-                return &command;
-        }
-        return nullptr;
-    };
-    const ENetOutgoingCommand* verify = verifying(peer.sentReliableCommands);
-    if (!verify)
-        return false;
-    bool acknowledged = false;
-    ForEachCommand(datagram, [&](const Command& command) {
-        // A farewell first ends the connection before the handshake could finish.
-        if (command.Number == ENET_PROTOCOL_COMMAND_DISCONNECT)
-            return false;
-        if (command.Number != ENET_PROTOCOL_COMMAND_ACKNOWLEDGE || command.Channel != 0xFF)
-            return true;
-        ENetProtocolAcknowledge acknowledge;
-        std::memcpy(&acknowledge, datagram.data() + command.At, sizeof acknowledge);
-        acknowledged = ntohs(acknowledge.receivedReliableSequenceNumber) == verify->reliableSequenceNumber &&
-                       ntohs(acknowledge.receivedSentTime) == (verify->sentTime & 0xFFFF);
-        return !acknowledged;
-    });
-    return acknowledged;
 }
 
 ENetOutgoingCommand* FindPing(ENetList& list) {
@@ -359,9 +328,6 @@ bool Transport::Admits() {
             AnswerWithProbe(peer, Host.serviceTime);
             Answered.push_back(*index);
         }
-        // One who hangs up as soon as it is in has finished all the same, though the library tells of neither.
-        if (Cookies && peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT && AcknowledgesVerify(datagram, peer))
-            Finishing.push_back({FromNative(peer.address), peer.connectID, {}, *index});
         return true;
     }
     if (const std::optional<Handshake::Retry> retry = Handshake::ReadRetry(datagram)) {
@@ -426,17 +392,6 @@ std::size_t Transport::RoomToWait(PeerId peer) const {
 void Transport::Answer(const Bytes& datagram) {
     const ENetBuffer buffer{const_cast<std::uint8_t*>(datagram.data()), datagram.size()};
     enet_socket_send(Host.socket, &Host.receivedAddress, &buffer, 1);
-}
-
-void Transport::SettleFinishing() {
-    // The library may stop reading a datagram before the acknowledgement, as it does at one that frees nothing while
-    // it waits for this one: only one it has taken moves the connection on, to be told of or, if its caller hung up
-    // straight after, reset; one it stopped short of leaves it waiting, and its place held.
-    for (const Strangers::Stranger& finishing : std::exchange(Finishing, {})) {
-        const ENetPeer& peer = Host.peers[*finishing.Peer];
-        if (peer.state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT || peer.connectID != finishing.ConnectId)
-            HalfOpen.Finish(finishing.From, finishing.ConnectId);
-    }
 }
 
 void Transport::TakeRetry(const Handshake::Retry& retry) {
@@ -511,7 +466,6 @@ bool Transport::Service(PeerListener& listener) {
         enet_host_service(&Host, nullptr, 0);
     }
     Waiting::Settle();
-    SettleFinishing();
     for (const PeerId id : std::exchange(Answered, {}))
         if (Host.peers[id].state == ENET_PEER_STATE_CONNECTED)
             Probe(Host.peers[id], false);
@@ -520,6 +474,9 @@ bool Transport::Service(PeerListener& listener) {
     for (ENetEvent event; enet_host_check_events(&Host, &event) > 0; told = true) {
         const PeerId id = PeerId(event.peer - Host.peers);
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            // A handshake has finished only once the library tells of its connection: one whose caller hangs up
+            // before that, however soon after its acknowledgement, is counted as unfinished, and so is one whose
+            // acknowledgement came behind a command the library stopped at.
             if (!Watches[id].Known) {
                 HalfOpen.Finish(FromNative(event.peer->address), event.peer->connectID);
                 Welcome(id);

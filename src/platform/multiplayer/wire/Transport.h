@@ -244,10 +244,6 @@ private:
     void Place(const Connection& connection);
     bool IsPlaced(const Connection& connection) const { return std::ranges::binary_search(Placed, connection); }
     std::vector<Strangers::Stranger> Displaced;
-    /// The handshakes whose datagrams in this service acknowledged the listener's answer, as of when they came: whether
-    /// they finished is for the library to say once it has taken them (`SettleFinishing`).
-    std::vector<Strangers::Stranger> Finishing;
-    void SettleFinishing();
     Waiting Ahead;
     /// What of each peer's messages the listener's core may take.
     Pace Core;
