@@ -118,7 +118,34 @@ INSTANTIATE_TEST_SUITE_P(
                          {Elsewhere, 1, 0ms},
                          false,
                          std::nullopt,
-                         {Neighbour, Neighbour, Neighbour}}),
+                         {Neighbour, Neighbour, Neighbour}},
+                    Case{"at the exempt address, the port that holds most places older than a handshake takes gives "
+                         "way, its oldest first",
+                         {5, 4, 16},
+                         {{Local, 1, 2s}, {Local, 2, 3s}, {Local, 2, 1500ms}, {Local, 3, 20ms}, {Local, 3, 30ms}},
+                         {Local, 9, 0ms},
+                         true,
+                         Place{Local, 2, 3s}},
+                    Case{
+                        "at the exempt address, a port whose own places are older gives way only to one that holds two "
+                        "more",
+                        {4, 4, 16},
+                        {{Local, 1, 2s}, {Local, 2, 2s}, {Local, 2, 3s}, {Local, 3, 10ms}},
+                        {Local, 1, 0ms},
+                        false,
+                        std::nullopt},
+                    Case{"at the exempt address, a port that holds two more older places than the caller's gives way",
+                         {5, 4, 16},
+                         {{Local, 1, 2s}, {Local, 2, 2s}, {Local, 2, 3s}, {Local, 2, 4s}, {Local, 3, 10ms}},
+                         {Local, 1, 0ms},
+                         true,
+                         Place{Local, 2, 4s}},
+                    Case{"in the exempt address's network, its places, however old, are not its neighbours'",
+                         {64, 4, 2},
+                         {{0x7f000002, 1, 2s}, {Local, 1, 3s}, {0x7f000003, 1, 10ms}},
+                         {0x7f000004, 1, 0ms},
+                         true,
+                         Place{0x7f000002, 1, 2s}}),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST_P(TakingAPlace, GoesFirstToWhoeverHasAskedMostOfThosePlacesOlderThanAHandshakeTakes) {

@@ -12,14 +12,6 @@ std::uint64_t Key(Address address) {
     return std::uint64_t(address.Host) << 16 | std::uint64_t(address.Port & 0xFFFF);
 }
 
-std::uint64_t PortOf(const Strangers::Stranger& stranger) {
-    return Key(stranger.From);
-}
-
-std::uint64_t AddressOf(const Strangers::Stranger& stranger) {
-    return stranger.From.Host;
-}
-
 constexpr std::uint64_t WholeAddress = std::uint64_t(1) << 48;
 /// Far more than give way in a wait in any honest count; beyond it, whoever has waited longest is let off first.
 constexpr std::size_t MostWaiting = 4096;
@@ -88,10 +80,8 @@ void Strangers::LetOff() {
 }
 
 void Strangers::Count(const Stranger& stranger) {
-    const auto [begin, end] = AtPort(All, stranger.From);
-    const auto held =
-        std::find_if(begin, end, [&](const auto& at) { return at.second.ConnectId == stranger.ConnectId; });
-    if (held == end) {
+    const auto held = All.find({Key(stranger.From), stranger.ConnectId});
+    if (held == All.end()) {
         Heads.Count(stranger.From.Host);
         return Hold(stranger);
     }
@@ -119,9 +109,8 @@ void Strangers::Counted(Clock::time_point now) {
 }
 
 void Strangers::Finish(Address from, std::uint32_t connectId) {
-    const auto [begin, end] = AtPort(All, from);
-    const auto held = std::find_if(begin, end, [&](const auto& at) { return at.second.ConnectId == connectId; });
-    if (held == end)
+    const auto held = All.find({Key(from), connectId});
+    if (held == All.end())
         return;
     Heads.Uncount(from.Host);
     Release(held);
@@ -146,25 +135,34 @@ bool Strangers::Admit(const Stranger& caller, std::optional<Stranger>& displaced
 }
 
 bool Strangers::TakeAtAddress(const Stranger& caller, std::optional<Stranger>& displaced) {
-    const std::uint32_t host = caller.From.Host;
-    const auto [begin, end] = Range(host, host);
-    const auto [ownBegin, ownEnd] = AtPort(All, caller.From);
-    // The ports of one address share its record.
-    const auto none = [](const Stranger&) { return 0; };
-    return Take(FirstToGiveWay(begin, end, PortOf, none, 0, RipeIn(ownBegin, ownEnd, 0, caller.Since), PortOf(caller),
-                               false, caller.Since),
-                caller, displaced, false);
+    Ripen(caller.Since - Finishing);
+    const auto address = Addresses.find(caller.From.Host);
+    if (address == Addresses.end())
+        return false;
+    const std::uint16_t port = std::uint16_t(caller.From.Port);
+    const auto own = address->second.Each.find(port);
+    const int asked = own == address->second.Each.end() ? 0 : own->second.Ripe;
+    // The ports of one address share its record, so a port has asked what it holds of places older than a handshake
+    // takes. The first port in their order that is not the caller's gives way, if any does: those after it have asked
+    // no more.
+    for (const PortRank& rank : address->second.Ranked) {
+        if (rank.Oldest.At->second.From.Port == caller.From.Port)
+            continue;
+        if (!Outnumbers(rank.Ripe, asked))
+            return false;
+        return Take({.Places = 1, .Ripe = rank.Ripe, .Oldest = rank.Oldest.At, .OldestRipe = rank.Oldest.At}, caller,
+                    displaced, false);
+    }
+    return false;
 }
 
 bool Strangers::TakeInNetwork(const Stranger& caller, std::optional<Stranger>& displaced) {
     const std::uint32_t host = caller.From.Host;
-    const auto [begin, end] = Range(host & ~0xFFu, host | 0xFFu);
     // Between the addresses of a network, where each holds a few, a young place asks as an older one does: a newcomer
     // gets in beside neighbours who keep their places young, and they soon have a record that spares its own.
     const int own = Heads.AtAddress(host) + StrikesAt(host);
-    return Take(
-        FirstToGiveWay(begin, end, AddressOf, AddressRecord(), Heads.ExemptAddress(), own, host, true, caller.Since),
-        caller, displaced, true);
+    return Take(FirstToGiveWay(Range(host & ~0xFFu, host | 0xFFu), own, host, true, caller.Since), caller, displaced,
+                true);
 }
 
 bool Strangers::TakeAmongNetworks(const Stranger& caller, std::optional<Stranger>& displaced) {
@@ -172,32 +170,29 @@ bool Strangers::TakeAmongNetworks(const Stranger& caller, std::optional<Stranger
     const std::uint32_t exempt = Heads.ExemptAddress();
     // The caller stands as its own address does, not as its network: its neighbours' record is theirs to answer for,
     // and falls on them when they ask again. The exempt address is a network of its own.
-    const auto [ownBegin, ownEnd] = Range(host, host);
-    const int own = RipeIn(ownBegin, ownEnd, 0, caller.Since) + (host == exempt ? StrikesIn(host) : StrikesAt(host));
+    Ripen(caller.Since - Finishing);
+    const int own = RipeAt(host) + (host == exempt ? StrikesIn(host) : StrikesAt(host));
     // What the largest network holds is at least what it has asked of places older than a handshake takes.
     if (!Outnumbers(Heads.Largest() + WorstNetwork, own))
         return false;
     // The network that gives way first, among those that would, is the first of the parts in their order that is not
     // the caller's, if that one would: what it has asked only falls from there on. Then its address that does.
-    Ripen(caller.Since - Finishing);
     const std::uint64_t network = NetworkOfGroup(PartOf(host));
     const auto first =
         std::ranges::find_if(Ranked, [&](const Rank& rank) { return NetworkOfGroup(rank.Group) != network; });
     if (first == Ranked.end() || !Outnumbers(first->Asked, own))
         return false;
     const std::uint32_t chosen = first->Oldest.At->second.From.Host;
-    const auto [begin, end] = chosen == exempt ? Range(exempt, exempt) : Range(chosen & ~0xFFu, chosen | 0xFFu);
     // Whichever of its addresses comes first, of those that have asked more than the caller's own by the same rule: a
     // neighbour there who has asked nothing, and whose neighbours hold no place just now, does not answer for them.
-    return Take(FirstToGiveWay(begin, end, AddressOf, AddressRecord(), chosen == exempt ? 0 : exempt, own, host, false,
-                               caller.Since),
+    return Take(FirstToGiveWay(chosen == exempt ? Range(exempt, exempt) : Range(chosen & ~0xFFu, chosen | 0xFFu), own,
+                               host, false, caller.Since),
                 caller, displaced, true);
 }
 
-int Strangers::RipeIn(Held::iterator begin, Held::iterator end, std::uint32_t skipped, Clock::time_point now) const {
-    return int(std::count_if(begin, end, [&](const auto& at) {
-        return at.second.From.Host != skipped && at.second.Since <= now - Finishing;
-    }));
+int Strangers::RipeAt(std::uint32_t host) const {
+    const auto found = Addresses.find(host);
+    return found == Addresses.end() ? 0 : found->second.Ripe;
 }
 
 void Strangers::Group::Add(Held::iterator at, Clock::time_point ripeBefore) {
@@ -208,14 +203,14 @@ void Strangers::Group::Add(Held::iterator at, Clock::time_point ripeBefore) {
         OldestRipe = at;
 }
 
-std::pair<Strangers::Held::iterator, Strangers::Held::iterator> Strangers::Range(std::uint32_t firstHost,
-                                                                                 std::uint32_t lastHost) {
-    return {All.lower_bound({Key({firstHost, 0}), 0}), All.lower_bound({Key({lastHost, 0xFFFF}) + 1, 0})};
-}
-
-std::pair<Strangers::Held::iterator, Strangers::Held::iterator> Strangers::AtPort(Held& held, Address from) {
-    const std::uint64_t key = Key(from);
-    return {held.lower_bound({key, 0}), held.lower_bound({key + 1, 0})};
+std::array<Strangers::Span, 2> Strangers::Range(std::uint32_t firstHost, std::uint32_t lastHost) {
+    const auto from = [this](std::uint32_t host) { return All.lower_bound({Key({host, 0}), 0}); };
+    const auto to = [this](std::uint32_t host) { return All.lower_bound({Key({host, 0xFFFF}) + 1, 0}); };
+    const std::uint32_t exempt = Heads.ExemptAddress();
+    if (firstHost == lastHost || exempt < firstHost || exempt > lastHost)
+        return {Span{from(firstHost), to(lastHost)}, Span{All.end(), All.end()}};
+    // However many places the exempt address holds, the range's walk does not pass them.
+    return {Span{from(firstHost), from(exempt)}, Span{to(exempt), to(lastHost)}};
 }
 
 bool Strangers::Rank::operator<(const Rank& other) const {
@@ -243,8 +238,13 @@ std::uint64_t Strangers::RecordOfGroup(std::uint64_t group) {
 }
 
 void Strangers::Hold(const Stranger& stranger) {
-    const Held::iterator at = All.emplace(Held::key_type{Key(stranger.From), ++Serial}, Kept{stranger, Counts}).first;
+    const Held::iterator at =
+        All.emplace(Held::key_type{Key(stranger.From), stranger.ConnectId}, Kept{stranger, Counts}).first;
     const Aged aged{stranger.Since, at->first, at};
+    ChangePort(at, [&](Port& port) {
+        port.Places.insert(aged);
+        port.Ripe += aged.Since <= RipeBefore;
+    });
     const std::uint64_t key = PartOf(stranger.From.Host);
     Part& part = Parts[key];
     part.Places.insert(aged);
@@ -268,6 +268,10 @@ void Strangers::Release(Held::iterator at) {
     if (in == Unripe)
         ++Unripe;
     Ages.erase(in);
+    ChangePort(at, [&](Port& port) {
+        port.Places.erase(aged);
+        port.Ripe -= aged.Since <= RipeBefore;
+    });
     All.erase(at);
     Rerank(key);
 }
@@ -278,13 +282,32 @@ void Strangers::Ripen(Clock::time_point ripeBefore) {
         const std::uint64_t key = PartOf(Unripe->At->second.From.Host);
         ++Parts.at(key).Ripe;
         Rerank(key);
+        ChangePort(Unripe->At, [](Port& port) { ++port.Ripe; });
     }
     while (Unripe != Ages.begin() && std::prev(Unripe)->Since > ripeBefore) {
         --Unripe;
         const std::uint64_t key = PartOf(Unripe->At->second.From.Host);
         --Parts.at(key).Ripe;
         Rerank(key);
+        ChangePort(Unripe->At, [](Port& port) { --port.Ripe; });
     }
+}
+
+template <class Change>
+void Strangers::ChangePort(Held::iterator at, Change change) {
+    const Address from = at->second.From;
+    Ports& address = Addresses[from.Host];
+    const auto [entry, added] = address.Each.try_emplace(std::uint16_t(from.Port));
+    Port& port = entry->second;
+    if (!added)
+        address.Ranked.erase({port.Ripe, *port.Places.begin()});
+    address.Ripe -= port.Ripe;
+    change(port);
+    address.Ripe += port.Ripe;
+    if (!port.Places.empty())
+        address.Ranked.insert({port.Ripe, *port.Places.begin()});
+    else if (address.Each.erase(std::uint16_t(from.Port)) && address.Each.empty())
+        Addresses.erase(from.Host);
 }
 
 void Strangers::Rerank(std::uint64_t key) {
@@ -322,24 +345,19 @@ void Strangers::Unrank(std::uint64_t key) {
     }
 }
 
-template <class GroupOf, class RecordOf>
-Strangers::Group Strangers::FirstToGiveWay(Held::iterator begin, Held::iterator end, GroupOf group, RecordOf record,
-                                           std::uint32_t skipped, int own, std::uint64_t ownGroup, bool young,
+Strangers::Group Strangers::FirstToGiveWay(const std::array<Span, 2>& range, int own, std::uint32_t ownHost, bool young,
                                            Clock::time_point now) const {
-    // The groups are each together, and a range that is full holds few.
-    Group first{.Oldest = end, .OldestRipe = end};
-    for (auto at = begin; at != end;) {
-        const std::uint64_t id = group(at->second);
-        Group one{.Oldest = end, .OldestRipe = end, .Young = young};
-        for (; at != end && group(at->second) == id; ++at)
-            if (at->second.From.Host != skipped) {
-                if (one.Places == 0)
-                    one.Strikes = record(at->second);
+    // The addresses are each together, and a range that is full holds few.
+    Group first{.Oldest = range[0].second, .OldestRipe = range[0].second};
+    for (const auto& [begin, end] : range)
+        for (auto at = begin; at != end;) {
+            const std::uint32_t host = at->second.From.Host;
+            Group one{.Strikes = StrikesAt(host), .Oldest = end, .OldestRipe = end, .Young = young};
+            for (; at != end && at->second.From.Host == host; ++at)
                 one.Add(at, now - Finishing);
-            }
-        if (id != ownGroup && one.GivesWayTo(own) && one.Before(first))
-            first = one;
-    }
+            if (host != ownHost && one.GivesWayTo(own) && one.Before(first))
+                first = one;
+        }
     return first;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/multiplayer/wire/Headcount.h"
 #include "platform/multiplayer/wire/Peers.h"
 
+#include <array>
 #include <deque>
 #include <map>
 #include <optional>
@@ -75,13 +76,13 @@ private:
     struct Kept : Stranger {
         std::uint64_t Count = 0;
     };
-    /// By address and port, then in the order they were counted.
-    using Held = std::map<std::pair<std::uint64_t, std::uint64_t>, Kept>;
+    /// By address and port, then by connect.
+    using Held = std::map<std::pair<std::uint64_t, std::uint32_t>, Kept>;
+    using Span = std::pair<Held::iterator, Held::iterator>;
 
-    /// Those of a range of addresses, which the exempt one is not part of unless it is the whole range.
-    std::pair<Held::iterator, Held::iterator> Range(std::uint32_t firstHost, std::uint32_t lastHost);
-    /// Those of one port.
-    static std::pair<Held::iterator, Held::iterator> AtPort(Held& held, Address from);
+    /// Those of a range of addresses, in one or two spans: the exempt one is not part of it unless it is the whole
+    /// range.
+    std::array<Span, 2> Range(std::uint32_t firstHost, std::uint32_t lastHost);
     /// A group's places, as far as whose gives way goes.
     struct Group {
         int Strikes = 0;
@@ -110,23 +111,17 @@ private:
     static constexpr int Anyone = -1;
     static bool Outnumbers(int asked, int own) { return asked > 0 && (asked >= own + 2 || own == 0); }
 
-    /// Whichever group of the range gives way first to a caller whose own group, `ownGroup`, has asked `own`, or one of
-    /// no places if none does; `group` tells each one's group, and `record` how many of its handshakes ended
-    /// unfinished. Those from `skipped` are of no group of the range.
-    template <class GroupOf, class RecordOf>
-    Group FirstToGiveWay(Held::iterator begin, Held::iterator end, GroupOf group, RecordOf record,
-                         std::uint32_t skipped, int own, std::uint64_t ownGroup, bool young,
+    /// Whichever address of the range gives way first to a caller whose own address, `ownHost`, has asked `own`, or a
+    /// group of no places if none does.
+    Group FirstToGiveWay(const std::array<Span, 2>& range, int own, std::uint32_t ownHost, bool young,
                          Clock::time_point now) const;
     /// Where a caller takes a place of another port of its address, of another address of its network, or of another
     /// network; false if nobody there gives way to it.
     bool TakeAtAddress(const Stranger& caller, std::optional<Stranger>& displaced);
     bool TakeInNetwork(const Stranger& caller, std::optional<Stranger>& displaced);
     bool TakeAmongNetworks(const Stranger& caller, std::optional<Stranger>& displaced);
-    /// How many of those places, but for those from `skipped`, are older than a handshake takes.
-    int RipeIn(Held::iterator begin, Held::iterator end, std::uint32_t skipped, Clock::time_point now) const;
-    auto AddressRecord() const {
-        return [this](const Stranger& stranger) { return StrikesAt(stranger.From.Host); };
-    }
+    /// How many places of the address are older than a handshake takes, as of the last `Ripen`.
+    int RipeAt(std::uint32_t host) const;
     /// Whether the caller took the place of the one of that group who gives way; `wholeAddress` if the address it came
     /// from then waits, rather than its port alone.
     bool Take(const Group& giving, const Stranger& caller, std::optional<Stranger>& out, bool wholeAddress);
@@ -170,6 +165,29 @@ private:
 
         bool operator<(const Rank& other) const;
     };
+    /// An address's places by port, each port with its places by age and how many of them are ripe, and its ports in
+    /// the order in which they give way to another port of the address: by how many ripe places they hold, then by
+    /// whose oldest is older (`TakeAtAddress`).
+    struct Port {
+        std::set<Aged> Places;
+        int Ripe = 0;
+    };
+    struct PortRank {
+        int Ripe = 0;
+        Aged Oldest;
+
+        bool operator<(const PortRank& other) const {
+            return Ripe != other.Ripe ? Ripe > other.Ripe : Oldest < other.Oldest;
+        }
+    };
+    struct Ports {
+        std::unordered_map<std::uint16_t, Port> Each;
+        std::set<PortRank> Ranked;
+        int Ripe = 0;
+    };
+    /// Keeps the rank of the port of the place `at` while `change` alters it.
+    template <class Change>
+    void ChangePort(Held::iterator at, Change change);
     std::uint64_t PartOf(std::uint32_t host) const;
     /// The network of a group, as `TakeAmongNetworks` tells networks apart, and the key of its record.
     static std::uint64_t NetworkOfGroup(std::uint64_t group);
@@ -186,8 +204,8 @@ private:
     void Unrank(std::uint64_t key);
 
     Headcount Heads;
-    Held All;                 ///< By address, then port: a network's and an address's are each together.
-    std::uint64_t Serial = 0; ///< How many were ever counted, which orders those of one port.
+    Held All; ///< By address, then port: a network's and an address's are each together.
+    std::unordered_map<std::uint32_t, Ports> Addresses;
     std::uint64_t Counts = 0; ///< How many counts have begun.
     std::unordered_map<std::uint64_t, Part> Parts;
     std::set<Rank> Ranked;
