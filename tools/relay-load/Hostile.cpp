@@ -740,8 +740,8 @@ HostilePlayers::HostilePlayers(Wire::Address relay, int count, Layout layout, Dr
         if (address % AddressesPerWorker == 0)
             Workers.push_back(std::make_unique<Worker>(relay, Counts, std::uint32_t(chance())));
         const int network = address / layout.AddressesPerNetwork;
-        Workers.back()->AddAddress(layout.FirstNetwork + std::uint32_t(network) * 0x100 +
-                                   std::uint32_t(2 + address % layout.AddressesPerNetwork));
+        Workers.back()->AddAddress(layout.OneHost.value_or(layout.FirstNetwork + std::uint32_t(network) * 0x100 +
+                                                           std::uint32_t(2 + address % layout.AddressesPerNetwork)));
         for (int number = address * layout.PerAddress; number < std::min(count, (address + 1) * layout.PerAddress);
              ++number)
             Workers.back()->AddPlayer(number, draw(number, chance), layout.PerAddress);

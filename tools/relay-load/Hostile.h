@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -78,6 +79,8 @@ public:
         std::uint32_t FirstNetwork = 0; ///< The first of their /24s; the others follow.
         int PerAddress = 4;
         int AddressesPerNetwork = 4;
+        /// Where set, all call from this one address instead, each group of `PerAddress` from a port of its own.
+        std::optional<std::uint32_t> OneHost;
     };
     using Draw = std::function<Conduct(int number, std::minstd_rand& chance)>;
 

@@ -175,6 +175,9 @@ int main(int argc, char** argv) {
     bool feignedPlain = false;
     std::string cleanEnd = "farewell";
     bool cleanAlone = false;
+    int oneHost = 0;
+    int perPort = 0;
+    bool besideLoopback = false;
     int newcomersApart = 0;
     int fresh = 0;
     int freshNetworks = 0;
@@ -325,6 +328,15 @@ int main(int argc, char** argv) {
     app.add_flag("--clean-alone", cleanAlone,
                  "The players of --clean each call from a /24 of its own, with a new connection number each time, and "
                  "echo their cookie every 10 ms while the relay turns them away");
+    app.add_option("--one-host", oneHost,
+                   "The hand-written attacks all call from 127.0.0.N, 1 being the address that counts only towards the "
+                   "whole, each group of a port of its own")
+        ->check(CLI::Range(0, 254));
+    app.add_option("--per-port", perPort,
+                   "With --one-host, how many of them call from each port; 0 for each kind's own")
+        ->check(CLI::Range(0, 4000));
+    app.add_flag("--beside-loopback", besideLoopback,
+                 "The hand-written attacks begin at the /24 of 127.0.0.1, whose other addresses they use");
     app.add_flag("--feigned-plain", feignedPlain,
                  "The handshakes of --feigned acknowledge only what was never sent, as often, and so seem unfinished");
     app.add_option("--newcomers-apart", newcomersApart,
@@ -443,6 +455,13 @@ int main(int argc, char** argv) {
             if (written.Name == "hunt")
                 written.Where = {
                     .FirstNetwork = written.Where.FirstNetwork, .PerAddress = 1, .AddressesPerNetwork = 240};
+            if (besideLoopback)
+                written.Where.FirstNetwork = Wire::Loopback & ~0xFFu;
+            if (oneHost > 0) {
+                written.Where.OneHost = (Wire::Loopback & ~0xFFu) | std::uint32_t(oneHost);
+                if (perPort > 0)
+                    written.Where.PerAddress = perPort;
+            }
             written.Draw = conduct(written.Name);
             if (written.Count == 0)
                 continue;
