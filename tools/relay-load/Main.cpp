@@ -241,6 +241,9 @@ int main(int argc, char** argv) {
         {"feigned", "Unfinished handshakes that acknowledge, every 50 ms, something never sent and then the "
                     "relay's begun connection in one datagram, as if they finished, 16 from each address and 64 from "
                     "each /24"},
+        {"split", "Four addresses of each /24, one caller each: two begin an unfinished handshake anew every 0.2 s, "
+                  "so that the /24 has a record, and two begin anew from a new port as soon as the relay takes them "
+                  "up, so that those who hold its places are young and have none"},
     };
     CLI::App app("Plays many matches through a relay on loopback and prints delay and loss.", "relay-load");
     app.option_defaults()->always_capture_default();
@@ -408,6 +411,10 @@ int main(int argc, char** argv) {
             {"paced", {Properly, Sending::Paced}},
             {"pulses", {Properly, Sending::Pulses}},
         };
+        if (name == "split")
+            return [](int number, std::minstd_rand&) {
+                return Conduct{Never, Sending::Nothing, number % 4 < 2 ? Shaking::Renews : Shaking::NewPorts};
+            };
         if (name == "hunt")
             return [](int number, std::minstd_rand&) {
                 return number == 0 ? Conduct{Properly, Sending::Nothing, Shaking::Slowly}
@@ -442,7 +449,7 @@ int main(int argc, char** argv) {
                 written.Where.AddressesPerNetwork = 8;
             if (written.Name == "thrown" || written.Name == "feigned")
                 written.Where.PerAddress = 16;
-            if (written.Name == "ports")
+            if (written.Name == "ports" || written.Name == "split")
                 written.Where.PerAddress = 1;
             if (written.Name == "clean" && cleanAlone)
                 written.Where = {.FirstNetwork = written.Where.FirstNetwork, .PerAddress = 1, .AddressesPerNetwork = 1};
