@@ -34,6 +34,11 @@ void PrintTo(const Case& test, std::ostream* out) {
     *out << test.What;
 }
 
+/// A network that keeps young places from new ports at two addresses, while two others leave its record.
+const std::vector<Place> SplitNetwork = {{Far, 1, 10ms},       {Far, 2, 20ms},       {Far, 3, 30ms},
+                                         {Far, 4, 40ms},       {Neighbour, 1, 50ms}, {Neighbour, 2, 60ms},
+                                         {Neighbour, 3, 70ms}, {Neighbour, 4, 80ms}};
+
 class TakingAPlace : public testing::TestWithParam<Case> {};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -111,14 +116,28 @@ INSTANTIATE_TEST_SUITE_P(
                          true,
                          Place{Neighbour, 1, 30ms},
                          {Neighbour, Neighbour, Neighbour}},
-                    Case{"among all, a newcomer of a network that left handshakes unfinished does not answer for its "
-                         "neighbours",
+                    Case{"among all, a network answers for its record at whichever address holds its places",
                          {4, 4, 16},
                          {{Local, 1, 10ms}, {Local, 2, 20ms}, {Local, 3, 30ms}, {Far, 1, 40ms}},
                          {Elsewhere, 1, 0ms},
-                         false,
-                         std::nullopt,
+                         true,
+                         Place{Far, 1, 40ms},
                          {Neighbour, Neighbour, Neighbour}},
+                    Case{"a network that keeps young places at two addresses and its record at two others gives way to "
+                         "a newcomer of another network",
+                         {8, 4, 16},
+                         SplitNetwork,
+                         {Elsewhere, 1, 0ms},
+                         true,
+                         Place{Neighbour, 4, 80ms},
+                         {0x7f650003, 0x7f650003, 0x7f650004, 0x7f650004}},
+                    Case{"and to a caller of the exempt address, whose own record is smaller",
+                         {8, 4, 16},
+                         SplitNetwork,
+                         {Local, 7, 0ms},
+                         true,
+                         Place{Neighbour, 4, 80ms},
+                         {0x7f650003, 0x7f650003, 0x7f650004, 0x7f650004, Local}},
                     Case{"at the exempt address, the port that holds most places older than a handshake takes gives "
                          "way, its oldest first",
                          {5, 4, 16},

@@ -183,10 +183,11 @@ bool Strangers::TakeAmongNetworks(const Stranger& caller, std::optional<Stranger
     if (first == Ranked.end() || !Outnumbers(first->Asked, own))
         return false;
     const std::uint32_t chosen = first->Oldest.At->second.From.Host;
-    // Whichever of its addresses comes first, of those that have asked more than the caller's own by the same rule: a
-    // neighbour there who has asked nothing, and whose neighbours hold no place just now, does not answer for them.
-    return Take(FirstToGiveWay(chosen == exempt ? Range(exempt, exempt) : Range(chosen & ~0xFFu, chosen | 0xFFu), own,
-                               host, false, caller.Since),
+    // Whichever of its addresses comes first. The network answers for what it has asked as a whole: its addresses that
+    // hold places answer for those that left handshakes unfinished and hold none just now, or a network could keep its
+    // places young at some addresses and its record at others, and never give way.
+    return Take(FirstToGiveWay(chosen == exempt ? Range(exempt, exempt) : Range(chosen & ~0xFFu, chosen | 0xFFu),
+                               Anyone, host, false, caller.Since),
                 caller, displaced, true);
 }
 

@@ -18,12 +18,13 @@ namespace Wire {
 /// time or hung up (`Strike`, `Counted`). Where one of the bounds is reached, a caller takes the place of whoever there
 /// has asked most, if that has asked at least two more than the caller's own has, or if the caller's own has asked
 /// nothing: of a network among all, of an address in the caller's network, of a port at the caller's address (the ports
-/// of an address share its record); where nobody gives way among all, it may still take one within its own network,
-/// and then at its own address, by the same rule. Whoever gives way gives up its oldest place older than `finishing`,
-/// if it has one, and else its oldest; among those that would give way, whoever has asked most goes first, then
-/// whoever holds most such older places, then whoever holds the oldest. The one that gave way, its address (its port,
-/// where the caller shares its address), then waits `wait` before it may begin another, so that it cannot take the
-/// place straight back.
+/// of an address share its record), a network giving way at whichever of its addresses comes first, since those that
+/// hold its places answer for those that left its record; where nobody gives way among all, it may still take one
+/// within its own network, and then at its own address, by the same rule. Whoever gives way gives up its oldest place
+/// older than `finishing`, if it has one, and else its oldest; among those that would give way, whoever has asked most
+/// goes first, then whoever holds most such older places, then whoever holds the oldest. The one that gave way, its
+/// address (its port, where the caller shares its address), then waits `wait` before it may begin another, so that it
+/// cannot take the place straight back.
 ///
 /// So a burst of callers who finish within a second asks nothing and never gives way; one who holds places for
 /// seconds, or keeps them young by renewing them, or leaves them to be taken and comes back from its network's other
