@@ -178,7 +178,9 @@ int main(int argc, char** argv) {
     int oneHost = 0;
     int perPort = 0;
     bool besideLoopback = false;
+    bool renewBesideNewcomers = false;
     int newcomersApart = 0;
+    int newcomersSharing = 0;
     int fresh = 0;
     int freshNetworks = 0;
     int freshResendMs = 50;
@@ -340,10 +342,16 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 4000));
     app.add_flag("--beside-loopback", besideLoopback,
                  "The hand-written attacks begin at the /24 of 127.0.0.1, whose other addresses they use");
+    app.add_flag("--renew-beside-newcomers", renewBesideNewcomers,
+                 "The handshakes of --renew come from other addresses of the /24 of the first of --newcomers-apart, "
+                 "from its 34th on, so that the /24 has a record");
     app.add_flag("--feigned-plain", feignedPlain,
                  "The handshakes of --feigned acknowledge only what was never sent, as often, and so seem unfinished");
     app.add_option("--newcomers-apart", newcomersApart,
                    "Newcomers also call from this many addresses, each of a /24 of nobody else's")
+        ->check(CLI::Range(0, 250));
+    app.add_option("--newcomers-sharing", newcomersSharing,
+                   "Of the /24s of --newcomers-apart, how many of the first have newcomers from a second address too")
         ->check(CLI::Range(0, 250));
     app.add_option("--pulse-ms", pulseMs, "How often the players of --pulses send")->check(CLI::Range(100, 10000));
     app.add_option("--relay-pid", relayPid, "The relay's process, whose memory is then reported, also after the run");
@@ -464,6 +472,9 @@ int main(int argc, char** argv) {
                     .FirstNetwork = written.Where.FirstNetwork, .PerAddress = 1, .AddressesPerNetwork = 240};
             if (besideLoopback)
                 written.Where.FirstNetwork = Wire::Loopback & ~0xFFu;
+            // The newcomers apart call from the second address of theirs; these from the 34th on.
+            if (renewBesideNewcomers && written.Name == "renew")
+                written.Where.FirstNetwork = ((Wire::Loopback + 0xFA0000u) & ~0xFFu) + 32;
             if (oneHost > 0) {
                 written.Where.OneHost = (Wire::Loopback & ~0xFFu) | std::uint32_t(oneHost);
                 if (perPort > 0)
@@ -502,8 +513,11 @@ int main(int argc, char** argv) {
     if (comers)
         std::this_thread::sleep_for(std::chrono::seconds(freshLead));
     // Callers of their own, each from a /24 that nobody else calls from.
-    for (int apart = 0; apart < newcomersApart; ++apart)
+    for (int apart = 0; apart < newcomersApart; ++apart) {
         neighbours.push_back(Wire::Loopback + 0xFA0000u + std::uint32_t(apart) * 0x100 + 1);
+        if (apart < newcomersSharing)
+            neighbours.push_back(Wire::Loopback + 0xFA0000u + std::uint32_t(apart) * 0x100 + 2);
+    }
     std::optional<Callers> newcomers(std::in_place, relay, neighbours);
     LoadRun run;
     Tally& totals = run.Totals;
