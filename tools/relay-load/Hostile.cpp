@@ -70,6 +70,9 @@ std::atomic<CleanEnd> CleanEnding = CleanEnd::Farewell;
 std::atomic<bool> CleanAlone = false;
 /// How often those who shake hands cleanly, each alone in its /24, echo their cookie while it is not taken up.
 constexpr auto CleanAskAgain = 10ms;
+/// Whether those who shake hands slowly echo their cookie as often while turned away, and begin anew at once once
+/// welcomed.
+std::atomic<bool> EagerChurn = false;
 
 /// An acknowledgement of a message never sent that asks to be acknowledged itself, as a reliable command does.
 Wire::Bytes FlaggedAcknowledgement(std::uint16_t sequence, std::uint16_t sentTime) {
@@ -297,7 +300,7 @@ private:
         else if (std::holds_alternative<Wire::Welcome>(*message) && place.Does.Shakes == Shaking::Slowly) {
             ++Counts.SlowWelcome;
             Send(place, Handshake::Written(place.Greeting, place.Id).Farewell().Sealed());
-            Begin(place, Clock::now() + 100ms);
+            Begin(place, Clock::now() + (EagerChurn ? 0ms : 100ms));
         }
     }
 
@@ -365,6 +368,8 @@ private:
     }
 
     static Clock::duration AskAgainFor(const Place& place) {
+        if (place.Does.Shakes == Shaking::Slowly && EagerChurn)
+            return CleanAskAgain;
         return place.Does.Shakes == Shaking::Clean && CleanAlone ? CleanAskAgain : AskAgain;
     }
 
@@ -783,6 +788,10 @@ HostilePlayers::Draw WithPartners(Conduct conduct) {
 
 void SetSlowHandshake(std::chrono::milliseconds time) {
     SlowHandshakeMs = time.count();
+}
+
+void SetEagerChurn(bool eager) {
+    EagerChurn = eager;
 }
 
 void SetCleanHold(std::chrono::milliseconds time, CleanEnd end, bool alone) {

@@ -130,6 +130,9 @@ HostilePlayers::Draw Always(Conduct conduct);
 HostilePlayers::Draw WithPartners(Conduct conduct);
 /// How long those who shake hands slowly take to finish.
 void SetSlowHandshake(std::chrono::milliseconds time);
+/// Whether those who shake hands slowly echo their cookie every 10 ms while the relay turns them away, and begin anew
+/// as soon as they are welcomed.
+void SetEagerChurn(bool eager);
 /// What those who shake hands cleanly send as they hang up.
 enum class CleanEnd {
     Farewell,

@@ -175,6 +175,8 @@ int main(int argc, char** argv) {
     bool feignedPlain = false;
     std::string cleanEnd = "farewell";
     bool cleanAlone = false;
+    bool churnApart = false;
+    bool churnEager = false;
     int oneHost = 0;
     int perPort = 0;
     bool besideLoopback = false;
@@ -333,6 +335,12 @@ int main(int argc, char** argv) {
     app.add_flag("--clean-alone", cleanAlone,
                  "The players of --clean each call from a /24 of its own, with a new connection number each time, and "
                  "echo their cookie every 10 ms while the relay turns them away");
+    app.add_flag("--churn-apart", churnApart,
+                 "The players of --churn each call from an address of their own, 16 addresses of each /24, so that "
+                 "none holds more than one place");
+    app.add_flag("--churn-eager", churnEager,
+                 "The players of --churn echo their cookie every 10 ms while the relay turns them away, and begin anew "
+                 "as soon as they are welcomed");
     app.add_option("--one-host", oneHost,
                    "The hand-written attacks all call from 127.0.0.N, 1 being the address that counts only towards the "
                    "whole, each group of a port of its own")
@@ -362,6 +370,7 @@ int main(int argc, char** argv) {
         return *exitCode;
 
     SetSlowHandshake(std::chrono::milliseconds(slowMs));
+    SetEagerChurn(churnEager);
     SetCleanHold(std::chrono::milliseconds(cleanMs),
                  cleanEnd == "feigned"    ? CleanEnd::Feigned
                  : cleanEnd == "finished" ? CleanEnd::Finished
@@ -461,6 +470,9 @@ int main(int argc, char** argv) {
                 written.Where.PerAddress = 1;
             if (written.Name == "clean" && cleanAlone)
                 written.Where = {.FirstNetwork = written.Where.FirstNetwork, .PerAddress = 1, .AddressesPerNetwork = 1};
+            if (written.Name == "churn" && churnApart)
+                written.Where = {
+                    .FirstNetwork = written.Where.FirstNetwork, .PerAddress = 1, .AddressesPerNetwork = 16};
             if (written.Name == "too-large")
                 written.Where = {
                     .FirstNetwork = written.Where.FirstNetwork, .PerAddress = 16, .AddressesPerNetwork = 8};
