@@ -161,8 +161,8 @@ bool Strangers::TakeInNetwork(const Stranger& caller, std::optional<Stranger>& d
     // Between the addresses of a network, where each holds a few, a young place asks as an older one does: a newcomer
     // gets in beside neighbours who keep their places young, and they soon have a record that spares its own.
     const int own = Heads.AtAddress(host) + StrikesAt(host);
-    return Take(FirstToGiveWay(Range(host & ~0xFFu, host | 0xFFu), own, host, true, false, caller.Since), caller,
-                displaced, true);
+    return Take(FirstToGiveWay(Range(host & ~0xFFu, host | 0xFFu), own, host, true, caller.Since), caller, displaced,
+                true);
 }
 
 bool Strangers::TakeAmongNetworks(const Stranger& caller, std::optional<Stranger>& displaced) {
@@ -183,12 +183,11 @@ bool Strangers::TakeAmongNetworks(const Stranger& caller, std::optional<Stranger
     if (first == Ranked.end() || !Outnumbers(first->Asked, own))
         return false;
     const std::uint32_t chosen = first->Oldest.At->second.From.Host;
-    // Whichever of its addresses comes first, of those that have asked more than the caller's own by the same rule, or
-    // that hold several places: a network must not keep its places young at some addresses, renewing them from ever
-    // new ports, and its record at others, and never give way; yet a neighbour there with one young place, as a game
-    // holds, does not answer for what the others have asked.
-    return Take(FirstToGiveWay(chosen == exempt ? Range(exempt, exempt) : Range(chosen & ~0xFFu, chosen | 0xFFu), own,
-                               host, false, true, caller.Since),
+    // Whichever of its addresses comes first. The network answers for what it has asked as a whole: its addresses that
+    // hold places answer for those that left handshakes unfinished and hold none just now, or a network could keep its
+    // places young at some addresses and its record at others, and never give way.
+    return Take(FirstToGiveWay(chosen == exempt ? Range(exempt, exempt) : Range(chosen & ~0xFFu, chosen | 0xFFu),
+                               Anyone, host, false, caller.Since),
                 caller, displaced, true);
 }
 
@@ -348,7 +347,7 @@ void Strangers::Unrank(std::uint64_t key) {
 }
 
 Strangers::Group Strangers::FirstToGiveWay(const std::array<Span, 2>& range, int own, std::uint32_t ownHost, bool young,
-                                           bool forNetwork, Clock::time_point now) const {
+                                           Clock::time_point now) const {
     // The addresses are each together, and a range that is full holds few.
     Group first{.Oldest = range[0].second, .OldestRipe = range[0].second};
     for (const auto& [begin, end] : range)
@@ -357,7 +356,7 @@ Strangers::Group Strangers::FirstToGiveWay(const std::array<Span, 2>& range, int
             Group one{.Strikes = StrikesAt(host), .Oldest = end, .OldestRipe = end, .Young = young};
             for (; at != end && at->second.From.Host == host; ++at)
                 one.Add(at, now - Finishing);
-            if (host != ownHost && one.GivesWayTo(own, forNetwork) && one.Before(first))
+            if (host != ownHost && one.GivesWayTo(own) && one.Before(first))
                 first = one;
         }
     return first;

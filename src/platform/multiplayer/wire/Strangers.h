@@ -18,13 +18,13 @@ namespace Wire {
 /// time or hung up (`Strike`, `Counted`). Where one of the bounds is reached, a caller takes the place of whoever there
 /// has asked most, if that has asked at least two more than the caller's own has, or if the caller's own has asked
 /// nothing: of a network among all, of an address in the caller's network, of a port at the caller's address (the ports
-/// of an address share its record), a network giving way at whichever of its addresses comes first of those that have
-/// asked more or that hold several places, which answer for those that left its record; where nobody gives way among
-/// all, it may still take one within its own network, and then at its own address, by the same rule. Whoever gives way
-/// gives up its oldest place older than `finishing`, if it has one, and else its oldest; among those that would give
-/// way, whoever has asked most goes first, then whoever holds most such older places, then whoever holds the oldest.
-/// The one that gave way, its address (its port, where the caller shares its address), then waits `wait` before it may
-/// begin another, so that it cannot take the place straight back.
+/// of an address share its record), a network giving way at whichever of its addresses comes first, since those that
+/// hold its places answer for those that left its record; where nobody gives way among all, it may still take one
+/// within its own network, and then at its own address, by the same rule. Whoever gives way gives up its oldest place
+/// older than `finishing`, if it has one, and else its oldest; among those that would give way, whoever has asked most
+/// goes first, then whoever holds most such older places, then whoever holds the oldest. The one that gave way, its
+/// address (its port, where the caller shares its address), then waits `wait` before it may begin another, so that it
+/// cannot take the place straight back.
 ///
 /// So a burst of callers who finish within a second asks nothing and never gives way; one who holds places for
 /// seconds, or keeps them young by renewing them, or leaves them to be taken and comes back from its network's other
@@ -106,17 +106,15 @@ private:
                 return Asked() != other.Asked() ? Asked() > other.Asked() : Ripe > other.Ripe;
             return Giving()->second.Since < other.Giving()->second.Since;
         }
-        /// Whether it gives way to a caller whose own group has asked `own`; with `forNetwork`, where the network it is
-        /// part of has asked more than that, also if it holds several places.
-        bool GivesWayTo(int own, bool forNetwork) const {
-            return Places > 0 && (Outnumbers(Asked(), own) || (forNetwork && Places > 1));
-        }
+        /// Whether it gives way to a caller whose own group has asked `own`, which may be `Anyone`.
+        bool GivesWayTo(int own) const { return Places > 0 && (own == Anyone || Outnumbers(Asked(), own)); }
     };
+    static constexpr int Anyone = -1;
     static bool Outnumbers(int asked, int own) { return asked > 0 && (asked >= own + 2 || own == 0); }
 
     /// Whichever address of the range gives way first to a caller whose own address, `ownHost`, has asked `own`, or a
-    /// group of no places if none does; `forNetwork` if the range is a network that has asked more than that.
-    Group FirstToGiveWay(const std::array<Span, 2>& range, int own, std::uint32_t ownHost, bool young, bool forNetwork,
+    /// group of no places if none does.
+    Group FirstToGiveWay(const std::array<Span, 2>& range, int own, std::uint32_t ownHost, bool young,
                          Clock::time_point now) const;
     /// Where a caller takes a place of another port of its address, of another address of its network, or of another
     /// network; false if nobody there gives way to it.
