@@ -251,120 +251,124 @@ int main(int argc, char** argv) {
     };
     CLI::App app("Plays many matches through a relay on loopback and prints delay and loss.", "relay-load");
     app.option_defaults()->always_capture_default();
-    app.add_option("--port", port, "The relay's port")->check(CLI::Range(1, 65535));
-    app.add_option("--matches", matches, "Matches of two players each")->check(CLI::Range(1, 2000));
-    app.add_option("--seconds", seconds, "How long they play")->check(CLI::Range(1, 3600));
-    app.add_option("--half-open", halfOpen,
-                   "Connects that never finish, from other loopback addresses, made anew every two seconds meanwhile")
-        ->check(CLI::Range(0, 100'000));
-    app.add_option("--fresh", fresh,
-                   "Connects a second that never finish, each from a /24 that has not called for over 30 s, each "
-                   "echoing its cookie every --fresh-resend-ms until its connection is begun")
-        ->check(CLI::Range(0, 100'000));
-    app.add_option("--fresh-networks", freshNetworks,
-                   "The /24s that the callers of --fresh come from in turn; 0 for all of some 60,000")
-        ->check(CLI::Range(0, 100'000));
-    app.add_option("--fresh-resend-ms", freshResendMs, "How often the callers of --fresh echo their cookie")
-        ->check(CLI::Range(1, 2000));
-    app.add_option("--fresh-lead", freshLead, "Seconds for which the callers of --fresh come before the matches gather")
-        ->check(CLI::Range(0, 60));
-    app.add_option("--stalled", stalled,
-                   "Players in matches besides, who send but never read, each with a partner who sends it calls of "
-                   "800 bytes")
-        ->check(CLI::Range(0, 2000));
-    app.add_option(
-           "--held", held,
-           "Handshakes that are never finished but kept seeming alive, from four addresses in each of many /24s; "
-           "the matches begin once no more are taken")
-        ->check(CLI::Range(0, 4096));
-    app.add_option(
-           "--one-network", network,
-           "Players who only stay, from addresses of one /24, calling again whenever they are let go; the matches "
-           "begin once no more get in")
-        ->check(CLI::Range(0, 4000));
-    app.add_option("--silent", silent,
-                   "Players in matches besides, whose partners fill what the relay holds for them with calls, and who "
-                   "then neither read nor send")
-        ->check(CLI::Range(0, 2000));
-    app.add_option("--unfinished", unfinished,
-                   "Players in matches besides, who begin messages longer than a datagram and never finish them")
-        ->check(CLI::Range(0, 2000));
-    app.add_option("--ahead", ahead,
-                   "Players in matches besides, one of whose messages never arrives, and who send thousands of small "
-                   "ones after it")
-        ->check(CLI::Range(0, 2000));
+    // The counts and times, each within its bounds, and the switches.
+    struct Bounded {
+        std::string Name;
+        int& Value;
+        std::string Help;
+        int Least;
+        int Most;
+    };
+    const std::vector<Bounded> bounded{
+        {"--port", port, "The relay's port", 1, 65535},
+        {"--matches", matches, "Matches of two players each", 1, 2000},
+        {"--seconds", seconds, "How long they play", 1, 3600},
+        {"--half-open", halfOpen,
+         "Connects that never finish, from other loopback addresses, made anew every two seconds meanwhile", 0,
+         100'000},
+        {"--fresh", fresh,
+         "Connects a second that never finish, each from a /24 that has not called for over 30 s, each "
+         "echoing its cookie every --fresh-resend-ms until its connection is begun",
+         0, 100'000},
+        {"--fresh-networks", freshNetworks,
+         "The /24s that the callers of --fresh come from in turn; 0 for all of some 60,000", 0, 100'000},
+        {"--fresh-resend-ms", freshResendMs, "How often the callers of --fresh echo their cookie", 1, 2000},
+        {"--fresh-lead", freshLead, "Seconds for which the callers of --fresh come before the matches gather", 0, 60},
+        {"--stalled", stalled,
+         "Players in matches besides, who send but never read, each with a partner who sends it calls of "
+         "800 bytes",
+         0, 2000},
+        {"--held", held,
+         "Handshakes that are never finished but kept seeming alive, from four addresses in each of many /24s; "
+         "the matches begin once no more are taken",
+         0, 4096},
+        {"--one-network", network,
+         "Players who only stay, from addresses of one /24, calling again whenever they are let go; the matches "
+         "begin once no more get in",
+         0, 4000},
+        {"--silent", silent,
+         "Players in matches besides, whose partners fill what the relay holds for them with calls, and who "
+         "then neither read nor send",
+         0, 2000},
+        {"--unfinished", unfinished,
+         "Players in matches besides, who begin messages longer than a datagram and never finish them", 0, 2000},
+        {"--ahead", ahead,
+         "Players in matches besides, one of whose messages never arrives, and who send thousands of small "
+         "ones after it",
+         0, 2000},
+        {"--silent-seconds", silentSeconds, "How long each pair of --silent lasts before a new one takes its place", 1,
+         600},
+        {"--slow-ms", slowMs, "How long the slow callers of --hunt and --churn take to finish their handshakes", 1,
+         2900},
+        {"--clean-ms", cleanMs, "How long the players of --clean hold each place before they hang up", 1, 2900},
+        {"--batch-ms", batchMs, "How often the players of --lagging acknowledge what they were sent", 1, 5000},
+        {"--paced-rate", pacedRate, "How many calls a second the players of --paced and --lagging send", 1, 200},
+        {"--paced-room", pacedRoom, "How many of the players of --paced and --lagging share a room", 2, 8},
+        {"--paced-chatter", pacedChatter,
+         "How many datagrams a second the players of --paced and --lagging send beside their calls, each "
+         "with only an acknowledgement of a message never sent",
+         0, 1000},
+        {"--chatter-commands", chatterCommands,
+         "How many commands each datagram of --paced-chatter carries, as many as fit at most", 1, 1000},
+        {"--one-host", oneHost,
+         "The hand-written attacks all call from 127.0.0.N, 1 being the address that counts only towards the "
+         "whole, each group of a port of its own",
+         0, 254},
+        {"--per-port", perPort, "With --one-host, how many of them call from each port; 0 for each kind's own", 0,
+         4000},
+        {"--newcomers-apart", newcomersApart,
+         "Newcomers also call from this many addresses, each of a /24 of nobody else's", 0, 250},
+        {"--newcomers-sharing", newcomersSharing,
+         "Of the /24s of --newcomers-apart, how many of the first have newcomers from a second address too", 0, 250},
+        {"--pulse-ms", pulseMs, "How often the players of --pulses send", 100, 10000},
+        {"--after", afterSeconds, "With --relay-pid, how long to watch the relay's memory after the run", 0, 600},
+    };
+    for (const Bounded& option : bounded)
+        app.add_option(option.Name, option.Value, option.Help)->check(CLI::Range(option.Least, option.Most));
+    struct Switch {
+        std::string Name;
+        bool& Value;
+        std::string Help;
+    };
+    const std::vector<Switch> switches{
+        {"--echo-fill", echoFill,
+         "The players of --ack-only also fill what the relay holds for them with calls echoed to themselves"},
+        {"--crumb-fill", crumbFill,
+         "The players of --ack-only fill what the relay holds for them with the smallest calls echoed to "
+         "themselves instead, hundreds each"},
+        {"--chatter-copies", chatterCopies,
+         "The commands of --paced-chatter are copies of the first message the player sent, rather than "
+         "acknowledgements of messages never sent"},
+        {"--chatter-flagged", chatterFlagged,
+         "The acknowledgements of --paced-chatter ask to be acknowledged themselves"},
+        {"--clean-alone", cleanAlone,
+         "The players of --clean each call from a /24 of its own, with a new connection number each time, and "
+         "echo their cookie every 10 ms while the relay turns them away"},
+        {"--churn-apart", churnApart,
+         "The players of --churn each call from an address of their own, 16 addresses of each /24, so that "
+         "none holds more than one place"},
+        {"--churn-eager", churnEager,
+         "The players of --churn echo their cookie every 10 ms while the relay turns them away, and begin anew "
+         "as soon as they are welcomed"},
+        {"--beside-loopback", besideLoopback,
+         "The hand-written attacks begin at the /24 of 127.0.0.1, whose other addresses they use"},
+        {"--renew-beside-newcomers", renewBesideNewcomers,
+         "The handshakes of --renew come from other addresses of the /24 of the first of --newcomers-apart, "
+         "from its 34th on, so that the /24 has a record"},
+        {"--feigned-plain", feignedPlain,
+         "The handshakes of --feigned acknowledge only what was never sent, as often, and so seem unfinished"},
+    };
+    for (const Switch& option : switches)
+        app.add_flag(option.Name, option.Value, option.Help);
     for (HandWrittenAttack& attack : handWritten)
         app.add_option("--" + attack.Name, attack.Count, attack.Help)->check(CLI::Range(0, 4000));
-    app.add_flag("--echo-fill", echoFill,
-                 "The players of --ack-only also fill what the relay holds for them with calls echoed to themselves");
-    app.add_flag("--crumb-fill", crumbFill,
-                 "The players of --ack-only fill what the relay holds for them with the smallest calls echoed to "
-                 "themselves instead, hundreds each");
-    app.add_option("--silent-seconds", silentSeconds,
-                   "How long each pair of --silent lasts before a new one takes its place")
-        ->check(CLI::Range(1, 600));
-    app.add_option("--slow-ms", slowMs,
-                   "How long the slow callers of --hunt and --churn take to finish their handshakes")
-        ->check(CLI::Range(1, 2900));
-    app.add_option("--clean-ms", cleanMs, "How long the players of --clean hold each place before they hang up")
-        ->check(CLI::Range(1, 2900));
-    app.add_option("--batch-ms", batchMs, "How often the players of --lagging acknowledge what they were sent")
-        ->check(CLI::Range(1, 5000));
-    app.add_option("--paced-rate", pacedRate, "How many calls a second the players of --paced and --lagging send")
-        ->check(CLI::Range(1, 200));
-    app.add_option("--paced-room", pacedRoom, "How many of the players of --paced and --lagging share a room")
-        ->check(CLI::Range(2, 8));
-    app.add_option("--paced-chatter", pacedChatter,
-                   "How many datagrams a second the players of --paced and --lagging send beside their calls, each "
-                   "with only an acknowledgement of a message never sent")
-        ->check(CLI::Range(0, 1000));
-    app.add_option("--chatter-commands", chatterCommands,
-                   "How many commands each datagram of --paced-chatter carries, as many as fit at most")
-        ->check(CLI::Range(1, 1000));
-    app.add_flag("--chatter-copies", chatterCopies,
-                 "The commands of --paced-chatter are copies of the first message the player sent, rather than "
-                 "acknowledgements of messages never sent");
-    app.add_flag("--chatter-flagged", chatterFlagged,
-                 "The acknowledgements of --paced-chatter ask to be acknowledged themselves");
     app.add_option(
            "--clean-end", cleanEnd,
            "What the players of --clean send as they hang up: a farewell; an acknowledgement of something never "
            "sent and then of the relay's begun connection, as if they finished, and then a farewell; or the "
            "acknowledgement that finishes, and then a farewell")
         ->check(CLI::IsMember({"farewell", "feigned", "finished"}));
-    app.add_flag("--clean-alone", cleanAlone,
-                 "The players of --clean each call from a /24 of its own, with a new connection number each time, and "
-                 "echo their cookie every 10 ms while the relay turns them away");
-    app.add_flag("--churn-apart", churnApart,
-                 "The players of --churn each call from an address of their own, 16 addresses of each /24, so that "
-                 "none holds more than one place");
-    app.add_flag("--churn-eager", churnEager,
-                 "The players of --churn echo their cookie every 10 ms while the relay turns them away, and begin anew "
-                 "as soon as they are welcomed");
-    app.add_option("--one-host", oneHost,
-                   "The hand-written attacks all call from 127.0.0.N, 1 being the address that counts only towards the "
-                   "whole, each group of a port of its own")
-        ->check(CLI::Range(0, 254));
-    app.add_option("--per-port", perPort,
-                   "With --one-host, how many of them call from each port; 0 for each kind's own")
-        ->check(CLI::Range(0, 4000));
-    app.add_flag("--beside-loopback", besideLoopback,
-                 "The hand-written attacks begin at the /24 of 127.0.0.1, whose other addresses they use");
-    app.add_flag("--renew-beside-newcomers", renewBesideNewcomers,
-                 "The handshakes of --renew come from other addresses of the /24 of the first of --newcomers-apart, "
-                 "from its 34th on, so that the /24 has a record");
-    app.add_flag("--feigned-plain", feignedPlain,
-                 "The handshakes of --feigned acknowledge only what was never sent, as often, and so seem unfinished");
-    app.add_option("--newcomers-apart", newcomersApart,
-                   "Newcomers also call from this many addresses, each of a /24 of nobody else's")
-        ->check(CLI::Range(0, 250));
-    app.add_option("--newcomers-sharing", newcomersSharing,
-                   "Of the /24s of --newcomers-apart, how many of the first have newcomers from a second address too")
-        ->check(CLI::Range(0, 250));
-    app.add_option("--pulse-ms", pulseMs, "How often the players of --pulses send")->check(CLI::Range(100, 10000));
     app.add_option("--relay-pid", relayPid, "The relay's process, whose memory is then reported, also after the run");
-    app.add_option("--after", afterSeconds, "With --relay-pid, how long to watch the relay's memory after the run")
-        ->check(CLI::Range(0, 600));
     app.add_option("--row", row, "Also prints the figures as a row of a table, under this name");
     if (const std::optional<int> exitCode = ParseCommandLine(app, argc, argv))
         return *exitCode;
