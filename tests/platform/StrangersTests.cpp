@@ -242,3 +242,26 @@ TEST(Strangers, AFloodOfUnfinishedHandshakesFromAFewAddressesDoesNotOutrunTheirR
     // A caller that has asked nothing still takes it.
     EXPECT_TRUE(strangers.Admit({{Elsewhere + 0x10000, 1}, 3, now}, displaced));
 }
+
+TEST(Strangers, WhoeverIsTurnedAwayIsNotHeardAgainForAWhileSoAPlaceThatComesFreeGoesToWhoeverAsksNext) {
+    const Strangers::Clock::time_point now = Strangers::Clock::now();
+    Strangers strangers({2, 4, 16}, Local, 3s, 1s);
+    // Two young places, which nobody has asked for: nobody gives way.
+    strangers.Count({{Elsewhere, 1}, 1, now - 10ms});
+    strangers.Count({{Elsewhere, 2}, 2, now - 20ms});
+    std::optional<Strangers::Stranger> displaced;
+    ASSERT_FALSE(strangers.Admit({{Far, 1}, 3, now}, displaced));
+    ASSERT_FALSE(strangers.Admit({{Local, 1}, 4, now}, displaced));
+    strangers.Finish({Elsewhere, 1}, 1);
+    // A place is free, but Far is not heard yet; 127.0.0.1, whose callers are each of their own, is.
+    const Strangers::Clock::time_point soon = now + Strangers::TurnedAwayFor / 2;
+    EXPECT_FALSE(strangers.Admit({{Far, 2}, 5, soon}, displaced));
+    EXPECT_TRUE(strangers.Admit({{Local, 1}, 4, soon}, displaced));
+    // Nor are its neighbours kept waiting.
+    strangers.Finish({Local, 1}, 4);
+    EXPECT_TRUE(strangers.Admit({{Neighbour, 1}, 6, soon}, displaced));
+    // Once it has waited, Far is heard as any other.
+    strangers.Finish({Neighbour, 1}, 6);
+    EXPECT_TRUE(strangers.Admit({{Far, 1}, 7, now + Strangers::TurnedAwayFor}, displaced));
+    EXPECT_FALSE(displaced);
+}

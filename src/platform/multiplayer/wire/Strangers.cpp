@@ -21,8 +21,8 @@ constexpr std::size_t MostWaiting = 4096;
 void Strangers::Clear() {
     ++Counts;
     const Clock::time_point now = Clock::now();
-    while (!Ending.empty() && Ending.front().first <= now)
-        LetOff();
+    GaveWay.LetOff(now);
+    TurnedAway.LetOff(now);
     Forget(now);
     // Once a count, not each time a strike is forgotten, which may be at every strike.
     if (!std::exchange(Forgotten, false))
@@ -72,11 +72,28 @@ std::uint64_t Strangers::NetworkKey(std::uint32_t host) const {
     return host == Heads.ExemptAddress() ? std::uint64_t(1) << 32 : std::uint64_t(1) << 33 | NetworkOf(host);
 }
 
-void Strangers::LetOff() {
+void Strangers::Pauses::Set(std::uint64_t key, Clock::time_point now) {
+    while (Until.size() >= MostWaiting)
+        LetOffFirst();
+    Until[key] = now + Length;
+    Ending.emplace_back(now + Length, key);
+}
+
+bool Strangers::Pauses::Holds(std::uint64_t key, Clock::time_point now) const {
+    const auto found = Until.find(key);
+    return found != Until.end() && found->second > now;
+}
+
+void Strangers::Pauses::LetOff(Clock::time_point now) {
+    while (!Ending.empty() && Ending.front().first <= now)
+        LetOffFirst();
+}
+
+void Strangers::Pauses::LetOffFirst() {
     const auto [until, key] = Ending.front();
     Ending.pop_front();
-    if (const auto found = Waiting.find(key); found != Waiting.end() && found->second == until)
-        Waiting.erase(found);
+    if (const auto found = Until.find(key); found != Until.end() && found->second == until)
+        Until.erase(found);
 }
 
 void Strangers::Count(const Stranger& stranger) {
@@ -128,10 +145,20 @@ bool Strangers::Admit(const Stranger& caller, std::optional<Stranger>& displaced
     // Where nobody of a wider group gives way to the caller's, it may still take the place of one of its own group by
     // the same rule, so that what its neighbours have asked falls on them: among all, within its network, at its
     // address.
-    return (bound == Headcount::Bound::All && TakeAmongNetworks(caller, displaced)) ||
-           (bound >= Headcount::Bound::Network && caller.From.Host != Heads.ExemptAddress() &&
-            TakeInNetwork(caller, displaced)) ||
-           TakeAtAddress(caller, displaced);
+    if ((bound == Headcount::Bound::All && TakeAmongNetworks(caller, displaced)) ||
+        (bound >= Headcount::Bound::Network && caller.From.Host != Heads.ExemptAddress() &&
+         TakeInNetwork(caller, displaced)) ||
+        TakeAtAddress(caller, displaced))
+        return true;
+    TurnAway(caller);
+    return false;
+}
+
+void Strangers::TurnAway(const Stranger& caller) {
+    // Not its neighbours: where one of them asks all the time, the others would never be heard. Nor the exempt
+    // address, whose callers are each of their own, and may share a port.
+    if (caller.From.Host != Heads.ExemptAddress())
+        TurnedAway.Set(WholeAddress | caller.From.Host, caller.Since);
 }
 
 bool Strangers::TakeAtAddress(const Stranger& caller, std::optional<Stranger>& displaced) {
@@ -370,13 +397,8 @@ bool Strangers::Take(const Group& giving, const Stranger& caller, std::optional<
     const Address from = displaced->second.From;
     Strike(from.Host, caller.Since);
     // The exempt address is bounded only in all, and so never made to wait as a whole.
-    if (!wholeAddress || from.Host != Heads.ExemptAddress()) {
-        while (Waiting.size() >= MostWaiting)
-            LetOff();
-        const std::uint64_t key = wholeAddress ? (WholeAddress | from.Host) : Key(from);
-        Waiting[key] = caller.Since + Wait;
-        Ending.emplace_back(caller.Since + Wait, key);
-    }
+    if (!wholeAddress || from.Host != Heads.ExemptAddress())
+        GaveWay.Set(wholeAddress ? (WholeAddress | from.Host) : Key(from), caller.Since);
     Heads.Uncount(displaced->second.From.Host);
     Release(displaced);
     Count(caller);
@@ -384,8 +406,8 @@ bool Strangers::Take(const Group& giving, const Stranger& caller, std::optional<
 }
 
 bool Strangers::Waits(Address from, Clock::time_point now) const {
-    for (const std::uint64_t key : {Key(from), WholeAddress | from.Host})
-        if (const auto found = Waiting.find(key); found != Waiting.end() && found->second > now)
+    for (const Pauses* pauses : {&GaveWay, &TurnedAway})
+        if (pauses->Holds(Key(from), now) || pauses->Holds(WholeAddress | from.Host, now))
             return true;
     return false;
 }

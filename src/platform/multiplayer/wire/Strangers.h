@@ -31,6 +31,10 @@ namespace Wire {
 /// addresses, soon has asked far more than it holds, and gives way to a neighbour who asks little, however slow that
 /// one's handshake is; and a full group of neighbours who each hold one still lets a newcomer in once their places
 /// are older than a handshake takes. A handshake that finishes leaves its place at once (`Finish`).
+///
+/// A caller that nobody gives way to is turned away, and its address, unless it is the exempt one, is not heard again
+/// for `TurnedAwayFor`: a place that comes free goes to whoever asks next, and so asking more often than a game does
+/// wins nothing.
 class Strangers {
 public:
     using Clock = std::chrono::steady_clock;
@@ -44,6 +48,8 @@ public:
     /// Far more addresses than leave handshakes unfinished in a slice in any honest count, for every slice of a span;
     /// beyond it, the oldest are forgotten first.
     static constexpr std::size_t MostRecorded = 65536;
+    /// Less than a game waits before it asks again, and more than a crowd needs to take each place as it comes free.
+    static constexpr std::chrono::milliseconds TurnedAwayFor{150};
 
     struct Stranger {
         Address From;
@@ -54,7 +60,7 @@ public:
 
     /// `exempt` is the one address that counts only towards the whole, and is a network of its own.
     Strangers(Headcount::Limits limits, std::uint32_t exempt, Clock::duration wait, Clock::duration finishing)
-        : Heads(limits, exempt), Wait(wait), Finishing(finishing) {}
+        : Heads(limits, exempt), GaveWay(wait), TurnedAway(TurnedAwayFor), Finishing(finishing) {}
     /// It keeps its places in order by where they point.
     Strangers(const Strangers&) = delete;
 
@@ -127,8 +133,7 @@ private:
     /// from then waits, rather than its port alone.
     bool Take(const Group& giving, const Stranger& caller, std::optional<Stranger>& out, bool wholeAddress);
     bool Waits(Address from, Clock::time_point now) const;
-    /// Ends the wait that was set first.
-    void LetOff();
+    void TurnAway(const Stranger& caller);
     /// The record of an address, and of its network, the exempt address being a network of its own.
     int StrikesAt(std::uint32_t host) const { return Recorded(host); }
     int StrikesIn(std::uint32_t host) const { return Recorded(NetworkKey(host)); }
@@ -215,14 +220,30 @@ private:
     std::set<Aged> Ages;
     std::set<Aged>::iterator Unripe = Ages.end();
     Clock::time_point RipeBefore = Clock::time_point::min();
-    Clock::duration Wait;
+    /// Until when those that were made to wait for as long as one another wait, by port or by address. One
+    /// entry for each that was made to wait during the last such while, and never more than `MostWaiting`.
+    class Pauses {
+    public:
+        explicit Pauses(Clock::duration length) : Length(length) {}
+        void Set(std::uint64_t key, Clock::time_point now);
+        bool Holds(std::uint64_t key, Clock::time_point now) const;
+        /// Ends those that are over.
+        void LetOff(Clock::time_point now);
+
+    private:
+        /// Ends the wait that was set first.
+        void LetOffFirst();
+
+        Clock::duration Length;
+        std::unordered_map<std::uint64_t, Clock::time_point> Until;
+        /// The same, in the order they were set, which is the order they end in; one that was set again since is
+        /// passed over.
+        std::deque<std::pair<Clock::time_point, std::uint64_t>> Ending;
+    };
+    /// Those that gave way, for `wait`, and those that were turned away.
+    Pauses GaveWay;
+    Pauses TurnedAway;
     Clock::duration Finishing;
-    /// Until when those that gave way wait, by port, or by address with `WholeAddress` set. One entry for each that
-    /// gave way during the last `Wait`, and never more than `MostWaiting`.
-    std::unordered_map<std::uint64_t, Clock::time_point> Waiting;
-    /// The same, in the order they were set, which is the order they end in; one that was set again since is passed
-    /// over.
-    std::deque<std::pair<Clock::time_point, std::uint64_t>> Ending;
     /// The handshakes that ended unfinished, by address and slice, in the order their slices began; and how many of
     /// them each address and each network has.
     struct Struck {
