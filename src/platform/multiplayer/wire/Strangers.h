@@ -48,7 +48,7 @@ public:
     /// Far more addresses than leave handshakes unfinished in a slice in any honest count, for every slice of a span;
     /// beyond it, the oldest are forgotten first.
     static constexpr std::size_t MostRecorded = 65536;
-    /// Less than a game waits before it asks again, and more than a crowd needs to take each place as it comes free.
+    /// Less than a game waits before it asks again, so that an address is heard about as often as a game asks.
     static constexpr std::chrono::milliseconds TurnedAwayFor{150};
 
     struct Stranger {
