@@ -253,15 +253,17 @@ TEST(Strangers, WhoeverIsTurnedAwayIsNotHeardAgainForAWhileSoAPlaceThatComesFree
     ASSERT_FALSE(strangers.Admit({{Far, 1}, 3, now}, displaced));
     ASSERT_FALSE(strangers.Admit({{Local, 1}, 4, now}, displaced));
     strangers.Finish({Elsewhere, 1}, 1);
-    // A place is free, but Far is not heard yet; 127.0.0.1, whose callers are each of their own, is.
+    // A place is free, but Far's port is not heard yet; 127.0.0.1, whose callers are each of their own, is.
     const Strangers::Clock::time_point soon = now + Strangers::TurnedAwayFor / 2;
-    EXPECT_FALSE(strangers.Admit({{Far, 2}, 5, soon}, displaced));
+    EXPECT_FALSE(strangers.Admit({{Far, 1}, 5, soon}, displaced));
     EXPECT_TRUE(strangers.Admit({{Local, 1}, 4, soon}, displaced));
-    // Nor are its neighbours kept waiting.
+    // Nor are the other ports of its address, or its neighbours, kept waiting.
     strangers.Finish({Local, 1}, 4);
-    EXPECT_TRUE(strangers.Admit({{Neighbour, 1}, 6, soon}, displaced));
-    // Once it has waited, Far is heard as any other.
-    strangers.Finish({Neighbour, 1}, 6);
+    for (const Address heard : {Address{Far, 2}, Address{Neighbour, 1}}) {
+        EXPECT_TRUE(strangers.Admit({heard, 6, soon}, displaced)) << heard.Host << ":" << heard.Port;
+        strangers.Finish(heard, 6);
+    }
+    // Once it has waited, Far's port is heard as any other.
     EXPECT_TRUE(strangers.Admit({{Far, 1}, 7, now + Strangers::TurnedAwayFor}, displaced));
     EXPECT_FALSE(displaced);
 }

@@ -155,10 +155,10 @@ bool Strangers::Admit(const Stranger& caller, std::optional<Stranger>& displaced
 }
 
 void Strangers::TurnAway(const Stranger& caller) {
-    // Not its neighbours: where one of them asks all the time, the others would never be heard. Nor the exempt
-    // address, whose callers are each of their own, and may share a port.
+    // Not the other ports of its address, nor its neighbours: where one of them asks all the time, the others would
+    // never be heard. Nor at the exempt address, whose callers are each of their own, and may share a port.
     if (caller.From.Host != Heads.ExemptAddress())
-        TurnedAway.Set(WholeAddress | caller.From.Host, caller.Since);
+        TurnedAway.Set(Key(caller.From), caller.Since);
 }
 
 bool Strangers::TakeAtAddress(const Stranger& caller, std::optional<Stranger>& displaced) {

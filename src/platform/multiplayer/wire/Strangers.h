@@ -32,9 +32,9 @@ namespace Wire {
 /// one's handshake is; and a full group of neighbours who each hold one still lets a newcomer in once their places
 /// are older than a handshake takes. A handshake that finishes leaves its place at once (`Finish`).
 ///
-/// A caller that nobody gives way to is turned away, and its address, unless it is the exempt one, is not heard again
-/// for `TurnedAwayFor`: a place that comes free goes to whoever asks next, and so asking more often than a game does
-/// wins nothing.
+/// A caller that nobody gives way to is turned away, and its port, unless it is at the exempt address, is not heard
+/// again for `TurnedAwayFor`: a place that comes free goes to whoever asks next, and so asking more often than a game
+/// does wins nothing.
 class Strangers {
 public:
     using Clock = std::chrono::steady_clock;
@@ -48,8 +48,9 @@ public:
     /// Far more addresses than leave handshakes unfinished in a slice in any honest count, for every slice of a span;
     /// beyond it, the oldest are forgotten first.
     static constexpr std::size_t MostRecorded = 65536;
-    /// Less than a game waits before it asks again, so that an address is heard about as often as a game asks.
-    static constexpr std::chrono::milliseconds TurnedAwayFor{150};
+    /// Less than a game waits before it first asks again (100 ms), so that a port is heard about as often as a game
+    /// asks, and a game loses none of its tries to it.
+    static constexpr std::chrono::milliseconds TurnedAwayFor{90};
 
     struct Stranger {
         Address From;
