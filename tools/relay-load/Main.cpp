@@ -4,6 +4,7 @@
 #include "Fresh.h"
 #include "HalfOpen.h"
 #include "Held.h"
+#include "Hog.h"
 #include "Hostile.h"
 #include "OneNetwork.h"
 #include "RelayWatch.h"
@@ -177,6 +178,7 @@ int main(int argc, char** argv) {
     bool cleanAlone = false;
     bool churnApart = false;
     bool churnEager = false;
+    bool hog = false;
     int oneHost = 0;
     int perPort = 0;
     bool besideLoopback = false;
@@ -350,6 +352,9 @@ int main(int argc, char** argv) {
         {"--churn-eager", churnEager,
          "The players of --churn echo their cookie every 10 ms while the relay turns them away, and begin anew "
          "as soon as they are welcomed"},
+        {"--hog", hog,
+         "One caller holds all the places that strangers of 127.77.0.9 may have from one port, and asks for one more "
+         "from it as soon as it may be heard; newcomers also call from other ports of that address"},
         {"--beside-loopback", besideLoopback,
          "The hand-written attacks begin at the /24 of 127.0.0.1, whose other addresses they use"},
         {"--renew-beside-newcomers", renewBesideNewcomers,
@@ -458,6 +463,7 @@ int main(int argc, char** argv) {
     if (held > 0)
         holders.emplace(relay, held);
     std::optional<OneNetwork> crowd;
+    std::optional<AddressHog> hogging;
     std::optional<StalledPlayers> attack;
     std::optional<SilentPlayers> quiet;
     std::optional<UnfinishedMessages> pieces;
@@ -508,6 +514,10 @@ int main(int argc, char** argv) {
         }
         if (network > 0)
             crowd.emplace(relay, network);
+        if (hog) {
+            hogging.emplace(relay);
+            neighbours.push_back(AddressHog::Host);
+        }
         if (stalled > 0)
             attack.emplace(relay, stalled);
         if (silent > 0)
@@ -526,6 +536,8 @@ int main(int argc, char** argv) {
         holders->AwaitHold();
     if (crowd)
         crowd->AwaitCrowd();
+    if (hogging)
+        std::this_thread::sleep_for(std::chrono::seconds(2));
     if (comers)
         std::this_thread::sleep_for(std::chrono::seconds(freshLead));
     // Callers of their own, each from a /24 that nobody else calls from.
@@ -571,6 +583,10 @@ int main(int argc, char** argv) {
     if (holders)
         fmt::print("held: {} places begun, {} of them let go, {} datagrams\n", holders->Totals().Welcomed.load(),
                    holders->Totals().LetGo.load(), holders->Totals().Sent.load());
+    if (hogging)
+        fmt::print("hog: {} places begun, {} asks beyond them, {} of them taken up, {} datagrams, {} moves\n",
+                   hogging->Totals().Welcomed.load(), hogging->Totals().Asked.load(), hogging->Totals().Taken.load(),
+                   hogging->Totals().Sent.load(), hogging->Totals().Moved.load());
     if (crowd)
         fmt::print("one network: {} calls, {} in at most, {} in at the end, {} ended or refused\n",
                    crowd->Totals().Calls.load(), crowd->Totals().MostIn.load(), crowd->Totals().Staying.load(),
@@ -597,6 +613,7 @@ int main(int argc, char** argv) {
     comers.reset();
     flood.reset();
     crowd.reset();
+    hogging.reset();
 
     std::optional<double> after;
     if (memory) {

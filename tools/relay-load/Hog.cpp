@@ -1,0 +1,98 @@
+#include "Hog.h"
+
+#include "LoopbackSocket.h"
+
+#include "wire-by-hand/HandWritten.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <random>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// Longer than the relay keeps an unfinished handshake, after which the place is taken anew.
+constexpr auto Lapse = 3100ms;
+/// How often a place that is not held is asked for.
+constexpr auto Eagerly = 10ms;
+/// The numbers that the asks beyond its places go under in turn, each with a cookie of its own.
+constexpr std::uint16_t FirstAsk = AddressHog::Places;
+constexpr std::uint16_t Asks = 256;
+
+} // namespace
+
+AddressHog::AddressHog(Wire::Address relay) : Relay(relay), Socket(BoundSocket(Host)) {
+    Worker = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+}
+
+AddressHog::~AddressHog() {
+    Worker = {};
+    close(Socket);
+}
+
+void AddressHog::Run(const std::stop_token& stop) {
+    std::minstd_rand chance(std::random_device{}());
+    for (std::uint16_t index = 0; index < FirstAsk + Asks; ++index)
+        Slots[index].Cookie = std::uint32_t(chance());
+    Clock::time_point lastRound;
+    for (std::uint16_t next = 0; !stop.stop_requested(); std::this_thread::sleep_for(500us)) {
+        Hear();
+        const Clock::time_point now = Clock::now();
+        for (std::uint16_t index = 0; index < Places; ++index) {
+            Slot& held = Slots[index];
+            if (held.Begun && now - *held.Begun > Lapse)
+                held.Begun.reset();
+            if (!held.Begun && now - held.LastAsked >= Eagerly)
+                Ask(index);
+        }
+        if (now - lastRound < AskEvery)
+            continue;
+        lastRound = now;
+        Ask(std::uint16_t(FirstAsk + next));
+        next = std::uint16_t((next + 1) % Asks);
+        ++Counts.Asked;
+    }
+}
+
+void AddressHog::Move() {
+    close(Socket);
+    Socket = BoundSocket(Host);
+    for (auto& [index, slot] : Slots)
+        slot.Begun.reset();
+    ++Counts.Moved;
+}
+
+void AddressHog::Ask(std::uint16_t index) {
+    Slot& slot = Slots[index];
+    slot.LastAsked = Clock::now();
+    SendTo(Socket, Relay, Wire::Handshake::Write(Wire::Handshake::Connect{index, slot.Cookie, Wire::Version}));
+    ++Counts.Sent;
+}
+
+void AddressHog::Hear() {
+    std::uint8_t buffer[4096];
+    for (ssize_t size; (size = recv(Socket, buffer, sizeof buffer, 0)) >= 0;) {
+        const Wire::ByteView datagram(buffer, std::size_t(size));
+        const auto retry = Wire::Handshake::ReadRetry(datagram);
+        const auto index = retry ? std::optional(retry->PeerIndex) : Wire::Handshake::PeerIndexOf(datagram);
+        if (!index || !Slots.contains(*index))
+            continue;
+        Slot& slot = Slots[*index];
+        if (retry) {
+            // Its cookie, or a new one where the one it had grew stale: asked with at once.
+            slot.Cookie = retry->Cookie;
+            Ask(*index);
+        } else if (Wire::Handshake::ReadWelcome(datagram, slot.Cookie) && !slot.Begun) {
+            slot.Begun = Clock::now();
+            ++Counts.Welcomed;
+            Counts.Taken += *index >= Places;
+        } else if (Wire::Handshake::IsFarewell(datagram, slot.Cookie)) {
+            slot.Begun.reset();
+            // A place of its own that gave way: its port now waits, so it takes the rest to a new one.
+            if (*index < Places)
+                return Move();
+        }
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/multiplayer/wire/Peers.h"
+
+#include <atomic>
+#include <optional>
+#include <thread>
+#include <unordered_map>
+
+/// One caller who holds all the places that strangers of its address may have, unfinished, from one port, and who asks
+/// for one more from that port every millisecond, under a new connection number each time, so that it is heard as soon
+/// as the address may be heard again: a port with no other port of its address to take from is turned away each time,
+/// and what it sends while its address is not heard costs it nothing. Where one of its places gives way to a caller of
+/// another port, it moves to a new port, which soon takes the rest of its places. Whoever else calls from another port
+/// of its address, as in a household or behind a carrier's shared address, finds the address not heard. It runs on a
+/// thread of its own.
+class AddressHog {
+public:
+    static constexpr std::uint32_t Host = 0x7f4d0009; ///< 127.77.0.9
+    static constexpr int Places = 4;
+    static constexpr std::chrono::milliseconds AskEvery{1};
+
+    struct Tally {
+        std::atomic<long> Welcomed = 0; ///< Places that the relay began to set up.
+        std::atomic<long> Asked = 0;    ///< Connects with a cookie beyond the places it holds.
+        std::atomic<long> Taken = 0;    ///< Of them, those that the relay took up.
+        std::atomic<long> Sent = 0;     ///< Datagrams in all.
+        std::atomic<long> Moved = 0;    ///< Times it moved to a new port.
+    };
+
+    explicit AddressHog(Wire::Address relay);
+    AddressHog(const AddressHog&) = delete;
+    ~AddressHog();
+
+    const Tally& Totals() const { return Counts; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    struct Slot {
+        std::uint32_t Cookie = 0;
+        std::optional<Clock::time_point> Begun; ///< When the relay took it up.
+        Clock::time_point LastAsked;
+    };
+
+    void Run(const std::stop_token& stop);
+    void Hear();
+    void Ask(std::uint16_t index);
+    /// To a new port, whose cookies it has yet to ask for.
+    void Move();
+
+    Wire::Address Relay;
+    int Socket = -1;
+    /// The places it holds are the first; each ask beyond them comes under a number of its own after them.
+    std::unordered_map<std::uint16_t, Slot> Slots;
+    Tally Counts;
+    std::jthread Worker;
+};
