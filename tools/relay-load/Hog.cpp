@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <random>
+#include <utility>
 
 using namespace std::chrono_literals;
 
@@ -93,6 +94,67 @@ void AddressHog::Hear() {
             // A place of its own that gave way: its port now waits, so it takes the rest to a new one.
             if (*index < Places)
                 return Move();
+        }
+    }
+}
+
+RotatingHog::RotatingHog(Wire::Address relay, int ports) : Relay(relay), Sides(std::size_t(ports)) {
+    for (Side& side : Sides)
+        side.Socket = BoundSocket(Host);
+    Worker = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+}
+
+RotatingHog::~RotatingHog() {
+    Worker = {};
+    for (const Side& side : Sides)
+        close(side.Socket);
+}
+
+void RotatingHog::Run(const std::stop_token& stop) {
+    std::minstd_rand chance(std::random_device{}());
+    for (Side& side : Sides)
+        side.Cookie = std::uint32_t(chance());
+    std::size_t next = 0;
+    for (Clock::time_point lastAsk; !stop.stop_requested(); std::this_thread::sleep_for(200us)) {
+        for (Side& side : Sides)
+            Hear(side);
+        const Clock::time_point now = Clock::now();
+        if (now - lastAsk < AskEvery)
+            continue;
+        lastAsk = now;
+        // The next port that holds nothing; one that holds a place keeps it until the relay lets it go.
+        for (std::size_t tried = 0; tried < Sides.size(); ++tried) {
+            Side& side = Sides[std::exchange(next, (next + 1) % Sides.size())];
+            if (side.Begun && now - *side.Begun > Lapse)
+                side.Begun.reset();
+            if (side.Begun)
+                continue;
+            Ask(side);
+            ++Counts.Asked;
+            break;
+        }
+    }
+}
+
+void RotatingHog::Ask(Side& side) {
+    SendTo(side.Socket, Relay, Wire::Handshake::Write(Wire::Handshake::Connect{0, side.Cookie, Wire::Version}));
+    ++Counts.Sent;
+}
+
+void RotatingHog::Hear(Side& side) {
+    std::uint8_t buffer[4096];
+    for (ssize_t size; (size = recv(side.Socket, buffer, sizeof buffer, 0)) >= 0;) {
+        const Wire::ByteView datagram(buffer, std::size_t(size));
+        if (const auto retry = Wire::Handshake::ReadRetry(datagram)) {
+            side.Cookie = retry->Cookie;
+            Ask(side);
+        } else if (Wire::Handshake::ReadWelcome(datagram, side.Cookie) && !side.Begun) {
+            side.Begun = Clock::now();
+            ++Counts.Welcomed;
+            ++Counts.Taken;
+        } else if (Wire::Handshake::IsFarewell(datagram, side.Cookie)) {
+            side.Begun.reset();
+            ++Counts.Moved;
         }
     }
 }

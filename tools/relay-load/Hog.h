@@ -6,6 +6,7 @@
 #include <optional>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 /// One caller who holds all the places that strangers of its address may have, unfinished, from one port, and who asks
 /// for one more from that port every millisecond, under a new connection number each time, so that it is heard as soon
@@ -52,6 +53,42 @@ private:
     int Socket = -1;
     /// The places it holds are the first; each ask beyond them comes under a number of its own after them.
     std::unordered_map<std::uint16_t, Slot> Slots;
+    Tally Counts;
+    std::jthread Worker;
+};
+
+/// One caller who asks for a place from many ports of 127.77.0.9 in turn, one ask every millisecond, each port
+/// asking less often than it would be made to wait once turned away, and holds whatever it is given until the relay
+/// gives it up. A port that holds no ripe place takes one of its own other ports', so that the places of the address
+/// are always young, and one that ripens is taken again within a millisecond. Newcomers also call from other ports of
+/// that address. It runs on a thread of its own.
+class RotatingHog {
+public:
+    static constexpr std::uint32_t Host = AddressHog::Host;
+    static constexpr std::chrono::milliseconds AskEvery{1};
+
+    using Tally = AddressHog::Tally;
+
+    RotatingHog(Wire::Address relay, int ports);
+    RotatingHog(const RotatingHog&) = delete;
+    ~RotatingHog();
+
+    const Tally& Totals() const { return Counts; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    struct Side {
+        int Socket = -1;
+        std::uint32_t Cookie = 0;
+        std::optional<Clock::time_point> Begun; ///< When the relay took it up.
+    };
+
+    void Run(const std::stop_token& stop);
+    void Hear(Side& side);
+    void Ask(Side& side);
+
+    Wire::Address Relay;
+    std::vector<Side> Sides;
     Tally Counts;
     std::jthread Worker;
 };

@@ -179,6 +179,7 @@ int main(int argc, char** argv) {
     bool churnApart = false;
     bool churnEager = false;
     bool hog = false;
+    int hogPorts = 0;
     int oneHost = 0;
     int perPort = 0;
     bool besideLoopback = false;
@@ -287,6 +288,10 @@ int main(int argc, char** argv) {
         {"--one-network", network,
          "Players who only stay, from addresses of one /24, calling again whenever they are let go; the matches "
          "begin once no more get in",
+         0, 4000},
+        {"--hog-ports", hogPorts,
+         "One caller asks for a place from this many ports of 127.77.0.9 in turn, one ask every millisecond, and holds "
+         "whatever it is given; newcomers also call from other ports of that address",
          0, 4000},
         {"--silent", silent,
          "Players in matches besides, whose partners fill what the relay holds for them with calls, and who "
@@ -464,6 +469,7 @@ int main(int argc, char** argv) {
         holders.emplace(relay, held);
     std::optional<OneNetwork> crowd;
     std::optional<AddressHog> hogging;
+    std::optional<RotatingHog> rotating;
     std::optional<StalledPlayers> attack;
     std::optional<SilentPlayers> quiet;
     std::optional<UnfinishedMessages> pieces;
@@ -518,6 +524,10 @@ int main(int argc, char** argv) {
             hogging.emplace(relay);
             neighbours.push_back(AddressHog::Host);
         }
+        if (hogPorts > 0) {
+            rotating.emplace(relay, hogPorts);
+            neighbours.push_back(RotatingHog::Host);
+        }
         if (stalled > 0)
             attack.emplace(relay, stalled);
         if (silent > 0)
@@ -536,7 +546,7 @@ int main(int argc, char** argv) {
         holders->AwaitHold();
     if (crowd)
         crowd->AwaitCrowd();
-    if (hogging)
+    if (hogging || rotating)
         std::this_thread::sleep_for(std::chrono::seconds(2));
     if (comers)
         std::this_thread::sleep_for(std::chrono::seconds(freshLead));
@@ -587,6 +597,10 @@ int main(int argc, char** argv) {
         fmt::print("hog: {} places begun, {} asks beyond them, {} of them taken up, {} datagrams, {} moves\n",
                    hogging->Totals().Welcomed.load(), hogging->Totals().Asked.load(), hogging->Totals().Taken.load(),
                    hogging->Totals().Sent.load(), hogging->Totals().Moved.load());
+    if (rotating)
+        fmt::print("rotating hog: {} places begun, {} asks, {} datagrams, {} let go\n",
+                   rotating->Totals().Welcomed.load(), rotating->Totals().Asked.load(), rotating->Totals().Sent.load(),
+                   rotating->Totals().Moved.load());
     if (crowd)
         fmt::print("one network: {} calls, {} in at most, {} in at the end, {} ended or refused\n",
                    crowd->Totals().Calls.load(), crowd->Totals().MostIn.load(), crowd->Totals().Staying.load(),
@@ -614,6 +628,7 @@ int main(int argc, char** argv) {
     flood.reset();
     crowd.reset();
     hogging.reset();
+    rotating.reset();
 
     std::optional<double> after;
     if (memory) {
