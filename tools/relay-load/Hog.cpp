@@ -24,19 +24,44 @@ constexpr std::uint16_t Asks = 256;
 
 } // namespace
 
-AddressHog::AddressHog(Wire::Address relay) : Relay(relay), Socket(BoundSocket(Host)) {
+void Hog::Ask(int socket, Slot& slot) {
+    slot.LastAsked = Clock::now();
+    SendTo(socket, Relay, Wire::Handshake::Write(Wire::Handshake::Connect{slot.Index, slot.Cookie, Wire::Version}));
+    ++Counts.Sent;
+}
+
+Hog::Heard Hog::Hear(int socket, Slot& slot, Wire::ByteView datagram) {
+    if (const auto retry = Wire::Handshake::ReadRetry(datagram)) {
+        // Its cookie, or a new one where the one it had grew stale.
+        slot.Cookie = retry->Cookie;
+        Ask(socket, slot);
+        return Heard::Nothing;
+    }
+    if (Wire::Handshake::ReadWelcome(datagram, slot.Cookie) && !slot.Begun) {
+        slot.Begun = Clock::now();
+        ++Counts.Welcomed;
+        return Heard::Welcome;
+    }
+    if (Wire::Handshake::IsFarewell(datagram, slot.Cookie)) {
+        slot.Begun.reset();
+        return Heard::Farewell;
+    }
+    return Heard::Nothing;
+}
+
+AddressHog::AddressHog(Wire::Address relay) : Hog(relay), Socket(BoundSocket(Host)) {
     Worker = std::jthread([this](const std::stop_token& stop) { Run(stop); });
 }
 
 AddressHog::~AddressHog() {
-    Worker = {};
+    Stop();
     close(Socket);
 }
 
 void AddressHog::Run(const std::stop_token& stop) {
     std::minstd_rand chance(std::random_device{}());
     for (std::uint16_t index = 0; index < FirstAsk + Asks; ++index)
-        Slots[index].Cookie = std::uint32_t(chance());
+        Slots[index] = {.Index = index, .Cookie = std::uint32_t(chance())};
     Clock::time_point lastRound;
     for (std::uint16_t next = 0; !stop.stop_requested(); std::this_thread::sleep_for(500us)) {
         Hear();
@@ -46,12 +71,12 @@ void AddressHog::Run(const std::stop_token& stop) {
             if (held.Begun && now - *held.Begun > Lapse)
                 held.Begun.reset();
             if (!held.Begun && now - held.LastAsked >= Eagerly)
-                Ask(index);
+                Ask(Socket, held);
         }
         if (now - lastRound < AskEvery)
             continue;
         lastRound = now;
-        Ask(std::uint16_t(FirstAsk + next));
+        Ask(Socket, Slots[std::uint16_t(FirstAsk + next)]);
         next = std::uint16_t((next + 1) % Asks);
         ++Counts.Asked;
     }
@@ -65,47 +90,31 @@ void AddressHog::Move() {
     ++Counts.Moved;
 }
 
-void AddressHog::Ask(std::uint16_t index) {
-    Slot& slot = Slots[index];
-    slot.LastAsked = Clock::now();
-    SendTo(Socket, Relay, Wire::Handshake::Write(Wire::Handshake::Connect{index, slot.Cookie, Wire::Version}));
-    ++Counts.Sent;
-}
-
 void AddressHog::Hear() {
     std::uint8_t buffer[4096];
     for (ssize_t size; (size = recv(Socket, buffer, sizeof buffer, 0)) >= 0;) {
         const Wire::ByteView datagram(buffer, std::size_t(size));
         const auto retry = Wire::Handshake::ReadRetry(datagram);
         const auto index = retry ? std::optional(retry->PeerIndex) : Wire::Handshake::PeerIndexOf(datagram);
-        if (!index || !Slots.contains(*index))
+        const auto slot = index ? Slots.find(*index) : Slots.end();
+        if (slot == Slots.end())
             continue;
-        Slot& slot = Slots[*index];
-        if (retry) {
-            // Its cookie, or a new one where the one it had grew stale: asked with at once.
-            slot.Cookie = retry->Cookie;
-            Ask(*index);
-        } else if (Wire::Handshake::ReadWelcome(datagram, slot.Cookie) && !slot.Begun) {
-            slot.Begun = Clock::now();
-            ++Counts.Welcomed;
-            Counts.Taken += *index >= Places;
-        } else if (Wire::Handshake::IsFarewell(datagram, slot.Cookie)) {
-            slot.Begun.reset();
-            // A place of its own that gave way: its port now waits, so it takes the rest to a new one.
-            if (*index < Places)
-                return Move();
-        }
+        const Heard heard = Hog::Hear(Socket, slot->second, datagram);
+        Counts.Taken += heard == Heard::Welcome && *index >= Places;
+        // A place of its own that gave way: its port now waits, so it takes the rest to a new one.
+        if (heard == Heard::Farewell && *index < Places)
+            return Move();
     }
 }
 
-RotatingHog::RotatingHog(Wire::Address relay, int ports) : Relay(relay), Sides(std::size_t(ports)) {
+RotatingHog::RotatingHog(Wire::Address relay, int ports) : Hog(relay), Sides(std::size_t(ports)) {
     for (Side& side : Sides)
         side.Socket = BoundSocket(Host);
     Worker = std::jthread([this](const std::stop_token& stop) { Run(stop); });
 }
 
 RotatingHog::~RotatingHog() {
-    Worker = {};
+    Stop();
     for (const Side& side : Sides)
         close(side.Socket);
 }
@@ -113,11 +122,22 @@ RotatingHog::~RotatingHog() {
 void RotatingHog::Run(const std::stop_token& stop) {
     std::minstd_rand chance(std::random_device{}());
     for (Side& side : Sides)
-        side.Cookie = std::uint32_t(chance());
+        side.Asking.Cookie = std::uint32_t(chance());
     std::size_t next = 0;
+    std::uint8_t buffer[4096];
     for (Clock::time_point lastAsk; !stop.stop_requested(); std::this_thread::sleep_for(200us)) {
         for (Side& side : Sides)
-            Hear(side);
+            for (ssize_t size; (size = recv(side.Socket, buffer, sizeof buffer, 0)) >= 0;)
+                switch (Hear(side.Socket, side.Asking, {buffer, std::size_t(size)})) {
+                case Heard::Welcome:
+                    ++Counts.Taken;
+                    break;
+                case Heard::Farewell:
+                    ++Counts.Moved;
+                    break;
+                case Heard::Nothing:
+                    break;
+                }
         const Clock::time_point now = Clock::now();
         if (now - lastAsk < AskEvery)
             continue;
@@ -125,36 +145,13 @@ void RotatingHog::Run(const std::stop_token& stop) {
         // The next port that holds nothing; one that holds a place keeps it until the relay lets it go.
         for (std::size_t tried = 0; tried < Sides.size(); ++tried) {
             Side& side = Sides[std::exchange(next, (next + 1) % Sides.size())];
-            if (side.Begun && now - *side.Begun > Lapse)
-                side.Begun.reset();
-            if (side.Begun)
+            if (side.Asking.Begun && now - *side.Asking.Begun > Lapse)
+                side.Asking.Begun.reset();
+            if (side.Asking.Begun)
                 continue;
-            Ask(side);
+            Ask(side.Socket, side.Asking);
             ++Counts.Asked;
             break;
-        }
-    }
-}
-
-void RotatingHog::Ask(Side& side) {
-    SendTo(side.Socket, Relay, Wire::Handshake::Write(Wire::Handshake::Connect{0, side.Cookie, Wire::Version}));
-    ++Counts.Sent;
-}
-
-void RotatingHog::Hear(Side& side) {
-    std::uint8_t buffer[4096];
-    for (ssize_t size; (size = recv(side.Socket, buffer, sizeof buffer, 0)) >= 0;) {
-        const Wire::ByteView datagram(buffer, std::size_t(size));
-        if (const auto retry = Wire::Handshake::ReadRetry(datagram)) {
-            side.Cookie = retry->Cookie;
-            Ask(side);
-        } else if (Wire::Handshake::ReadWelcome(datagram, side.Cookie) && !side.Begun) {
-            side.Begun = Clock::now();
-            ++Counts.Welcomed;
-            ++Counts.Taken;
-        } else if (Wire::Handshake::IsFarewell(datagram, side.Cookie)) {
-            side.Begun.reset();
-            ++Counts.Moved;
         }
     }
 }
