@@ -155,12 +155,55 @@ TEST_F(RealProgram, KeepsEveryOtherValueBesideAMemberOfAnotherKind) {
     }
 }
 
+TEST_F(RealProgram, KeepsTheCoinsWhenAnotherMemberIsDamagedOrTheFileIsCut) {
+    const std::string coins = Crypto::EncryptInt32(5000);
+    const std::pair<std::string_view, std::string_view> damages[] = {
+        {R"("odd": "\ud800", )", "}"},
+        {"\"odd\": \"\xFF\", ", "}"},
+        {"", R"(, "odd": "a)"},
+    };
+    for (const auto& [odd, end] : damages) {
+        remove_all(Temp.Path() / "own");
+        create_directories(Temp.Path() / "own");
+        const std::string content =
+            fmt::format(R"({{"{}": "{}", {}"{}": 1{})", Keys::Coins, coins, odd, Keys::MuteMusic, end);
+        ASSERT_FALSE(WriteFile(Temp.Path() / "own/prefs.json", content));
+        ASSERT_EQ(Run("", "--headless"), 0) << Said;
+        EXPECT_THAT(Said, HasSubstr("warning: own/prefs.json is damaged")) << content;
+        EXPECT_THAT(Said, HasSubstr(R"("odd"; that member is dropped and every other value is kept.)")) << content;
+        EXPECT_EQ(ReadFile(Temp.Path() / "own/prefs.json.unreadable-1"), content);
+        const nlohmann::json stored = nlohmann::json::parse(ReadFile(Temp.Path() / "own/prefs.json").value());
+        EXPECT_EQ(stored.value(Keys::Coins, ""), coins) << content;
+        EXPECT_EQ(stored.value(Keys::MuteMusic, 0), 1) << content;
+
+        ASSERT_EQ(Run("", "--headless"), 0) << Said;
+        EXPECT_EQ(Said, "") << content;
+    }
+}
+
 int LinesNaming(const std::string& said, std::string_view name) {
     std::istringstream lines(said);
     int count = 0;
     for (std::string line; std::getline(lines, line);)
         count += line.find(name) != std::string::npos;
     return count;
+}
+
+TEST_F(RealProgram, NamesAStoredValueThatDoesNotDecryptOnce) {
+    const std::string values[] = {R"("junk")", "5000", fmt::format(R"("{}")", Crypto::EncryptString("a longer text"))};
+    for (const std::string& value : values) {
+        remove_all(Temp.Path() / "own");
+        create_directories(Temp.Path() / "own");
+        ASSERT_FALSE(WriteFile(Temp.Path() / "own/prefs.json", fmt::format(R"({{"{}": {}}})", Keys::Coins, value)));
+        // The coins are first read in the main scene.
+        ASSERT_EQ(Run("", "--headless --scene Main"), 0) << Said;
+        EXPECT_EQ(LinesNaming(Said, Keys::Coins), 1) << Said;
+        EXPECT_THAT(Said,
+                    HasSubstr(fmt::format("warning: prefs.json held a value under \"{}\" that does not decrypt to "
+                                          "one of its kind; it reads as 0 until the game stores it anew.",
+                                          Keys::Coins)))
+            << value;
+    }
 }
 
 /// What each data file may hold, in bytes.

@@ -10,8 +10,10 @@
 #include <csignal>
 #include <limits>
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 namespace {
 
@@ -62,13 +64,8 @@ TEST_F(PrefsTest, SetsEveryUnreadableFileAside) {
         R"({"coins": 12)",
         "",
         "[1]",
-        // More numbers out of range than are each dropped alone.
-        [] {
-            std::string many = "{";
-            for (int number = 0; number < 17; ++number)
-                many += R"("x": 1e999, )";
-            return many + R"("coins": 12})";
-        }(),
+        // Its one member is cut, and might read as a smaller number.
+        "{\n  \"coins\": 1200",
         DeepJson("[", "]"),
         fmt::format(R"({{"coins": 12, "padding": "{:x<1048576}"}})", ""),
     };
@@ -80,6 +77,54 @@ TEST_F(PrefsTest, SetsEveryUnreadableFileAside) {
         Prefs::SetInt("coins", 0);
         EXPECT_TRUE(Prefs::Save());
         EXPECT_EQ(ReadFile(Launch.DataDir / aside), content);
+    }
+}
+
+TEST_F(PrefsTest, ADamagedMemberCostsItselfAloneAndTheStoreIsWrittenAgainAtOnce) {
+    struct Damage {
+        std::string_view What;
+        std::string Odd;   ///< Stands between the two members that are kept.
+        std::string After; ///< Follows the members that are kept.
+        std::string_view Named;
+    };
+    const std::string many = [] {
+        std::string members;
+        for (int number = 0; number < 40; ++number)
+            members += "\"x\": 1e999,\n  ";
+        return members;
+    }();
+    const Damage damages[] = {
+        {"a lone surrogate", R"("odd": "\ud800",)", "}", R"(not JSON at line 3, column 3, under "odd")"},
+        {"a byte that is no UTF-8 in a text", "\"odd\": \"\xFF\",", "}", R"(under "odd")"},
+        {"a byte that is no UTF-8 in a name", "\"o\xFF\": 1,", "}", "under \"o\xEF\xBF\xBD\""},
+        {"a raw NUL in a text", std::string("\"odd\": \"a\0b\",", 13), "}", R"(under "odd")"},
+        {"a raw tab in a text", "\"odd\": \"a\tb\",", "}", R"(under "odd")"},
+        {"a bare NaN", R"("odd": NaN,)", "}", R"(under "odd")"},
+        {"an unclosed text", R"("odd": "abc,)", "}", R"(under "odd")"},
+        {"a number out of range", R"("odd": -1e999,)", "}", R"(a number out of range under "odd")"},
+        {"numbers out of range by the dozen", many, "}", "30 more members"},
+        {"a byte after the object", "", "}x", "after its closing brace, at line 5, column 2"},
+        {"a cut in the last member", "", R"(, "odd": "ab)", R"(ends within its last member, "odd")"},
+    };
+    for (const auto& [what, odd, after, named] : damages) {
+        const std::string content = "{\n  \"coins\": 12,\n  " + odd + "\n  \"mute\": 1\n" + after;
+        RestartFrom(content);
+        const std::vector<std::string> warnings = TakeLog(Console::Level::Warning);
+        EXPECT_THAT(warnings, Contains(HasSubstr(named))) << what;
+        EXPECT_THAT(TakeErrors(), IsEmpty()) << what;
+        EXPECT_EQ(Prefs::GetInt("coins"), 12) << what;
+        EXPECT_EQ(Prefs::GetInt("mute"), 1) << what;
+        // Kept as it was wherever it was no JSON, for whoever would mend it by hand.
+        const bool damaged = !what.starts_with("a number") && !what.starts_with("numbers");
+        EXPECT_EQ(ReadFile(Launch.DataDir / "prefs.json.unreadable-1"), damaged ? std::optional(content) : std::nullopt)
+            << what;
+        remove(Launch.DataDir / "prefs.json.unreadable-1");
+
+        StopEngine();
+        StartEngine();
+        EXPECT_THAT(TakeLog(Console::Level::Warning), IsEmpty()) << what;
+        EXPECT_EQ(Prefs::GetInt("coins"), 12) << what;
+        EXPECT_EQ(Prefs::GetInt("mute"), 1) << what;
     }
 }
 

@@ -89,7 +89,14 @@ std::vector<bool> Crypto::DecryptBitArray(std::string_view strBase64, int defaul
     });
 }
 
-Bytes Crypto::Crypt(const Bytes& data, Direction direction) {
+std::optional<Bytes> Crypto::Open(std::string_view strBase64) {
+    const std::optional<Bytes> encrypted = DecodeBase64(strBase64);
+    if (!encrypted || encrypted->empty())
+        return std::nullopt;
+    return Crypt(*encrypted, Direction::Decrypt);
+}
+
+std::optional<Bytes> Crypto::Crypt(const Bytes& data, Direction direction) {
     const BrambleSettings& settings = BrambleManager::Settings();
     const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> cipher(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
     Bytes output(data.size() + BlockSize);
@@ -106,7 +113,7 @@ Bytes Crypto::Crypt(const Bytes& data, Direction direction) {
     // Left in OpenSSL's queue, the error would be blamed on this thread's next secure connection.
     ERR_clear_error();
     LogWrap::LogWarningFormat(LogCat::Bramble, "The cipher rejected a value of {0} bytes.", data.size());
-    return {};
+    return std::nullopt;
 }
 
 std::string Crypto::EncryptToString(const Bytes& bytes, std::string_view input, std::string_view type) {

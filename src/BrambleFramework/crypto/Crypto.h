@@ -20,10 +20,14 @@ public:
     static std::string DecryptString(std::string_view strBase64);
     static std::vector<bool> DecryptBitArray(std::string_view strBase64, int defaultBits);
 
-    static Bytes Encrypt(const Bytes& data) { return Crypt(data, Direction::Encrypt); }
-    static Bytes Decrypt(const Bytes& data) { return data.empty() ? data : Crypt(data, Direction::Decrypt); }
-    /// Runs the cipher over all of `data`; no bytes when it is not a ciphertext under this key.
-    static Bytes Crypt(const Bytes& data, Direction direction);
+    static Bytes Encrypt(const Bytes& data) { return Crypt(data, Direction::Encrypt).value_or(Bytes{}); }
+    static Bytes Decrypt(const Bytes& data) {
+        return data.empty() ? data : Crypt(data, Direction::Decrypt).value_or(Bytes{});
+    }
+    /// The bytes that a stored text holds; nothing when it is not Base64, or not a ciphertext under this key.
+    static std::optional<Bytes> Open(std::string_view strBase64);
+    /// Runs the cipher over all of `data`; nothing when it is not a ciphertext under this key.
+    static std::optional<Bytes> Crypt(const Bytes& data, Direction direction);
     /// `input` and `type` describe the value in the diagnostic.
     static std::string EncryptToString(const Bytes& bytes, std::string_view input, std::string_view type);
 

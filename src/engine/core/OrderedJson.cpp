@@ -17,8 +17,6 @@ public:
     OrderedJson Root = OrderedJson(OrderedJson::value_t::discarded);
     JsonRefusal Refusal = JsonRefusal::None;
     std::size_t Position = 0; ///< Of the token that was refused, in bytes from the start.
-    std::size_t TokenBytes = 0;
-    std::string Member; ///< Whose value the refused token was, in an object; empty in a list.
     int LeftOut = 0;
 
     bool null() override { return Place(nullptr); }
@@ -33,7 +31,6 @@ public:
     bool key(string_t& name) override {
         if (Skipping == 0)
             Slot = &(*Stack.back().Members)[name];
-        LastKey = name;
         return true;
     }
     bool end_object() override { return Close(); }
@@ -46,9 +43,6 @@ public:
         constexpr int NumberOverflow = 406;
         Refusal = error.id == NumberOverflow ? JsonRefusal::NumberOutOfRange : JsonRefusal::NotJson;
         Position = position - std::min(position, token.size());
-        TokenBytes = token.size();
-        const bool inObject = Skipping == 0 && !Stack.empty() && Stack.back().Value->is_object();
-        Member = inObject ? LastKey : std::string();
         Root = OrderedJson(OrderedJson::value_t::discarded);
         return false;
     }
@@ -115,7 +109,6 @@ private:
     JsonShape Shape;
     std::vector<Level> Stack;
     OrderedJson* Slot = nullptr;
-    std::string LastKey;
     int Skipping = 0; ///< How deep inside a value that is passed over; 0 outside one.
 };
 
@@ -155,25 +148,13 @@ OrderedJson& MemberIndex::operator[](const std::string& name) {
 }
 
 JsonParse ParseOrderedJson(std::string_view text, JsonShape shape, OrderedJson& value) {
-    std::string patched;
-    std::vector<std::string> outOfRange;
-    for (;;) {
-        Builder builder(shape);
-        const bool parsed = OrderedJson::sax_parse(patched.empty() ? text : patched, &builder);
-        value = std::move(builder.Root);
-        if (parsed)
-            return {.LeftOut = builder.LeftOut, .OutOfRange = std::move(outOfRange)};
-        // Such a number is at least as long as a null, which takes its place, and the rest stays where it was.
-        if (builder.Refusal != JsonRefusal::NumberOutOfRange || int(outOfRange.size()) >= shape.MostOutOfRange ||
-            builder.TokenBytes < 4) {
-            value = OrderedJson(OrderedJson::value_t::discarded);
-            return Refused(patched.empty() ? text : patched, shape, builder);
-        }
-        if (patched.empty())
-            patched = text;
-        patched.replace(builder.Position, builder.TokenBytes, "null" + std::string(builder.TokenBytes - 4, ' '));
-        outOfRange.push_back(builder.Member);
-    }
+    Builder builder(shape);
+    const bool parsed = OrderedJson::sax_parse(text, &builder);
+    value = std::move(builder.Root);
+    if (parsed)
+        return {.LeftOut = builder.LeftOut};
+    value = OrderedJson(OrderedJson::value_t::discarded);
+    return Refused(text, shape, builder);
 }
 
 OrderedJson ParseOrderedJson(std::string_view text) {

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
 /// JSON whose objects keep their members in the order written. Its own lookup of a member walks them all, so reading
 /// or laying over an object of n members that way costs n squared; these two keep it to n.
@@ -34,9 +33,6 @@ struct JsonShape {
     /// How deeply lists and objects may nest, the outermost counting as 1. One nested deeper is passed over without
     /// being built, and an empty one of the same kind stands in its place.
     int MaxDepth = std::numeric_limits<int>::max();
-    /// Numbers too large for a double that are each read as null, up to this many, rather than the text refused: so
-    /// that one odd value costs only its own member.
-    int MostOutOfRange = 0;
 };
 
 /// Why a text was not taken.
@@ -47,8 +43,6 @@ struct JsonParse {
     JsonRefusal Refusal = JsonRefusal::None;
     std::string Problem; ///< Why, and where, as the end of a sentence: "it is not JSON at line 2, column 7".
     int LeftOut = 0;     ///< Lists and objects passed over for nesting too deeply.
-    /// The members whose numbers were read as null for being out of range, by name; empty for a value of a list.
-    std::vector<std::string> OutOfRange;
 
     bool IsRefused() const { return Refusal != JsonRefusal::None; }
 };

@@ -1,9 +1,9 @@
 #include "engine/prefs/Prefs.h"
 
-#include "engine/core/BoundedJson.h"
 #include "engine/core/Console.h"
 #include "engine/core/FatalError.h"
 #include "engine/core/Files.h"
+#include "engine/core/OrderedJson.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -20,8 +22,6 @@ using Json = nlohmann::json;
 constexpr std::size_t MaxBytes = 1 << 20;
 /// Members that are dropped are named up to this many, so that a file of thousands of them fills no screen.
 constexpr int MostNamed = 10;
-/// A few numbers too large to read cost their members alone; a file of more is set aside, as each costs one more parse.
-constexpr int MostOutOfRange = 16;
 
 std::filesystem::path File;
 Json Values = Json::object();
@@ -63,37 +63,203 @@ std::string_view KindOf(const OrderedJson& value) {
     return "null";
 }
 
-/// Keeps every number and text of a flat object. A member of another kind costs itself alone, and is named; the store
-/// then counts as changed, so that the next save leaves it out and no later start reads it again.
-void Keep(const OrderedJson& stored, const std::vector<std::string>& outOfRange) {
-    int dropped = 0;
-    for (const auto& [name, value] : stored.get_ref<const OrderedJson::object_t&>()) {
-        if (value.is_string() || value.is_number()) {
-            Values[name] = Json(value);
-            continue;
-        }
-        const bool tooLarge = value.is_null() && std::ranges::find(outOfRange, name) != outOfRange.end();
-        if (++dropped <= MostNamed)
-            Console::Warning(fmt::format("{} held {} under {}, where a number or text belongs; that member is dropped "
-                                         "and every other value is kept.",
-                                         File.string(), tooLarge ? "a number out of range" : KindOf(value),
-                                         Quoted(name)));
+/// Names the members that are dropped, up to `MostNamed`, and then how many more there were.
+class Drops {
+public:
+    Drops() = default;
+    Drops(const Drops&) = delete;
+    ~Drops() {
+        if (Count > MostNamed)
+            Console::Warning(fmt::format("{} held {} more members that it could not keep; they are dropped too.",
+                                         File.string(), Count - MostNamed));
     }
-    if (dropped > MostNamed)
-        Console::Warning(
-            fmt::format("{} held {} more members that were neither numbers nor texts; they are dropped too.",
-                        File.string(), dropped - MostNamed));
-    HasChanges = dropped > 0;
+
+    /// `what` gives the rest of "the file held what under which member", and is asked only if it is named.
+    template <class What>
+    void Name(What what) {
+        if (++Count <= MostNamed)
+            Console::Warning(
+                fmt::format("{} {}; that member is dropped and every other value is kept.", File.string(), what()));
+    }
+    int Dropped() const { return Count; }
+
+private:
+    int Count = 0;
+};
+
+/// Keeps a number or a text; a member of another kind costs itself alone, and is named.
+void Keep(const std::string& name, const OrderedJson& value, Drops& drops) {
+    if (value.is_string() || value.is_number())
+        Values[name] = Json(value);
+    else
+        drops.Name([&] {
+            return fmt::format("held {} under {}, where a number or text belongs", KindOf(value), Quoted(name));
+        });
 }
 
-/// The player's progress may still be recovered from it by hand, so no earlier casualty is replaced either.
-void SetAside(const std::string& problem) {
+/// One member of a stored object as it stands in the file: from its name up to the comma or brace that ends it.
+struct RawMember {
+    std::string_view Text;
+    std::size_t Offset = 0; ///< In the file.
+    bool Cut = false;       ///< Whether the file ends within it, so that its value may have lost its end.
+};
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view Blank = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(Blank);
+    return first == std::string_view::npos ? std::string_view()
+                                           : text.substr(first, text.find_last_not_of(Blank) - first + 1);
+}
+
+/// Splits an object into its members at each comma, and ends it at the brace, that stands outside texts and nested
+/// values, reading every byte as it stands, so that damage within one member ends with that member. A text ends at its
+/// closing quote or, with its member, at the end of its line, which no JSON text holds. Nothing when it is no object at
+/// all; `after` is where something other than white space follows the closing brace, if anything does.
+std::optional<std::vector<RawMember>> SplitObject(std::string_view text, std::size_t& after) {
+    std::size_t at = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    const std::string_view body = Trimmed(text.substr(at));
+    if (!body.starts_with('{'))
+        return std::nullopt;
+    at = std::size_t(body.data() - text.data()) + 1;
+    std::vector<RawMember> members;
+    const auto add = [&](std::size_t begin, std::size_t end, bool cut) {
+        if (const std::string_view member = Trimmed(text.substr(begin, end - begin)); !member.empty())
+            members.push_back({member, std::size_t(member.data() - text.data()), cut});
+    };
+    after = std::string_view::npos;
+    std::size_t begin = at;
+    int depth = 0;
+    bool inText = false;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (inText) {
+            if (c == '\\' && at + 1 < text.size() && text[at + 1] != '\n') {
+                ++at;
+            } else if (c == '"') {
+                inText = false;
+            } else if (c == '\n') {
+                // Its member is damaged, and ends on this line.
+                inText = false;
+                if (depth == 0) {
+                    add(begin, at, false);
+                    begin = at + 1;
+                }
+            }
+            continue;
+        }
+        if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            ++depth;
+        } else if (c == ']' || (c == '}' && depth > 0)) {
+            depth = std::max(depth - 1, 0);
+        } else if (c == '}' || (c == ',' && depth == 0)) {
+            add(begin, at, false);
+            begin = at + 1;
+            if (c == '}') {
+                if (const std::string_view rest = Trimmed(text.substr(begin)); !rest.empty())
+                    after = std::size_t(rest.data() - text.data());
+                return members;
+            }
+        }
+    }
+    add(begin, text.size(), true);
+    return members;
+}
+
+std::string Where(std::string_view text, std::size_t offset) {
+    const std::string_view before = text.substr(0, offset);
+    return fmt::format("line {}, column {}", std::ranges::count(before, '\n') + 1,
+                       offset - (before.rfind('\n') + 1) + 1);
+}
+
+/// The name of a member as written, read as JSON where it can be, and else as it stands.
+std::string NameOf(std::string_view member) {
+    if (!member.starts_with('"'))
+        return {};
+    std::size_t end = 1;
+    while (end < member.size() && member[end] != '"' && member[end] != '\n')
+        end += member[end] == '\\' ? 2 : 1;
+    const std::string_view raw = member.substr(1, std::min(end, member.size()) - 1);
+    const OrderedJson name = ParseOrderedJson(fmt::format("\"{}\"", raw));
+    return name.is_string() ? name.get<std::string>() : std::string(raw);
+}
+
+/// Where the file may be kept as it was: the first such name that is free, so that no earlier casualty is replaced.
+std::filesystem::path FreeAside() {
     std::filesystem::path aside;
     int number = 0;
     do
         aside = fmt::format("{}.unreadable-{}", File.string(), ++number);
     while (IsPresent(aside));
+    return aside;
+}
 
+/// Reads a file that is no JSON throughout member by member: each member that is JSON on its own is kept as a whole
+/// file's would be, and each that is not costs itself alone. False, with nothing kept, if no member could be.
+bool KeepEachMember(std::string_view text, const std::string& problem) {
+    std::size_t after = 0;
+    const std::optional<std::vector<RawMember>> members = SplitObject(text, after);
+    if (!members)
+        return false;
+    struct Read {
+        const RawMember* Member;
+        OrderedJson Value;
+        JsonRefusal Refusal;
+    };
+    std::vector<Read> read;
+    bool any = false;
+    for (const RawMember& member : *members) {
+        OrderedJson value;
+        // Nothing nested is built: any list or object in it is a member of the wrong kind.
+        const JsonParse parse =
+            ParseOrderedJson(fmt::format("{{{}}}", member.Text), {JsonShape::Outer::Object, 1}, value);
+        any |= !member.Cut && value.is_object() && !value.empty();
+        read.push_back({&member, std::move(value), parse.Refusal});
+    }
+    if (!any)
+        return false;
+
+    // A number out of range is an odd value, as one of another kind is; anything else was damaged, and the file as it
+    // was is kept for whoever would mend it by hand.
+    const bool damaged = after != std::string_view::npos || std::ranges::any_of(read, [](const Read& one) {
+                             return one.Member->Cut || one.Refusal == JsonRefusal::NotJson;
+                         });
+    if (damaged) {
+        const std::filesystem::path aside = FreeAside();
+        std::error_code error;
+        copy_file(File, aside, error);
+        Console::Warning(
+            fmt::format("{} is damaged ({}); every member that can be read is kept{}.", File.string(), problem,
+                        error ? fmt::format(", but the file as it was could not be kept aside ({})", error.message())
+                              : fmt::format(", and the file as it was is kept as {}", aside.filename().string())));
+    }
+    Drops drops;
+    for (const auto& [member, value, refusal] : read) {
+        const auto name = [member] { return Quoted(NameOf(member->Text)); };
+        if (member->Cut)
+            drops.Name([&] { return fmt::format("ends within its last member, {}", name()); });
+        else if (refusal == JsonRefusal::NumberOutOfRange)
+            drops.Name([&] {
+                return fmt::format("held a number out of range under {}, where a number or text belongs", name());
+            });
+        else if (!value.is_object())
+            drops.Name([&] {
+                return fmt::format("held what is not JSON at {}, under {}", Where(text, member->Offset), name());
+            });
+        else
+            for (const auto& [key, one] : value.get_ref<const OrderedJson::object_t&>())
+                Keep(key, one, drops);
+    }
+    if (after != std::string_view::npos)
+        Console::Warning(fmt::format("{} held more after its closing brace, at {}; that is left out.", File.string(),
+                                     Where(text, after)));
+    return true;
+}
+
+/// The player's progress may still be recovered from it by hand.
+void SetAside(const std::string& problem) {
+    const std::filesystem::path aside = FreeAside();
     std::error_code error;
     rename(File, aside, error);
     if (error)
@@ -180,12 +346,23 @@ void Prefs::Load(const std::filesystem::path& dataDir) {
     if (!IsPresent(File))
         return;
 
+    const FileText read = ReadRegularFile(File, MaxBytes);
+    if (!read.Text)
+        return SetAside(read.Problem);
     // Nothing nested is built: any list or object in it is a member of the wrong kind.
     OrderedJson stored;
-    const BoundedJson read =
-        ReadBoundedJson(File, {.MaxBytes = MaxBytes, .Shape = {JsonShape::Outer::Object, 1, MostOutOfRange}}, stored);
-    if (stored.is_object())
-        Keep(stored, read.Parse.OutOfRange);
-    else
-        SetAside(read.Problem);
+    const JsonParse parse = ParseOrderedJson(*read.Text, {JsonShape::Outer::Object, 1}, stored);
+    if (stored.is_object()) {
+        Drops drops;
+        for (const auto& [name, value] : stored.get_ref<const OrderedJson::object_t&>())
+            Keep(name, value, drops);
+        // So that the next save leaves out what was dropped, and no later start reads it again.
+        HasChanges = drops.Dropped() > 0;
+    } else if (parse.Refusal != JsonRefusal::OtherShape && KeepEachMember(*read.Text, parse.Problem)) {
+        // Written again at once, so that the next start reads it whole.
+        HasChanges = true;
+        Save();
+    } else {
+        SetAside(parse.Problem);
+    }
 }

@@ -32,8 +32,9 @@ public:
 private:
     friend class Runtime;
 
-    /// A member that is neither a number nor a text is dropped alone, with a warning. A file that is not one flat
-    /// object, holds a number too large for a double or more than 1 MiB, or is no regular file, is set aside under
-    /// another name, and the store starts empty.
+    /// Every member costs itself alone: one that is neither a number nor a text, or that cannot be read, is dropped
+    /// with a warning that names it, and every other value is kept. A file that is not JSON throughout is read member
+    /// by member, kept aside as it was, and written again at once. A file that holds no object, no member that can be
+    /// read, or more than 1 MiB, or is no regular file, is set aside under another name, and the store starts empty.
     static void Load(const std::filesystem::path& dataDir);
 };
