@@ -134,13 +134,26 @@ TEST_F(GameServicesTest, SavedGamesFollowTheAccountAndTheLongestPlayedWinsAConfl
     EXPECT_THAT(Read(), testing::IsEmpty());
 }
 
-TEST_F(GameServicesTest, ADamagedOrLockedFileIsALoggedFailure) {
-    ASSERT_FALSE(WriteFile(File, std::string(4096, 'x')));
-    EXPECT_FALSE(StartAs("Ann"));
-    EXPECT_THAT(TakeLog(Console::Level::Warning), ElementsAre(HasSubstr("not a database")));
-    EXPECT_EQ(Open().first, SavedGameStatus::AuthenticationError);
+TEST_F(GameServicesTest, ADamagedFileIsKeptAsideAndALockedOneIsALoggedFailure) {
+    const std::string damaged(4096, 'x');
+    ASSERT_FALSE(WriteFile(File, damaged));
+    EXPECT_TRUE(StartAs("Ann"));
+    EXPECT_THAT(
+        TakeLog(Console::Level::Warning),
+        ElementsAre(HasSubstr(fmt::format("not a database); it is kept as {}.unreadable-1, and a new one is begun",
+                                          File.filename().string()))));
+    EXPECT_EQ(ReadFile(File.string() + ".unreadable-1"), damaged);
+    EXPECT_TRUE(Post(1));
+    ASSERT_TRUE(StartAs("Ann"));
+    EXPECT_THAT(TakeLog(Console::Level::Warning), ElementsAre());
 
+    // A folder in its place, which no fault of the file's own explains, is kept aside too.
     remove(File);
+    create_directory(File);
+    EXPECT_TRUE(StartAs("Ann"));
+    EXPECT_TRUE(std::filesystem::is_directory(File.string() + ".unreadable-2"));
+    EXPECT_THAT(TakeLog(Console::Level::Warning), ElementsAre(HasSubstr("it is a folder, not a file")));
+
     ASSERT_TRUE(StartAs("Ann"));
     Database other(File);
     other.Run("BEGIN EXCLUSIVE");

@@ -108,6 +108,16 @@ FileText ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes
     return {.Text = std::move(content)};
 }
 
+std::filesystem::path FreeAsideName(const std::filesystem::path& path) {
+    std::filesystem::path aside;
+    std::error_code ignored;
+    int number = 0;
+    do
+        aside = fmt::format("{}.unreadable-{}", path.string(), ++number);
+    while (exists(symlink_status(aside, ignored)));
+    return aside;
+}
+
 std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t maxBytes) {
     FileText read = ReadRegularFile(path, maxBytes);
     if (!read.Problem.empty())

@@ -25,6 +25,10 @@ FileText ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes
 /// when there is no such file.
 std::string FileRefusal(const std::filesystem::path& path, std::size_t maxBytes = MaxFileBytes);
 
+/// Where a damaged file may be kept for whoever would mend it by hand: the first of `NAME.unreadable-1`, `-2` and so on
+/// beside it that is free, so that no earlier casualty is replaced.
+std::filesystem::path FreeAsideName(const std::filesystem::path& path);
+
 /// The whole content of a regular file, or nothing when it is missing or cannot be read. A file that is there but is
 /// refused is named in one warning.
 std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t maxBytes = MaxFileBytes);

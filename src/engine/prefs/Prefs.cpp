@@ -185,16 +185,6 @@ std::string NameOf(std::string_view member) {
     return name.is_string() ? name.get<std::string>() : std::string(raw);
 }
 
-/// Where the file may be kept as it was: the first such name that is free, so that no earlier casualty is replaced.
-std::filesystem::path FreeAside() {
-    std::filesystem::path aside;
-    int number = 0;
-    do
-        aside = fmt::format("{}.unreadable-{}", File.string(), ++number);
-    while (IsPresent(aside));
-    return aside;
-}
-
 /// Reads a file that is no JSON throughout member by member: each member that is JSON on its own is kept as a whole
 /// file's would be, and each that is not costs itself alone. False, with nothing kept, if no member could be.
 bool KeepEachMember(std::string_view text, const std::string& problem) {
@@ -226,7 +216,7 @@ bool KeepEachMember(std::string_view text, const std::string& problem) {
                              return one.Member->Cut || one.Refusal == JsonRefusal::NotJson;
                          });
     if (damaged) {
-        const std::filesystem::path aside = FreeAside();
+        const std::filesystem::path aside = FreeAsideName(File);
         std::error_code error;
         copy_file(File, aside, error);
         Console::Warning(
@@ -259,7 +249,7 @@ bool KeepEachMember(std::string_view text, const std::string& problem) {
 
 /// The player's progress may still be recovered from it by hand.
 void SetAside(const std::string& problem) {
-    const std::filesystem::path aside = FreeAside();
+    const std::filesystem::path aside = FreeAsideName(File);
     std::error_code error;
     rename(File, aside, error);
     if (error)

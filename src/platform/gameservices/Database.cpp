@@ -45,7 +45,7 @@ Database::Value Column(sqlite3_stmt* statement, int index) {
 Database::Database(const std::filesystem::path& path) : Handle(nullptr, sqlite3_close) {
     // SQLite would wait on a named pipe, and take a device for an empty file that it may write to.
     if (const std::string problem = FileRefusal(path, MaxBytes); !problem.empty())
-        throw Error(problem);
+        throw Error(problem, true);
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(path.c_str(), &opened);
     Handle.reset(opened);
@@ -73,5 +73,6 @@ std::vector<Database::Row> Database::Run(Sql sql, const std::vector<Value>& valu
 
 void Database::Check(int result) const {
     if (result != SQLITE_OK && result != SQLITE_DONE)
-        throw Error(sqlite3_errmsg(Handle.get()));
+        throw Error(sqlite3_errmsg(Handle.get()),
+                    (result & 0xFF) == SQLITE_CORRUPT || (result & 0xFF) == SQLITE_NOTADB);
 }

@@ -16,7 +16,10 @@ class Database {
 public:
     class Error : public std::runtime_error {
     public:
-        using std::runtime_error::runtime_error;
+        explicit Error(const std::string& what, bool damaged = false) : std::runtime_error(what), Damaged(damaged) {}
+
+        /// Whether the file is no database, or is damaged, rather than busy or out of reach.
+        bool Damaged;
     };
 
     using Blob = std::vector<std::uint8_t>;
@@ -41,7 +44,7 @@ public:
         std::string Text(int column) const { return Maybe<std::string>(column).value_or(""); }
     };
 
-    /// Makes the file if it is missing, and refuses one that is no regular file or is far too large.
+    /// Makes the file if it is missing, and refuses one that is no regular file or is far too large, as damaged.
     explicit Database(const std::filesystem::path& path);
 
     /// Runs one statement, as a transaction of its own, with `values` bound to ?1, ?2 and so on.

@@ -1,6 +1,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Config.h"
 #include "engine/core/Console.h"
+#include "engine/core/Files.h"
 #include "engine/core/MainThread.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Template.h"
@@ -38,7 +39,7 @@ public:
             const std::string account = Config::Text("gameServices.account");
             const bool allowed = signOuts == SignOuts && !account.empty();
             done(allowed && Attempt(Fault::SignIn, [&] {
-                     Store.emplace(Path);
+                     Open();
                      User = Store->Account(account);
                  }));
         });
@@ -132,6 +133,28 @@ private:
         Report(
             Fault::WriteSavedGame, SavesEnabled, [](bool) {},
             [=, this](const std::string& user) { Store->Delete(user, game.Name); });
+    }
+
+    /// A file that is damaged is kept aside, with what SQLite left beside it, and a new one is begun: one damaged file
+    /// must not keep the player from signing in for good.
+    void Open() {
+        try {
+            Store.emplace(Path);
+        } catch (const Database::Error& error) {
+            if (!error.Damaged)
+                throw;
+            const std::filesystem::path aside = FreeAsideName(Path);
+            std::error_code failed;
+            std::filesystem::rename(Path, aside, failed);
+            if (failed)
+                throw;
+            for (const char* beside : {"-journal", "-wal", "-shm"})
+                std::filesystem::rename(Path.string() + beside, aside.string() + beside, failed);
+            Console::Warning(
+                fmt::format("Game services could not use {} ({}); it is kept as {}, and a new one is begun.",
+                            Path.string(), error.what(), aside.filename().string()));
+            Store.emplace(Path);
+        }
     }
 
     template <class Work>

@@ -255,19 +255,24 @@ TEST_F(Social, ASignInThatNeverAnsweredIsNotTriedAtTheNextStart) {
     EXPECT_FALSE(SocialManager::GetAutoSignIn());
 }
 
-TEST_F(Social, TheGameGoesOnWithADamagedFile) {
-    ASSERT_FALSE(WriteFile(ServicesFile(), std::string(4096, 'x')));
+TEST_F(Social, ADamagedFileIsKeptAsideAndThePlayerSignsInAfresh) {
+    const std::string damaged(4096, 'x');
+    ASSERT_FALSE(WriteFile(ServicesFile(), damaged));
     SwitchOn(Device::Android);
     RunTo(27);
-    EXPECT_EQ(TakeErrors(), Texts{SignInFailure});
-    EXPECT_FALSE(SocialManager::GetAutoSignIn());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_THAT(TakeLog(Console::Level::Warning),
+                testing::Contains(testing::HasSubstr("kept as services.db.unreadable-1")));
+    EXPECT_EQ(ReadFile(ServicesFile().string() + ".unreadable-1"), damaged);
+    EXPECT_TRUE(SocialManager::GetAutoSignIn());
 
     Tap("BtnAchievements");
-    Settle();
-    EXPECT_FALSE(FindUi("Achievements"));
-    EXPECT_EQ(TakeErrors(), Texts{SignInFailure});
+    WaitFor("Achievements/BtnClose");
+    EXPECT_TRUE(FindUi("achievement_high_score_25/Earned"));
+    Tap("Achievements/BtnClose");
     Restart();
     EXPECT_EQ(Score::GetHighScore(), 27);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(Social, TheGameGoesOnWithALockedFileAndReportsAgainLater) {
