@@ -27,8 +27,8 @@ Sandbox::Sandbox(const Setup& setup)
               .Seed = setup.Seed,
               .Headless = true},
       Relayed(setup.RelayPort) {
-    const std::string text =
-        fmt::format(Configuration, setup.FilmKnockouts, setup.RelayPort.value_or(ClosedPort), Relayed ? 30 : 0.1);
+    const std::string text = fmt::format(Configuration, setup.FilmKnockouts, setup.RelayPort.value_or(ClosedPort),
+                                         Relayed ? setup.LinePatience : 0.1);
     if (const WriteError error = WriteFile(Options.ConfigFile, text))
         throw FatalError(fmt::format("cannot write {}: {}", error.File.string(), error.Code.message()));
 }

@@ -11,6 +11,7 @@ public:
         Device Platform = Device::Desktop;
         std::optional<int> RelayPort; ///< Without one, Versus cannot connect.
         bool FilmKnockouts = false;
+        double LinePatience = 30; ///< Seconds that the game waits for a silent relay, when it has one.
     };
 
     explicit Sandbox(const Setup& setup);

@@ -14,6 +14,7 @@
 #include "piloting/Forking.h"
 #include "platform/multiplayer/Multiplayer.h"
 #include "support/RelayProcess.h"
+#include "support/UdpForwarder.h"
 
 #include <fmt/format.h>
 
@@ -29,6 +30,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <map>
 
 namespace {
 
@@ -41,10 +43,14 @@ constexpr double Patience = 60; ///< Seconds by the clock for any one step.
 /// The store after which a game is killed, and the message that is to follow it.
 enum class Store { Stake, Word, Result };
 
+/// What befalls the network or a game, rather than a kill, at a random delay after the guest's knockout or run start.
+enum class Fault { KillRelay, FreezeRelay, CutTo, CutFrom, CutBoth, Stall, RestartRelay };
+
 /// What the two games and their killer tell one another.
 struct Board {
     volatile int MasterInRoom;
     volatile int Armed;     ///< The victim's next store is the one.
+    volatile int Running;   ///< The guest's run has begun.
     volatile int Near;      ///< That store is about to come, and the killer watches for it closely.
     volatile int Coins[2];  ///< Each game's balance once its match is over, and the victim's at its next start.
     std::int64_t RenamedAt; ///< On the steady clock, in nanoseconds: as that store's rename returned in the victim.
@@ -57,6 +63,8 @@ struct Board {
 Board* Shared = nullptr;
 /// This copy of the program is the game to be killed.
 bool IsVictim = false;
+/// Neither game is killed: the guest falls farther, and the relay meets the trouble.
+bool SparesGames = false;
 
 std::int64_t Now() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
@@ -187,7 +195,7 @@ void Warn() {
 void Play(Victim& game, Store store, bool master) {
     game.ToleratesErrors = true;
     Boot(game);
-    const bool victim = master == (store == Store::Result);
+    const bool victim = !SparesGames && master == (store == Store::Result);
     IsVictim = victim;
     // The survivor learns soon that the victim has gone.
     if (victim)
@@ -208,8 +216,10 @@ void Play(Victim& game, Store store, bool master) {
     if (!victim && store != Store::Stake)
         EventManager::OnKnockout.Subscribe(&Warn);
     RunUntil(game, Settings::IsGameplay, "the run");
+    if (!master)
+        Shared->Running = 1;
 
-    const bool falls = victim && store != Store::Stake;
+    const bool falls = SparesGames ? !master : victim && store != Store::Stake;
     if (falls) {
         game.Hold();
         RunUntil(
@@ -298,6 +308,135 @@ std::optional<Outcome> KillOnce(Store store, int trial, std::int64_t delayNanose
     return outcome;
 }
 
+/// The two games' balances after a match in which the network met the trouble, each read again at the next start.
+struct Balances {
+    int Master;
+    int Guest;
+};
+
+/// What befalls the match, a while after the guest has fallen: in the countdown, in the exchange of the scores and
+/// results, or after it, as the delay falls; or a while after the guest's run began. Neither game is killed.
+struct Trouble {
+    Fault What = Fault::FreezeRelay;
+    bool HitsMaster = false;   ///< Which game's line is cut, or which game stalls.
+    int Milliseconds = 12000;  ///< How long each cut, freeze or stall lasts.
+    int Times = 1;             ///< How often it comes, with a second of calm in between.
+    int Patience[2] = {8, 8};  ///< The master's and the guest's patience with a silent relay, in seconds.
+    int LossPercent = 0;       ///< Of each game's datagrams to the relay, lost at random throughout.
+    int AfterMilliseconds = 0; ///< Waited after the knockout, before the random delay.
+    bool FromRunStart = false; ///< The delay counts from the guest's run's start rather than its knockout.
+};
+
+std::string Describe(const Trouble& trouble) {
+    static constexpr std::array names{
+        "killed the relay",       "froze the relay", "cut the line to the relay", "cut the line from the relay",
+        "cut the line both ways", "stalled",         "restarted the relay"};
+    const std::string what = names.at(std::size_t(trouble.What));
+    if (trouble.What == Fault::KillRelay || trouble.What == Fault::RestartRelay)
+        return what;
+    return fmt::format("{}{} for {} ms{}{}", what,
+                       trouble.What == Fault::FreezeRelay ? ""
+                       : trouble.What == Fault::Stall     ? trouble.HitsMaster ? " the master" : " the guest"
+                       : trouble.HitsMaster               ? " of the master"
+                                                          : " of the guest",
+                       trouble.Milliseconds, trouble.Times > 1 ? fmt::format(", {} times", trouble.Times) : "",
+                       trouble.LossPercent > 0 ? fmt::format(", {}% of datagrams lost", trouble.LossPercent) : "");
+}
+
+std::optional<Balances> TroubleOnce(const Trouble& trouble, int trial, std::int64_t delayNanoseconds) {
+    MoveTo(Placement.Games);
+    RelayProcess relay;
+    // Each game has a line of its own, which starts to pass datagrams only once both games have forked.
+    const auto loses = [share = trouble.LossPercent](std::span<const std::uint8_t>) {
+        thread_local Random dice{std::int32_t(Now())};
+        return int(dice.Next() % 100) < share;
+    };
+    UdpForwarder lines[2]{UdpForwarder(relay.Port(), loses, false), UdpForwarder(relay.Port(), loses, false)};
+    const Sandbox masters(
+        {.Seed = 2 * trial + 1, .RelayPort = lines[0].Port(), .LinePatience = double(trouble.Patience[0])});
+    const Sandbox guests(
+        {.Seed = 2 * trial + 2, .RelayPort = lines[1].Port(), .LinePatience = double(trouble.Patience[1])});
+    *Shared = {};
+    const std::string title = fmt::format("Trial {}", trial);
+    const auto play = [](bool master) { return [master](Victim& game) { Play(game, Store::Word, master); }; };
+    const pid_t master = Trial::Start(title + " master", masters, play(true));
+    const pid_t guest = Trial::Start(title + " guest", guests, play(false));
+    for (UdpForwarder& line : lines)
+        line.Start();
+    const pid_t hit = trouble.HitsMaster ? master : guest;
+    UdpForwarder& line = lines[trouble.HitsMaster ? 0 : 1];
+    const auto length = std::chrono::milliseconds(trouble.Milliseconds);
+    std::optional<ChildProcess> restarted;
+    try {
+        if (trouble.FromRunStart)
+            Await([] { return Shared->Running != 0; }, "the guest's run");
+        else
+            Await([] { return Shared->Armed != 0; }, "the guest's knockout");
+        std::this_thread::sleep_for(std::chrono::nanoseconds(delayNanoseconds) +
+                                    std::chrono::milliseconds(trouble.AfterMilliseconds));
+        for (int time = 0; time < trouble.Times; ++time) {
+            if (time > 0)
+                std::this_thread::sleep_for(1s);
+            switch (trouble.What) {
+            case Fault::KillRelay:
+                relay.Kill();
+                break;
+            case Fault::RestartRelay:
+                // A relay that knows nothing of the match comes back on the same port at once.
+                relay.Kill();
+                restarted.emplace(std::vector<std::string>{(Application::ProgramDir() / "tumblerun-relay").string(),
+                                                           "--port", std::to_string(relay.Port())});
+                if (!restarted->FirstLine().starts_with("Listening on"))
+                    throw FatalError("the relay did not come back on its port");
+                break;
+            case Fault::FreezeRelay:
+                relay.Freeze(true);
+                std::this_thread::sleep_for(length);
+                relay.Freeze(false);
+                break;
+            case Fault::CutTo:
+            case Fault::CutFrom:
+            case Fault::CutBoth: {
+                using Way = UdpForwarder::Way;
+                const Way way = trouble.What == Fault::CutTo     ? Way::ToTarget
+                                : trouble.What == Fault::CutFrom ? Way::FromTarget
+                                                                 : Way::Both;
+                line.CutFor(way, length);
+                std::this_thread::sleep_for(length);
+                break;
+            }
+            case Fault::Stall:
+                kill(hit, SIGSTOP);
+                std::this_thread::sleep_for(length);
+                kill(hit, SIGCONT);
+                break;
+            }
+        }
+    } catch (const FatalError& failure) {
+        fmt::print(stderr, "{}: {}\n", title, failure.what());
+    }
+    const bool masterFinished = Forking::Finish(master);
+    const bool guestFinished = Forking::Finish(guest);
+    if (!masterFinished || !guestFinished)
+        return std::nullopt;
+    const auto restart = [&](const Sandbox& sandbox, int seat) {
+        return Trial::Run(title + " restart", sandbox, [seat](Victim& game) {
+            game.ToleratesErrors = true;
+            RunUntil(
+                game, [] { return Gestures::CanTap("BtnPlay"); }, "the title screen");
+            Shared->Coins[seat] = Coins::Get();
+        });
+    };
+    if (!restart(masters, 0) || !restart(guests, 1))
+        return std::nullopt;
+    const Balances balances{Shared->Coins[0], Shared->Coins[1]};
+    fmt::print("{}: {}, {:.0f} ms after the guest's {}; the master holds {} and the guest {}{}\n", title,
+               Describe(trouble), double(delayNanoseconds) / 1e6 + trouble.AfterMilliseconds,
+               trouble.FromRunStart ? "run began" : "knockout", balances.Master, balances.Guest,
+               balances.Master + balances.Guest == 2 * Purse ? "" : ", which made or lost coins");
+    return balances;
+}
+
 /// Microseconds at the share of the sorted nanoseconds.
 double Percentile(const std::vector<std::int64_t>& sorted, double share) {
     const std::size_t at = std::min(sorted.size() - 1, std::size_t(std::ceil(share * double(sorted.size()))) - 1);
@@ -343,10 +482,46 @@ void Summarize(const std::vector<Outcome>& outcomes) {
 
 } // namespace
 
+namespace {
+
+int TroubleMain(const Trouble& trouble, int trials, int jobs, int longest) {
+    SparesGames = true;
+    const auto balances = Forking::Share<Balances>(trials);
+    const auto done = Forking::Share<int>(trials);
+    const int failures = Trial::CountFailures(trials, jobs, [&](int trial) {
+        const auto board = Forking::Share<Board>();
+        Shared = board.get();
+        Random dice(trial + 1);
+        const std::int64_t delay = std::int64_t(dice.Next() % (std::uint64_t(longest) * 1000 + 1));
+        const std::optional<Balances> outcome = TroubleOnce(trouble, trial, delay);
+        if (outcome) {
+            balances[trial] = *outcome;
+            done[trial] = 1;
+        }
+        return outcome.has_value();
+    });
+    int finished = 0, lost = 0;
+    for (int trial = 0; trial < trials; ++trial)
+        if (done[trial]) {
+            ++finished;
+            lost += balances[trial].Master + balances[trial].Guest != 2 * Purse;
+        }
+    fmt::print("{} matches in which the network {} at 0 to {} µs after the guest's {}: {} kept the coins, {} made "
+               "or lost some; {} trials failed to run\n",
+               finished, Describe(trouble), longest, trouble.FromRunStart ? "run began" : "knockout", finished - lost,
+               lost, failures);
+    return failures == 0 && lost == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     int trials = 40;
     int longest = 2000;
     std::string which = "stake";
+    std::string fault;
+    std::string hit = "guest";
+    Trouble trouble;
     ToolOptions app("kill-match", "Kills one game of a Versus match at a random delay after a store whose news is to "
                                   "follow it, and counts the matches that made or lost coins.");
     app.AddNumber("--trials", trials, 1, "Matches in all");
@@ -355,9 +530,33 @@ int main(int argc, char** argv) {
                    "stake: the guest's stake; word: the guest's winnings as it gives its word; "
                    "result: the master's winnings before it announces them")
         ->check(CLI::IsMember({"stake", "word", "result"}));
+    const std::map<std::string, Fault> faults{
+        {"kill-relay", Fault::KillRelay},      {"freeze-relay", Fault::FreezeRelay}, {"cut-to", Fault::CutTo},
+        {"cut-from", Fault::CutFrom},          {"cut-both", Fault::CutBoth},         {"stall", Fault::Stall},
+        {"restart-relay", Fault::RestartRelay}};
+    app.add_option("--fault", fault,
+                   "Spare the games and trouble the network or stall a game at the random delay after the guest's "
+                   "knockout instead: kill-relay, freeze-relay, cut-to, cut-from, cut-both (the line of the game hit) "
+                   "or stall (the game hit), or restart-relay (killed, and at once another on its port)")
+        ->check(CLI::IsMember(faults));
+    app.add_option("--hit", hit, "The game whose line is cut or that stalls")
+        ->check(CLI::IsMember({"master", "guest"}));
+    app.AddNumber("--fault-ms", trouble.Milliseconds, 0, "How long each freeze, cut or stall lasts");
+    app.AddNumber("--loss", trouble.LossPercent, 0, "Per cent of each game's datagrams to the relay lost throughout");
+    app.AddNumber("--after-ms", trouble.AfterMilliseconds, 0, "Waited after the knockout before the random delay");
+    app.add_flag("--from-run-start", trouble.FromRunStart,
+                 "Count the delay from the guest's run's start, before either has fallen");
+    app.AddNumber("--times", trouble.Times, 1, "How often the fault comes, a second apart");
+    app.AddNumber("--master-patience", trouble.Patience[0], 1, "The master's patience with a silent relay, in seconds");
+    app.AddNumber("--guest-patience", trouble.Patience[1], 1, "The guest's patience with a silent relay, in seconds");
     app.Read(argc, argv);
     Placement = Split(app.Jobs);
     const Store store = which == "stake" ? Store::Stake : which == "word" ? Store::Word : Store::Result;
+    if (!fault.empty()) {
+        trouble.What = faults.at(fault);
+        trouble.HitsMaster = hit == "master";
+        return TroubleMain(trouble, trials, app.Jobs, longest);
+    }
 
     const auto outcomes = Forking::Share<Outcome>(trials);
     const auto done = Forking::Share<int>(trials);

@@ -4,10 +4,14 @@
 #include "abuse/Trial.h"
 #include "abuse/WayOut.h"
 #include "engine/core/FatalError.h"
+#include "engine/core/Files.h"
 #include "engine/core/Format.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "game/foundation/Keys.h"
 #include "game/foundation/Settings.h"
+#include "game/foundation/currency/Coins.h"
 #include "game/gameplay/Layers.h"
 
 namespace {
@@ -19,7 +23,66 @@ constexpr float ProofOfRunning = 2; ///< Along the course.
 struct Case {
     std::string Name;
     std::function<void(const std::filesystem::path& dataDir)> Spoil;
+    /// The store is a player's with coins, one member or byte of which is spoilt, and the coins must be kept.
+    bool KeepsCoins = false;
+    /// The player chose to be signed in to the game services, on a phone, and stays so.
+    bool KeepsSignIn = false;
 };
+
+void Rewrite(const std::filesystem::path& dataDir, std::string_view text) {
+    if (const WriteError error = WriteFile(dataDir / Prefs::FileName, text))
+        throw FatalError(fmt::format("cannot write {}: {}", error.File.string(), error.Code.message()));
+}
+
+/// A player's store with one member's text, or the file's end, changed as a hostile disk might: each leaves the coins.
+std::vector<Case> PlayerCases() {
+    const auto withMember = [](std::string member) {
+        return [member = std::move(member)](const std::filesystem::path& dir) {
+            WritePlayer(dir);
+            std::string text = ReadFile(dir / Prefs::FileName).value();
+            text.insert(text.rfind('}'), fmt::format(",\n  {}\n", member));
+            Rewrite(dir, text);
+        };
+    };
+    std::vector<Case> cases{
+        {"a player's store, as the game writes it", [](const std::filesystem::path& dir) { WritePlayer(dir); }},
+        {"a player's store, one member null", withMember(R"("extra": null)")},
+        {"a player's store, one text a lone surrogate", withMember(R"("extra": "\ud800")")},
+        {"a player's store, one text a byte of no UTF-8", withMember("\"extra\": \"\xff\"")},
+        {"a player's store, one name a byte of no UTF-8", withMember("\"e\xffxtra\": 1")},
+        {"a player's store, one text with a NUL", withMember(std::string("\"extra\": \"a\0b\"", 14))},
+        {"a player's store, one text with a tab", withMember("\"extra\": \"a\tb\"")},
+        {"a player's store, one bare NaN", withMember(R"("extra": NaN)")},
+        {"a player's store, one byte after it", [](const std::filesystem::path& dir) {
+             WritePlayer(dir);
+             Rewrite(dir, ReadFile(dir / Prefs::FileName).value() + "x");
+         }}};
+    for (const double share : {0.25, 0.5, 0.9})
+        cases.push_back({fmt::format("a player's store, cut at {:.0f}%", share * 100), [share](const auto& dir) {
+                             WritePlayer(dir);
+                             const std::string text = ReadFile(dir / Prefs::FileName).value();
+                             Rewrite(dir, text.substr(0, std::size_t(share * double(text.size()))));
+                         }});
+    for (Case& spoilt : cases)
+        spoilt.KeepsCoins = true;
+    // The game services' own database, spoilt, costs the services at most, not the player's choice to use them.
+    for (const auto& [name, content] : {std::pair<std::string, std::string>{"as it was", ""},
+                                        {"cut short", "SQLite format 3"},
+                                        {"of rubbish", std::string(5000, 'x')}})
+        cases.push_back({fmt::format("a player's store, the services' database {}", name),
+                         [content](const std::filesystem::path& dir) {
+                             WritePlayer(dir);
+                             std::string text = ReadFile(dir / Prefs::FileName).value();
+                             text.insert(text.rfind('}'), fmt::format(",\n  \"{}\": 1\n", Keys::AutoSignIn));
+                             Rewrite(dir, text);
+                             if (content.empty())
+                                 return;
+                             if (const WriteError error = WriteFile(dir / "services.db", content))
+                                 throw FatalError(fmt::format("cannot write {}", error.File.string()));
+                         },
+                         true, true});
+    return cases;
+}
 
 std::vector<Case> Cases(int mixtures) {
     const std::vector<BadValue> values = BadValues();
@@ -43,6 +106,8 @@ std::vector<Case> Cases(int mixtures) {
         cases.push_back({fmt::format("every file spoilt, kind {}", index),
                          [content = fileContents[index]](const auto& dir) { SpoilFiles(dir, content); }});
     // One bad value may hide what another would do, so they are also mixed, and some keys left alone.
+    for (Case& spoilt : PlayerCases())
+        cases.push_back(std::move(spoilt));
     for (int seed = 0; seed < mixtures; ++seed)
         cases.push_back({fmt::format("mixture {}", seed), [=](const auto& dir) {
                              Random dice(seed);
@@ -110,7 +175,13 @@ int main(int argc, char** argv) {
     app.AddNumber("--mixtures", mixtures, 0, "Further stores, with another value in each key");
     app.AddNumber("--seconds", seconds, 0, "Of random play on each store, after a run in Endless and in Challenge");
     app.add_option("--only", only, "The stores whose names hold this text");
+    std::string player;
+    app.add_option("--write-player", player, "Only lay a player's store with coins and progress in this data folder");
     app.Read(argc, argv);
+    if (!player.empty()) {
+        WritePlayer(player);
+        return EXIT_SUCCESS;
+    }
 
     const std::vector<Case> cases = Cases(mixtures);
     std::vector<int> chosen;
@@ -120,9 +191,20 @@ int main(int argc, char** argv) {
 
     const int failures = Trial::CountFailures(int(chosen.size()), app.Jobs, [&](int job) {
         const int seed = chosen[job];
-        const Sandbox sandbox({.Seed = seed, .Platform = Platforms[seed % Platforms.size()]});
+        const Sandbox sandbox(
+            {.Seed = seed, .Platform = cases[seed].KeepsSignIn ? Device::Android : Platforms[seed % Platforms.size()]});
         cases[seed].Spoil(sandbox.Launch().DataDir);
-        return Trial::Run(cases[seed].Name, sandbox, [&](Victim& game) { BootAndPlay(game, seed, seconds); });
+        return Trial::Run(cases[seed].Name, sandbox, [&](Victim& game) {
+            if (cases[seed].KeepsCoins) {
+                game.ToleratesErrors = true;
+                game.RunSeconds(8);
+                if (Coins::Get() != PlayersCoins)
+                    throw FatalError(fmt::format("the player's {} coins came back as {}", PlayersCoins, Coins::Get()));
+                if (cases[seed].KeepsSignIn && Prefs::GetInt(Keys::AutoSignIn, 1) != 1)
+                    throw FatalError("the player's choice to sign in to the game services was turned off");
+            }
+            BootAndPlay(game, seed, seconds);
+        });
     });
     fmt::print("{} of {} stores of {} keys booted and played\n", std::ssize(chosen) - failures, chosen.size(),
                StoredKeys().size());

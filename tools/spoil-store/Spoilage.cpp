@@ -5,6 +5,7 @@
 #include "engine/core/FatalError.h"
 #include "engine/core/Files.h"
 #include "engine/prefs/Prefs.h"
+#include "game/foundation/Keys.h"
 
 #include <limits>
 
@@ -76,4 +77,20 @@ void SpoilFiles(const std::filesystem::path& dataDir, std::string_view content) 
     Write(dataDir / Prefs::FileName, content);
     for (const char* name : OtherFiles)
         Write(dataDir / name, content);
+}
+
+void WritePlayer(const std::filesystem::path& dataDir) {
+    const std::vector<std::pair<std::string_view, std::string>> members{
+        {Loc::PlayerPrefKey, "1033"},
+        {Keys::Coins, fmt::format("\"{}\"", Crypto::EncryptInt32(PlayersCoins))},
+        {Keys::Shields, fmt::format("\"{}\"", Crypto::EncryptInt32(7))},
+        {Keys::HighScoreEn, fmt::format("\"{}\"", Crypto::EncryptFloat(321.5f))},
+        {Keys::StatRun, fmt::format("\"{}\"", Crypto::EncryptInt32(42))},
+        {Keys::TuteMoveTouch, "1"},
+        {Keys::UserIdGen, "6870925"},
+        {Keys::MuteMusic, "1"}};
+    std::vector<std::string> entries;
+    for (const auto& [key, json] : members)
+        entries.push_back(fmt::format("  \"{}\": {}", key, json));
+    Write(dataDir / Prefs::FileName, fmt::format("{{\n{}\n}}\n", fmt::join(entries, ",\n")));
 }

@@ -27,3 +27,10 @@ void WritePrefs(const std::filesystem::path& dataDir, const std::function<std::s
 
 /// Gives every file of the data folder, the preferences too, that content.
 void SpoilFiles(const std::filesystem::path& dataDir, std::string_view content);
+
+/// The coins of the player that `WritePlayer` lays down.
+constexpr int PlayersCoins = 5000;
+
+/// Writes the preferences of a player who has coins, shields, high scores and a few runs behind it, as the game writes
+/// them, so that what a spoilt member costs can be told from what it leaves.
+void WritePlayer(const std::filesystem::path& dataDir);
