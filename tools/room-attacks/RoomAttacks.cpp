@@ -37,7 +37,7 @@ struct Options {
     int PushMs = 8500;   ///< When they send, into the pause.
     int Passers = 150;   ///< Of `passers-by`, or of `sinks`.
     int Reads = 1;       ///< Polls of `resting` between its pauses.
-    int Seats = 8;       ///< Of the room of `passers-by`.
+    int Seats = 8;       ///< Of the room of `passers-by`, or of each of `shrunk`'s crowd.
     int PerNetwork = 32; ///< Passers-by from each /24.
     int Burst = 0;       ///< Bulky calls that the partner of `passers-by` sends at once once they have passed.
     int Share = 90;      ///< Of `neighbour`'s allowance, in percent.
@@ -45,18 +45,20 @@ struct Options {
     bool Apart = false;  ///< Whether `neighbour`'s first is of a /24 of its own.
     bool HangUp = false; ///< Whether the passers-by hang up once the relay has their calls, rather than stay.
     int Fill = 0;        ///< Of `neighbour`: players of /24s of their own who each send `filling` calls and hang up.
-    bool FillBeside = false; ///< Whether `neighbour`'s fill is of the first crowd's /24.
-    int DelayMs = 20;        ///< Of `trickle`'s reader's line, each way.
-    int TrickleMs = 20;      ///< How often `trickle`'s hostile player calls.
-    int Networks = 7;        ///< The /24s of `returning`.
-    bool Reading = false;    ///< Whether `returning`'s reader reads throughout, over a line `delay-ms` long each way.
-    bool Early = false;      ///< Whether the passers of `firsts` also pass through before anyone else comes.
-    int Keep = 0;            ///< Seconds for which `sinks`' keeper is kept once they have vanished.
-    int Beside = 0;          ///< Bulky calls of one of `neighbour`'s partner's /24 who sends them and hangs up.
-    bool Partner = false;    ///< Whether `echoed`'s reader has an honest partner who calls.
-    bool CutTo = false;      ///< Whether `cut` cuts first what the cut one sends, rather than what it is sent.
-    int Loss = 0;            ///< Of what `brimming`'s reader sends, in percent, lost on its line.
-    bool LossToIt = false;   ///< Whether as much of what it is sent is lost too.
+    bool FillBeside = false;  ///< Whether `neighbour`'s fill is of the first crowd's /24.
+    int DelayMs = 20;         ///< Of `trickle`'s reader's line, each way.
+    int TrickleMs = 20;       ///< How often `trickle`'s hostile player calls.
+    int Networks = 7;         ///< The /24s of `returning`.
+    bool Reading = false;     ///< Whether `returning`'s reader reads throughout, over a line `delay-ms` long each way.
+    bool Early = false;       ///< Whether the passers of `firsts` also pass through before anyone else comes.
+    int Keep = 0;             ///< Seconds for which `sinks`' keeper is kept once they have vanished.
+    int Beside = 0;           ///< Bulky calls of one of `neighbour`'s partner's /24 who sends them and hangs up.
+    bool Partner = false;     ///< Whether `echoed`'s reader has an honest partner who calls.
+    bool CutTo = false;       ///< Whether `cut` cuts first what the cut one sends, rather than what it is sent.
+    int Loss = 0;             ///< Of what `brimming`'s reader sends, in percent, lost on its line.
+    bool LossToIt = false;    ///< Whether as much of what it is sent is lost too.
+    bool NoFiller = false;    ///< Whether `shrunk`'s reader has only its partner's calls, and no filler.
+    bool CrowdPauses = false; ///< Whether `shrunk`'s crowd of readers pauses too, rather than read every 800 ms.
 };
 
 /// One player behind a socket of its own, which counts the honest partner's calls as they come.
@@ -1179,6 +1181,140 @@ int Returning(const Options& options, Wire::Address relay) {
 
 } // namespace
 
+/// A reader who pauses, filled meanwhile within its share by one of a /24 of its own who paces its bulky calls at
+/// `share` percent of what a share in a pause allows, beside its partner who calls every 100 ms. `push-ms` into the
+/// pause, in each of `passers` rooms of `seats` of /24s of their own, one begins to keep `filling` bulky calls on their
+/// way to the others or held for them, who read all they are sent every 800 ms from then on, as on a long line, or
+/// with `crowd-pauses` pause too while it sends them `filling` in all: together they hold more than all accounts may,
+/// so that the share falls below what the reader holds.
+int Shrunk(const Options& options, Wire::Address relay) {
+    Table table(relay);
+    Player& reader = table.Seat("Reader", Wire::Loopback + 1, 3, options.Patience);
+    Player& partner = table.Seat("Partner", Wire::Loopback + 2, 3);
+    Player& filler = table.Seat("Filler", Wire::Loopback + 0x60005, 3);
+    const std::string version = fmt::format("room-attacks-{}", getpid());
+    // Rooms of `seats`: a sender first, and its readers after it; eight players to a /24.
+    const auto seats = std::size_t(options.Seats);
+    std::vector<std::unique_ptr<Player>> crowd;
+    const auto pollAll = [&](bool readers) {
+        for (std::size_t i = 0; i < crowd.size(); ++i)
+            if (readers || i % seats == 0)
+                crowd[i]->Poll();
+    };
+    for (int i = 0; i < options.Seats * options.Passers; ++i) {
+        const auto network = std::uint32_t(i / 8);
+        const std::uint32_t from =
+            Wire::Loopback + 0x10000 * (100 + network / 256) + 0x100 * (network % 256) + 4 + std::uint32_t(i % 8);
+        const Wire::Properties where{{"crowd", i / options.Seats}};
+        crowd.push_back(std::make_unique<Player>(fmt::format("Crowd{}", i), relay, from, [=](Player& in) {
+            in.Say(Wire::Hello{version, in.Name, 10});
+            if (i % options.Seats == 0)
+                in.Say(Wire::CreateRoom{1, {options.Seats, where, {"crowd"}}});
+        }));
+        if (i % (2 * options.Seats) == 2 * options.Seats - 1 || i + 1 == options.Seats * options.Passers) {
+            const std::size_t first = crowd.size() - std::size_t(i % (2 * options.Seats) + 1);
+            // The readers join once their senders' rooms are there.
+            table.Until(
+                [&] {
+                    pollAll(true);
+                    for (std::size_t one = first; one < crowd.size(); ++one)
+                        if (one % seats == 0 ? !crowd[one]->InRoom && !crowd[one]->Gone : !crowd[one]->Connected)
+                            return false;
+                    return true;
+                },
+                3s);
+            for (std::size_t one = first; one < crowd.size(); ++one)
+                if (one % seats != 0)
+                    crowd[one]->Say(Wire::JoinRandom{1, {{"crowd", int(one / seats)}}, options.Seats});
+            table.Until(
+                [&] {
+                    pollAll(true);
+                    return std::ranges::all_of(crowd, [](const auto& one) { return one->InRoom || one->Gone; });
+                },
+                3s);
+        }
+    }
+    const auto inRooms = std::ranges::count_if(crowd, [](const auto& one) { return one->InRoom && !one->Gone; });
+
+    int serial = 0;
+    const std::function<bool()> call = CallsOf(&partner, Clock::now(), serial);
+    table.Until(
+        [&] {
+            pollAll(true);
+            return call();
+        },
+        1s);
+    const auto pauseAt = Clock::now();
+    const Wire::Bytes bulky = BulkyCall();
+    const double cost = double(Wire::Outbox::Cost(bulky.size()));
+    const double perSecond = double(Wire::Transport::ShareBytes) * options.Share / 100.0 /
+                             std::chrono::duration<double>(Wire::Transport::HoldingPause).count();
+    int sent = 0;
+    bool filled = false;
+    auto nextRead = Clock::now();
+    std::vector<long> filling(crowd.size() / seats);
+    for (std::size_t i = 0; i < filling.size(); ++i)
+        filling[i] = options.CrowdPauses ? 0 : crowd[seats * i + 1]->Messages;
+    const auto push = [&] {
+        const double since = std::chrono::duration<double>(Clock::now() - pauseAt).count();
+        if (!options.NoFiller && !filler.Gone && (sent == 0 || double(sent + 1) * cost <= perSecond * since)) {
+            filler.SayAll(bulky, 1);
+            ++sent;
+        }
+        if (Clock::now() >= pauseAt + std::chrono::milliseconds(options.PushMs)) {
+            if (!std::exchange(filled, true))
+                nextRead = Clock::now() + 800ms;
+            // Each sender keeps `filling` of its calls on their way to its reader, or held for it; or, where the
+            // readers pause too, sends it `filling` in all, evenly until 1.5 s before the reader's pause ends.
+            const double spread = double(options.PauseMs - options.PushMs - 1500);
+            const double along = std::chrono::duration<double, std::milli>(Clock::now() - pauseAt -
+                                                                           std::chrono::milliseconds(options.PushMs))
+                                     .count() /
+                                 std::max(spread, 1.0);
+            for (std::size_t i = 0; i < crowd.size(); i += seats) {
+                const long due = options.CrowdPauses
+                                     ? long(double(options.Filling) * std::min(along, 1.0)) - filling[i / seats]
+                                     : options.Filling - (filling[i / seats] - crowd[i + 1]->Messages);
+                if (!crowd[i]->Gone && due > 0) {
+                    crowd[i]->SayAll(bulky, int(due));
+                    filling[i / seats] += due;
+                }
+            }
+            if (options.CrowdPauses)
+                for (long& sent : filling)
+                    sent = std::max(sent, 0L);
+        }
+        const bool read = !filled || (!options.CrowdPauses && Clock::now() >= nextRead);
+        pollAll(read);
+        if (read)
+            nextRead = Clock::now() + 800ms;
+        return call();
+    };
+    table.Until(push, pauseAt + std::chrono::milliseconds(options.PauseMs) - Clock::now(), &reader);
+    table.Until(
+        [&] {
+            pollAll(true);
+            return call();
+        },
+        2s);
+    table.For(300ms);
+    fmt::print("reader: {}; {} of {} calls of its partner, {} out of order; the filler sent {} bulky calls\n",
+               reader.Outcome(pauseAt), reader.Calls, serial, reader.OutOfOrder, sent);
+    if (partner.FirstLeft)
+        fmt::print("the partner heard the reader leave {:.2f} s after the pause began\n",
+                   std::chrono::duration<double>(*partner.FirstLeft - pauseAt).count());
+    PrintOutcomes({&partner, &filler}, pauseAt);
+    std::map<std::pair<int, int>, int> gone;
+    for (std::size_t i = 0; i < crowd.size(); ++i)
+        if (crowd[i]->Gone)
+            ++gone[{int(i % seats != 0), int(crowd[i]->GoneFor)}];
+    fmt::print("crowd: {} of {} in rooms; let go:", inRooms, crowd.size());
+    for (const auto& [which, count] : gone)
+        fmt::print(" {} {} for {}", count, which.first ? "readers" : "senders", which.second);
+    fmt::print("\n");
+    return 0;
+}
+
 int main(int argc, char** argv) {
     Options options;
     CLI::App app("Hostile players in honest players' rooms, on a relay on loopback.", "room-attacks");
@@ -1210,18 +1346,23 @@ int main(int argc, char** argv) {
            "another fills it more, and the reader calls its room, echoed to itself, as soon as it reads again; "
            "brimming: a reader who reads throughout over a line --delay-ms long, beside one who keeps --filling bulky "
            "calls on their way to it, within its share; cut: a match of two in which one's line is cut one way for "
-           "--pause-ms, and then the other way")
-        ->check(CLI::IsMember({"room",       "gone",           "pair",        "silent",       "comers",
-                               "outweigh",   "partner-leaves", "all-at-once", "taking-turns", "resting",
-                               "passers-by", "sinks",          "neighbour",   "trickle",      "firsts",
-                               "returning",  "in-turn",        "echoed",      "brimming",     "cut"}));
+           "--pause-ms, and then the other way; shrunk: a pausing reader beside its partner who calls, and a filler "
+           "within its share unless "
+           "--no-filler, beside --passers rooms of --seats in each of which one sends the others bulky calls from "
+           "--push-ms into the pause, who read every 800 ms or with --crowd-pauses pause too, so that all together "
+           "hold more than all accounts may and the share falls")
+        ->check(CLI::IsMember({"room",           "gone",        "pair",         "silent",    "comers",     "outweigh",
+                               "partner-leaves", "all-at-once", "taking-turns", "resting",   "passers-by", "sinks",
+                               "neighbour",      "trickle",     "firsts",       "returning", "in-turn",    "echoed",
+                               "brimming",       "cut",         "shrunk"}));
     app.add_option("--keep", options.Keep,
                    "Seconds for which a keeper beside sinks, who is sent one call and then reads no more, is kept once "
                    "they have vanished");
-    app.add_option("--passers", options.Passers,
-                   "Hostile players of passers-by, or of sinks, or those of firsts who pass through")
+    app.add_option(
+           "--passers", options.Passers,
+           "Hostile players of passers-by, or of sinks, or those of firsts who pass through, or the rooms of shrunk")
         ->check(CLI::Range(1, 4000));
-    app.add_option("--seats", options.Seats, "Seats of the room of passers-by")
+    app.add_option("--seats", options.Seats, "Seats of the room of passers-by, or of each room of shrunk's crowd")
         ->check(CLI::Range(2, Wire::MaxRoomSize));
     app.add_option("--per-network", options.PerNetwork, "Passers-by from each /24")->check(CLI::Range(1, 64));
     app.add_option("--burst", options.Burst, "Bulky calls that the partner of passers-by sends once they have passed");
@@ -1267,6 +1408,10 @@ int main(int argc, char** argv) {
     app.add_flag("--cut-to", options.CutTo, "Cut first cuts what the cut one sends, not what it is sent");
     app.add_option("--loss", options.Loss, "Of what brimming's reader sends, in percent, lost on its line")
         ->check(CLI::Range(0, 50));
+    app.add_flag("--no-filler", options.NoFiller, "Shrunk's reader is sent only its partner's calls");
+    app.add_flag("--crowd-pauses", options.CrowdPauses,
+                 "The readers of shrunk's crowd pause from --push-ms to the end of the reader's pause, and their "
+                 "senders send them --filling calls evenly until 1.5 s before it ends");
     app.add_flag("--fill-beside", options.FillBeside, "The neighbour's fill is of the /24 of the first of its crowd");
     if (const std::optional<int> exit = ParseCommandLine(app, argc, argv))
         return *exit;
@@ -1290,7 +1435,8 @@ int main(int argc, char** argv) {
                                                 {"firsts", Firsts},
                                                 {"returning", Returning},
                                                 {"in-turn", InTurn},
-                                                {"echoed", Echoed}};
+                                                {"echoed", Echoed},
+                                                {"shrunk", Shrunk}};
     if (const auto found = attacks.find(options.Attack); found != attacks.end())
         return found->second(options, relay);
     return InARoomOfEight(options, relay, options.Attack == "gone");
