@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <thread>
 
 using namespace Wire;
@@ -12,12 +14,21 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Tally final : PeerListener {
-    void OnConnect(PeerId peer, Address, int) override { Connected.push_back(peer); }
-    void OnMessage(PeerId, ByteView) override {}
-    void OnDisconnect(PeerId, DisconnectCause cause) override { TimedOut += cause == DisconnectCause::Timeout; }
+    void OnConnect(PeerId peer, Address from, int) override {
+        Connected.push_back(peer);
+        From[peer] = from;
+    }
+    void OnMessage(PeerId, ByteView) override { ++Messages; }
+    void OnDisconnect(PeerId peer, DisconnectCause cause) override {
+        TimedOut += cause == DisconnectCause::Timeout;
+        Gone.insert(peer);
+    }
 
     std::vector<PeerId> Connected;
+    std::map<PeerId, Address> From;
+    std::set<PeerId> Gone;
     int TimedOut = 0;
+    int Messages = 0;
 };
 
 TEST(HeldInAll, IsBoundedByLettingGoOfThoseWhoStoppedReading) {
@@ -45,6 +56,77 @@ TEST(HeldInAll, IsBoundedByLettingGoOfThoseWhoStoppedReading) {
     // A second is not yet anyone's patience, and the rest fit.
     EXPECT_GT(listener.TimedOut, 0);
     EXPECT_LT(listener.TimedOut, callers / 4);
+}
+
+TEST(HeldInAll, IsKeptByTheNetworksBeyondTheirPartsNotByAPausingReaderThatHoldsWhatItsPartnerSent) {
+    // Rooms of eight, each from a /24 of its own: one sends the seven others nearly all that each may hold, and they
+    // pause, each a little below the honest reader, so that all together hold more than the total.
+    constexpr int rooms = 90, seats = 8;
+    const auto listening = Transport::Listen({Loopback, 0}, 1024, seats, seats);
+    std::vector<std::unique_ptr<Transport>> crowd;
+    for (int room = 0; room < rooms; ++room) {
+        crowd.push_back(Transport::Open(seats, Loopback + 0x10000 * 100 + 0x100 * std::uint32_t(room) + 3));
+        for (int seat = 0; seat < seats; ++seat)
+            crowd.back()->Connect({Loopback, listening->LocalAddress().Port});
+    }
+    const auto partner = Transport::Open(1, Loopback + 0x10000 * 200 + 3);
+    const auto reader = Transport::Open(1, Loopback + 0x10000 * 201 + 3);
+    for (Transport* caller : {partner.get(), reader.get()})
+        caller->Connect({Loopback, listening->LocalAddress().Port});
+    Tally listener, callers;
+    for (const Clock::time_point end = Clock::now() + 20s;
+         Clock::now() < end && listener.Connected.size() < std::size_t(rooms * seats + 2);) {
+        listening->Poll(listener, 1ms);
+        for (const auto& caller : crowd)
+            caller->Poll(callers);
+        partner->Poll(callers);
+        reader->Poll(callers);
+    }
+    ASSERT_EQ(listener.Connected.size(), std::size_t(rooms * seats + 2));
+    std::map<std::uint32_t, std::vector<PeerId>> byHost;
+    for (const PeerId peer : listener.Connected)
+        byHost[listener.From[peer].Host].push_back(peer);
+    const PeerId from = byHost.at(Loopback + 0x10000 * 200 + 3).at(0),
+                 to = byHost.at(Loopback + 0x10000 * 201 + 3).at(0);
+
+    // From here on only the partner reads. It sends its reader some 60 KB, within what one may hold.
+    const Bytes call(1000, 0);
+    for (int message = 0; message < 52; ++message) {
+        ASSERT_TRUE(listening->HasRoom(to, call.size(), from));
+        listening->Send(to, call, Delivery::Reliable, from);
+    }
+    int refused = 0;
+    for (const auto& [host, peers] : byHost) {
+        if (peers.size() != seats)
+            continue;
+        for (std::size_t seat = 1; seat < peers.size(); ++seat)
+            for (int message = 0; message < 47; ++message)
+                if (listening->HasRoom(peers[seat], call.size(), peers[0]))
+                    listening->Send(peers[seat], call, Delivery::Reliable, peers[0]);
+                else
+                    ++refused;
+    }
+    // A relay would let go a sender who has no room.
+    bool partnerRefused = false;
+    for (const Clock::time_point end = Clock::now() + 3s; Clock::now() < end;) {
+        listening->Poll(listener, 5ms);
+        partner->Poll(callers);
+        partnerRefused |= !listening->HasRoom(to, 100, from);
+    }
+
+    EXPECT_FALSE(partnerRefused);
+    EXPECT_FALSE(listener.Gone.contains(to));
+    EXPECT_FALSE(listener.Gone.contains(from));
+    EXPECT_GT(refused, 0);
+    EXPECT_FALSE(listener.Gone.empty());
+    EXPECT_LE(listening->HeldBytes(), Transport::TotalBytes);
+    // It reads all its partner sent it.
+    const int before = callers.Messages;
+    for (const Clock::time_point end = Clock::now() + 5s; Clock::now() < end && callers.Messages < before + 52;) {
+        listening->Poll(listener, 1ms);
+        reader->Poll(callers);
+    }
+    EXPECT_EQ(callers.Messages, before + 52);
 }
 
 } // namespace

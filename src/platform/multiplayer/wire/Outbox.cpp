@@ -1,5 +1,7 @@
 #include "platform/multiplayer/wire/Outbox.h"
 
+#include "platform/multiplayer/wire/Headcount.h"
+
 #include <arpa/inet.h>
 #include <enet/enet.h>
 
@@ -40,17 +42,21 @@ void Outbox::Release(ENetPacket* packet) {
     auto& message = *static_cast<Message*>(packet->userData);
     Part& part = *message.Of;
     Line& line = *part.Of;
+    Outbox& box = *line.Box;
     line.Held -= PacketCost(*packet);
+    box.HeldInLines -= PacketCost(*packet);
+    if (const auto network = box.ByNetwork.find(part.Network); (network->second -= PacketCost(*packet)) == 0)
+        box.ByNetwork.erase(network);
     if ((part.Held -= PacketCost(*packet)) == 0)
         line.Parts.erase(part.By);
     if (IsReliable(*packet)) {
         --line.Reliable;
         line.Freed += PacketCost(*packet);
     }
-    line.Box->Unhold(line, message);
+    box.Unhold(line, message);
     // What waits may have room now, or its connection has ended.
     if (line.HasWaiting() && !std::exchange(line.Ready, true))
-        line.Box->Ready.push_back(line.Peer);
+        box.Ready.push_back(line.Peer);
 }
 
 void Outbox::Send(PeerId peer, ByteView message, Delivery delivery, PeerId cause) {
@@ -65,15 +71,18 @@ void Outbox::Send(PeerId peer, ByteView message, Delivery delivery, PeerId cause
     if (!packet)
         return;
     const Clock::time_point now = Clock::now();
-    Part& part =
-        line.Parts.try_emplace(CauseOf(cause), Part{&line, CauseOf(cause), ntohl(Host.peers[cause].address.host), now})
-            .first->second;
+    Part& part = line.Parts
+                     .try_emplace(CauseOf(cause), Part{&line, CauseOf(cause), ntohl(Host.peers[cause].address.host),
+                                                       NetworkOfCause(cause), now})
+                     .first->second;
     Message& held = Hold(line, part, *packet, now);
     packet->userData = &held;
     packet->freeCallback = Release;
     const std::size_t inLibrary = line.Held - line.Waiting;
     line.Held += PacketCost(*packet);
     part.Held += PacketCost(*packet);
+    HeldInLines += PacketCost(*packet);
+    ByNetwork[part.Network] += PacketCost(*packet);
     line.Reliable += IsReliable(*packet);
     // A droppable message is sent and freed at the next service, so it never piles up in the library.
     if (!line.HasWaiting() && (delivery == Delivery::Droppable || inLibrary < LibraryShareBytes))
@@ -142,6 +151,20 @@ Outbox::Most Outbox::MostHeldBy(PeerId peer, PeerId cause, std::size_t bytes) co
         if (part.Held > most.Held)
             most = {Who(by), part.Held};
     return most;
+}
+
+std::size_t Outbox::HeldByNetwork(std::uint64_t network) const {
+    const auto found = ByNetwork.find(network);
+    return found == ByNetwork.end() ? 0 : found->second;
+}
+
+std::uint64_t Outbox::NetworkOfCause(PeerId cause) const {
+    const std::uint32_t host = ntohl(Host.peers[cause].address.host);
+    if (host != Loopback)
+        return NetworkOf(host);
+    // Above every /24.
+    const auto [place, connection] = CauseOf(cause);
+    return std::uint64_t(1) << 56 | std::uint64_t(place) << 32 | connection;
 }
 
 std::size_t Outbox::HeldBytes() const {

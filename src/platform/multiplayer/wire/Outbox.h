@@ -5,6 +5,7 @@
 #include <chrono>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 struct _ENetHost;
@@ -53,6 +54,21 @@ public:
         for (const auto& [by, part] : Lines[peer].Parts)
             visit(Who(by), part.From, part.Held, part.Since);
     }
+    /// What is held for everyone, and by the /24 of whoever caused it (`NetworkOfCause`): at the loopback address,
+    /// where many may be of one machine, each connection counts as a /24 of its own.
+    std::size_t HeldInAll() const { return HeldInLines; }
+    std::size_t HeldByNetwork(std::uint64_t network) const;
+    /// How many /24s caused anything that is held.
+    std::size_t Networks() const { return ByNetwork.size(); }
+    std::uint64_t NetworkOfCause(PeerId cause) const;
+    /// What is held for the peer that /24s for which `beyond` is true caused.
+    template <class Beyond>
+    std::size_t HeldFrom(PeerId peer, Beyond&& beyond) const {
+        std::size_t held = 0;
+        for (const auto& [by, part] : Lines[peer].Parts)
+            held += beyond(part.Network) ? part.Held : 0;
+        return held;
+    }
     /// Whether a reliable message for the peer is held, which only its acknowledgement frees.
     bool HoldsReliable(PeerId peer) const { return Lines[peer].Reliable > 0; }
     /// When the oldest message still held for the peer was sent it, if any is: a peer that frees some of what it holds
@@ -75,6 +91,7 @@ private:
         Line* Of;
         Cause By;
         std::uint32_t From; ///< The cause's address, which stays the cause's once it has gone.
+        std::uint64_t Network;
         Clock::time_point Since;
         std::size_t Held = 0;
     };
@@ -124,6 +141,8 @@ private:
     /// on.
     std::vector<PeerId> Ready;
     std::vector<PeerId> Moving; ///< Those of them that are moving on, as `Ready` fills anew.
+    std::size_t HeldInLines = 0;
+    std::unordered_map<std::uint64_t, std::size_t> ByNetwork;
 };
 
 } // namespace Wire

@@ -385,7 +385,8 @@ std::size_t Transport::RoomToWait(PeerId peer) const {
     const std::size_t total = HeldOutgoing + Ahead.BytesInAll();
     // What is set aside for every account to have waiting is not for any one of them to take.
     constexpr std::size_t shared = TotalBytes - MaxPeers * GuaranteedBytes;
-    const std::size_t room = std::min(account < Share() ? Share() - account : 0, total < shared ? shared - total : 0);
+    const std::size_t room =
+        std::min(account < ShareBytes ? ShareBytes - account : 0, total < shared ? shared - total : 0);
     return std::max(room, account < GuaranteedBytes ? GuaranteedBytes - account : 0);
 }
 
@@ -531,7 +532,6 @@ void Transport::DropSilent(PeerListener& listener) {
     Placed.clear();
     HeldInAll = 0;
     HeldOutgoing = 0;
-    std::size_t holders = 0;
     std::vector<PeerId> stalled, going;
     for (PeerId id = 0; id < PeerId(Watches.size()); ++id) {
         ENetPeer& peer = Host.peers[id];
@@ -591,7 +591,6 @@ void Transport::DropSilent(PeerListener& listener) {
                 HalfOpen.Count({from, peer.connectID, now - watch.Unfinished, id});
             HeldInAll += account;
             HeldOutgoing += Outgoing.Held(id);
-            holders += account > 0;
             if (Stalled(id) && account > 0)
                 stalled.push_back(id);
             continue;
@@ -600,8 +599,6 @@ void Transport::DropSilent(PeerListener& listener) {
     }
     std::ranges::sort(Placed);
     HalfOpen.Counted(now);
-    ShareNow =
-        HeldInAll <= TotalBytes ? ShareBytes : std::min(ShareBytes, TotalBytes / std::max<std::size_t>(holders, 1));
     LetGoOfTheStalled(stalled, going);
     LetGo(going, listener);
 }
@@ -613,22 +610,36 @@ void Transport::Place(const Connection& connection) {
 void Transport::LetGoOfTheStalled(std::vector<PeerId>& stalled, std::vector<PeerId>& going) {
     if (HeldInAll <= TotalBytes)
         return;
-    // One who pauses and holds mostly what others sent it goes last, as a reader who cannot take more would not go for
-    // it (`Answering`); of the others, those who hold the most go first: a peer in a short outage holds a few
-    // kilobytes.
+    // Those who hold mostly what /24s beyond their part of all caused go first, and of them and then of the others,
+    // those who hold most: a peer in a short outage holds a few kilobytes. One who pauses, holds no more than its share
+    // and holds mostly what others of /24s within their parts sent it never goes for the total: those /24s beyond
+    // theirs are refused instead (`HasRoom`), so that a crowd that fills the total cannot make it answer for them.
     // Each is weighed once, before the sort: whether one pauses moves on with the clock.
     std::vector<std::tuple<bool, std::size_t, PeerId>> order;
-    for (const PeerId id : stalled)
-        order.emplace_back(Pausing(id) && Answerable(id, 0, id) != id, ~Account(id), id);
+    for (const PeerId id : stalled) {
+        const std::size_t account = Account(id);
+        const std::size_t beyond =
+            Outgoing.HeldFrom(id, [this](std::uint64_t network) { return IsBeyondItsPartOfAll(network, 0); });
+        const bool mostlyBeyond = 2 * beyond >= account;
+        if (!mostlyBeyond && Pausing(id) && account <= ShareBytes && Answerable(id, 0, id) != id)
+            continue;
+        order.emplace_back(!mostlyBeyond, ~account, id);
+    }
     std::ranges::sort(order);
-    for (const auto& [othersFill, most, id] : order) {
+    for (const auto& [within, most, id] : order) {
         if (HeldInAll <= TotalBytes)
             return;
-        if (Account(id) <= Share())
-            continue;
         HeldInAll -= Account(id);
         going.push_back(id);
     }
+}
+
+bool Transport::IsBeyondItsPartOfAll(std::uint64_t network, std::size_t cost) const {
+    // Counted as it stands, since a message may come at any time between rounds.
+    if (Outgoing.HeldInAll() + Ahead.BytesInAll() + cost <= TotalBytes)
+        return false;
+    const std::size_t networks = Outgoing.Networks() + (Outgoing.HeldByNetwork(network) == 0);
+    return Outgoing.HeldByNetwork(network) + cost > TotalBytes / networks;
 }
 
 void Transport::LetGoOfTheDoomed(PeerListener& listener) {
@@ -696,9 +707,10 @@ void Transport::Send(PeerId peer, ByteView message, Delivery delivery, PeerId ca
     const std::size_t cost = Outbox::Cost(message.size());
     // One who does not answer is sent nothing but probes, and a position would be stale by the time it answers.
     if (watch.Doomed ||
-        (delivery == Delivery::Droppable && (Account(peer) + cost > Share() || (watch.Known && IsUnheard(watch)))))
+        (delivery == Delivery::Droppable && (Account(peer) + cost > ShareBytes || (watch.Known && IsUnheard(watch)) ||
+                                             IsBeyondItsPartOfAll(Outgoing.NetworkOfCause(cause), cost))))
         return;
-    if (cause != peer && Account(peer) + cost > Share()) {
+    if (cause != peer && Account(peer) + cost > ShareBytes) {
         const PeerId answers = Answering(peer, cost, cause);
         if (answers == peer) {
             Doom(peer,
@@ -797,11 +809,11 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
     // Where the /24s that are here hold no more than the share together, with what those of them who have gone left,
     // it is what the /24s that have gone altogether left that filled the peer: that waits within twice the share, and
     // whatever those who are here send it is taken.
-    const bool withinTwice = Account(peer) + cost <= 2 * Share();
+    const bool withinTwice = Account(peer) + cost <= 2 * ShareBytes;
     std::size_t theirs = 0;
     for (const Network& network : networks)
         theirs += network.Held;
-    if (withinTwice && theirs <= Share())
+    if (withinTwice && theirs <= ShareBytes)
         return Gone;
     // What the gone left is not what those of their /24 who are here send, so it is weighed apart: it waits within
     // twice the share, unless one of the /24 who is here is beyond its own allowance.
@@ -833,7 +845,7 @@ PeerId Transport::Answering(PeerId peer, std::size_t cost, PeerId cause) const {
         std::size_t here = 0;
         for (const Network& network : networks)
             here += network.Present;
-        if (!withGone && here <= Share())
+        if (!withGone && here <= ShareBytes)
             return shareRate;
         for (std::size_t next = 0; next < rates.size(); ++next)
             if (const double equal = left / double(rates.size() - next); rates[next] > equal)
@@ -990,7 +1002,13 @@ PeerId Transport::Answerable(PeerId peer, std::size_t cost, PeerId cause) const 
 
 bool Transport::HasRoom(PeerId peer, std::size_t bytes, PeerId cause) const {
     const std::size_t cost = Outbox::Cost(bytes);
-    if (!Cookies || Account(peer) + cost <= Share())
+    if (!Cookies)
+        return true;
+    // While all together hold more than the total, a /24 that holds more than its part of it is refused, whoever it
+    // sends to: a crowd of /24s that fills the total answers for it, not a reader who holds what others sent it.
+    if (IsBeyondItsPartOfAll(Outgoing.NetworkOfCause(cause), cost))
+        return false;
+    if (Account(peer) + cost <= ShareBytes)
         return true;
     // What a peer asked for itself is its own to answer for, unless others sent it more of what it holds: a reader who
     // hears its own call as it reads again, after a pause in which others filled it, is not filling itself.
