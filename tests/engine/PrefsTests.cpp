@@ -101,6 +101,9 @@ TEST_F(PrefsTest, ADamagedMemberCostsItselfAloneAndTheStoreIsWrittenAgainAtOnce)
         {"a raw tab in a text", "\"odd\": \"a\tb\",", "}", R"(under "odd")"},
         {"a bare NaN", R"("odd": NaN,)", "}", R"(under "odd")"},
         {"an unclosed text", R"("odd": "abc,)", "}", R"(under "odd")"},
+        {"a stray bracket", R"("odd": 10[3,)", "}", R"(under "odd")"},
+        {"a stray brace", R"("odd": 10}3,)", "}", R"(under "odd")"},
+        {"a comma within a number", R"("odd": 687,925,)", "}", R"(under "odd")"},
         {"a number out of range", R"("odd": -1e999,)", "}", R"(a number out of range under "odd")"},
         {"numbers out of range by the dozen", many, "}", "30 more members"},
         {"a byte after the object", "", "}x", "after its closing brace, at line 5, column 2"},
@@ -114,6 +117,7 @@ TEST_F(PrefsTest, ADamagedMemberCostsItselfAloneAndTheStoreIsWrittenAgainAtOnce)
         EXPECT_THAT(TakeErrors(), IsEmpty()) << what;
         EXPECT_EQ(Prefs::GetInt("coins"), 12) << what;
         EXPECT_EQ(Prefs::GetInt("mute"), 1) << what;
+        EXPECT_FALSE(Prefs::HasKey("odd")) << what;
         // Kept as it was wherever it was no JSON, for whoever would mend it by hand.
         const bool damaged = !what.starts_with("a number") && !what.starts_with("numbers");
         EXPECT_EQ(ReadFile(Launch.DataDir / "prefs.json.unreadable-1"), damaged ? std::optional(content) : std::nullopt)
@@ -126,6 +130,11 @@ TEST_F(PrefsTest, ADamagedMemberCostsItselfAloneAndTheStoreIsWrittenAgainAtOnce)
         EXPECT_EQ(Prefs::GetInt("coins"), 12) << what;
         EXPECT_EQ(Prefs::GetInt("mute"), 1) << what;
     }
+
+    // A lost comma costs nothing, since a member is a line.
+    RestartFrom("{\n  \"coins\": 12\n  \"mute\": 1\n}\n");
+    EXPECT_EQ(Prefs::GetInt("coins"), 12);
+    EXPECT_EQ(Prefs::GetInt("mute"), 1);
 }
 
 TEST_F(PrefsTest, AStoreReadNearItsBoundIsStillReadAfterASave) {

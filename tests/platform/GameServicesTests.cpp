@@ -147,11 +147,22 @@ TEST_F(GameServicesTest, ADamagedFileIsKeptAsideAndALockedOneIsALoggedFailure) {
     ASSERT_TRUE(StartAs("Ann"));
     EXPECT_THAT(TakeLog(Console::Level::Warning), ElementsAre());
 
+    // Damage within its data, found only as the account is looked up, is the same.
+    {
+        std::string inner = ReadFile(File).value();
+        ASSERT_GE(inner.size(), 8192u);
+        inner.replace(4096, 4096, std::string(4096, '\xA5'));
+        ASSERT_FALSE(WriteFile(File, inner));
+    }
+    EXPECT_TRUE(StartAs("Ann"));
+    EXPECT_THAT(TakeLog(Console::Level::Warning),
+                ElementsAre(HasSubstr(fmt::format("it is kept as {}.unreadable-2", File.filename().string()))));
+
     // A folder in its place, which no fault of the file's own explains, is kept aside too.
     remove(File);
     create_directory(File);
     EXPECT_TRUE(StartAs("Ann"));
-    EXPECT_TRUE(std::filesystem::is_directory(File.string() + ".unreadable-2"));
+    EXPECT_TRUE(std::filesystem::is_directory(File.string() + ".unreadable-3"));
     EXPECT_THAT(TakeLog(Console::Level::Warning), ElementsAre(HasSubstr("it is a folder, not a file")));
 
     ASSERT_TRUE(StartAs("Ann"));

@@ -44,6 +44,15 @@ std::vector<Case> PlayerCases() {
             Rewrite(dir, text);
         };
     };
+    // The comma after the first member is lost, or joined by a stray byte: the file is no JSON, each other member is.
+    const auto atFirstComma = [](std::string replacement) {
+        return [replacement = std::move(replacement)](const std::filesystem::path& dir) {
+            WritePlayer(dir);
+            std::string text = ReadFile(dir / Prefs::FileName).value();
+            text.replace(text.find(",\n"), 1, replacement);
+            Rewrite(dir, text);
+        };
+    };
     std::vector<Case> cases{
         {"a player's store, as the game writes it", [](const std::filesystem::path& dir) { WritePlayer(dir); }},
         {"a player's store, one member null", withMember(R"("extra": null)")},
@@ -53,10 +62,15 @@ std::vector<Case> PlayerCases() {
         {"a player's store, one text with a NUL", withMember(std::string("\"extra\": \"a\0b\"", 14))},
         {"a player's store, one text with a tab", withMember("\"extra\": \"a\tb\"")},
         {"a player's store, one bare NaN", withMember(R"("extra": NaN)")},
-        {"a player's store, one byte after it", [](const std::filesystem::path& dir) {
+        {"a player's store, one byte after it",
+         [](const std::filesystem::path& dir) {
              WritePlayer(dir);
              Rewrite(dir, ReadFile(dir / Prefs::FileName).value() + "x");
-         }}};
+         }},
+        {"a player's store, a stray closing brace after its first member", atFirstComma("},")},
+        {"a player's store, a stray opening bracket after its first member", atFirstComma("[,")},
+        {"a player's store, a stray quote after its first member", atFirstComma("\",")},
+        {"a player's store, the comma after its first member lost", atFirstComma("")}};
     for (const double share : {0.25, 0.5, 0.9})
         cases.push_back({fmt::format("a player's store, cut at {:.0f}%", share * 100), [share](const auto& dir) {
                              WritePlayer(dir);

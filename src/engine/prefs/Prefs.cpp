@@ -111,59 +111,81 @@ std::string_view Trimmed(std::string_view text) {
                                            : text.substr(first, text.find_last_not_of(Blank) - first + 1);
 }
 
-/// Splits an object into its members at each comma, and ends it at the brace, that stands outside texts and nested
-/// values, reading every byte as it stands, so that damage within one member ends with that member. A text ends at its
-/// closing quote or, with its member, at the end of its line, which no JSON text holds. Nothing when it is no object at
-/// all; `after` is where something other than white space follows the closing brace, if anything does.
+/// Where the object ends: at its last line that begins with a brace, or in a file of one line, at its last brace;
+/// `text.size()` if it has none, as a file that was cut.
+std::size_t ClosingBrace(std::string_view text, std::size_t from, bool byLines) {
+    for (std::size_t end = text.size(); end > from;) {
+        const std::size_t start = byLines ? text.rfind('\n', end - 1) : std::string_view::npos;
+        const std::size_t first = start == std::string_view::npos || start < from ? from : start + 1;
+        const std::string_view line = text.substr(first, end - first);
+        const std::size_t brace = byLines ? line.find_first_not_of(" \t\r") : line.rfind('}');
+        if (brace != std::string_view::npos && line[brace] == '}')
+            return first + brace;
+        if (!byLines || first == from)
+            break;
+        end = first - 1;
+    }
+    return text.size();
+}
+
+/// Splits an object into its members, reading every byte as it stands, so that damage within one member ends with
+/// that member. The game writes a member to a line, and then each line is one, without the comma that ends it: a
+/// stray byte costs its line alone. In a file of one line, members end at each comma that stands outside texts and
+/// nested values, and damage runs on to the next. A text ends at its closing quote or at the end of its line, which no
+/// JSON text holds. Nothing when it is no object at all; `after` is where something other than white space follows the
+/// closing brace, if anything does.
 std::optional<std::vector<RawMember>> SplitObject(std::string_view text, std::size_t& after) {
-    std::size_t at = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-    const std::string_view body = Trimmed(text.substr(at));
+    const std::size_t bom = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    const std::string_view body = Trimmed(text.substr(bom));
     if (!body.starts_with('{'))
         return std::nullopt;
-    at = std::size_t(body.data() - text.data()) + 1;
+    const std::size_t open = std::size_t(body.data() - text.data()) + 1;
+    const bool byLines = text.find('\n', open) != std::string_view::npos;
+    const std::size_t close = ClosingBrace(text, open, byLines);
+    after = std::string_view::npos;
+    if (close < text.size())
+        if (const std::string_view rest = Trimmed(text.substr(close + 1)); !rest.empty())
+            after = std::size_t(rest.data() - text.data());
+
     std::vector<RawMember> members;
-    const auto add = [&](std::size_t begin, std::size_t end, bool cut) {
-        if (const std::string_view member = Trimmed(text.substr(begin, end - begin)); !member.empty())
+    const auto add = [&](std::size_t begin, std::size_t end) {
+        std::string_view member = Trimmed(text.substr(begin, end - begin));
+        // Only the last member may have lost its end, and only where the file was cut.
+        const bool cut = close == text.size() && end == close && !member.ends_with(',');
+        if (byLines && member.ends_with(','))
+            member.remove_suffix(1);
+        if (byLines && member.starts_with(','))
+            member = Trimmed(member.substr(1));
+        if (!Trimmed(member).empty())
             members.push_back({member, std::size_t(member.data() - text.data()), cut});
     };
-    after = std::string_view::npos;
-    std::size_t begin = at;
+    std::size_t begin = open;
     int depth = 0;
     bool inText = false;
-    for (; at < text.size(); ++at) {
+    for (std::size_t at = open; at < close; ++at) {
         const char c = text[at];
-        if (inText) {
-            if (c == '\\' && at + 1 < text.size() && text[at + 1] != '\n') {
-                ++at;
-            } else if (c == '"') {
-                inText = false;
-            } else if (c == '\n') {
-                // Its member is damaged, and ends on this line.
-                inText = false;
-                if (depth == 0) {
-                    add(begin, at, false);
-                    begin = at + 1;
-                }
-            }
-            continue;
-        }
-        if (c == '"') {
+        if (c == '\n') {
+            add(begin, at);
+            begin = at + 1;
+            depth = 0;
+            inText = false;
+        } else if (inText) {
+            if (c == '\\')
+                at += at + 1 < close && text[at + 1] != '\n';
+            else
+                inText = c != '"';
+        } else if (c == '"') {
             inText = true;
         } else if (c == '[' || c == '{') {
             ++depth;
-        } else if (c == ']' || (c == '}' && depth > 0)) {
+        } else if (c == ']' || c == '}') {
             depth = std::max(depth - 1, 0);
-        } else if (c == '}' || (c == ',' && depth == 0)) {
-            add(begin, at, false);
+        } else if (c == ',' && depth == 0 && !byLines) {
+            add(begin, at);
             begin = at + 1;
-            if (c == '}') {
-                if (const std::string_view rest = Trimmed(text.substr(begin)); !rest.empty())
-                    after = std::size_t(rest.data() - text.data());
-                return members;
-            }
         }
     }
-    add(begin, text.size(), true);
+    add(begin, close);
     return members;
 }
 
@@ -185,17 +207,24 @@ std::string NameOf(std::string_view member) {
     return name.is_string() ? name.get<std::string>() : std::string(raw);
 }
 
-/// Reads a file that is no JSON throughout member by member: each member that is JSON on its own is kept as a whole
-/// file's would be, and each that is not costs itself alone. False, with nothing kept, if no member could be.
-bool KeepEachMember(std::string_view text, const std::string& problem) {
+/// What reading a file that is no JSON throughout member by member kept.
+enum class Salvage {
+    Nothing,
+    Odd,     ///< What it dropped was only odd values, as one of another kind is.
+    Damaged, ///< Some of it was no JSON, or was cut.
+};
+
+/// Each member that is JSON on its own is kept as a whole file's would be, and each that is not costs itself alone.
+Salvage KeepEachMember(std::string_view text) {
     std::size_t after = 0;
     const std::optional<std::vector<RawMember>> members = SplitObject(text, after);
     if (!members)
-        return false;
+        return Salvage::Nothing;
     struct Read {
         const RawMember* Member;
         OrderedJson Value;
         JsonRefusal Refusal;
+        bool Whole; ///< A text that the file's end followed at once is whole; any other value may have lost its end.
     };
     std::vector<Read> read;
     bool any = false;
@@ -204,30 +233,19 @@ bool KeepEachMember(std::string_view text, const std::string& problem) {
         // Nothing nested is built: any list or object in it is a member of the wrong kind.
         const JsonParse parse =
             ParseOrderedJson(fmt::format("{{{}}}", member.Text), {JsonShape::Outer::Object, 1}, value);
-        any |= !member.Cut && value.is_object() && !value.empty();
-        read.push_back({&member, std::move(value), parse.Refusal});
+        const bool whole = !member.Cut || (value.is_object() && value.size() == 1 && value.front().is_string());
+        any |= whole && value.is_object() && !value.empty();
+        read.push_back({&member, std::move(value), parse.Refusal, whole});
     }
     if (!any)
-        return false;
+        return Salvage::Nothing;
 
-    // A number out of range is an odd value, as one of another kind is; anything else was damaged, and the file as it
-    // was is kept for whoever would mend it by hand.
-    const bool damaged = after != std::string_view::npos || std::ranges::any_of(read, [](const Read& one) {
-                             return one.Member->Cut || one.Refusal == JsonRefusal::NotJson;
-                         });
-    if (damaged) {
-        const std::filesystem::path aside = FreeAsideName(File);
-        std::error_code error;
-        copy_file(File, aside, error);
-        Console::Warning(
-            fmt::format("{} is damaged ({}); every member that can be read is kept{}.", File.string(), problem,
-                        error ? fmt::format(", but the file as it was could not be kept aside ({})", error.message())
-                              : fmt::format(", and the file as it was is kept as {}", aside.filename().string())));
-    }
+    bool damaged = after != std::string_view::npos;
     Drops drops;
-    for (const auto& [member, value, refusal] : read) {
+    for (const auto& [member, value, refusal, whole] : read) {
         const auto name = [member] { return Quoted(NameOf(member->Text)); };
-        if (member->Cut)
+        damaged |= !whole || refusal == JsonRefusal::NotJson;
+        if (!whole)
             drops.Name([&] { return fmt::format("ends within its last member, {}", name()); });
         else if (refusal == JsonRefusal::NumberOutOfRange)
             drops.Name([&] {
@@ -244,7 +262,28 @@ bool KeepEachMember(std::string_view text, const std::string& problem) {
     if (after != std::string_view::npos)
         Console::Warning(fmt::format("{} held more after its closing brace, at {}; that is left out.", File.string(),
                                      Where(text, after)));
-    return true;
+    return damaged ? Salvage::Damaged : Salvage::Odd;
+}
+
+/// Writes what was read of a damaged file at once, so that the next start reads it whole, and keeps the file as it
+/// was for whoever would mend it by hand: but only beside a store that was written, or every start would keep another.
+void KeepAsideAndSave(const std::string& problem) {
+    const std::filesystem::path aside = FreeAsideName(File);
+    std::error_code error, ignored;
+    copy_file(File, aside, error);
+    const std::string said =
+        fmt::format("{} is damaged ({}); every member that can be read is kept", File.string(), problem);
+    if (error) {
+        remove(aside, ignored);
+        Console::Warning(
+            fmt::format("{}, but the file as it was could not be kept aside ({}).", said, error.message()));
+        Prefs::Save();
+    } else if (!Prefs::Save()) {
+        remove(aside, ignored);
+        Console::Warning(fmt::format("{}, and the file stays as it was until the game can save.", said));
+    } else {
+        Console::Warning(fmt::format("{}, and the file as it was is kept as {}.", said, aside.filename().string()));
+    }
 }
 
 /// The player's progress may still be recovered from it by hand.
@@ -258,6 +297,20 @@ void SetAside(const std::string& problem) {
     const std::string reason = problem.empty() ? "" : fmt::format(" ({})", problem);
     Console::Error(fmt::format("Could not read {}{}; it is kept as {}, and the game starts afresh.", File.string(),
                                reason, aside.filename().string()));
+}
+
+/// The store as it is saved: a member to a line, so that a stray byte costs its line alone (`SplitObject`); `spaced`
+/// as an indented dump, or with no more than the lines, which a store near its bound may need.
+std::string Written(bool spaced) {
+    std::string text = "{";
+    for (const auto& [key, value] : Values.items()) {
+        text += text.size() == 1 ? "\n" : ",\n";
+        text += spaced ? "  " : "";
+        text += Json(key).dump(-1, ' ', false, Json::error_handler_t::replace);
+        text += spaced ? ": " : ":";
+        text += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+    return text + (text.size() == 1 ? "}\n" : "\n}\n");
 }
 
 } // namespace
@@ -313,7 +366,10 @@ bool Prefs::Save(const std::function<void()>& stored) {
         return true;
     }
     // A store read near its bound grows when indented, and a file over the bound would be set aside at the next start.
-    std::string text = Values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
+    std::string text = Written(true);
+    if (text.size() > MaxBytes)
+        text = Written(false);
+    // A store of a great many short members, read as one line, is written so again.
     if (text.size() > MaxBytes)
         text = Values.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
     if (text.size() > MaxBytes) {
@@ -348,11 +404,14 @@ void Prefs::Load(const std::filesystem::path& dataDir) {
             Keep(name, value, drops);
         // So that the next save leaves out what was dropped, and no later start reads it again.
         HasChanges = drops.Dropped() > 0;
-    } else if (parse.Refusal != JsonRefusal::OtherShape && KeepEachMember(*read.Text, parse.Problem)) {
-        // Written again at once, so that the next start reads it whole.
-        HasChanges = true;
-        Save();
-    } else {
-        SetAside(parse.Problem);
+        return;
     }
+    const Salvage salvage = parse.Refusal == JsonRefusal::OtherShape ? Salvage::Nothing : KeepEachMember(*read.Text);
+    if (salvage == Salvage::Nothing)
+        return SetAside(parse.Problem);
+    HasChanges = true;
+    if (salvage == Salvage::Damaged)
+        KeepAsideAndSave(parse.Problem);
+    else
+        Save();
 }

@@ -40,12 +40,22 @@ Database::Value Column(sqlite3_stmt* statement, int index) {
     return Database::Blob(begin, end);
 }
 
+/// Whether what is there is no file the game could have made: a folder, a device or a pipe, a link to nothing, or a
+/// file far too large. One that cannot be opened for now, as for want of access, is none of these.
+bool IsImpostor(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (error)
+        return std::filesystem::is_symlink(std::filesystem::symlink_status(path, error));
+    return !std::filesystem::is_regular_file(status) || std::filesystem::file_size(path, error) > MaxBytes;
+}
+
 } // namespace
 
 Database::Database(const std::filesystem::path& path) : Handle(nullptr, sqlite3_close) {
     // SQLite would wait on a named pipe, and take a device for an empty file that it may write to.
     if (const std::string problem = FileRefusal(path, MaxBytes); !problem.empty())
-        throw Error(problem, true);
+        throw Error(problem, IsImpostor(path));
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(path.c_str(), &opened);
     Handle.reset(opened);

@@ -38,10 +38,7 @@ public:
         MainThread::Post([this, done, signOuts = SignOuts] {
             const std::string account = Config::Text("gameServices.account");
             const bool allowed = signOuts == SignOuts && !account.empty();
-            done(allowed && Attempt(Fault::SignIn, [&] {
-                     Open();
-                     User = Store->Account(account);
-                 }));
+            done(allowed && Attempt(Fault::SignIn, [&] { SignInTo(account); }));
         });
     }
 
@@ -135,14 +132,16 @@ private:
             [=, this](const std::string& user) { Store->Delete(user, game.Name); });
     }
 
-    /// A file that is damaged is kept aside, with what SQLite left beside it, and a new one is begun: one damaged file
-    /// must not keep the player from signing in for good.
-    void Open() {
+    /// A file found damaged as the player signs in is kept aside, with what SQLite left beside it, and a new one is
+    /// begun: one damaged file must not keep the player from signing in for good.
+    void SignInTo(const std::string& account) {
         try {
             Store.emplace(Path);
+            User = Store->Account(account);
         } catch (const Database::Error& error) {
             if (!error.Damaged)
                 throw;
+            Store.reset();
             const std::filesystem::path aside = FreeAsideName(Path);
             std::error_code failed;
             std::filesystem::rename(Path, aside, failed);
@@ -154,6 +153,7 @@ private:
                 fmt::format("Game services could not use {} ({}); it is kept as {}, and a new one is begun.",
                             Path.string(), error.what(), aside.filename().string()));
             Store.emplace(Path);
+            User = Store->Account(account);
         }
     }
 
