@@ -131,10 +131,24 @@ TEST_F(PrefsTest, ADamagedMemberCostsItselfAloneAndTheStoreIsWrittenAgainAtOnce)
         EXPECT_EQ(Prefs::GetInt("mute"), 1) << what;
     }
 
-    // A lost comma costs nothing, since a member is a line.
-    RestartFrom("{\n  \"coins\": 12\n  \"mute\": 1\n}\n");
-    EXPECT_EQ(Prefs::GetInt("coins"), 12);
-    EXPECT_EQ(Prefs::GetInt("mute"), 1);
+    // Damage to what stands between members costs no more than the members beside it.
+    const std::string around[] = {
+        "{\n  \"coins\": 12\n  \"mute\": 1\n}\n",                   // a lost comma
+        "{\"coins\":12,\"odd\":10x3,\"mute\":1}\n",                 // on one line
+        "x\n  \"coins\": 12,\n  \"mute\": 1\n}\n",                  // a spoilt opening brace
+        " \n  \"coins\": 12,\n  \"mute\": 1\n}\n",                  // a lost opening brace
+        "{\n  \"odd\": 1x33,x  \"coins\": 12,\n  \"mute\": 1\n}\n", // a spoilt line end
+        "{\n  \"odd\": 1x3,\n  \"coins\": 12,\n  \"mute\": 1}\n",   // the brace on the last line
+        "{\n  \"coins\": 12,\n  \"mute\": 1,\n",                    // cut at a line's end
+    };
+    for (const std::string& content : around) {
+        RestartFrom(content);
+        TakeLog(Console::Level::Warning);
+        EXPECT_EQ(Prefs::GetInt("coins"), 12) << content;
+        EXPECT_EQ(Prefs::GetInt("mute"), 1) << content;
+        EXPECT_FALSE(Prefs::HasKey("odd")) << content;
+        remove(Launch.DataDir / "prefs.json.unreadable-1");
+    }
 }
 
 TEST_F(PrefsTest, AStoreReadNearItsBoundIsStillReadAfterASave) {

@@ -53,6 +53,26 @@ std::vector<Case> PlayerCases() {
             Rewrite(dir, text);
         };
     };
+    // The store on one line, as the game writes one of a great many members, and its first member spoilt.
+    const auto onOneLine = [](std::string replacement) {
+        return [replacement = std::move(replacement)](const std::filesystem::path& dir) {
+            WritePlayer(dir);
+            std::string text = ReadFile(dir / Prefs::FileName).value();
+            for (std::size_t at = 0; (at = text.find('\n', at)) < text.size() - 1;)
+                text.erase(at, text.find_first_not_of(' ', at + 1) - at);
+            text.replace(text.find(','), 0, replacement);
+            Rewrite(dir, text);
+        };
+    };
+    // One byte where the file begins, or where the first member's line ends.
+    const auto atByte = [](bool begins, char replacement) {
+        return [begins, replacement](const std::filesystem::path& dir) {
+            WritePlayer(dir);
+            std::string text = ReadFile(dir / Prefs::FileName).value();
+            text[begins ? 0 : text.find(",\n") + 1] = replacement;
+            Rewrite(dir, text);
+        };
+    };
     std::vector<Case> cases{
         {"a player's store, as the game writes it", [](const std::filesystem::path& dir) { WritePlayer(dir); }},
         {"a player's store, one member null", withMember(R"("extra": null)")},
@@ -70,7 +90,11 @@ std::vector<Case> PlayerCases() {
         {"a player's store, a stray closing brace after its first member", atFirstComma("},")},
         {"a player's store, a stray opening bracket after its first member", atFirstComma("[,")},
         {"a player's store, a stray quote after its first member", atFirstComma("\",")},
-        {"a player's store, the comma after its first member lost", atFirstComma("")}};
+        {"a player's store, the comma after its first member lost", atFirstComma("")},
+        {"a player's store on one line, as the game writes it", onOneLine("")},
+        {"a player's store on one line, a stray byte in its first member", onOneLine("x")},
+        {"a player's store, its opening brace spoilt", atByte(true, ' ')},
+        {"a player's store, the line break after its first member spoilt", atByte(false, 'x')}};
     for (const double share : {0.25, 0.5, 0.9})
         cases.push_back({fmt::format("a player's store, cut at {:.0f}%", share * 100), [share](const auto& dir) {
                              WritePlayer(dir);

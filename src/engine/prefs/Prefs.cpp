@@ -74,12 +74,13 @@ public:
                                          File.string(), Count - MostNamed));
     }
 
-    /// `what` gives the rest of "the file held what under which member", and is asked only if it is named.
+    /// `what` gives the rest of "the file held what under which member", and is asked only if it is named; `member`
+    /// if what is dropped is a member, rather than what stood before one.
     template <class What>
-    void Name(What what) {
+    void Name(What what, bool member = true) {
         if (++Count <= MostNamed)
-            Console::Warning(
-                fmt::format("{} {}; that member is dropped and every other value is kept.", File.string(), what()));
+            Console::Warning(fmt::format("{} {}; {} and every other value is kept.", File.string(), what(),
+                                         member ? "that member is dropped" : "that is left out"));
     }
     int Dropped() const { return Count; }
 
@@ -111,82 +112,81 @@ std::string_view Trimmed(std::string_view text) {
                                            : text.substr(first, text.find_last_not_of(Blank) - first + 1);
 }
 
-/// Where the object ends: at its last line that begins with a brace, or in a file of one line, at its last brace;
-/// `text.size()` if it has none, as a file that was cut.
-std::size_t ClosingBrace(std::string_view text, std::size_t from, bool byLines) {
-    for (std::size_t end = text.size(); end > from;) {
-        const std::size_t start = byLines ? text.rfind('\n', end - 1) : std::string_view::npos;
-        const std::size_t first = start == std::string_view::npos || start < from ? from : start + 1;
-        const std::string_view line = text.substr(first, end - first);
-        const std::size_t brace = byLines ? line.find_first_not_of(" \t\r") : line.rfind('}');
-        if (brace != std::string_view::npos && line[brace] == '}')
-            return first + brace;
-        if (!byLines || first == from)
-            break;
-        end = first - 1;
-    }
-    return text.size();
-}
+/// What a damaged object was split into.
+struct RawObject {
+    std::vector<RawMember> Members;
+    bool Closed = false;                        ///< Whether a closing brace ends it; else the file was cut.
+    std::size_t After = std::string_view::npos; ///< Where something other than white space follows that brace.
+};
 
-/// Splits an object into its members, reading every byte as it stands, so that damage within one member ends with
-/// that member. The game writes a member to a line, and then each line is one, without the comma that ends it: a
-/// stray byte costs its line alone. In a file of one line, members end at each comma that stands outside texts and
-/// nested values, and damage runs on to the next. A text ends at its closing quote or at the end of its line, which no
-/// JSON text holds. Nothing when it is no object at all; `after` is where something other than white space follows the
-/// closing brace, if anything does.
-std::optional<std::vector<RawMember>> SplitObject(std::string_view text, std::size_t& after) {
-    const std::size_t bom = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-    const std::string_view body = Trimmed(text.substr(bom));
-    if (!body.starts_with('{'))
-        return std::nullopt;
-    const std::size_t open = std::size_t(body.data() - text.data()) + 1;
-    const bool byLines = text.find('\n', open) != std::string_view::npos;
-    const std::size_t close = ClosingBrace(text, open, byLines);
-    after = std::string_view::npos;
-    if (close < text.size())
-        if (const std::string_view rest = Trimmed(text.substr(close + 1)); !rest.empty())
-            after = std::size_t(rest.data() - text.data());
-
-    std::vector<RawMember> members;
-    const auto add = [&](std::size_t begin, std::size_t end) {
-        std::string_view member = Trimmed(text.substr(begin, end - begin));
-        // Only the last member may have lost its end, and only where the file was cut.
-        const bool cut = close == text.size() && end == close && !member.ends_with(',');
-        if (byLines && member.ends_with(','))
-            member.remove_suffix(1);
-        if (byLines && member.starts_with(','))
-            member = Trimmed(member.substr(1));
-        if (!Trimmed(member).empty())
-            members.push_back({member, std::size_t(member.data() - text.data()), cut});
-    };
-    std::size_t begin = open;
+/// Walks the text as the game writes it, calling `separates(at)` at each comma and line end that stands outside texts
+/// and nested values and `closes(at)` at each brace that does. A text ends at its closing quote or at the end of its
+/// line, which no JSON text holds, and a line end ends whatever is open: so a stray byte costs its member alone.
+template <class Separates, class Closes>
+void Walk(std::string_view text, std::size_t from, std::size_t to, Separates separates, Closes closes) {
     int depth = 0;
     bool inText = false;
-    for (std::size_t at = open; at < close; ++at) {
+    for (std::size_t at = from; at < to; ++at) {
         const char c = text[at];
         if (c == '\n') {
-            add(begin, at);
-            begin = at + 1;
             depth = 0;
             inText = false;
+            separates(at);
         } else if (inText) {
             if (c == '\\')
-                at += at + 1 < close && text[at + 1] != '\n';
+                at += at + 1 < to && text[at + 1] != '\n';
             else
                 inText = c != '"';
         } else if (c == '"') {
             inText = true;
         } else if (c == '[' || c == '{') {
             ++depth;
+        } else if (c == '}' && depth == 0) {
+            closes(at);
         } else if (c == ']' || c == '}') {
-            depth = std::max(depth - 1, 0);
-        } else if (c == ',' && depth == 0 && !byLines) {
-            add(begin, at);
-            begin = at + 1;
+            --depth;
+        } else if (c == ',' && depth == 0) {
+            separates(at);
         }
     }
-    add(begin, close);
-    return members;
+}
+
+/// Splits an object into its members, reading every byte as it stands. It ends at its last brace that stands outside
+/// texts and nested values; one before that is damage within its member. An opening brace that is missing or spoilt
+/// costs no more than the first member.
+RawObject SplitObject(std::string_view text) {
+    std::size_t open = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    if (const std::string_view body = Trimmed(text.substr(open)); body.starts_with('{'))
+        open = std::size_t(body.data() - text.data()) + 1;
+    RawObject object;
+    std::size_t close = text.size();
+    Walk(
+        text, open, text.size(), [](std::size_t) {}, [&](std::size_t at) { close = at; });
+    object.Closed = close < text.size();
+    if (object.Closed)
+        if (const std::string_view rest = Trimmed(text.substr(close + 1)); !rest.empty())
+            object.After = std::size_t(rest.data() - text.data());
+    std::size_t begin = open;
+    const auto add = [&](std::size_t end) {
+        const std::string_view member = Trimmed(text.substr(begin, end - begin));
+        const bool cut = !object.Closed && end == close;
+        // What follows a comma on the same line and has no name may be the rest of the value before it, as in 687,925:
+        // the two are one member, so that neither part is kept as a value of its own.
+        const bool rest = begin > open && text[begin - 1] == ',' && !object.Members.empty() &&
+                          member.find('"') == std::string_view::npos;
+        if (rest && !member.empty()) {
+            RawMember& before = object.Members.back();
+            before.Text =
+                text.substr(before.Offset, std::size_t(member.data() - text.data()) + member.size() - before.Offset);
+            before.Cut = cut;
+        } else if (!member.empty()) {
+            object.Members.push_back({member, std::size_t(member.data() - text.data()), cut});
+        }
+        begin = end + 1;
+    };
+    Walk(text, open, close, add, [](std::size_t) {});
+    add(close);
+    return object;
 }
 
 std::string Where(std::string_view text, std::size_t offset) {
@@ -216,35 +216,57 @@ enum class Salvage {
 
 /// Each member that is JSON on its own is kept as a whole file's would be, and each that is not costs itself alone.
 Salvage KeepEachMember(std::string_view text) {
-    std::size_t after = 0;
-    const std::optional<std::vector<RawMember>> members = SplitObject(text, after);
-    if (!members)
-        return Salvage::Nothing;
+    const RawObject object = SplitObject(text);
+    const std::vector<RawMember>* members = &object.Members;
+    const std::size_t after = object.After;
     struct Read {
         const RawMember* Member;
         OrderedJson Value;
         JsonRefusal Refusal;
         bool Whole; ///< A text that the file's end followed at once is whole; any other value may have lost its end.
+        std::size_t Skipped; ///< What stood before the member that could be read, and is not JSON.
     };
     std::vector<Read> read;
     bool any = false;
+    // Nothing nested is built: any list or object in it is a member of the wrong kind.
+    constexpr JsonShape Flat{JsonShape::Outer::Object, 1};
+    // Where a member's separator was spoilt, what stands before it is no JSON: the member may begin at a later quote.
+    constexpr int MostTries = 8;
     for (const RawMember& member : *members) {
         OrderedJson value;
-        // Nothing nested is built: any list or object in it is a member of the wrong kind.
-        const JsonParse parse =
-            ParseOrderedJson(fmt::format("{{{}}}", member.Text), {JsonShape::Outer::Object, 1}, value);
+        const JsonParse parse = ParseOrderedJson(fmt::format("{{{}}}", member.Text), Flat, value);
+        std::size_t skipped = 0;
+        for (std::size_t quote = member.Text.find('"', 1), tries = 0;
+             parse.Refusal == JsonRefusal::NotJson && skipped == 0 && quote != std::string_view::npos &&
+             tries < MostTries;
+             quote = member.Text.find('"', quote + 1), ++tries) {
+            OrderedJson rest;
+            if (!ParseOrderedJson(fmt::format("{{{}}}", member.Text.substr(quote)), Flat, rest).IsRefused() &&
+                !rest.empty()) {
+                value = std::move(rest);
+                skipped = quote;
+            }
+        }
         const bool whole = !member.Cut || (value.is_object() && value.size() == 1 && value.front().is_string());
         any |= whole && value.is_object() && !value.empty();
-        read.push_back({&member, std::move(value), parse.Refusal, whole});
+        read.push_back({&member, std::move(value), skipped > 0 ? JsonRefusal::None : parse.Refusal, whole, skipped});
     }
     if (!any)
         return Salvage::Nothing;
 
-    bool damaged = after != std::string_view::npos;
+    // A file that was cut lost what came after, even where its last member is whole.
+    bool damaged = after != std::string_view::npos || !object.Closed;
     Drops drops;
-    for (const auto& [member, value, refusal, whole] : read) {
+    for (const auto& [member, value, refusal, whole, skipped] : read) {
         const auto name = [member] { return Quoted(NameOf(member->Text)); };
-        damaged |= !whole || refusal == JsonRefusal::NotJson;
+        damaged |= !whole || refusal == JsonRefusal::NotJson || skipped > 0;
+        if (skipped > 0)
+            drops.Name(
+                [&] {
+                    return fmt::format("held what is not JSON at {}, before {}", Where(text, member->Offset),
+                                       Quoted(value.begin().key()));
+                },
+                false);
         if (!whole)
             drops.Name([&] { return fmt::format("ends within its last member, {}", name()); });
         else if (refusal == JsonRefusal::NumberOutOfRange)
@@ -275,9 +297,9 @@ void KeepAsideAndSave(const std::string& problem) {
         fmt::format("{} is damaged ({}); every member that can be read is kept", File.string(), problem);
     if (error) {
         remove(aside, ignored);
-        Console::Warning(
-            fmt::format("{}, but the file as it was could not be kept aside ({}).", said, error.message()));
-        Prefs::Save();
+        Console::Warning(fmt::format("{} for now, but the file as it was could not be kept aside ({}), and stays as it "
+                                     "was until the game saves.",
+                                     said, error.message()));
     } else if (!Prefs::Save()) {
         remove(aside, ignored);
         Console::Warning(fmt::format("{}, and the file stays as it was until the game can save.", said));
@@ -406,7 +428,9 @@ void Prefs::Load(const std::filesystem::path& dataDir) {
         HasChanges = drops.Dropped() > 0;
         return;
     }
-    const Salvage salvage = parse.Refusal == JsonRefusal::OtherShape ? Salvage::Nothing : KeepEachMember(*read.Text);
+    // A list is no store; a file that begins with a member's name has only lost its brace.
+    const bool list = parse.Refusal == JsonRefusal::OtherShape && Trimmed(*read.Text).starts_with('[');
+    const Salvage salvage = list ? Salvage::Nothing : KeepEachMember(*read.Text);
     if (salvage == Salvage::Nothing)
         return SetAside(parse.Problem);
     HasChanges = true;

@@ -45,8 +45,9 @@ Database::Value Column(sqlite3_stmt* statement, int index) {
 bool IsImpostor(const std::filesystem::path& path) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
+    // A link to nothing, or to itself, is; one whose target is out of reach for now may not be.
     if (error)
-        return std::filesystem::is_symlink(std::filesystem::symlink_status(path, error));
+        return error == std::errc::no_such_file_or_directory || error == std::errc::too_many_symbolic_link_levels;
     return !std::filesystem::is_regular_file(status) || std::filesystem::file_size(path, error) > MaxBytes;
 }
 
