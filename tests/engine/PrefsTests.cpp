@@ -133,13 +133,19 @@ TEST_F(PrefsTest, ADamagedMemberCostsItselfAloneAndTheStoreIsWrittenAgainAtOnce)
 
     // Damage to what stands between members costs no more than the members beside it.
     const std::string around[] = {
-        "{\n  \"coins\": 12\n  \"mute\": 1\n}\n",                   // a lost comma
-        "{\"coins\":12,\"odd\":10x3,\"mute\":1}\n",                 // on one line
-        "x\n  \"coins\": 12,\n  \"mute\": 1\n}\n",                  // a spoilt opening brace
-        " \n  \"coins\": 12,\n  \"mute\": 1\n}\n",                  // a lost opening brace
-        "{\n  \"odd\": 1x33,x  \"coins\": 12,\n  \"mute\": 1\n}\n", // a spoilt line end
-        "{\n  \"odd\": 1x3,\n  \"coins\": 12,\n  \"mute\": 1}\n",   // the brace on the last line
-        "{\n  \"coins\": 12,\n  \"mute\": 1,\n",                    // cut at a line's end
+        "{\n  \"coins\": 12\n  \"mute\": 1\n}\n",                        // a lost comma
+        "{\"coins\":12,\"odd\":10x3,\"mute\":1}\n",                      // on one line
+        "x\n  \"coins\": 12,\n  \"mute\": 1\n}\n",                       // a spoilt opening brace
+        " \n  \"coins\": 12,\n  \"mute\": 1\n}\n",                       // a lost opening brace
+        "{\n  \"odd\": 1x33,x  \"coins\": 12,\n  \"mute\": 1\n}\n",      // a spoilt line end
+        "{\n  \"odd\": 1x3,\n  \"coins\": 12,\n  \"mute\": 1}\n",        // the brace on the last line
+        "{\n  \"coins\": 12,\n  \"mute\": 1,\n",                         // cut at a line's end
+        "{\"coins\":12,\"odd\":10\"33,\"mute\":1}\n",                    // a stray quote on one line
+        "{\"odd\":\"ab\\\",\"coins\":12,\"mute\":1}",                    // a stray backslash before a quote
+        "{\n  \"odd\": 687\n925,\n  \"coins\": 12,\n  \"mute\": 1\n}\n", // a line end within a number
+        "{\"coins\":12,\"mute\":1, odd: 5}",                             // a name that lost its quotes
+        // A nested object whose lines are read apart does not override the store's own members.
+        "{\n  \"coins\": 12,\n  \"mute\": 1,\n  \"odd\": {\n    \"coins\": 3,\n    \"mute\": 5\n  },\n  \"x\": 1x\n}\n",
     };
     for (const std::string& content : around) {
         RestartFrom(content);

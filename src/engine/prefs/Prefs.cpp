@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -119,11 +120,25 @@ struct RawObject {
     std::size_t After = std::string_view::npos; ///< Where something other than white space follows that brace.
 };
 
+/// The first byte before `at` that is no blank, or 0 at the start.
+char Before(std::string_view text, std::size_t at) {
+    const std::size_t last = at == 0 ? std::string_view::npos : text.find_last_not_of(" \t\r", at - 1);
+    return last == std::string_view::npos ? 0 : text[last];
+}
+
+/// The first byte from `at` on that is no blank, or 0 at the end.
+char After(std::string_view text, std::size_t at) {
+    const std::size_t first = text.find_first_not_of(" \t\r", at);
+    return first == std::string_view::npos ? 0 : text[first];
+}
+
 /// Walks the text as the game writes it, calling `separates(at)` at each comma and line end that stands outside texts
-/// and nested values and `closes(at)` at each brace that does. A text ends at its closing quote or at the end of its
-/// line, which no JSON text holds, and a line end ends whatever is open: so a stray byte costs its member alone.
+/// and nested values and `closes(at)` at each brace that does. A text begins only at a quote where a name or a value
+/// may, and ends at a quote where one may end or at the end of its line, which no JSON text holds; any other quote is a
+/// stray byte. A line end ends whatever is open: so a stray byte costs its member alone.
 template <class Separates, class Closes>
 void Walk(std::string_view text, std::size_t from, std::size_t to, Separates separates, Closes closes) {
+    constexpr std::string_view Opens = "{[,:\n", Ends = ":,}]\n";
     int depth = 0;
     bool inText = false;
     for (std::size_t at = from; at < to; ++at) {
@@ -135,10 +150,11 @@ void Walk(std::string_view text, std::size_t from, std::size_t to, Separates sep
         } else if (inText) {
             if (c == '\\')
                 at += at + 1 < to && text[at + 1] != '\n';
-            else
-                inText = c != '"';
+            else if (const char next = After(text.substr(0, to), at + 1);
+                     c == '"' && (next == 0 || Ends.find(next) != std::string_view::npos))
+                inText = false;
         } else if (c == '"') {
-            inText = true;
+            inText = at == from || Opens.find(Before(text, at)) != std::string_view::npos;
         } else if (c == '[' || c == '{') {
             ++depth;
         } else if (c == '}' && depth == 0) {
@@ -170,10 +186,12 @@ RawObject SplitObject(std::string_view text) {
     const auto add = [&](std::size_t end) {
         const std::string_view member = Trimmed(text.substr(begin, end - begin));
         const bool cut = !object.Closed && end == close;
-        // What follows a comma on the same line and has no name may be the rest of the value before it, as in 687,925:
-        // the two are one member, so that neither part is kept as a value of its own.
-        const bool rest = begin > open && text[begin - 1] == ',' && !object.Members.empty() &&
-                          member.find('"') == std::string_view::npos;
+        // What has no name and follows a comma, or a line end where the member before lacks its comma, may be the rest
+        // of the value before it, as in 687,925: the two are one member, so that neither part is kept as a value of its
+        // own.
+        const char separator = begin > open ? text[begin - 1] : 0;
+        const bool rest = !object.Members.empty() && member.find_first_of("\":") == std::string_view::npos &&
+                          (separator == ',' || (separator == '\n' && Before(text, begin - 1) != ','));
         if (rest && !member.empty()) {
             RawMember& before = object.Members.back();
             before.Text =
@@ -254,6 +272,7 @@ Salvage KeepEachMember(std::string_view text) {
     if (!any)
         return Salvage::Nothing;
 
+    std::set<std::string> kept;
     // A file that was cut lost what came after, even where its last member is whole.
     bool damaged = after != std::string_view::npos || !object.Closed;
     Drops drops;
@@ -279,7 +298,11 @@ Salvage KeepEachMember(std::string_view text) {
             });
         else
             for (const auto& [key, one] : value.get_ref<const OrderedJson::object_t&>())
-                Keep(key, one, drops);
+                // A name that comes again may be of a nested object whose lines came apart.
+                if (kept.insert(key).second)
+                    Keep(key, one, drops);
+                else
+                    drops.Name([&] { return fmt::format("held a second member under {}", Quoted(key)); });
     }
     if (after != std::string_view::npos)
         Console::Warning(fmt::format("{} held more after its closing brace, at {}; that is left out.", File.string(),
