@@ -59,6 +59,7 @@ struct Options {
     bool LossToIt = false;    ///< Whether as much of what it is sent is lost too.
     bool NoFiller = false;    ///< Whether `shrunk`'s reader has only its partner's calls, and no filler.
     bool CrowdPauses = false; ///< Whether `shrunk`'s crowd of readers pauses too, rather than read every 800 ms.
+    bool CrowdApart = false;  ///< Whether each room of `shrunk`'s crowd is of a /24 of its own.
 };
 
 /// One player behind a socket of its own, which counts the honest partner's calls as they come.
@@ -1193,8 +1194,9 @@ int Shrunk(const Options& options, Wire::Address relay) {
     Player& partner = table.Seat("Partner", Wire::Loopback + 2, 3);
     Player& filler = table.Seat("Filler", Wire::Loopback + 0x60005, 3);
     const std::string version = fmt::format("room-attacks-{}", getpid());
-    // Rooms of `seats`: a sender first, and its readers after it; eight players to a /24.
+    // Rooms of `seats`: a sender first, and its readers after it; eight players to a /24, or a room to a /24.
     const auto seats = std::size_t(options.Seats);
+    const int perNetwork = options.CrowdApart ? options.Seats : 8;
     std::vector<std::unique_ptr<Player>> crowd;
     const auto pollAll = [&](bool readers) {
         for (std::size_t i = 0; i < crowd.size(); ++i)
@@ -1202,7 +1204,7 @@ int Shrunk(const Options& options, Wire::Address relay) {
                 crowd[i]->Poll();
     };
     for (int i = 0; i < options.Seats * options.Passers; ++i) {
-        const auto network = std::uint32_t(i / 8);
+        const auto network = std::uint32_t(i / perNetwork);
         const std::uint32_t from =
             Wire::Loopback + 0x10000 * (100 + network / 256) + 0x100 * (network % 256) + 4 + std::uint32_t(i % 8);
         const Wire::Properties where{{"crowd", i / options.Seats}};
@@ -1412,6 +1414,7 @@ int main(int argc, char** argv) {
     app.add_flag("--crowd-pauses", options.CrowdPauses,
                  "The readers of shrunk's crowd pause from --push-ms to the end of the reader's pause, and their "
                  "senders send them --filling calls evenly until 1.5 s before it ends");
+    app.add_flag("--crowd-apart", options.CrowdApart, "Each room of shrunk's crowd is of a /24 of its own");
     app.add_flag("--fill-beside", options.FillBeside, "The neighbour's fill is of the /24 of the first of its crowd");
     if (const std::optional<int> exit = ParseCommandLine(app, argc, argv))
         return *exit;
