@@ -144,6 +144,10 @@ TEST_F(PrefsTest, ADamagedMemberCostsItselfAloneAndTheStoreIsWrittenAgainAtOnce)
         "{\"odd\":\"ab\\\",\"coins\":12,\"mute\":1}",                    // a stray backslash before a quote
         "{\n  \"odd\": 687\n925,\n  \"coins\": 12,\n  \"mute\": 1\n}\n", // a line end within a number
         "{\"coins\":12,\"mute\":1, odd: 5}",                             // a name that lost its quotes
+        "{\"odd\":10[3,\"coins\":12,\"mute\":1}",                        // a stray bracket on one line
+        "{\"coins\":12,\"odd\":10]3,\"mute\":1}",                        // and its other half
+        "{\"coins\":12,\"odd\":10{3,\"mute\":1}\n",                      // a stray brace on one line
+        "{\n  \"coins\": 12,\n  \"mute\": 1\n  xx\n}\n",                 // a spoilt line after the last member
         // A nested object whose lines are read apart does not override the store's own members.
         "{\n  \"coins\": 12,\n  \"mute\": 1,\n  \"odd\": {\n    \"coins\": 3,\n    \"mute\": 5\n  },\n  \"x\": 1x\n}\n",
     };

@@ -94,6 +94,7 @@ std::vector<Case> PlayerCases() {
         {"a player's store on one line, as the game writes it", onOneLine("")},
         {"a player's store on one line, a stray byte in its first member", onOneLine("x")},
         {"a player's store on one line, a stray quote in its first member", onOneLine("\"")},
+        {"a player's store on one line, a stray bracket in its first member", onOneLine("]")},
         {"a player's store, its opening brace spoilt", atByte(true, ' ')},
         {"a player's store, the line break after its first member spoilt", atByte(false, 'x')}};
     for (const double share : {0.25, 0.5, 0.9})

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -132,6 +133,19 @@ char After(std::string_view text, std::size_t at) {
     return first == std::string_view::npos ? 0 : text[first];
 }
 
+/// Whether a member's name begins at `at`: a quote, its text and another quote, and then a colon.
+bool BeginsMember(std::string_view text, std::size_t at) {
+    const std::size_t quote = text.find_first_not_of(" \t\r", at);
+    if (quote == std::string_view::npos || text[quote] != '"')
+        return false;
+    for (std::size_t end = quote + 1; end < text.size() && text[end] != '\n'; ++end)
+        if (text[end] == '\\')
+            ++end;
+        else if (text[end] == '"')
+            return After(text, end + 1) == ':';
+    return false;
+}
+
 /// Walks the text as the game writes it, calling `separates(at)` at each comma and line end that stands outside texts
 /// and nested values and `closes(at)` at each brace that does. A text begins only at a quote where a name or a value
 /// may, and ends at a quote where one may end or at the end of its line, which no JSON text holds; any other quote is a
@@ -157,11 +171,15 @@ void Walk(std::string_view text, std::size_t from, std::size_t to, Separates sep
             inText = at == from || Opens.find(Before(text, at)) != std::string_view::npos;
         } else if (c == '[' || c == '{') {
             ++depth;
-        } else if (c == '}' && depth == 0) {
+        } else if (c == '}') {
+            // The last brace outside texts ends the object, whatever a stray bracket before it left open.
             closes(at);
-        } else if (c == ']' || c == '}') {
-            --depth;
-        } else if (c == ',' && depth == 0) {
+            depth = std::max(depth - 1, 0);
+        } else if (c == ']') {
+            depth = std::max(depth - 1, 0);
+        } else if (c == ',' && (depth == 0 || BeginsMember(text.substr(0, to), at + 1))) {
+            // The game never nests a value in the store, so a bracket left open before a name is a stray byte.
+            depth = 0;
             separates(at);
         }
     }
@@ -190,8 +208,10 @@ RawObject SplitObject(std::string_view text) {
         // of the value before it, as in 687,925: the two are one member, so that neither part is kept as a value of its
         // own.
         const char separator = begin > open ? text[begin - 1] : 0;
-        const bool rest = !object.Members.empty() && member.find_first_of("\":") == std::string_view::npos &&
-                          (separator == ',' || (separator == '\n' && Before(text, begin - 1) != ','));
+        const bool rest =
+            !object.Members.empty() && member.find_first_of("\":") == std::string_view::npos &&
+            (separator == ',' || (separator == '\n' && Before(text, begin - 1) != ',' && !member.empty() &&
+                                  std::isdigit(static_cast<unsigned char>(member.front()))));
         if (rest && !member.empty()) {
             RawMember& before = object.Members.back();
             before.Text =
