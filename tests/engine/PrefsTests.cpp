@@ -148,6 +148,7 @@ TEST_F(PrefsTest, ADamagedMemberCostsItselfAloneAndTheStoreIsWrittenAgainAtOnce)
         "{\"coins\":12,\"odd\":10]3,\"mute\":1}",                        // and its other half
         "{\"coins\":12,\"odd\":10{3,\"mute\":1}\n",                      // a stray brace on one line
         "{\n  \"coins\": 12,\n  \"mute\": 1\n  xx\n}\n",                 // a spoilt line after the last member
+        "{\"coins\":12,\"mute\":1}}",                                    // a stray brace after the closing one
         // A nested object whose lines are read apart does not override the store's own members.
         "{\n  \"coins\": 12,\n  \"mute\": 1,\n  \"odd\": {\n    \"coins\": 3,\n    \"mute\": 5\n  },\n  \"x\": 1x\n}\n",
     };

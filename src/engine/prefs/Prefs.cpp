@@ -224,6 +224,22 @@ RawObject SplitObject(std::string_view text) {
     };
     Walk(text, open, close, add, [](std::size_t) {});
     add(close);
+    // A stray brace after the closing one makes the closing one seem part of the last member: where that member is
+    // JSON up to its first brace, the object ended there.
+    if (object.Closed && !object.Members.empty()) {
+        RawMember& last = object.Members.back();
+        std::optional<std::size_t> brace;
+        Walk(
+            text, last.Offset, last.Offset + last.Text.size(), [](std::size_t) {},
+            [&](std::size_t at) { brace = brace.value_or(at); });
+        OrderedJson ended;
+        if (brace && !ParseOrderedJson(fmt::format("{{{}}}", Trimmed(text.substr(last.Offset, *brace - last.Offset))),
+                                       {JsonShape::Outer::Object, 1}, ended)
+                          .IsRefused()) {
+            last.Text = Trimmed(text.substr(last.Offset, *brace - last.Offset));
+            object.After = *brace + 1;
+        }
+    }
     return object;
 }
 
