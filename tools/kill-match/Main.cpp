@@ -484,28 +484,40 @@ void Summarize(const std::vector<Outcome>& outcomes) {
 
 namespace {
 
-int TroubleMain(const Trouble& trouble, int trials, int jobs, int longest) {
-    SparesGames = true;
-    const auto balances = Forking::Share<Balances>(trials);
+/// Runs `once(trial, delay)` for each trial, `jobs` at a time, each with a board of its own and a delay of up to
+/// `longest` µs drawn from its number; what each that ran to its end gave, and how many did not.
+template <class Result, class Once>
+std::vector<Result> EachTrial(int trials, int jobs, int longest, int& failures, Once once) {
+    const auto results = Forking::Share<Result>(trials);
     const auto done = Forking::Share<int>(trials);
-    const int failures = Trial::CountFailures(trials, jobs, [&](int trial) {
+    failures = Trial::CountFailures(trials, jobs, [&](int trial) {
         const auto board = Forking::Share<Board>();
         Shared = board.get();
         Random dice(trial + 1);
         const std::int64_t delay = std::int64_t(dice.Next() % (std::uint64_t(longest) * 1000 + 1));
-        const std::optional<Balances> outcome = TroubleOnce(trouble, trial, delay);
+        const std::optional<Result> outcome = once(trial, delay);
         if (outcome) {
-            balances[trial] = *outcome;
+            results[trial] = *outcome;
             done[trial] = 1;
         }
         return outcome.has_value();
     });
-    int finished = 0, lost = 0;
+    std::vector<Result> finished;
     for (int trial = 0; trial < trials; ++trial)
-        if (done[trial]) {
-            ++finished;
-            lost += balances[trial].Master + balances[trial].Guest != 2 * Purse;
-        }
+        if (done[trial])
+            finished.push_back(results[trial]);
+    return finished;
+}
+
+int TroubleMain(const Trouble& trouble, int trials, int jobs, int longest) {
+    SparesGames = true;
+    int failures = 0;
+    const std::vector<Balances> balances =
+        EachTrial<Balances>(trials, jobs, longest, failures,
+                            [&](int trial, std::int64_t delay) { return TroubleOnce(trouble, trial, delay); });
+    const int finished = int(balances.size());
+    const int lost = int(
+        std::ranges::count_if(balances, [](const Balances& each) { return each.Master + each.Guest != 2 * Purse; }));
     fmt::print("{} matches in which the network {} at 0 to {} µs after the guest's {}: {} kept the coins, {} made "
                "or lost some; {} trials failed to run\n",
                finished, Describe(trouble), longest, trouble.FromRunStart ? "run began" : "knockout", finished - lost,
@@ -558,25 +570,10 @@ int main(int argc, char** argv) {
         return TroubleMain(trouble, trials, app.Jobs, longest);
     }
 
-    const auto outcomes = Forking::Share<Outcome>(trials);
-    const auto done = Forking::Share<int>(trials);
-    const int failures = Trial::CountFailures(trials, app.Jobs, [&](int trial) {
-        const auto board = Forking::Share<Board>();
-        Shared = board.get();
-        Random dice(trial + 1);
-        const std::int64_t delay = std::int64_t(dice.Next() % (std::uint64_t(longest) * 1000 + 1));
-        const std::optional<Outcome> outcome = KillOnce(store, trial, delay);
-        if (outcome) {
-            outcomes[trial] = *outcome;
-            done[trial] = 1;
-        }
-        return outcome.has_value();
-    });
-
-    std::vector<Outcome> finished;
-    for (int trial = 0; trial < trials; ++trial)
-        if (done[trial])
-            finished.push_back(outcomes[trial]);
+    int failures = 0;
+    const std::vector<Outcome> finished =
+        EachTrial<Outcome>(trials, app.Jobs, longest, failures,
+                           [&](int trial, std::int64_t delay) { return KillOnce(store, trial, delay); });
     const auto lost = std::ranges::count_if(finished, [](const Outcome& outcome) { return !outcome.Kept; });
     fmt::print("{} kills after the {} store, at 0 to {} µs: {} kept the coins, {} made or lost some; {} trials failed "
                "to run{}\n",

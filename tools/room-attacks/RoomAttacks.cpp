@@ -214,6 +214,12 @@ Wire::Bytes BulkyCall() {
     return Wire::Encode(Wire::ToRelay(Wire::Call{{0, 1}, "Bulky", Wire::Values(Wire::MaxValues, text)}));
 }
 
+/// What `percent` of a share in a pause comes to in a second, as the relay counts what it holds.
+double SharePerSecond(int percent) {
+    return double(Wire::Transport::ShareBytes) * percent / 100.0 /
+           std::chrono::duration<double>(Wire::Transport::HoldingPause).count();
+}
+
 Wire::ToRelay Move(int serial) {
     return Wire::Call{{0, 1}, "Move", {serial}};
 }
@@ -868,8 +874,7 @@ int Neighbour(const Options& options, Wire::Address relay) {
     const auto pauseAt = Clock::now();
     const Wire::Bytes bulky = BulkyCall();
     const double cost = double(Wire::Outbox::Cost(bulky.size()));
-    const double perSecond = double(Wire::Transport::ShareBytes) * options.Share / 100.0 /
-                             std::chrono::duration<double>(Wire::Transport::HoldingPause).count();
+    const double perSecond = SharePerSecond(options.Share);
     int sent = 0;
     const auto push = [&] {
         const double since = std::chrono::duration<double>(Clock::now() - pauseAt).count();
@@ -1249,8 +1254,7 @@ int Shrunk(const Options& options, Wire::Address relay) {
     const auto pauseAt = Clock::now();
     const Wire::Bytes bulky = BulkyCall();
     const double cost = double(Wire::Outbox::Cost(bulky.size()));
-    const double perSecond = double(Wire::Transport::ShareBytes) * options.Share / 100.0 /
-                             std::chrono::duration<double>(Wire::Transport::HoldingPause).count();
+    const double perSecond = SharePerSecond(options.Share);
     int sent = 0;
     bool filled = false;
     auto nextRead = Clock::now();
