@@ -58,9 +58,10 @@ TEST(HeldInAll, IsBoundedByLettingGoOfThoseWhoStoppedReading) {
     EXPECT_LT(listener.TimedOut, callers / 4);
 }
 
-TEST(HeldInAll, IsKeptByTheNetworksBeyondTheirPartsNotByAPausingReaderThatHoldsWhatItsPartnerSent) {
+TEST(HeldInAll, IsKeptByRefusingTheNetworksBeyondTheirPartsNotByLettingGoOfAPausingReaderWhoeverFilledIt) {
     // Rooms of eight, each from a /24 of its own: one sends the seven others nearly all that each may hold, and they
-    // pause, each a little below the honest reader, so that all together hold more than the total.
+    // pause, each a little below the honest reader, so that all together hold more than the total. Their patience is
+    // short, so that they stop pausing while the honest reader still does.
     constexpr int rooms = 90, seats = 8;
     const auto listening = Transport::Listen({Loopback, 0}, 1024, seats, seats);
     std::vector<std::unique_ptr<Transport>> crowd;
@@ -88,45 +89,63 @@ TEST(HeldInAll, IsKeptByTheNetworksBeyondTheirPartsNotByAPausingReaderThatHoldsW
         byHost[listener.From[peer].Host].push_back(peer);
     const PeerId from = byHost.at(Loopback + 0x10000 * 200 + 3).at(0),
                  to = byHost.at(Loopback + 0x10000 * 201 + 3).at(0);
+    const std::vector<PeerId>& filling = byHost.begin()->second;
+    ASSERT_EQ(filling.size(), std::size_t(seats));
 
-    // From here on only the partner reads. It sends its reader some 60 KB, within what one may hold.
-    const Bytes call(1000, 0);
-    for (int message = 0; message < 52; ++message) {
-        ASSERT_TRUE(listening->HasRoom(to, call.size(), from));
-        listening->Send(to, call, Delivery::Reliable, from);
+    // From here on only the partner reads. It calls its reader now and then, and the sender of the first room sends
+    // the reader some 55 KB, within what one may hold, which with what it sends its own room is beyond its /24's part.
+    const Bytes call(1000, 0), move(20, 0);
+    for (int message = 0; message < 48; ++message) {
+        ASSERT_TRUE(listening->HasRoom(to, call.size(), filling[0]));
+        listening->Send(to, call, Delivery::Reliable, filling[0]);
+    }
+    int moves = 0;
+    for (; moves < 4; ++moves) {
+        ASSERT_TRUE(listening->HasRoom(to, move.size(), from));
+        listening->Send(to, move, Delivery::Reliable, from);
     }
     int refused = 0;
     for (const auto& [host, peers] : byHost) {
         if (peers.size() != seats)
             continue;
-        for (std::size_t seat = 1; seat < peers.size(); ++seat)
+        for (std::size_t seat = 1; seat < peers.size(); ++seat) {
+            listening->SetPatience(peers[seat], 2s);
             for (int message = 0; message < 47; ++message)
                 if (listening->HasRoom(peers[seat], call.size(), peers[0]))
                     listening->Send(peers[seat], call, Delivery::Reliable, peers[0]);
                 else
                     ++refused;
+        }
     }
+    EXPECT_FALSE(listening->HasRoom(to, call.size(), filling[0]));
     // A relay would let go a sender who has no room.
     bool partnerRefused = false;
     for (const Clock::time_point end = Clock::now() + 3s; Clock::now() < end;) {
         listening->Poll(listener, 5ms);
         partner->Poll(callers);
-        partnerRefused |= !listening->HasRoom(to, 100, from);
+        if (!listening->HasRoom(to, move.size(), from))
+            partnerRefused = true;
+        else if (Clock::now() < end - 1s && Clock::now() >= end - 3s + moves * 100ms) {
+            listening->Send(to, move, Delivery::Reliable, from);
+            ++moves;
+        }
     }
 
+    EXPECT_GT(refused, 0);
     EXPECT_FALSE(partnerRefused);
     EXPECT_FALSE(listener.Gone.contains(to));
     EXPECT_FALSE(listener.Gone.contains(from));
-    EXPECT_GT(refused, 0);
+    // The crowd's readers stopped pausing, and the total is kept again.
     EXPECT_FALSE(listener.Gone.empty());
     EXPECT_LE(listening->HeldBytes(), Transport::TotalBytes);
-    // It reads all its partner sent it.
+    // It reads all it was sent.
     const int before = callers.Messages;
-    for (const Clock::time_point end = Clock::now() + 5s; Clock::now() < end && callers.Messages < before + 52;) {
+    for (const Clock::time_point end = Clock::now() + 5s;
+         Clock::now() < end && callers.Messages < before + 48 + moves;) {
         listening->Poll(listener, 1ms);
         reader->Poll(callers);
     }
-    EXPECT_EQ(callers.Messages, before + 52);
+    EXPECT_EQ(callers.Messages, before + 48 + moves);
 }
 
 } // namespace

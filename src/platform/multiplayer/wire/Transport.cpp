@@ -610,19 +610,20 @@ void Transport::Place(const Connection& connection) {
 void Transport::LetGoOfTheStalled(std::vector<PeerId>& stalled, std::vector<PeerId>& going) {
     if (HeldInAll <= TotalBytes)
         return;
-    // Those who hold mostly what /24s beyond their part of all caused go first, and of them and then of the others,
-    // those who hold most: a peer in a short outage holds a few kilobytes. One who pauses, holds no more than its share
-    // and holds mostly what others of /24s within their parts sent it never goes for the total: those /24s beyond
-    // theirs are refused instead (`HasRoom`), so that a crowd that fills the total cannot make it answer for them.
-    // Each is weighed once, before the sort: whether one pauses moves on with the clock.
+    // One who pauses, holds no more than its share and holds mostly what others sent it never goes for the total,
+    // whoever sent it: the /24s beyond their parts are refused instead (`HasRoom`), so that what they hold cannot grow,
+    // and neither a crowd that fills the total nor one who fills the reader beyond its /24's part can make the reader
+    // answer for them. Of the others, those who hold mostly what /24s beyond their parts caused go first, and then
+    // those who hold most: a peer in a short outage holds a few kilobytes. Each is weighed once, before the sort:
+    // whether one pauses moves on with the clock.
     std::vector<std::tuple<bool, std::size_t, PeerId>> order;
     for (const PeerId id : stalled) {
         const std::size_t account = Account(id);
+        if (Pausing(id) && account <= ShareBytes && Answerable(id, 0, id) != id)
+            continue;
         const std::size_t beyond =
             Outgoing.HeldFrom(id, [this](std::uint64_t network) { return IsBeyondItsPartOfAll(network, 0); });
         const bool mostlyBeyond = 2 * beyond >= account;
-        if (!mostlyBeyond && Pausing(id) && account <= ShareBytes && Answerable(id, 0, id) != id)
-            continue;
         order.emplace_back(!mostlyBeyond, ~account, id);
     }
     std::ranges::sort(order);

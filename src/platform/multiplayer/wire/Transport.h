@@ -51,10 +51,11 @@ std::string HostText(Address address);
 /// may hold in all an equal part of it, and one of a /24 beyond its part is refused, whoever it sends to
 /// (`IsBeyondItsPartOfAll`): so a crowd that fills the total answers for it, not the one it holds for. One that does
 /// not read goes once that has lasted its patience, and sooner only while it holds more than its share once it no
-/// longer pauses, or, having not read for `StallAfter` while all together hold more than the total, if it holds mostly
-/// what /24s beyond their parts caused, or holds more than its share, or mostly its own, or no longer pauses: those
-/// who hold mostly what /24s beyond their parts caused first, and the largest first. A listener's core takes of each
-/// peer's messages at most its fair part while it is busy (`Pace`).
+/// longer pauses, or, having not read for `StallAfter` while all together hold more than the total, if it holds more
+/// than its share, or mostly its own, or no longer pauses: those who hold mostly what /24s beyond their parts caused
+/// first, and the largest first. One who pauses within its share and holds mostly what others sent it never goes for
+/// the total, whoever sent it: those beyond their parts cannot add to it, and it answers for nobody's crowd. A
+/// listener's core takes of each peer's messages at most its fair part while it is busy (`Pace`).
 class Transport final : public Peers {
 public:
     static constexpr int MaxPeers = 4095;
