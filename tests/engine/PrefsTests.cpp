@@ -149,8 +149,15 @@ TEST_F(PrefsTest, ADamagedMemberCostsItselfAloneAndTheStoreIsWrittenAgainAtOnce)
         "{\"coins\":12,\"odd\":10{3,\"mute\":1}\n",                      // a stray brace on one line
         "{\n  \"coins\": 12,\n  \"mute\": 1\n  xx\n}\n",                 // a spoilt line after the last member
         "{\"coins\":12,\"mute\":1}}",                                    // a stray brace after the closing one
-        // A nested object whose lines are read apart does not override the store's own members.
+        // A nested object before the store's own members, with a stray byte elsewhere, holds none of them.
+        "{\"odd\":{\"coins\":3,\"mute\":5},\"coins\":12,\"x\":1x,\"mute\":1}",
+        "{\"odd\":{\"a\":1,\"coins\":3,\"b\":2},\"coins\":12,\"x\":1x,\"mute\":1}",
+        // Of two members of one name, the one read as it stands is kept, and of two alike the later, as in JSON.
+        "{\"odd\":1x\"coins\":3,\"coins\":12,\"mute\":1}",
+        "{\"coins\":3,\"coins\":12,\"x\":1x,\"mute\":1}",
+        // A nested object over several lines is one member, of the wrong kind, before the store's own or after them.
         "{\n  \"coins\": 12,\n  \"mute\": 1,\n  \"odd\": {\n    \"coins\": 3,\n    \"mute\": 5\n  },\n  \"x\": 1x\n}\n",
+        "{\n  \"odd\": {\n    \"coins\": 3,\n    \"mute\": 5\n  },\n  \"coins\": 12,\n  \"x\": 1x,\n  \"mute\": 1\n}\n",
     };
     for (const std::string& content : around) {
         RestartFrom(content);

@@ -73,6 +73,17 @@ std::vector<Case> PlayerCases() {
             Rewrite(dir, text);
         };
     };
+    // On one line, behind an object that repeats the store's own names, and with a stray byte in a later member.
+    const auto behindObject = [](const std::filesystem::path& dir) {
+        WritePlayer(dir);
+        std::string text = ReadFile(dir / Prefs::FileName).value();
+        for (std::size_t at = 0; (at = text.find('\n', at)) < text.size() - 1;)
+            text.erase(at, text.find_first_not_of(' ', at + 1) - at);
+        text.insert(1, fmt::format(R"("old":{{"{}":"AAAA","{}":1}},)", Keys::Coins, Keys::UserIdGen));
+        const std::string spoilt = fmt::format(R"("{}": 1)", Keys::TuteMoveTouch);
+        text.insert(text.find(spoilt) + spoilt.size(), "x");
+        Rewrite(dir, text);
+    };
     std::vector<Case> cases{
         {"a player's store, as the game writes it", [](const std::filesystem::path& dir) { WritePlayer(dir); }},
         {"a player's store, one member null", withMember(R"("extra": null)")},
@@ -95,6 +106,7 @@ std::vector<Case> PlayerCases() {
         {"a player's store on one line, a stray byte in its first member", onOneLine("x")},
         {"a player's store on one line, a stray quote in its first member", onOneLine("\"")},
         {"a player's store on one line, a stray bracket in its first member", onOneLine("]")},
+        {"a player's store on one line behind an object of the same names", behindObject},
         {"a player's store, its opening brace spoilt", atByte(true, ' ')},
         {"a player's store, the line break after its first member spoilt", atByte(false, 'x')}};
     for (const double share : {0.25, 0.5, 0.9})

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -133,34 +133,18 @@ char After(std::string_view text, std::size_t at) {
     return first == std::string_view::npos ? 0 : text[first];
 }
 
-/// Whether a member's name begins at `at`: a quote, its text and another quote, and then a colon.
-bool BeginsMember(std::string_view text, std::size_t at) {
-    const std::size_t quote = text.find_first_not_of(" \t\r", at);
-    if (quote == std::string_view::npos || text[quote] != '"')
-        return false;
-    for (std::size_t end = quote + 1; end < text.size() && text[end] != '\n'; ++end)
-        if (text[end] == '\\')
-            ++end;
-        else if (text[end] == '"')
-            return After(text, end + 1) == ':';
-    return false;
-}
-
-/// Walks the text as the game writes it, calling `separates(at)` at each comma and line end that stands outside texts
-/// and nested values and `closes(at)` at each brace that does. A text begins only at a quote where a name or a value
-/// may, and ends at a quote where one may end or at the end of its line, which no JSON text holds; any other quote is a
-/// stray byte. A line end ends whatever is open: so a stray byte costs its member alone.
-template <class Separates, class Closes>
-void Walk(std::string_view text, std::size_t from, std::size_t to, Separates separates, Closes closes) {
+/// Calls `structure(at)` at each byte from `from` to `to` that stands outside texts, which is where it may move `at` on
+/// to the last byte of what it reads. A text begins only at a quote where a name or a value may, and ends at a quote
+/// where one may end or at the end of its line, which no JSON text holds; any other quote is a stray byte.
+template <class Structure>
+void OutsideTexts(std::string_view text, std::size_t from, std::size_t to, Structure structure) {
     constexpr std::string_view Opens = "{[,:\n", Ends = ":,}]\n";
-    int depth = 0;
     bool inText = false;
     for (std::size_t at = from; at < to; ++at) {
         const char c = text[at];
         if (c == '\n') {
-            depth = 0;
             inText = false;
-            separates(at);
+            structure(at);
         } else if (inText) {
             if (c == '\\')
                 at += at + 1 < to && text[at + 1] != '\n';
@@ -169,24 +153,50 @@ void Walk(std::string_view text, std::size_t from, std::size_t to, Separates sep
                 inText = false;
         } else if (c == '"') {
             inText = at == from || Opens.find(Before(text, at)) != std::string_view::npos;
-        } else if (c == '[' || c == '{') {
-            ++depth;
-        } else if (c == '}') {
-            // The last brace outside texts ends the object, whatever a stray bracket before it left open.
-            closes(at);
-            depth = std::max(depth - 1, 0);
-        } else if (c == ']') {
-            depth = std::max(depth - 1, 0);
-        } else if (c == ',' && (depth == 0 || BeginsMember(text.substr(0, to), at + 1))) {
-            // The game never nests a value in the store, so a bracket left open before a name is a stray byte.
-            depth = 0;
-            separates(at);
+        } else {
+            structure(at);
         }
     }
 }
 
+/// Where each value nested in another ends, by where it begins.
+using Nesting = std::unordered_map<std::size_t, std::size_t>;
+
+/// The values nested in members between `from` and `to`. One begins at a bracket where a value may, and ends at the
+/// bracket that matches it, on any line; any other bracket is a stray byte, and opens or closes nothing.
+Nesting NestedValues(std::string_view text, std::size_t from, std::size_t to) {
+    Nesting nested;
+    std::vector<std::size_t> open;
+    OutsideTexts(text, from, to, [&](std::size_t at) {
+        const char c = text[at], before = Before(text, at);
+        const bool inList = !open.empty() && text[open.back()] == '[';
+        if ((c == '{' || c == '[') && (before == ':' || before == '[' || (inList && before == ',')))
+            open.push_back(at);
+        else if (!open.empty() && c == (inList ? ']' : '}'))
+            nested[open.back()] = at, open.pop_back();
+    });
+    return nested;
+}
+
+/// Calls `separates(at)` at each comma and line end, and `closes(at)` at each brace, that stands outside texts and
+/// `nested` values. A line end ends a text, and a stray bracket opens nothing: so a stray byte costs its member alone.
+template <class Separates, class Closes>
+void Walk(std::string_view text, std::size_t from, std::size_t to, const Nesting& nested, Separates separates,
+          Closes closes) {
+    OutsideTexts(text, from, to, [&](std::size_t& at) {
+        const char c = text[at];
+        if (const auto value = nested.find(at); value != nested.end())
+            at = value->second;
+        else if (c == ',' || c == '\n')
+            separates(at);
+        else if (c == '}')
+            // The last brace outside texts ends the object, whatever a stray bracket before it seemed to open.
+            closes(at);
+    });
+}
+
 /// Splits an object into its members, reading every byte as it stands. It ends at its last brace that stands outside
-/// texts and nested values; one before that is damage within its member. An opening brace that is missing or spoilt
+/// texts; one before that is damage within its member. An opening brace that is missing or spoilt
 /// costs no more than the first member.
 RawObject SplitObject(std::string_view text) {
     std::size_t open = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
@@ -195,11 +205,12 @@ RawObject SplitObject(std::string_view text) {
     RawObject object;
     std::size_t close = text.size();
     Walk(
-        text, open, text.size(), [](std::size_t) {}, [&](std::size_t at) { close = at; });
+        text, open, text.size(), {}, [](std::size_t) {}, [&](std::size_t at) { close = at; });
     object.Closed = close < text.size();
     if (object.Closed)
         if (const std::string_view rest = Trimmed(text.substr(close + 1)); !rest.empty())
             object.After = std::size_t(rest.data() - text.data());
+    const Nesting nested = NestedValues(text, open, close);
     std::size_t begin = open;
     const auto add = [&](std::size_t end) {
         const std::string_view member = Trimmed(text.substr(begin, end - begin));
@@ -222,7 +233,7 @@ RawObject SplitObject(std::string_view text) {
         }
         begin = end + 1;
     };
-    Walk(text, open, close, add, [](std::size_t) {});
+    Walk(text, open, close, nested, add, [](std::size_t) {});
     add(close);
     // A stray brace after the closing one makes the closing one seem part of the last member: where that member is
     // JSON up to its first brace, the object ended there.
@@ -230,7 +241,7 @@ RawObject SplitObject(std::string_view text) {
         RawMember& last = object.Members.back();
         std::optional<std::size_t> brace;
         Walk(
-            text, last.Offset, last.Offset + last.Text.size(), [](std::size_t) {},
+            text, last.Offset, last.Offset + last.Text.size(), nested, [](std::size_t) {},
             [&](std::size_t at) { brace = brace.value_or(at); });
         OrderedJson ended;
         if (brace && !ParseOrderedJson(fmt::format("{{{}}}", Trimmed(text.substr(last.Offset, *brace - last.Offset))),
@@ -284,15 +295,16 @@ Salvage KeepEachMember(std::string_view text) {
     bool any = false;
     // Nothing nested is built: any list or object in it is a member of the wrong kind.
     constexpr JsonShape Flat{JsonShape::Outer::Object, 1};
-    // Where a member's separator was spoilt, what stands before it is no JSON: the member may begin at a later quote.
+    // Where a member's separator was spoilt, what stands before it is no JSON: the member may begin at a later quote,
+    // but not past an opening bracket, as one found there may be a member of another's value.
     constexpr int MostTries = 8;
     for (const RawMember& member : *members) {
         OrderedJson value;
         const JsonParse parse = ParseOrderedJson(fmt::format("{{{}}}", member.Text), Flat, value);
         std::size_t skipped = 0;
+        const std::size_t bracket = member.Text.find_first_of("{[");
         for (std::size_t quote = member.Text.find('"', 1), tries = 0;
-             parse.Refusal == JsonRefusal::NotJson && skipped == 0 && quote != std::string_view::npos &&
-             tries < MostTries;
+             parse.Refusal == JsonRefusal::NotJson && skipped == 0 && quote < bracket && tries < MostTries;
              quote = member.Text.find('"', quote + 1), ++tries) {
             OrderedJson rest;
             if (!ParseOrderedJson(fmt::format("{{{}}}", member.Text.substr(quote)), Flat, rest).IsRefused() &&
@@ -308,11 +320,20 @@ Salvage KeepEachMember(std::string_view text) {
     if (!any)
         return Salvage::Nothing;
 
-    std::set<std::string> kept;
+    // Of two members of one name, the one read as it stands is kept over one reached by skipping what is no JSON, and
+    // of two read alike the later, as in a file that is JSON throughout.
+    std::unordered_map<std::string, const Read*> kept;
+    for (const Read& one : read)
+        if (one.Whole && one.Value.is_object())
+            for (const auto& [key, ignored] : one.Value.items())
+                if (const auto [found, first] = kept.try_emplace(key, &one);
+                    !first && (one.Skipped == 0 || found->second->Skipped > 0))
+                    found->second = &one;
     // A file that was cut lost what came after, even where its last member is whole.
     bool damaged = after != std::string_view::npos || !object.Closed;
     Drops drops;
-    for (const auto& [member, value, refusal, whole, skipped] : read) {
+    for (const Read& one : read) {
+        const auto& [member, value, refusal, whole, skipped] = one;
         const auto name = [member] { return Quoted(NameOf(member->Text)); };
         damaged |= !whole || refusal == JsonRefusal::NotJson || skipped > 0;
         if (skipped > 0)
@@ -333,12 +354,13 @@ Salvage KeepEachMember(std::string_view text) {
                 return fmt::format("held what is not JSON at {}, under {}", Where(text, member->Offset), name());
             });
         else
-            for (const auto& [key, one] : value.get_ref<const OrderedJson::object_t&>())
-                // A name that comes again may be of a nested object whose lines came apart.
-                if (kept.insert(key).second)
-                    Keep(key, one, drops);
+            for (const auto& [key, stored] : value.get_ref<const OrderedJson::object_t&>())
+                if (kept.at(key) == &one)
+                    Keep(key, stored, drops);
                 else
-                    drops.Name([&] { return fmt::format("held a second member under {}", Quoted(key)); });
+                    drops.Name([&] {
+                        return fmt::format("held another member under {}, which is kept in its place", Quoted(key));
+                    });
     }
     if (after != std::string_view::npos)
         Console::Warning(fmt::format("{} held more after its closing brace, at {}; that is left out.", File.string(),
