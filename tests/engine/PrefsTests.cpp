@@ -149,6 +149,10 @@ TEST_F(PrefsTest, ADamagedMemberCostsItselfAloneAndTheStoreIsWrittenAgainAtOnce)
         "{\"coins\":12,\"odd\":10{3,\"mute\":1}\n",                      // a stray brace on one line
         "{\n  \"coins\": 12,\n  \"mute\": 1\n  xx\n}\n",                 // a spoilt line after the last member
         "{\"coins\":12,\"mute\":1}}",                                    // a stray brace after the closing one
+        "{\n  \"coins\": 12,\n  \"odd\": 0\n.75,\n  \"mute\": 1\n}\n",   // a line end before a number's point
+        "{\n  \"coins\": 12,\n  \"mute\": 1\n  7x\n}\n",                 // a spoilt line that begins with a digit
+        "{\n  \"coins\":\n 12,\n  \"odd\": 1x,\n  \"mute\": 1\n}\n",     // a line end after a colon
+        "{\"coins\":12,\"odd\":\"ab\",cd\",\"mute\":1}",                 // a stray quote and comma in a text
         // A nested object before the store's own members, with a stray byte elsewhere, holds none of them.
         "{\"odd\":{\"coins\":3,\"mute\":5},\"coins\":12,\"x\":1x,\"mute\":1}",
         "{\"odd\":{\"a\":1,\"coins\":3,\"b\":2},\"coins\":12,\"x\":1x,\"mute\":1}",

@@ -84,6 +84,17 @@ std::vector<Case> PlayerCases() {
         text.insert(text.find(spoilt) + spoilt.size(), "x");
         Rewrite(dir, text);
     };
+    // The coins last, and a spoilt line after them that begins with a digit, as the rest of a number would.
+    const auto digitAfterCoins = [](const std::filesystem::path& dir) {
+        WritePlayer(dir);
+        std::string text = ReadFile(dir / Prefs::FileName).value();
+        const std::size_t begin = text.find(fmt::format("\"{}\"", Keys::Coins));
+        const std::size_t end = text.find(",\n", begin);
+        const std::string coins = text.substr(begin, end - begin);
+        text.erase(begin, end + 4 - begin);
+        text.insert(text.rfind("\n}"), fmt::format(",\n  {}\n  7x", coins));
+        Rewrite(dir, text);
+    };
     std::vector<Case> cases{
         {"a player's store, as the game writes it", [](const std::filesystem::path& dir) { WritePlayer(dir); }},
         {"a player's store, one member null", withMember(R"("extra": null)")},
@@ -107,6 +118,7 @@ std::vector<Case> PlayerCases() {
         {"a player's store on one line, a stray quote in its first member", onOneLine("\"")},
         {"a player's store on one line, a stray bracket in its first member", onOneLine("]")},
         {"a player's store on one line behind an object of the same names", behindObject},
+        {"a player's store, a spoilt line after its last member that begins with a digit", digitAfterCoins},
         {"a player's store, its opening brace spoilt", atByte(true, ' ')},
         {"a player's store, the line break after its first member spoilt", atByte(false, 'x')}};
     for (const double share : {0.25, 0.5, 0.9})

@@ -9,7 +9,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -195,6 +194,16 @@ void Walk(std::string_view text, std::size_t from, std::size_t to, const Nesting
     });
 }
 
+/// Whether a piece after a separator is the rest of the member before it rather than one of its own: it holds no
+/// name, or its first quote ends a text, as where a stray quote and comma came into one.
+bool IsRest(std::string_view piece) {
+    const std::size_t quote = piece.find('"');
+    if (quote == std::string_view::npos)
+        return piece.find(':') == std::string_view::npos;
+    const char next = After(piece, quote + 1);
+    return next == 0 || next == '}' || next == ']';
+}
+
 /// Splits an object into its members, reading every byte as it stands. It ends at its last brace that stands outside
 /// texts; one before that is damage within its member. An opening brace that is missing or spoilt
 /// costs no more than the first member.
@@ -215,15 +224,14 @@ RawObject SplitObject(std::string_view text) {
     const auto add = [&](std::size_t end) {
         const std::string_view member = Trimmed(text.substr(begin, end - begin));
         const bool cut = !object.Closed && end == close;
-        // What has no name and follows a comma, or a line end where the member before lacks its comma, may be the rest
-        // of the value before it, as in 687,925: the two are one member, so that neither part is kept as a value of its
-        // own.
-        const char separator = begin > open ? text[begin - 1] : 0;
-        const bool rest =
-            !object.Members.empty() && member.find_first_of("\":") == std::string_view::npos &&
-            (separator == ',' || (separator == '\n' && Before(text, begin - 1) != ',' && !member.empty() &&
-                                  std::isdigit(static_cast<unsigned char>(member.front()))));
-        if (rest && !member.empty()) {
+        // What follows a comma, or a line end where the member before lacks its comma, may be the rest of the value
+        // before it, as in 687,925 or 0\n.75: the two are one member, so that neither part is kept as a value of its
+        // own. A value holds no blank, so a line that begins with one is its rest only where the value is yet to come.
+        const char separator = begin > open ? text[begin - 1] : 0, last = Before(text, begin - 1);
+        const bool rest = !object.Members.empty() && !member.empty() && IsRest(member) &&
+                          (separator == ',' ||
+                           (separator == '\n' && last != ',' && (member.data() == text.data() + begin || last == ':')));
+        if (rest) {
             RawMember& before = object.Members.back();
             before.Text =
                 text.substr(before.Offset, std::size_t(member.data() - text.data()) + member.size() - before.Offset);
