@@ -132,8 +132,8 @@ char After(std::string_view text, std::size_t at) {
     return first == std::string_view::npos ? 0 : text[first];
 }
 
-/// Calls `structure(at)` at each byte from `from` to `to` that stands outside texts, which is where it may move `at` on
-/// to the last byte of what it reads. A text begins only at a quote where a name or a value may, and ends at a quote
+/// Calls `structure(at)` at each byte from `from` to `to` that stands outside texts; it may move `at` on to the last
+/// byte of what it has read. A text begins only at a quote where a name or a value may, and ends at a quote
 /// where one may end or at the end of its line, which no JSON text holds; any other quote is a stray byte.
 template <class Structure>
 void OutsideTexts(std::string_view text, std::size_t from, std::size_t to, Structure structure) {
@@ -205,8 +205,8 @@ bool IsRest(std::string_view piece) {
 }
 
 /// Splits an object into its members, reading every byte as it stands. It ends at its last brace that stands outside
-/// texts; one before that is damage within its member. An opening brace that is missing or spoilt
-/// costs no more than the first member.
+/// texts; one before that is damage within its member. An opening brace that is missing or spoilt costs no more than
+/// the first member.
 RawObject SplitObject(std::string_view text) {
     std::size_t open = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     if (const std::string_view body = Trimmed(text.substr(open)); body.starts_with('{'))
