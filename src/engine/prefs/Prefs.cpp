@@ -158,6 +158,12 @@ void OutsideTexts(std::string_view text, std::size_t from, std::size_t to, Struc
     }
 }
 
+/// Whether a bracket at `at` stands where a value may begin, and so may open one nested in a member.
+bool MayOpenValue(std::string_view text, std::size_t at, bool inList) {
+    const char before = Before(text, at);
+    return before == ':' || before == '[' || (inList && before == ',');
+}
+
 /// Where each value nested in another ends, by where it begins.
 using Nesting = std::unordered_map<std::size_t, std::size_t>;
 
@@ -167,9 +173,9 @@ Nesting NestedValues(std::string_view text, std::size_t from, std::size_t to) {
     Nesting nested;
     std::vector<std::size_t> open;
     OutsideTexts(text, from, to, [&](std::size_t at) {
-        const char c = text[at], before = Before(text, at);
+        const char c = text[at];
         const bool inList = !open.empty() && text[open.back()] == '[';
-        if ((c == '{' || c == '[') && (before == ':' || before == '[' || (inList && before == ',')))
+        if ((c == '{' || c == '[') && MayOpenValue(text, at, inList))
             open.push_back(at);
         else if (!open.empty() && c == (inList ? ']' : '}'))
             nested[open.back()] = at, open.pop_back();
@@ -304,13 +310,17 @@ Salvage KeepEachMember(std::string_view text) {
     // Nothing nested is built: any list or object in it is a member of the wrong kind.
     constexpr JsonShape Flat{JsonShape::Outer::Object, 1};
     // Where a member's separator was spoilt, what stands before it is no JSON: the member may begin at a later quote,
-    // but not past an opening bracket, as one found there may be a member of another's value.
+    // but not past a bracket that may open a value, as one found there may be a member of it.
     constexpr int MostTries = 8;
     for (const RawMember& member : *members) {
         OrderedJson value;
         const JsonParse parse = ParseOrderedJson(fmt::format("{{{}}}", member.Text), Flat, value);
         std::size_t skipped = 0;
-        const std::size_t bracket = member.Text.find_first_of("{[");
+        std::size_t bracket = std::string_view::npos;
+        OutsideTexts(member.Text, 0, member.Text.size(), [&](std::size_t at) {
+            if ((member.Text[at] == '{' || member.Text[at] == '[') && MayOpenValue(member.Text, at, false))
+                bracket = std::min(bracket, at);
+        });
         for (std::size_t quote = member.Text.find('"', 1), tries = 0;
              parse.Refusal == JsonRefusal::NotJson && skipped == 0 && quote < bracket && tries < MostTries;
              quote = member.Text.find('"', quote + 1), ++tries) {
