@@ -154,6 +154,8 @@ TEST_F(PrefsTest, ADamagedMemberCostsItselfAloneAndTheStoreIsWrittenAgainAtOnce)
         "{\n  \"coins\":\n 12,\n  \"odd\": 1x,\n  \"mute\": 1\n}\n",     // a line end after a colon
         "{\"coins\":12,\"odd\":\"ab\",cd\",\"mute\":1}",                 // a stray quote and comma in a text
         "{\"odd\":1[\"coins\":12,\"mute\":1}",                           // a bracket in place of a comma
+        "{\"coins\":12,\"\nodd\":1,\"mute\":1}",                         // a line end after a name's quote
+        "[\n  \"coins\": 12,\n  \"mute\": 1\n}\n",                       // a bracket for the opening brace
         // A nested object before the store's own members, with a stray byte elsewhere, holds none of them.
         "{\"odd\":{\"coins\":3,\"mute\":5},\"coins\":12,\"x\":1x,\"mute\":1}",
         "{\"odd\":{\"a\":1,\"coins\":3,\"b\":2},\"coins\":12,\"x\":1x,\"mute\":1}",

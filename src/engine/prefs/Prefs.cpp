@@ -201,13 +201,14 @@ void Walk(std::string_view text, std::size_t from, std::size_t to, const Nesting
 }
 
 /// Whether a piece after a separator is the rest of the member before it rather than one of its own: it holds no
-/// name, or its first quote ends a text, as where a stray quote and comma came into one.
+/// name, or its first quote ends a text, as where a stray quote and comma came into one. A quote that begins the piece
+/// more likely begins a name that a line end split.
 bool IsRest(std::string_view piece) {
     const std::size_t quote = piece.find('"');
     if (quote == std::string_view::npos)
         return piece.find(':') == std::string_view::npos;
     const char next = After(piece, quote + 1);
-    return next == 0 || next == '}' || next == ']';
+    return quote > 0 && (next == 0 || next == '}' || next == ']');
 }
 
 /// Splits an object into its members, reading every byte as it stands. It ends at its last brace that stands outside
@@ -527,8 +528,10 @@ void Prefs::Load(const std::filesystem::path& dataDir) {
         HasChanges = drops.Dropped() > 0;
         return;
     }
-    // A list is no store; a file that begins with a member's name has only lost its brace.
-    const bool list = parse.Refusal == JsonRefusal::OtherShape && Trimmed(*read.Text).starts_with('[');
+    // A list is no store, but a store whose opening brace became a bracket is no list; a file that begins with a
+    // member's name has only lost its brace.
+    const bool list =
+        parse.Refusal == JsonRefusal::OtherShape && Trimmed(*read.Text).starts_with('[') && Json::accept(*read.Text);
     const Salvage salvage = list ? Salvage::Nothing : KeepEachMember(*read.Text);
     if (salvage == Salvage::Nothing)
         return SetAside(parse.Problem);
