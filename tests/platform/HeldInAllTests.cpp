@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <thread>
@@ -146,6 +147,57 @@ TEST(HeldInAll, IsKeptByRefusingTheNetworksBeyondTheirPartsNotByLettingGoOfAPaus
         reader->Poll(callers);
     }
     EXPECT_EQ(callers.Messages, before + 48 + moves);
+}
+
+TEST(HeldInAll, IsKeptByLettingGoOfThoseWhoNoLongerPauseNotByRefusingTheirSenders) {
+    // Pairs at 127.0.0.1, where each connection counts as a /24 of its own. No reader reads, though each asked for a
+    // minute's patience; once what each holds has waited 10 s it no longer pauses, and when its partner's next calls
+    // take all together over the total, the readers go for it, not their partners, who are beyond their parts only by
+    // what such readers hold.
+    constexpr int pairs = 540;
+    const auto listening = Transport::Listen({Loopback, 0}, 2 * pairs + 8, 2 * pairs, 2 * pairs);
+    const auto calling = Transport::Open(2 * pairs);
+    for (int caller = 0; caller < 2 * pairs; ++caller)
+        calling->Connect({Loopback, listening->LocalAddress().Port});
+    Tally listener, callers;
+    for (const Clock::time_point end = Clock::now() + 10s;
+         Clock::now() < end && listener.Connected.size() < std::size_t(2 * pairs);) {
+        listening->Poll(listener, 1ms);
+        calling->Poll(callers);
+    }
+    ASSERT_EQ(listener.Connected.size(), std::size_t(2 * pairs));
+    std::vector<PeerId> readers, partners;
+    for (std::size_t at = 0; at < listener.Connected.size(); ++at)
+        (at % 2 == 0 ? readers : partners).push_back(listener.Connected[at]);
+    // The partners are silent here, as they send nothing of their own.
+    for (const PeerId peer : listener.Connected)
+        listening->SetPatience(peer, 60s);
+
+    // Each reader is sent nearly all it may hold, within the total.
+    const Bytes call(1000, 0);
+    const auto send = [&](int calls) {
+        int refused = 0;
+        for (std::size_t pair = 0; pair < readers.size(); ++pair)
+            for (int message = 0; message < calls; ++message)
+                if (listening->HasRoom(readers[pair], call.size(), partners[pair]))
+                    listening->Send(readers[pair], call, Delivery::Reliable, partners[pair]);
+                else
+                    ++refused;
+        return refused;
+    };
+    ASSERT_EQ(send(46), 0);
+    ASSERT_LE(listening->HeldBytes(), Transport::TotalBytes);
+    for (const Clock::time_point end = Clock::now() + Transport::HoldingPause + 1s; Clock::now() < end;)
+        listening->Poll(listener, 5ms);
+    ASSERT_TRUE(listener.Gone.empty());
+
+    EXPECT_EQ(send(9), 0);
+    for (const Clock::time_point end = Clock::now() + 1s; Clock::now() < end;)
+        listening->Poll(listener, 5ms);
+    EXPECT_FALSE(listener.Gone.empty());
+    EXPECT_TRUE(std::ranges::none_of(partners, [&](PeerId partner) { return listener.Gone.contains(partner); }));
+    EXPECT_LE(listening->HeldBytes(), Transport::TotalBytes);
+    EXPECT_EQ(send(1), 0);
 }
 
 } // namespace

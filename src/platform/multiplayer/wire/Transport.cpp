@@ -608,37 +608,53 @@ void Transport::Place(const Connection& connection) {
 }
 
 void Transport::LetGoOfTheStalled(std::vector<PeerId>& stalled, std::vector<PeerId>& going) {
-    if (HeldInAll <= TotalBytes)
-        return;
     // One who pauses, holds no more than its share and holds mostly what others sent it never goes for the total,
     // whoever sent it: the /24s beyond their parts are refused instead (`HasRoom`), so that what they hold cannot grow,
     // and neither a crowd that fills the total nor one who fills the reader beyond its /24's part can make the reader
-    // answer for them. Of the others, those who hold mostly what /24s beyond their parts caused go first, and then
-    // those who hold most: a peer in a short outage holds a few kilobytes. Each is weighed once, before the sort:
-    // whether one pauses moves on with the clock.
-    std::vector<std::tuple<bool, std::size_t, PeerId>> order;
+    // answer for them. The others go for it, and what they hold is theirs, not their senders', to answer for: until the
+    // next round lets them go, nobody is refused for it (`IsBeyondItsPartOfAll`). Whether one pauses moves on with the
+    // clock, so each is weighed once.
+    std::vector<PeerId> unspared;
+    LettingGo = 0;
     for (const PeerId id : stalled) {
         const std::size_t account = Account(id);
         if (Pausing(id) && account <= ShareBytes && Answerable(id, 0, id) != id)
             continue;
+        unspared.push_back(id);
+        LettingGo += account;
+    }
+    if (HeldInAll <= TotalBytes)
+        return;
+    // Those who hold mostly what /24s beyond their parts caused go first, and then those who hold most: a peer in a
+    // short outage holds a few kilobytes.
+    std::vector<std::tuple<bool, std::size_t, PeerId>> order;
+    for (const PeerId id : unspared) {
+        const std::size_t account = Account(id);
         const std::size_t beyond =
             Outgoing.HeldFrom(id, [this](std::uint64_t network) { return IsBeyondItsPartOfAll(network, 0); });
-        const bool mostlyBeyond = 2 * beyond >= account;
-        order.emplace_back(!mostlyBeyond, ~account, id);
+        order.emplace_back(2 * beyond < account, ~account, id);
     }
     std::ranges::sort(order);
     for (const auto& [within, most, id] : order) {
         if (HeldInAll <= TotalBytes)
             return;
         HeldInAll -= Account(id);
+        LettingGo -= Account(id);
         going.push_back(id);
     }
 }
 
 bool Transport::IsBeyondItsPartOfAll(std::uint64_t network, std::size_t cost) const {
-    // Counted as it stands, since a message may come at any time between rounds.
-    if (Outgoing.HeldInAll() + Ahead.BytesInAll() + cost <= TotalBytes)
+    // Counted as it stands, since a message may come at any time between rounds, less what those whom the total lets
+    // go hold: they answer for it first.
+    const std::size_t held = Outgoing.HeldInAll() + Ahead.BytesInAll() + cost;
+    const std::size_t kept = held - std::min(held, LettingGo);
+    if (kept <= TotalBytes)
         return false;
+    // /24s that come one after another while the total is passed each bring a part of their own, but however many
+    // they are, nothing is added beyond twice the total.
+    if (kept > 2 * TotalBytes)
+        return true;
     const std::size_t networks = Outgoing.Networks() + (Outgoing.HeldByNetwork(network) == 0);
     return Outgoing.HeldByNetwork(network) + cost > TotalBytes / networks;
 }

@@ -47,9 +47,10 @@ std::string HostText(Address address);
 /// connections counts as the /24s it comes from, and a crowd of /24s as one, whether they stay or go; a few /24s who
 /// each send just within what one alone might are beyond their parts together; an honest sender keeps its part however
 /// many hold a little; and neither they nor a peer who never reads, or reads a little now and then, can make an honest
-/// sender answer for them. While all together hold more than `TotalBytes`, each /24 of those who caused what is held
-/// may hold in all an equal part of it, and one of a /24 beyond its part is refused, whoever it sends to
-/// (`IsBeyondItsPartOfAll`): so a crowd that fills the total answers for it, not the one it holds for. One that does
+/// sender answer for them. While all together hold more than `TotalBytes`, less what those who go for it hold (below),
+/// each /24 of those who caused what is held may hold in all an equal part of it, and one of a /24 beyond its part is
+/// refused, whoever it sends to, as is anyone once all hold twice the total (`IsBeyondItsPartOfAll`): so a crowd that
+/// fills the total answers for it, not the one it holds for. One that does
 /// not read goes once that has lasted its patience, and sooner only while it holds more than its share once it no
 /// longer pauses, or, having not read for `StallAfter` while all together hold more than the total, if it holds more
 /// than its share, or mostly its own, or no longer pauses: those who hold mostly what /24s beyond their parts caused
@@ -61,7 +62,8 @@ public:
     static constexpr int MaxPeers = 4095;
     /// What one peer's account may hold, as it costs in memory. Ten seconds of a match take a few kilobytes.
     static constexpr std::size_t ShareBytes = 64 * 1024;
-    /// What all accounts together may hold. Beyond it each /24 may hold what falls to it of the total.
+    /// What all accounts together may hold. Beyond it each /24 may hold what falls to it of the total, and nobody may
+    /// add to what all hold beyond twice it.
     static constexpr std::size_t TotalBytes = 32 << 20;
     /// What any account may always have waiting for an earlier message, whatever the others hold. Half the total is set
     /// aside for it, and what waits beyond it comes out of the other half.
@@ -209,8 +211,9 @@ private:
     void DropSilent(PeerListener& listener);
     /// While all peers together hold too much, of those who hold more than the share and have stopped reading.
     void LetGoOfTheStalled(std::vector<PeerId>& stalled, std::vector<PeerId>& going);
-    /// Whether, with `cost` more, all together hold more than `TotalBytes` and the /24 `network` more than its part of
-    /// it: the total divided among the /24s that caused anything held (`Outbox::NetworkOfCause`).
+    /// Whether, with `cost` more, all together hold more than `TotalBytes`, less what the stalled who go for it hold
+    /// (`LettingGo`), and the /24 `network` more than its part of it, the total divided among the /24s that caused
+    /// anything held (`Outbox::NetworkOfCause`), or all together more than twice the total.
     bool IsBeyondItsPartOfAll(std::uint64_t network, std::size_t cost) const;
     void LetGoOfTheDoomed(PeerListener& listener);
     /// Hangs up on them all at once: the library walks every place to send a farewell, so once for them all.
@@ -260,6 +263,8 @@ private:
     Outbox Outgoing;
     std::size_t HeldInAll = 0;    ///< As of the last round.
     std::size_t HeldOutgoing = 0; ///< Of it, what is held for the peers to read.
+    /// Of it, what is held for the stalled who go for the total once all hold more, as the last round left them.
+    std::size_t LettingGo = 0;
     std::vector<PeerId> Doomed;
     /// The unheard peers whose datagrams were answered with a probe in this service.
     std::vector<PeerId> Answered;
