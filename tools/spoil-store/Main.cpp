@@ -34,6 +34,13 @@ void Rewrite(const std::filesystem::path& dataDir, std::string_view text) {
         throw FatalError(fmt::format("cannot write {}: {}", error.File.string(), error.Code.message()));
 }
 
+/// The store on one line, as the game writes one of a great many members.
+std::string OnOneLine(std::string text) {
+    for (std::size_t at = 0; (at = text.find('\n', at)) < text.size() - 1;)
+        text.erase(at, text.find_first_not_of(' ', at + 1) - at);
+    return text;
+}
+
 /// A player's store with one member's text, or the file's end, changed as a hostile disk might: each leaves the coins.
 std::vector<Case> PlayerCases() {
     const auto withMember = [](std::string member) {
@@ -57,9 +64,7 @@ std::vector<Case> PlayerCases() {
     const auto onOneLine = [](std::string replacement) {
         return [replacement = std::move(replacement)](const std::filesystem::path& dir) {
             WritePlayer(dir);
-            std::string text = ReadFile(dir / Prefs::FileName).value();
-            for (std::size_t at = 0; (at = text.find('\n', at)) < text.size() - 1;)
-                text.erase(at, text.find_first_not_of(' ', at + 1) - at);
+            std::string text = OnOneLine(ReadFile(dir / Prefs::FileName).value());
             text.replace(text.find(','), 0, replacement);
             Rewrite(dir, text);
         };
@@ -76,9 +81,7 @@ std::vector<Case> PlayerCases() {
     // On one line, behind an object that repeats the store's own names, and with a stray byte in a later member.
     const auto behindObject = [](const std::filesystem::path& dir) {
         WritePlayer(dir);
-        std::string text = ReadFile(dir / Prefs::FileName).value();
-        for (std::size_t at = 0; (at = text.find('\n', at)) < text.size() - 1;)
-            text.erase(at, text.find_first_not_of(' ', at + 1) - at);
+        std::string text = OnOneLine(ReadFile(dir / Prefs::FileName).value());
         text.insert(1, fmt::format(R"("old":{{"{}":"AAAA","{}":1}},)", Keys::Coins, Keys::UserIdGen));
         const std::string spoilt = fmt::format(R"("{}": 1)", Keys::TuteMoveTouch);
         text.insert(text.find(spoilt) + spoilt.size(), "x");
@@ -93,6 +96,20 @@ std::vector<Case> PlayerCases() {
         const std::string coins = text.substr(begin, end - begin);
         text.erase(begin, end + 4 - begin);
         text.insert(text.rfind("\n}"), fmt::format(",\n  {}\n  7x", coins));
+        Rewrite(dir, text);
+    };
+    // A brace where the first value begins, and a stray one after the closing brace, which then seems to close it.
+    const auto braceAroundAll = [](const std::filesystem::path& dir) {
+        WritePlayer(dir);
+        std::string text = ReadFile(dir / Prefs::FileName).value();
+        text.insert(text.find(": ") + 2, "{");
+        Rewrite(dir, text + "}");
+    };
+    // On one line, bytes that are no JSON between the comma after the coins and one more.
+    const auto junkAfterCoins = [](const std::filesystem::path& dir) {
+        WritePlayer(dir);
+        std::string text = OnOneLine(ReadFile(dir / Prefs::FileName).value());
+        text.insert(text.find(',', text.find(fmt::format("\"{}\"", Keys::Coins))) + 1, std::string(4, '\0') + ",");
         Rewrite(dir, text);
     };
     std::vector<Case> cases{
@@ -119,6 +136,8 @@ std::vector<Case> PlayerCases() {
         {"a player's store on one line, a stray bracket in its first member", onOneLine("]")},
         {"a player's store on one line behind an object of the same names", behindObject},
         {"a player's store, a spoilt line after its last member that begins with a digit", digitAfterCoins},
+        {"a player's store, a brace where its first value begins and one after it", braceAroundAll},
+        {"a player's store on one line, bytes of no JSON between two commas after its coins", junkAfterCoins},
         {"a player's store, its opening brace spoilt", atByte(true, ' ')},
         {"a player's store, the line break after its first member spoilt", atByte(false, 'x')}};
     for (const double share : {0.25, 0.5, 0.9})
