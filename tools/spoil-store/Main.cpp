@@ -112,6 +112,13 @@ std::vector<Case> PlayerCases() {
         text.insert(text.find(',', text.find(fmt::format("\"{}\"", Keys::Coins))) + 1, std::string(4, '\0') + ",");
         Rewrite(dir, text);
     };
+    // Cut short, and a stray brace in its first value, which then seems to close it.
+    const auto cutAfterBrace = [](const std::filesystem::path& dir) {
+        WritePlayer(dir);
+        std::string text = ReadFile(dir / Prefs::FileName).value();
+        text.insert(text.find(": ") + 3, "}");
+        Rewrite(dir, text.substr(0, text.size() * 9 / 10));
+    };
     std::vector<Case> cases{
         {"a player's store, as the game writes it", [](const std::filesystem::path& dir) { WritePlayer(dir); }},
         {"a player's store, one member null", withMember(R"("extra": null)")},
@@ -138,6 +145,7 @@ std::vector<Case> PlayerCases() {
         {"a player's store, a spoilt line after its last member that begins with a digit", digitAfterCoins},
         {"a player's store, a brace where its first value begins and one after it", braceAroundAll},
         {"a player's store on one line, bytes of no JSON between two commas after its coins", junkAfterCoins},
+        {"a player's store cut short, a stray brace in its first member", cutAfterBrace},
         {"a player's store, its opening brace spoilt", atByte(true, ' ')},
         {"a player's store, the line break after its first member spoilt", atByte(false, 'x')}};
     for (const double share : {0.25, 0.5, 0.9})
