@@ -156,9 +156,16 @@ TEST_F(PrefsTest, ADamagedMemberCostsItselfAloneAndTheStoreIsWrittenAgainAtOnce)
         "{\"odd\":1[\"coins\":12,\"mute\":1}",                           // a bracket in place of a comma
         "{\"coins\":12,\"\nodd\":1,\"mute\":1}",                         // a line end after a name's quote
         "[\n  \"coins\": 12,\n  \"mute\": 1\n}\n",                       // a bracket for the opening brace
+        "{\n  \"odd\": {1,\n  \"coins\": 12,\n  \"mute\": 1\n}\n}",      // a brace where a value begins, one after
+        "{\"coins\":12,\"odd\":[1,\"mute\":1,\"x\":2]}",                 // a bracket where a value begins, one later
+        "{\n  \"odd\": 10}3,\n  \"coins\": 12,\n  \"mute\": 1\n",        // a stray brace, and the store cut short
+        "{\"coins\":12,xx,\"mute\":1}",                                  // bytes of no JSON between two commas
+        "{\n  \"coins\": 12,\n  \"mute\": 1\n0\n",                       // the closing brace became a digit
         // A nested object before the store's own members, with a stray byte elsewhere, holds none of them.
         "{\"odd\":{\"coins\":3,\"mute\":5},\"coins\":12,\"x\":1x,\"mute\":1}",
         "{\"odd\":{\"a\":1,\"coins\":3,\"b\":2},\"coins\":12,\"x\":1x,\"mute\":1}",
+        // A damaged one holds none of them either, wherever it stands.
+        "{\"coins\":12,\"mute\":1,\"odd\":{\"a\":1,\"coins\":3,\"mute\":5x}}",
         // Of two members of one name, the one read as it stands is kept, and of two alike the later, as in JSON.
         "{\"odd\":1x\"coins\":3,\"coins\":12,\"mute\":1}",
         "{\"coins\":3,\"coins\":12,\"x\":1x,\"mute\":1}",
@@ -172,6 +179,23 @@ TEST_F(PrefsTest, ADamagedMemberCostsItselfAloneAndTheStoreIsWrittenAgainAtOnce)
         EXPECT_EQ(Prefs::GetInt("coins"), 12) << content;
         EXPECT_EQ(Prefs::GetInt("mute"), 1) << content;
         EXPECT_FALSE(Prefs::HasKey("odd")) << content;
+        remove(Launch.DataDir / "prefs.json.unreadable-1");
+    }
+
+    // A text closed by its quote is whole, and damage after it costs nothing of it.
+    const std::string afterText[] = {
+        "{\"coins\":12,\"name\":\"ab\",xx,\"mute\":1}",
+        "{\"coins\":12,\"name\":\"ab\"," + std::string(4, '\0') + ",\"mute\":1}",   // a lost sector
+        "{\n  \"coins\": 12,\n  \"name\": \"ab\",\n  \nA==\",\n  \"mute\": 1\n}\n", // the next member's head lost
+        "{\n  \"coins\": 12,\n  \"mute\": 1,\n  \"name\": \"ab\"\nx\n",             // the closing brace spoilt
+        "{\"coins\":12,\"mute\":1,\"name\":\"ab\"]\n",                              // and on one line
+    };
+    for (const std::string& content : afterText) {
+        RestartFrom(content);
+        TakeLog(Console::Level::Warning);
+        EXPECT_EQ(Prefs::GetInt("coins"), 12) << content;
+        EXPECT_EQ(Prefs::GetInt("mute"), 1) << content;
+        EXPECT_EQ(Prefs::GetString("name"), "ab") << content;
         remove(Launch.DataDir / "prefs.json.unreadable-1");
     }
 }

@@ -104,6 +104,7 @@ struct RawMember {
     std::string_view Text;
     std::size_t Offset = 0; ///< In the file.
     bool Cut = false;       ///< Whether the file ends within it, so that its value may have lost its end.
+    bool Bracketed = false; ///< Whether it stands between two stray brackets, as a member of a damaged nested value.
 };
 
 std::string_view Trimmed(std::string_view text) {
@@ -160,27 +161,63 @@ void OutsideTexts(std::string_view text, std::size_t from, std::size_t to, Struc
 
 /// Whether a bracket at `at` stands where a value may begin, and so may open one nested in a member.
 bool MayOpenValue(std::string_view text, std::size_t at, bool inList) {
-    const char before = Before(text, at);
+    const std::size_t last = at == 0 ? std::string_view::npos : text.find_last_not_of(" \t\r\n", at - 1);
+    const char before = last == std::string_view::npos ? 0 : text[last];
     return before == ':' || before == '[' || (inList && before == ',');
 }
 
 /// Where each value nested in another ends, by where it begins.
 using Nesting = std::unordered_map<std::size_t, std::size_t>;
 
-/// The values nested in members between `from` and `to`. One begins at a bracket where a value may, and ends at the
-/// bracket that matches it, on any line; any other bracket is a stray byte, and opens or closes nothing.
-Nesting NestedValues(std::string_view text, std::size_t from, std::size_t to) {
-    Nesting nested;
-    std::vector<std::size_t> open;
+/// The brackets between two places of a file, each read as what it could be there.
+struct Brackets {
+    Nesting Nested; ///< The values nested in members.
+    /// Pairs of brackets that match but span no value: the members between them may be the store's own, or those of a
+    /// damaged nested value.
+    std::vector<std::pair<std::size_t, std::size_t>> Stray;
+};
+
+/// A value nested in a member begins at a bracket where a value may, and ends at the bracket that matches it on any
+/// line, where what they span is JSON; any other bracket is a stray byte, and opens or closes nothing. Each span is
+/// judged with the values nested in it in place of empty lists, so that every byte is judged once.
+Brackets BracketsOf(std::string_view text, std::size_t from, std::size_t to) {
+    Brackets brackets;
+    struct Opened {
+        std::size_t At;
+        std::size_t Inner; ///< Where the pairs that it holds begin in `closed`.
+    };
+    struct Closed {
+        std::size_t From, To;
+        bool Value;
+    };
+    std::vector<Opened> open;
+    std::vector<Closed> closed;
     OutsideTexts(text, from, to, [&](std::size_t at) {
         const char c = text[at];
-        const bool inList = !open.empty() && text[open.back()] == '[';
-        if ((c == '{' || c == '[') && MayOpenValue(text, at, inList))
-            open.push_back(at);
-        else if (!open.empty() && c == (inList ? ']' : '}'))
-            nested[open.back()] = at, open.pop_back();
+        const bool inList = !open.empty() && text[open.back().At] == '[';
+        if ((c == '{' || c == '[') && MayOpenValue(text, at, inList)) {
+            open.push_back({at, closed.size()});
+        } else if (!open.empty() && c == (inList ? ']' : '}')) {
+            const Opened begun = open.back();
+            open.pop_back();
+            bool value = true;
+            std::string judged;
+            std::size_t rest = begun.At;
+            for (std::size_t inner = begun.Inner; inner < closed.size() && value; ++inner) {
+                value = closed[inner].Value;
+                judged.append(text.substr(rest, closed[inner].From - rest)).append("[]");
+                rest = closed[inner].To + 1;
+            }
+            value = value && Json::accept(judged.append(text.substr(rest, at + 1 - rest)));
+            closed.resize(begun.Inner);
+            closed.push_back({begun.At, at, value});
+            if (value)
+                brackets.Nested[begun.At] = at;
+            else
+                brackets.Stray.emplace_back(begun.At, at);
+        }
     });
-    return nested;
+    return brackets;
 }
 
 /// Calls `separates(at)` at each comma and line end, and `closes(at)` at each brace, that stands outside texts and
@@ -200,20 +237,64 @@ void Walk(std::string_view text, std::size_t from, std::size_t to, const Nesting
     });
 }
 
-/// Whether a piece after a separator is the rest of the member before it rather than one of its own: it holds no
-/// name, or its first quote ends a text, as where a stray quote and comma came into one. A quote that begins the piece
-/// more likely begins a name that a line end split.
-bool IsRest(std::string_view piece) {
+/// The value of a member as far as it stands, from after its name's colon; the whole of what holds no colon.
+std::string_view ValueIn(std::string_view member) {
+    std::size_t colon = std::string_view::npos;
+    OutsideTexts(member, 0, member.size(), [&](std::size_t at) {
+        if (member[at] == ':' && colon == std::string_view::npos)
+            colon = at;
+    });
+    return Trimmed(colon == std::string_view::npos ? member : member.substr(colon + 1));
+}
+
+/// Whether a value may go on with `rest`: one yet to come with anything, a text that its quote has not closed with
+/// anything, and any other, as a number, with what a number may go on with.
+bool GoesOn(std::string_view value, std::string_view rest) {
+    if (value.empty())
+        return true;
+    if (value.starts_with('"')) {
+        std::size_t escapes = 0;
+        while (escapes + 2 < value.size() && value[value.size() - 2 - escapes] == '\\')
+            ++escapes;
+        return value.size() < 2 || !value.ends_with('"') || escapes % 2 == 1;
+    }
+    return !rest.empty() && std::string_view("0123456789.eE+-").find(rest.front()) != std::string_view::npos;
+}
+
+/// Whether a piece after a separator is the rest of the member `before` it rather than one of its own: its first quote
+/// ends a text, as where a stray quote and comma came into one, or it holds no name and the value before may go on
+/// with it. A quote that begins the piece more likely begins a name that a line end split, and no value holds a
+/// control byte, as a lost sector's zeros are.
+bool IsRest(std::string_view before, std::string_view piece) {
+    if (std::ranges::any_of(piece, [](char c) { return (unsigned char)c < 0x20; }))
+        return false;
     const std::size_t quote = piece.find('"');
     if (quote == std::string_view::npos)
-        return piece.find(':') == std::string_view::npos;
+        return piece.find(':') == std::string_view::npos && GoesOn(ValueIn(before), piece);
     const char next = After(piece, quote + 1);
     return quote > 0 && (next == 0 || next == '}' || next == ']');
 }
 
-/// Splits an object into its members, reading every byte as it stands. It ends at its last brace that stands outside
-/// texts; one before that is damage within its member. An opening brace that is missing or spoilt costs no more than
-/// the first member.
+/// Whether a brace that stands outside texts at `at` may end the object: no member of the store's own form, a name
+/// and its colon, follows it.
+bool MayEndObject(std::string_view text, std::size_t at) {
+    bool member = false;
+    OutsideTexts(text, at + 1, text.size(), [&](std::size_t& colon) {
+        if (text[colon] == ':' && Before(text, colon) == '"')
+            member = true, colon = text.size();
+    });
+    return !member;
+}
+
+/// Whether `at` lies between a pair of the outermost stray brackets, sorted by where they begin.
+bool IsBracketed(const std::vector<std::pair<std::size_t, std::size_t>>& outermost, std::size_t at) {
+    const auto after = std::ranges::upper_bound(outermost, std::pair(at, std::string_view::npos));
+    return after != outermost.begin() && at < std::prev(after)->second;
+}
+
+/// Splits an object into its members, reading every byte as what it could be where it stands. It ends at its last
+/// brace that stands outside texts and nested values, unless a member follows that brace, which is then damage within
+/// its own member, as one before it is. An opening brace that is missing or spoilt costs no more than the first member.
 RawObject SplitObject(std::string_view text) {
     std::size_t open = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     if (const std::string_view body = Trimmed(text.substr(open)); body.starts_with('{'))
@@ -222,36 +303,66 @@ RawObject SplitObject(std::string_view text) {
     std::size_t close = text.size();
     Walk(
         text, open, text.size(), {}, [](std::size_t) {}, [&](std::size_t at) { close = at; });
+    if (close < text.size() && !MayEndObject(text, close))
+        close = text.size();
+    // No value nested in a member holds the last brace, which would be its own if a bracket spoilt its opening brace.
+    Brackets brackets = BracketsOf(text, open, close);
+    const Nesting& nested = brackets.Nested;
     object.Closed = close < text.size();
     if (object.Closed)
         if (const std::string_view rest = Trimmed(text.substr(close + 1)); !rest.empty())
             object.After = std::size_t(rest.data() - text.data());
-    const Nesting nested = NestedValues(text, open, close);
+    std::vector<std::pair<std::size_t, std::size_t>> outermost;
+    std::ranges::sort(brackets.Stray);
+    for (const auto& pair : brackets.Stray)
+        if (outermost.empty() || pair.first > outermost.back().second)
+            outermost.push_back(pair);
     std::size_t begin = open;
     const auto add = [&](std::size_t end) {
         const std::string_view member = Trimmed(text.substr(begin, end - begin));
-        const bool cut = !object.Closed && end == close;
+        // A blank after a value ends it, though the file ends there.
+        const bool cut = !object.Closed && end == close && member.data() + member.size() == text.data() + text.size();
         // What follows a comma, or a line end where the member before lacks its comma, may be the rest of the value
         // before it, as in 687,925 or 0\n.75: the two are one member, so that neither part is kept as a value of its
         // own. A value holds no blank, so a line that begins with one is its rest only where the value is yet to come.
+        // Blank lines stand between a comma and the member after it as between two members.
+        const std::size_t comma = begin > open ? text.find_last_not_of(" \t\r\n", begin - 1) : std::string_view::npos;
         const char separator = begin > open ? text[begin - 1] : 0, last = Before(text, begin - 1);
-        const bool rest = !object.Members.empty() && !member.empty() && IsRest(member) &&
-                          (separator == ',' ||
-                           (separator == '\n' && last != ',' && (member.data() == text.data() + begin || last == ':')));
+        const bool rest =
+            !object.Members.empty() && !member.empty() && IsRest(object.Members.back().Text, member) &&
+            (separator == ',' || (separator == '\n' && (comma == std::string_view::npos || text[comma] != ',') &&
+                                  (member.data() == text.data() + begin || last == ':')));
         if (rest) {
             RawMember& before = object.Members.back();
             before.Text =
                 text.substr(before.Offset, std::size_t(member.data() - text.data()) + member.size() - before.Offset);
             before.Cut = cut;
         } else if (!member.empty()) {
-            object.Members.push_back({member, std::size_t(member.data() - text.data()), cut});
+            const std::size_t offset = std::size_t(member.data() - text.data());
+            object.Members.push_back({member, offset, cut, IsBracketed(outermost, offset)});
         }
         begin = end + 1;
     };
     Walk(text, open, close, nested, add, [](std::size_t) {});
     add(close);
+    // The last byte of a file that lost its closing brace, where the member that it ends is JSON without it, stands
+    // where that brace was, if it stands on a line of its own, or its value could not go on with it.
+    if (!object.Closed && !object.Members.empty()) {
+        RawMember& last = object.Members.back();
+        const std::string_view without = Trimmed(last.Text.substr(0, last.Text.size() - 1));
+        const std::size_t spoilt = last.Offset + last.Text.size() - 1;
+        OrderedJson value;
+        if (const std::string_view byte = last.Text.substr(last.Text.size() - 1);
+            !without.empty() && (Before(text, spoilt) == '\n' || !GoesOn(ValueIn(without), byte)) &&
+            !ParseOrderedJson(fmt::format("{{{}}}", without), {JsonShape::Outer::Object, 1}, value).IsRefused() &&
+            ParseOrderedJson(fmt::format("{{{}}}", last.Text), {JsonShape::Outer::Object, 1}, value).IsRefused()) {
+            last.Text = without;
+            last.Cut = false;
+            object.Members.push_back({byte, spoilt, false, last.Bracketed});
+        }
+    }
     // A stray brace after the closing one makes the closing one seem part of the last member: where that member is
-    // JSON up to its first brace, the object ended there.
+    // JSON up to its first brace, and its value could not go on with what follows that brace, the object ended there.
     if (object.Closed && !object.Members.empty()) {
         RawMember& last = object.Members.back();
         std::optional<std::size_t> brace;
@@ -259,10 +370,11 @@ RawObject SplitObject(std::string_view text) {
             text, last.Offset, last.Offset + last.Text.size(), nested, [](std::size_t) {},
             [&](std::size_t at) { brace = brace.value_or(at); });
         OrderedJson ended;
-        if (brace && !ParseOrderedJson(fmt::format("{{{}}}", Trimmed(text.substr(last.Offset, *brace - last.Offset))),
-                                       {JsonShape::Outer::Object, 1}, ended)
-                          .IsRefused()) {
-            last.Text = Trimmed(text.substr(last.Offset, *brace - last.Offset));
+        if (const std::string_view ending = brace ? Trimmed(text.substr(last.Offset, *brace - last.Offset)) : "";
+            brace &&
+            !GoesOn(ValueIn(ending), Trimmed(text.substr(*brace + 1, last.Offset + last.Text.size() - *brace - 1))) &&
+            !ParseOrderedJson(fmt::format("{{{}}}", ending), {JsonShape::Outer::Object, 1}, ended).IsRefused()) {
+            last.Text = ending;
             object.After = *brace + 1;
         }
     }
@@ -339,14 +451,16 @@ Salvage KeepEachMember(std::string_view text) {
     if (!any)
         return Salvage::Nothing;
 
-    // Of two members of one name, the one read as it stands is kept over one reached by skipping what is no JSON, and
-    // of two read alike the later, as in a file that is JSON throughout.
+    // Of two members of one name, one that stands outside stray brackets is kept over one of a damaged nested value,
+    // then one read as it stands over one reached by skipping what is no JSON, and of two read alike the later, as in
+    // a file that is JSON throughout.
+    const auto rank = [](const Read& one) { return (one.Member->Bracketed ? 0 : 2) + (one.Skipped > 0 ? 0 : 1); };
     std::unordered_map<std::string, const Read*> kept;
     for (const Read& one : read)
         if (one.Whole && one.Value.is_object())
             for (const auto& [key, ignored] : one.Value.items())
                 if (const auto [found, first] = kept.try_emplace(key, &one);
-                    !first && (one.Skipped == 0 || found->second->Skipped > 0))
+                    !first && rank(one) >= rank(*found->second))
                     found->second = &one;
     // A file that was cut lost what came after, even where its last member is whole.
     bool damaged = after != std::string_view::npos || !object.Closed;
@@ -362,7 +476,9 @@ Salvage KeepEachMember(std::string_view text) {
                                        Quoted(value.begin().key()));
                 },
                 false);
-        if (!whole)
+        if (!value.is_object() && !member->Text.starts_with('"'))
+            drops.Name([&] { return fmt::format("held what is not JSON at {}", Where(text, member->Offset)); }, false);
+        else if (!whole)
             drops.Name([&] { return fmt::format("ends within its last member, {}", name()); });
         else if (refusal == JsonRefusal::NumberOutOfRange)
             drops.Name([&] {
