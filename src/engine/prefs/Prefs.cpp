@@ -422,9 +422,15 @@ Salvage KeepEachMember(std::string_view text) {
     bool any = false;
     // Nothing nested is built: any list or object in it is a member of the wrong kind.
     constexpr JsonShape Flat{JsonShape::Outer::Object, 1};
-    // Where a member's separator was spoilt, what stands before it is no JSON: the member may begin at a later quote,
-    // but not past a bracket that may open a value, as one found there may be a member of it.
+    // Where a member's separator was spoilt, what stands before it is no JSON: the member may begin at a later quote
+    // that opens a name, but not past a bracket that may open a value, as one found there may be a member of it.
     constexpr int MostTries = 8;
+    const auto opensName = [](std::string_view member, std::size_t quote) {
+        std::size_t end = quote + 1;
+        while (end < member.size() && member[end] != '"' && member[end] != '\n')
+            end += member[end] == '\\' ? 2 : 1;
+        return end < member.size() && member[end] == '"' && After(member, end + 1) == ':';
+    };
     for (const RawMember& member : *members) {
         OrderedJson value;
         const JsonParse parse = ParseOrderedJson(fmt::format("{{{}}}", member.Text), Flat, value);
@@ -436,8 +442,12 @@ Salvage KeepEachMember(std::string_view text) {
         });
         for (std::size_t quote = member.Text.find('"', 1), tries = 0;
              parse.Refusal == JsonRefusal::NotJson && skipped == 0 && quote < bracket && tries < MostTries;
-             quote = member.Text.find('"', quote + 1), ++tries) {
+             quote = member.Text.find('"', quote + 1)) {
             OrderedJson rest;
+            // A failed parse costs far more than the look, and a crafted file may hold a great many quotes.
+            if (!opensName(member.Text, quote))
+                continue;
+            ++tries;
             if (!ParseOrderedJson(fmt::format("{{{}}}", member.Text.substr(quote)), Flat, rest).IsRefused() &&
                 !rest.empty()) {
                 value = std::move(rest);
