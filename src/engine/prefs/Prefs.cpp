@@ -105,6 +105,7 @@ struct RawMember {
     std::size_t Offset = 0; ///< In the file.
     bool Cut = false;       ///< Whether the file ends within it, so that its value may have lost its end.
     bool Bracketed = false; ///< Whether it stands between two stray brackets, as a member of a damaged nested value.
+    std::size_t Colon = std::string_view::npos; ///< After its name, in `Text`; none in what holds no name.
 };
 
 std::string_view Trimmed(std::string_view text) {
@@ -237,14 +238,23 @@ void Walk(std::string_view text, std::size_t from, std::size_t to, const Nesting
     });
 }
 
-/// The value of a member as far as it stands, from after its name's colon; the whole of what holds no colon.
-std::string_view ValueIn(std::string_view member) {
+/// The first colon outside texts from `from` on, as after a member's name.
+std::size_t ColonIn(std::string_view member, std::size_t from = 0) {
     std::size_t colon = std::string_view::npos;
-    OutsideTexts(member, 0, member.size(), [&](std::size_t at) {
-        if (member[at] == ':' && colon == std::string_view::npos)
-            colon = at;
+    OutsideTexts(member, from, member.size(), [&](std::size_t& at) {
+        if (member[at] == ':')
+            colon = at, at = member.size();
     });
+    return colon;
+}
+
+/// The value of a member as far as it stands, from after its name's colon; the whole of what holds no colon.
+std::string_view ValueIn(std::string_view member, std::size_t colon) {
     return Trimmed(colon == std::string_view::npos ? member : member.substr(colon + 1));
+}
+
+std::string_view ValueIn(std::string_view member) {
+    return ValueIn(member, ColonIn(member));
 }
 
 /// Whether a value may go on with `rest`: one yet to come with anything, a text that its quote has not closed with
@@ -265,12 +275,12 @@ bool GoesOn(std::string_view value, std::string_view rest) {
 /// ends a text, as where a stray quote and comma came into one, or it holds no name and the value before may go on
 /// with it. A quote that begins the piece more likely begins a name that a line end split, and no value holds a
 /// control byte, as a lost sector's zeros are.
-bool IsRest(std::string_view before, std::string_view piece) {
+bool IsRest(const RawMember& before, std::string_view piece) {
     if (std::ranges::any_of(piece, [](char c) { return (unsigned char)c < 0x20; }))
         return false;
     const std::size_t quote = piece.find('"');
     if (quote == std::string_view::npos)
-        return piece.find(':') == std::string_view::npos && GoesOn(ValueIn(before), piece);
+        return piece.find(':') == std::string_view::npos && GoesOn(ValueIn(before.Text, before.Colon), piece);
     const char next = After(piece, quote + 1);
     return quote > 0 && (next == 0 || next == '}' || next == ']');
 }
@@ -329,17 +339,21 @@ RawObject SplitObject(std::string_view text) {
         const std::size_t comma = begin > open ? text.find_last_not_of(" \t\r\n", begin - 1) : std::string_view::npos;
         const char separator = begin > open ? text[begin - 1] : 0, last = Before(text, begin - 1);
         const bool rest =
-            !object.Members.empty() && !member.empty() && IsRest(object.Members.back().Text, member) &&
+            !object.Members.empty() && !member.empty() && IsRest(object.Members.back(), member) &&
             (separator == ',' || (separator == '\n' && (comma == std::string_view::npos || text[comma] != ',') &&
                                   (member.data() == text.data() + begin || last == ':')));
         if (rest) {
             RawMember& before = object.Members.back();
+            const std::size_t joined = before.Text.size();
             before.Text =
                 text.substr(before.Offset, std::size_t(member.data() - text.data()) + member.size() - before.Offset);
             before.Cut = cut;
+            // Only what was joined is looked through, so that a great many pieces cost no more than their bytes.
+            if (before.Colon == std::string_view::npos)
+                before.Colon = ColonIn(before.Text, joined);
         } else if (!member.empty()) {
             const std::size_t offset = std::size_t(member.data() - text.data());
-            object.Members.push_back({member, offset, cut, IsBracketed(outermost, offset)});
+            object.Members.push_back({member, offset, cut, IsBracketed(outermost, offset), ColonIn(member)});
         }
         begin = end + 1;
     };
@@ -358,7 +372,7 @@ RawObject SplitObject(std::string_view text) {
             ParseOrderedJson(fmt::format("{{{}}}", last.Text), {JsonShape::Outer::Object, 1}, value).IsRefused()) {
             last.Text = without;
             last.Cut = false;
-            object.Members.push_back({byte, spoilt, false, last.Bracketed});
+            object.Members.push_back({byte, spoilt, false, last.Bracketed, ColonIn(byte)});
         }
     }
     // A stray brace after the closing one makes the closing one seem part of the last member: where that member is
@@ -433,7 +447,10 @@ Salvage KeepEachMember(std::string_view text) {
     };
     for (const RawMember& member : *members) {
         OrderedJson value;
-        const JsonParse parse = ParseOrderedJson(fmt::format("{{{}}}", member.Text), Flat, value);
+        // What holds no quote holds no name, and so is no JSON, as a great many stray pieces may be.
+        const JsonParse parse = member.Text.find('"') == std::string_view::npos
+                                    ? JsonParse{JsonRefusal::NotJson}
+                                    : ParseOrderedJson(fmt::format("{{{}}}", member.Text), Flat, value);
         std::size_t skipped = 0;
         std::size_t bracket = std::string_view::npos;
         OutsideTexts(member.Text, 0, member.Text.size(), [&](std::size_t at) {
