@@ -303,8 +303,9 @@ bool IsBracketed(const std::vector<std::pair<std::size_t, std::size_t>>& outermo
 }
 
 /// Splits an object into its members, reading every byte as what it could be where it stands. It ends at its last
-/// brace that stands outside texts and nested values, unless a member follows that brace, which is then damage within
-/// its own member, as one before it is. An opening brace that is missing or spoilt costs no more than the first member.
+/// brace that stands outside texts, unless a member of the store's own form follows that brace, which is then damage
+/// within its member, as one before it is, and the file was cut. An opening brace that is missing or spoilt costs no
+/// more than the first member.
 RawObject SplitObject(std::string_view text) {
     std::size_t open = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     if (const std::string_view body = Trimmed(text.substr(open)); body.starts_with('{'))
