@@ -368,7 +368,8 @@ RawObject SplitObject(std::string_view text) {
         const std::size_t spoilt = last.Offset + last.Text.size() - 1;
         OrderedJson value;
         if (const std::string_view byte = last.Text.substr(last.Text.size() - 1);
-            !without.empty() && (Before(text, spoilt) == '\n' || !GoesOn(ValueIn(without), byte)) &&
+            !without.empty() && spoilt == text.find_last_not_of(" \t\r\n") &&
+            (Before(text, spoilt) == '\n' || !GoesOn(ValueIn(without), byte)) &&
             !ParseOrderedJson(fmt::format("{{{}}}", without), {JsonShape::Outer::Object, 1}, value).IsRefused() &&
             ParseOrderedJson(fmt::format("{{{}}}", last.Text), {JsonShape::Outer::Object, 1}, value).IsRefused()) {
             last.Text = without;
