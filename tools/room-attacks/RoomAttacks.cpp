@@ -60,6 +60,8 @@ struct Options {
     bool NoFiller = false;    ///< Whether `shrunk`'s reader has only its partner's calls, and no filler.
     bool CrowdPauses = false; ///< Whether `shrunk`'s crowd of readers pauses too, rather than read every 800 ms.
     bool CrowdApart = false;  ///< Whether each room of `shrunk`'s crowd is of a /24 of its own.
+    int Waves = 1;            ///< Of `apart`'s senders, one after another.
+    int WaveMs = 100;         ///< Between them.
 };
 
 /// One player behind a socket of its own, which counts the honest partner's calls as they come.
@@ -1321,6 +1323,117 @@ int Shrunk(const Options& options, Wire::Address relay) {
     return 0;
 }
 
+/// A reader who pauses beside its partner who calls every 100 ms, as a game does, and `passers` rooms of `seats`, each
+/// of one reader and senders of /24s of their own. `push-ms` into the pause each sender sends its reader `filling`
+/// bulky calls at once, and the crowd's readers pause to the end: together they hold more than all accounts may, and
+/// the part of it for each /24 is less than the partner's calls come to in a long pause.
+int Apart(const Options& options, Wire::Address relay) {
+    Table table(relay);
+    Player& reader = table.Seat("Reader", Wire::Loopback + 1, 2, options.Patience);
+    Player& partner = table.Seat("Partner", Wire::Loopback + 2, 2);
+    const std::string version = fmt::format("room-attacks-{}", getpid());
+    const auto seats = std::size_t(options.Seats);
+    std::vector<std::unique_ptr<Player>> crowd;
+    const auto isReader = [&](std::size_t i) { return i % seats == 0; };
+    const auto pollAll = [&](bool readers) {
+        for (std::size_t i = 0; i < crowd.size(); ++i)
+            if (readers || !isReader(i))
+                crowd[i]->Poll();
+    };
+    for (int i = 0; i < options.Seats * options.Passers; ++i) {
+        const auto network = std::uint32_t(i);
+        const std::uint32_t from = Wire::Loopback + 0x10000 * (100 + network / 256) + 0x100 * (network % 256) + 4;
+        const Wire::Properties where{{"crowd", i / options.Seats}};
+        crowd.push_back(std::make_unique<Player>(fmt::format("Crowd{}", i), relay, from, [=](Player& in) {
+            in.Say(Wire::Hello{version, in.Name, 10});
+            if (i % options.Seats == 0)
+                in.Say(Wire::CreateRoom{1, {options.Seats, where, {"crowd"}}});
+        }));
+        if (i % (4 * options.Seats) == 4 * options.Seats - 1 || i + 1 == options.Seats * options.Passers) {
+            const std::size_t first = crowd.size() - std::size_t(i % (4 * options.Seats) + 1);
+            // The senders join once their readers' rooms are there.
+            table.Until(
+                [&] {
+                    pollAll(true);
+                    for (std::size_t one = first; one < crowd.size(); ++one)
+                        if (isReader(one) ? !crowd[one]->InRoom && !crowd[one]->Gone : !crowd[one]->Connected)
+                            return false;
+                    return true;
+                },
+                3s);
+            for (std::size_t one = first; one < crowd.size(); ++one)
+                if (!isReader(one))
+                    crowd[one]->Say(Wire::JoinRandom{1, {{"crowd", int(one / seats)}}, options.Seats});
+            table.Until(
+                [&] {
+                    pollAll(true);
+                    return std::ranges::all_of(crowd, [](const auto& one) { return one->InRoom || one->Gone; });
+                },
+                3s);
+        }
+    }
+    const auto inRooms = std::ranges::count_if(crowd, [](const auto& one) { return one->InRoom && !one->Gone; });
+
+    int serial = 0;
+    const std::function<bool()> call = CallsOf(&partner, Clock::now(), serial);
+    table.Until(
+        [&] {
+            pollAll(true);
+            return call();
+        },
+        1s);
+    const auto pauseAt = Clock::now();
+    const Wire::Bytes bulky = BulkyCall();
+    // The rooms send in `waves`, one after another, so that each wave's /24s come while fewer hold anything.
+    const std::size_t rooms = crowd.size() / seats,
+                      perWave = (rooms + std::size_t(options.Waves) - 1) / std::size_t(options.Waves);
+    std::size_t sentRooms = 0;
+    table.Until(
+        [&] {
+            const auto since = Clock::now() - pauseAt - std::chrono::milliseconds(options.PushMs);
+            const std::size_t due =
+                since < 0ms
+                    ? 0
+                    : std::min(rooms, perWave * std::size_t(since / std::chrono::milliseconds(options.WaveMs) + 1));
+            for (; sentRooms < due; ++sentRooms)
+                for (std::size_t i = sentRooms * seats + 1; i < (sentRooms + 1) * seats; ++i)
+                    if (!crowd[i]->Gone)
+                        crowd[i]->SayAll(bulky, options.Filling);
+            // Only the last few waves' senders, whose calls are still on their way, are polled.
+            if (sentRooms == 0)
+                pollAll(true);
+            for (std::size_t i = sentRooms > 4 * perWave ? (sentRooms - 4 * perWave) * seats : 0; i < sentRooms * seats;
+                 ++i)
+                if (!isReader(i))
+                    crowd[i]->Poll();
+            return call();
+        },
+        pauseAt + std::chrono::milliseconds(options.PauseMs) - Clock::now(), &reader);
+    table.Until(
+        [&] {
+            pollAll(true);
+            return call();
+        },
+        3s);
+    table.For(300ms);
+    fmt::print("reader: {}; {} of {} calls of its partner, {} out of order\n", reader.Outcome(pauseAt), reader.Calls,
+               serial, reader.OutOfOrder);
+    PrintOutcomes({&partner}, pauseAt);
+    std::map<std::pair<int, int>, int> gone;
+    for (std::size_t i = 0; i < crowd.size(); ++i)
+        if (crowd[i]->Gone)
+            ++gone[{int(isReader(i)), int(crowd[i]->GoneFor)}];
+    long bulkyRead = 0;
+    for (std::size_t i = 0; i < crowd.size(); i += seats)
+        bulkyRead += crowd[i]->Received;
+    fmt::print("crowd: {} of {} in rooms, its readers read {:.1f} MB; let go:", inRooms, crowd.size(),
+               double(bulkyRead) / 1e6);
+    for (const auto& [which, count] : gone)
+        fmt::print(" {} {} for {}", count, which.first ? "readers" : "senders", which.second);
+    fmt::print("\n");
+    return 0;
+}
+
 int main(int argc, char** argv) {
     Options options;
     CLI::App app("Hostile players in honest players' rooms, on a relay on loopback.", "room-attacks");
@@ -1356,11 +1469,13 @@ int main(int argc, char** argv) {
            "within its share unless "
            "--no-filler, beside --passers rooms of --seats in each of which one sends the others bulky calls from "
            "--push-ms into the pause, who read every 800 ms or with --crowd-pauses pause too, so that all together "
-           "hold more than all accounts may and the share falls")
+           "hold more than all accounts may and the share falls; apart: a pausing reader beside its partner who calls, "
+           "beside --passers rooms of --seats, each of a reader who pauses and senders of /24s of their own who each "
+           "send it --filling bulky calls at once --push-ms into the pause, in --waves waves --wave-ms apart")
         ->check(CLI::IsMember({"room",           "gone",        "pair",         "silent",    "comers",     "outweigh",
                                "partner-leaves", "all-at-once", "taking-turns", "resting",   "passers-by", "sinks",
                                "neighbour",      "trickle",     "firsts",       "returning", "in-turn",    "echoed",
-                               "brimming",       "cut",         "shrunk"}));
+                               "brimming",       "cut",         "shrunk",       "apart"}));
     app.add_option("--keep", options.Keep,
                    "Seconds for which a keeper beside sinks, who is sent one call and then reads no more, is kept once "
                    "they have vanished");
@@ -1418,6 +1533,9 @@ int main(int argc, char** argv) {
     app.add_flag("--crowd-pauses", options.CrowdPauses,
                  "The readers of shrunk's crowd pause from --push-ms to the end of the reader's pause, and their "
                  "senders send them --filling calls evenly until 1.5 s before it ends");
+    app.add_option("--waves", options.Waves, "Of apart's rooms, which send one wave after another")
+        ->check(CLI::Range(1, 4000));
+    app.add_option("--wave-ms", options.WaveMs, "Between apart's waves")->check(CLI::Range(1, 10000));
     app.add_flag("--crowd-apart", options.CrowdApart, "Each room of shrunk's crowd is of a /24 of its own");
     app.add_flag("--fill-beside", options.FillBeside, "The neighbour's fill is of the /24 of the first of its crowd");
     if (const std::optional<int> exit = ParseCommandLine(app, argc, argv))
@@ -1443,7 +1561,8 @@ int main(int argc, char** argv) {
                                                 {"returning", Returning},
                                                 {"in-turn", InTurn},
                                                 {"echoed", Echoed},
-                                                {"shrunk", Shrunk}};
+                                                {"shrunk", Shrunk},
+                                                {"apart", Apart}};
     if (const auto found = attacks.find(options.Attack); found != attacks.end())
         return found->second(options, relay);
     return InARoomOfEight(options, relay, options.Attack == "gone");
