@@ -1434,6 +1434,63 @@ int Apart(const Options& options, Wire::Address relay) {
     return 0;
 }
 
+/// `passers` rooms of two, each of a partner who reads and calls every 100 ms, as a game does, and a reader who asks
+/// for `patience` and then falls silent, each of a /24 of its own, for `seconds`: what the silent ones hold comes to
+/// more than all accounts may once they hold near their shares.
+int Silents(const Options& options, Wire::Address relay) {
+    Table table(relay);
+    const std::string version = fmt::format("room-attacks-{}", getpid());
+    std::vector<std::unique_ptr<Player>> players;
+    const auto at = [](int i) {
+        const auto network = std::uint32_t(i);
+        return Wire::Loopback + 0x10000 * (100 + network / 256) + 0x100 * (network % 256) + 4;
+    };
+    const auto pollAll = [&](bool silent) {
+        for (std::size_t i = 0; i < players.size(); ++i)
+            if (silent || i % 2 == 0)
+                players[i]->Poll();
+    };
+    for (int i = 0; i < 2 * options.Passers; ++i) {
+        const Wire::Properties where{{"pair", i / 2}};
+        const int patience = i % 2 == 0 ? 10 : options.Patience;
+        players.push_back(std::make_unique<Player>(fmt::format("Pair{}", i), relay, at(i), [=](Player& in) {
+            in.Say(Wire::Hello{version, in.Name, patience});
+            in.Say(i % 2 == 0 ? Wire::ToRelay(Wire::CreateRoom{1, {2, where, {"pair"}}})
+                              : Wire::ToRelay(Wire::JoinRandom{1, where, 2}));
+        }));
+        if (i % 64 == 63 || i + 1 == 2 * options.Passers)
+            table.Until(
+                [&] {
+                    pollAll(true);
+                    return std::ranges::all_of(players, [](const auto& one) { return one->InRoom || one->Gone; });
+                },
+                3s);
+    }
+    const auto inRooms = std::ranges::count_if(players, [](const auto& one) { return one->InRoom && !one->Gone; });
+    const auto silentAt = Clock::now();
+    std::vector<int> serials(players.size() / 2);
+    std::vector<std::function<bool()>> calls;
+    for (std::size_t i = 0; i < serials.size(); ++i)
+        calls.push_back(CallsOf(players[2 * i].get(), silentAt, serials[i]));
+    table.Until(
+        [&] {
+            for (const auto& call : calls)
+                call();
+            pollAll(false);
+            return false;
+        },
+        std::chrono::seconds(options.Seconds));
+    std::map<std::pair<int, int>, int> gone;
+    for (std::size_t i = 0; i < players.size(); ++i)
+        if (players[i]->Gone)
+            ++gone[{int(i % 2), int(players[i]->GoneFor)}];
+    fmt::print("{} of {} in rooms; let go:", inRooms, players.size());
+    for (const auto& [which, count] : gone)
+        fmt::print(" {} {} for {}", count, which.first ? "silent ones" : "partners", which.second);
+    fmt::print("\n");
+    return 0;
+}
+
 int main(int argc, char** argv) {
     Options options;
     CLI::App app("Hostile players in honest players' rooms, on a relay on loopback.", "room-attacks");
@@ -1471,11 +1528,14 @@ int main(int argc, char** argv) {
            "--push-ms into the pause, who read every 800 ms or with --crowd-pauses pause too, so that all together "
            "hold more than all accounts may and the share falls; apart: a pausing reader beside its partner who calls, "
            "beside --passers rooms of --seats, each of a reader who pauses and senders of /24s of their own who each "
-           "send it --filling bulky calls at once --push-ms into the pause, in --waves waves --wave-ms apart")
+           "send it --filling bulky calls at once --push-ms into the pause, in --waves waves --wave-ms apart; "
+           "silents: --passers rooms of a partner who calls and a reader who asks for --patience and falls silent, "
+           "each "
+           "of a /24 of its own, for --seconds")
         ->check(CLI::IsMember({"room",           "gone",        "pair",         "silent",    "comers",     "outweigh",
                                "partner-leaves", "all-at-once", "taking-turns", "resting",   "passers-by", "sinks",
                                "neighbour",      "trickle",     "firsts",       "returning", "in-turn",    "echoed",
-                               "brimming",       "cut",         "shrunk",       "apart"}));
+                               "brimming",       "cut",         "shrunk",       "apart",     "silents"}));
     app.add_option("--keep", options.Keep,
                    "Seconds for which a keeper beside sinks, who is sent one call and then reads no more, is kept once "
                    "they have vanished");
@@ -1562,7 +1622,8 @@ int main(int argc, char** argv) {
                                                 {"in-turn", InTurn},
                                                 {"echoed", Echoed},
                                                 {"shrunk", Shrunk},
-                                                {"apart", Apart}};
+                                                {"apart", Apart},
+                                                {"silents", Silents}};
     if (const auto found = attacks.find(options.Attack); found != attacks.end())
         return found->second(options, relay);
     return InARoomOfEight(options, relay, options.Attack == "gone");
