@@ -1484,6 +1484,14 @@ int Silents(const Options& options, Wire::Address relay) {
     for (std::size_t i = 0; i < players.size(); ++i)
         if (players[i]->Gone)
             ++gone[{int(i % 2), int(players[i]->GoneFor)}];
+    std::vector<double> partnersGone;
+    for (std::size_t i = 0; i < players.size(); i += 2)
+        if (players[i]->Gone)
+            partnersGone.push_back(std::chrono::duration<double>(players[i]->GoneAt - silentAt).count());
+    std::ranges::sort(partnersGone);
+    if (!partnersGone.empty())
+        fmt::print("partners let go from {:.2f} s to {:.2f} s after their readers fell silent, median {:.2f} s\n",
+                   partnersGone.front(), partnersGone.back(), partnersGone[partnersGone.size() / 2]);
     fmt::print("{} of {} in rooms; let go:", inRooms, players.size());
     for (const auto& [which, count] : gone)
         fmt::print(" {} {} for {}", count, which.first ? "silent ones" : "partners", which.second);
