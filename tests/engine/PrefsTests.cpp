@@ -166,9 +166,11 @@ TEST_F(PrefsTest, ADamagedMemberCostsItselfAloneAndTheStoreIsWrittenAgainAtOnce)
         "{\"odd\":{\"a\":1,\"coins\":3,\"b\":2},\"coins\":12,\"x\":1x,\"mute\":1}",
         // A damaged one holds none of them either, wherever it stands.
         "{\"coins\":12,\"mute\":1,\"odd\":{\"a\":1,\"coins\":3,\"mute\":5x}}",
-        // Of two members of one name, the one read as it stands is kept, and of two alike the later, as in JSON.
+        // Of two members of one name, the one read as it stands is kept, and of two alike the first: what stands
+        // after the store's end may look like members of it.
         "{\"odd\":1x\"coins\":3,\"coins\":12,\"mute\":1}",
-        "{\"coins\":3,\"coins\":12,\"x\":1x,\"mute\":1}",
+        "{\"coins\":12,\"coins\":3,\"x\":1x,\"mute\":1}",
+        "{\n  \"coins\": 12,\n  \"mute\": 1\n}\n  \"coins\": 3,\n  \"mute\": 5\n}\n",
         // A nested object over several lines is one member, of the wrong kind, before the store's own or after them.
         "{\n  \"coins\": 12,\n  \"mute\": 1,\n  \"odd\": {\n    \"coins\": 3,\n    \"mute\": 5\n  },\n  \"x\": 1x\n}\n",
         "{\n  \"odd\": {\n    \"coins\": 3,\n    \"mute\": 5\n  },\n  \"coins\": 12,\n  \"x\": 1x,\n  \"mute\": 1\n}\n",

@@ -119,6 +119,12 @@ std::vector<Case> PlayerCases() {
         text.insert(text.find(": ") + 3, "}");
         Rewrite(dir, text.substr(0, text.size() * 9 / 10));
     };
+    // Bytes of an older store after the closing brace, one of its members under the coins' name.
+    const auto olderAfterEnd = [](const std::filesystem::path& dir) {
+        WritePlayer(dir);
+        Rewrite(dir,
+                ReadFile(dir / Prefs::FileName).value() + fmt::format("A==\",\n  \"{}\": \"AAAA\"\n}}\n", Keys::Coins));
+    };
     std::vector<Case> cases{
         {"a player's store, as the game writes it", [](const std::filesystem::path& dir) { WritePlayer(dir); }},
         {"a player's store, one member null", withMember(R"("extra": null)")},
@@ -146,6 +152,7 @@ std::vector<Case> PlayerCases() {
         {"a player's store, a brace where its first value begins and one after it", braceAroundAll},
         {"a player's store on one line, bytes of no JSON between two commas after its coins", junkAfterCoins},
         {"a player's store cut short, a stray brace in its first member", cutAfterBrace},
+        {"a player's store, bytes of an older one after its closing brace", olderAfterEnd},
         {"a player's store, its opening brace spoilt", atByte(true, ' ')},
         {"a player's store, the line break after its first member spoilt", atByte(false, 'x')}};
     for (const double share : {0.25, 0.5, 0.9})

@@ -337,12 +337,16 @@ RawObject SplitObject(std::string_view text) {
         // before it, as in 687,925 or 0\n.75: the two are one member, so that neither part is kept as a value of its
         // own. A value holds no blank, so a line that begins with one is its rest only where the value is yet to come.
         // Blank lines stand between a comma and the member after it as between two members.
-        const std::size_t comma = begin > open ? text.find_last_not_of(" \t\r\n", begin - 1) : std::string_view::npos;
-        const char separator = begin > open ? text[begin - 1] : 0, last = Before(text, begin - 1);
+        const char separator = begin > open ? text[begin - 1] : 0;
+        // Sought back only for a piece, so that a great many blank lines cost no more than their bytes.
+        const auto lacksComma = [&] {
+            const std::size_t comma = text.find_last_not_of(" \t\r\n", begin - 1);
+            return comma == std::string_view::npos || text[comma] != ',';
+        };
         const bool rest =
             !object.Members.empty() && !member.empty() && IsRest(object.Members.back(), member) &&
-            (separator == ',' || (separator == '\n' && (comma == std::string_view::npos || text[comma] != ',') &&
-                                  (member.data() == text.data() + begin || last == ':')));
+            (separator == ',' || (separator == '\n' && lacksComma() &&
+                                  (member.data() == text.data() + begin || Before(text, begin - 1) == ':')));
         if (rest) {
             RawMember& before = object.Members.back();
             const std::size_t joined = before.Text.size();
@@ -481,15 +485,14 @@ Salvage KeepEachMember(std::string_view text) {
         return Salvage::Nothing;
 
     // Of two members of one name, one that stands outside stray brackets is kept over one of a damaged nested value,
-    // then one read as it stands over one reached by skipping what is no JSON, and of two read alike the later, as in
-    // a file that is JSON throughout.
+    // then one read as it stands over one reached by skipping what is no JSON, and of two read alike the first: what
+    // stands after the store's end may look like members of it.
     const auto rank = [](const Read& one) { return (one.Member->Bracketed ? 0 : 2) + (one.Skipped > 0 ? 0 : 1); };
     std::unordered_map<std::string, const Read*> kept;
     for (const Read& one : read)
         if (one.Whole && one.Value.is_object())
             for (const auto& [key, ignored] : one.Value.items())
-                if (const auto [found, first] = kept.try_emplace(key, &one);
-                    !first && rank(one) >= rank(*found->second))
+                if (const auto [found, first] = kept.try_emplace(key, &one); !first && rank(one) > rank(*found->second))
                     found->second = &one;
     // A file that was cut lost what came after, even where its last member is whole.
     bool damaged = after != std::string_view::npos || !object.Closed;
