@@ -648,13 +648,12 @@ bool Transport::IsBeyondItsPartOfAll(std::uint64_t network, std::size_t cost) co
     // Counted as it stands, since a message may come at any time between rounds, less what those whom the total lets
     // go hold: they answer for it first.
     const std::size_t held = Outgoing.HeldInAll() + Ahead.BytesInAll() + cost;
-    const std::size_t kept = held - std::min(held, LettingGo);
-    if (kept <= TotalBytes)
-        return false;
     // /24s that come one after another while the total is passed each bring a part of their own, but however many
-    // they are, nothing is added beyond twice the total.
-    if (kept > 2 * TotalBytes)
+    // they are, and whoever is about to go, nothing is added beyond twice the total.
+    if (held > 2 * TotalBytes)
         return true;
+    if (held - std::min(held, LettingGo) <= TotalBytes)
+        return false;
     const std::size_t networks = Outgoing.Networks() + (Outgoing.HeldByNetwork(network) == 0);
     return Outgoing.HeldByNetwork(network) + cost > TotalBytes / networks;
 }

@@ -213,7 +213,7 @@ private:
     void LetGoOfTheStalled(std::vector<PeerId>& stalled, std::vector<PeerId>& going);
     /// Whether, with `cost` more, all together hold more than `TotalBytes`, less what the stalled who go for it hold
     /// (`LettingGo`), and the /24 `network` more than its part of it, the total divided among the /24s that caused
-    /// anything held (`Outbox::NetworkOfCause`), or all together more than twice the total.
+    /// anything held (`Outbox::NetworkOfCause`), or all together, counting everyone, more than twice the total.
     bool IsBeyondItsPartOfAll(std::uint64_t network, std::size_t cost) const;
     void LetGoOfTheDoomed(PeerListener& listener);
     /// Hangs up on them all at once: the library walks every place to send a farewell, so once for them all.
