@@ -1187,6 +1187,74 @@ int Returning(const Options& options, Wire::Address relay) {
     return 0;
 }
 
+/// `passers` rooms of `seats` players, the one from `from(i)` for each i: the first of each room creates it and the
+/// others join it once it is there, `batch` players at a time.
+std::vector<std::unique_ptr<Player>> SeatCrowd(Table& table, Wire::Address relay, const Options& options, int batch,
+                                               const std::function<std::uint32_t(int)>& from) {
+    const std::string version = fmt::format("room-attacks-{}", getpid());
+    const auto seats = std::size_t(options.Seats);
+    std::vector<std::unique_ptr<Player>> crowd;
+    const auto pollAll = [&] {
+        for (const auto& one : crowd)
+            one->Poll();
+    };
+    for (int i = 0; i < options.Seats * options.Passers; ++i) {
+        const Wire::Properties where{{"crowd", i / options.Seats}};
+        crowd.push_back(std::make_unique<Player>(fmt::format("Crowd{}", i), relay, from(i), [=](Player& in) {
+            in.Say(Wire::Hello{version, in.Name, 10});
+            if (i % options.Seats == 0)
+                in.Say(Wire::CreateRoom{1, {options.Seats, where, {"crowd"}}});
+        }));
+        if (i % batch != batch - 1 && i + 1 != options.Seats * options.Passers)
+            continue;
+        const std::size_t first = crowd.size() - std::size_t(i % batch + 1);
+        // The others join once the rooms are there.
+        table.Until(
+            [&] {
+                pollAll();
+                for (std::size_t one = first; one < crowd.size(); ++one)
+                    if (one % seats == 0 ? !crowd[one]->InRoom && !crowd[one]->Gone : !crowd[one]->Connected)
+                        return false;
+                return true;
+            },
+            3s);
+        for (std::size_t one = first; one < crowd.size(); ++one)
+            if (one % seats != 0)
+                crowd[one]->Say(Wire::JoinRandom{1, {{"crowd", int(one / seats)}}, options.Seats});
+        table.Until(
+            [&] {
+                pollAll();
+                return std::ranges::all_of(crowd, [](const auto& one) { return one->InRoom || one->Gone; });
+            },
+            3s);
+    }
+    return crowd;
+}
+
+/// Polls everyone of the crowd, or of each room of `seats` only the first, or only the others.
+void PollCrowd(const std::vector<std::unique_ptr<Player>>& crowd, std::size_t seats, bool everyone, bool firsts) {
+    for (std::size_t i = 0; i < crowd.size(); ++i)
+        if (everyone || (i % seats == 0) == firsts)
+            crowd[i]->Poll();
+}
+
+long InRooms(const std::vector<std::unique_ptr<Player>>& crowd) {
+    return long(std::ranges::count_if(crowd, [](const auto& one) { return one->InRoom && !one->Gone; }));
+}
+
+/// The partner's calls, one every 100 ms from now, once a second of them has gone while the whole crowd reads.
+std::function<bool()> StartCalling(Table& table, Player& partner, int& serial,
+                                   const std::vector<std::unique_ptr<Player>>& crowd) {
+    std::function<bool()> call = CallsOf(&partner, Clock::now(), serial);
+    table.Until(
+        [&] {
+            PollCrowd(crowd, 1, true, true);
+            return call();
+        },
+        1s);
+    return call;
+}
+
 } // namespace
 
 /// A reader who pauses, filled meanwhile within its share by one of a /24 of its own who paces its bulky calls at
@@ -1200,59 +1268,18 @@ int Shrunk(const Options& options, Wire::Address relay) {
     Player& reader = table.Seat("Reader", Wire::Loopback + 1, 3, options.Patience);
     Player& partner = table.Seat("Partner", Wire::Loopback + 2, 3);
     Player& filler = table.Seat("Filler", Wire::Loopback + 0x60005, 3);
-    const std::string version = fmt::format("room-attacks-{}", getpid());
     // Rooms of `seats`: a sender first, and its readers after it; eight players to a /24, or a room to a /24.
     const auto seats = std::size_t(options.Seats);
     const int perNetwork = options.CrowdApart ? options.Seats : 8;
-    std::vector<std::unique_ptr<Player>> crowd;
-    const auto pollAll = [&](bool readers) {
-        for (std::size_t i = 0; i < crowd.size(); ++i)
-            if (readers || i % seats == 0)
-                crowd[i]->Poll();
-    };
-    for (int i = 0; i < options.Seats * options.Passers; ++i) {
+    const std::vector<std::unique_ptr<Player>> crowd = SeatCrowd(table, relay, options, 2 * options.Seats, [&](int i) {
         const auto network = std::uint32_t(i / perNetwork);
-        const std::uint32_t from =
-            Wire::Loopback + 0x10000 * (100 + network / 256) + 0x100 * (network % 256) + 4 + std::uint32_t(i % 8);
-        const Wire::Properties where{{"crowd", i / options.Seats}};
-        crowd.push_back(std::make_unique<Player>(fmt::format("Crowd{}", i), relay, from, [=](Player& in) {
-            in.Say(Wire::Hello{version, in.Name, 10});
-            if (i % options.Seats == 0)
-                in.Say(Wire::CreateRoom{1, {options.Seats, where, {"crowd"}}});
-        }));
-        if (i % (2 * options.Seats) == 2 * options.Seats - 1 || i + 1 == options.Seats * options.Passers) {
-            const std::size_t first = crowd.size() - std::size_t(i % (2 * options.Seats) + 1);
-            // The readers join once their senders' rooms are there.
-            table.Until(
-                [&] {
-                    pollAll(true);
-                    for (std::size_t one = first; one < crowd.size(); ++one)
-                        if (one % seats == 0 ? !crowd[one]->InRoom && !crowd[one]->Gone : !crowd[one]->Connected)
-                            return false;
-                    return true;
-                },
-                3s);
-            for (std::size_t one = first; one < crowd.size(); ++one)
-                if (one % seats != 0)
-                    crowd[one]->Say(Wire::JoinRandom{1, {{"crowd", int(one / seats)}}, options.Seats});
-            table.Until(
-                [&] {
-                    pollAll(true);
-                    return std::ranges::all_of(crowd, [](const auto& one) { return one->InRoom || one->Gone; });
-                },
-                3s);
-        }
-    }
-    const auto inRooms = std::ranges::count_if(crowd, [](const auto& one) { return one->InRoom && !one->Gone; });
-
+        return Wire::Loopback + 0x10000 * (100 + network / 256) + 0x100 * (network % 256) + 4 + std::uint32_t(i % 8);
+    });
+    // The first of each room sends.
+    const auto pollAll = [&](bool readers) { PollCrowd(crowd, seats, readers, true); };
+    const auto inRooms = InRooms(crowd);
     int serial = 0;
-    const std::function<bool()> call = CallsOf(&partner, Clock::now(), serial);
-    table.Until(
-        [&] {
-            pollAll(true);
-            return call();
-        },
-        1s);
+    const std::function<bool()> call = StartCalling(table, partner, serial, crowd);
     const auto pauseAt = Clock::now();
     const Wire::Bytes bulky = BulkyCall();
     const double cost = double(Wire::Outbox::Cost(bulky.size()));
@@ -1331,57 +1358,17 @@ int Apart(const Options& options, Wire::Address relay) {
     Table table(relay);
     Player& reader = table.Seat("Reader", Wire::Loopback + 1, 2, options.Patience);
     Player& partner = table.Seat("Partner", Wire::Loopback + 2, 2);
-    const std::string version = fmt::format("room-attacks-{}", getpid());
     const auto seats = std::size_t(options.Seats);
-    std::vector<std::unique_ptr<Player>> crowd;
-    const auto isReader = [&](std::size_t i) { return i % seats == 0; };
-    const auto pollAll = [&](bool readers) {
-        for (std::size_t i = 0; i < crowd.size(); ++i)
-            if (readers || !isReader(i))
-                crowd[i]->Poll();
-    };
-    for (int i = 0; i < options.Seats * options.Passers; ++i) {
+    const std::vector<std::unique_ptr<Player>> crowd = SeatCrowd(table, relay, options, 4 * options.Seats, [](int i) {
         const auto network = std::uint32_t(i);
-        const std::uint32_t from = Wire::Loopback + 0x10000 * (100 + network / 256) + 0x100 * (network % 256) + 4;
-        const Wire::Properties where{{"crowd", i / options.Seats}};
-        crowd.push_back(std::make_unique<Player>(fmt::format("Crowd{}", i), relay, from, [=](Player& in) {
-            in.Say(Wire::Hello{version, in.Name, 10});
-            if (i % options.Seats == 0)
-                in.Say(Wire::CreateRoom{1, {options.Seats, where, {"crowd"}}});
-        }));
-        if (i % (4 * options.Seats) == 4 * options.Seats - 1 || i + 1 == options.Seats * options.Passers) {
-            const std::size_t first = crowd.size() - std::size_t(i % (4 * options.Seats) + 1);
-            // The senders join once their readers' rooms are there.
-            table.Until(
-                [&] {
-                    pollAll(true);
-                    for (std::size_t one = first; one < crowd.size(); ++one)
-                        if (isReader(one) ? !crowd[one]->InRoom && !crowd[one]->Gone : !crowd[one]->Connected)
-                            return false;
-                    return true;
-                },
-                3s);
-            for (std::size_t one = first; one < crowd.size(); ++one)
-                if (!isReader(one))
-                    crowd[one]->Say(Wire::JoinRandom{1, {{"crowd", int(one / seats)}}, options.Seats});
-            table.Until(
-                [&] {
-                    pollAll(true);
-                    return std::ranges::all_of(crowd, [](const auto& one) { return one->InRoom || one->Gone; });
-                },
-                3s);
-        }
-    }
-    const auto inRooms = std::ranges::count_if(crowd, [](const auto& one) { return one->InRoom && !one->Gone; });
-
+        return Wire::Loopback + 0x10000 * (100 + network / 256) + 0x100 * (network % 256) + 4;
+    });
+    // The first of each room reads.
+    const auto isReader = [&](std::size_t i) { return i % seats == 0; };
+    const auto pollAll = [&](bool readers) { PollCrowd(crowd, seats, readers, false); };
+    const auto inRooms = InRooms(crowd);
     int serial = 0;
-    const std::function<bool()> call = CallsOf(&partner, Clock::now(), serial);
-    table.Until(
-        [&] {
-            pollAll(true);
-            return call();
-        },
-        1s);
+    const std::function<bool()> call = StartCalling(table, partner, serial, crowd);
     const auto pauseAt = Clock::now();
     const Wire::Bytes bulky = BulkyCall();
     // The rooms send in `waves`, one after another, so that each wave's /24s come while fewer hold anything.
