@@ -645,13 +645,13 @@ void Transport::LetGoOfTheStalled(std::vector<PeerId>& stalled, std::vector<Peer
 }
 
 bool Transport::IsBeyondItsPartOfAll(std::uint64_t network, std::size_t cost) const {
-    // Counted as it stands, since a message may come at any time between rounds, less what those whom the total lets
-    // go hold: they answer for it first.
+    // Counted as it stands, since a message may come at any time between rounds.
     const std::size_t held = Outgoing.HeldInAll() + Ahead.BytesInAll() + cost;
     // /24s that come one after another while the total is passed each bring a part of their own, but however many
     // they are, and whoever is about to go, nothing is added beyond twice the total.
     if (held > 2 * TotalBytes)
         return true;
+    // What those whom the total lets go hold is theirs to answer for first.
     if (held - std::min(held, LettingGo) <= TotalBytes)
         return false;
     const std::size_t networks = Outgoing.Networks() + (Outgoing.HeldByNetwork(network) == 0);
