@@ -244,8 +244,12 @@ class BrokenMatchTest : public TwoGamesTest, public testing::WithParamInterface<
 protected:
     void PlayUpToStage(bool asMaster, int anteId) {
         Pair(asMaster, anteId);
-        if (GetParam() >= Stage::Running)
+        if (GetParam() >= Stage::Running) {
             Start();
+            // What a break costs turns on the stakes that each game knows of, so both are told before it comes.
+            ASSERT_TRUE(Await([] { return Scene::Find<Versus>()->StakesAreKnown(); }));
+            Meet();
+        }
         if (GetParam() >= Stage::Fallen)
             Fall(IsFirst());
         if (GetParam() == Stage::Result) {

@@ -59,6 +59,8 @@ public:
 
     /// Two players have met, and the run is yet to start.
     bool IsMatched() const { return Progress == Stage::Matched; }
+    /// Each game of the run has heard what the other paid, and has been told that its own was heard.
+    bool StakesAreKnown() const { return OpponentPaid >= 0 && StakeKnown; }
     /// The master's two announcements, which reach both games through the relay.
     void SendShowMatched(int anteId);
     void SendStartGame(int seed);
