@@ -129,7 +129,8 @@ TEST_F(RealProgram, KeepsEveryOtherValueBesideAMemberOfAnotherKind) {
         {"true", "true"},
         {"null", "null"},
         {"a list", "[1, 2]"},
-        {"an object", R"({"a": 1})"},
+        // One that holds members is damage that may have taken in the store's own, and is read as such.
+        {"an object", "{}"},
         {"a list", DeepJson("[", "]")},
         {"a number out of range", "-1e999"},
     };

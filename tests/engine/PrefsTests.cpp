@@ -108,6 +108,7 @@ TEST_F(PrefsTest, ADamagedMemberCostsItselfAloneAndTheStoreIsWrittenAgainAtOnce)
         {"numbers out of range by the dozen", many, "}", "30 more members"},
         {"a byte after the object", "", "}x", "after its closing brace, at line 5, column 2"},
         {"a cut in the last member", "", R"(, "odd": "ab)", R"(ends within its last member, "odd")"},
+        {"a brace that took a value's place", R"("odd": {)", "}}", R"(held an object under "odd")"},
     };
     for (const auto& [what, odd, after, named] : damages) {
         const std::string content = "{\n  \"coins\": 12,\n  " + odd + "\n  \"mute\": 1\n" + after;
@@ -161,10 +162,14 @@ TEST_F(PrefsTest, ADamagedMemberCostsItselfAloneAndTheStoreIsWrittenAgainAtOnce)
         "{\n  \"odd\": 10}3,\n  \"coins\": 12,\n  \"mute\": 1\n",        // a stray brace, and the store cut short
         "{\"coins\":12,xx,\"mute\":1}",                                  // bytes of no JSON between two commas
         "{\n  \"coins\": 12,\n  \"mute\": 1\n0\n",                       // the closing brace became a digit
-        // A nested object before the store's own members, with a stray byte elsewhere, holds none of them.
+        // What a nested object holds may be the store's own members, which a damaged value took in, but it gives way
+        // to those outside it, wherever it stands and whatever else is damaged.
+        "{\"odd\":{\n  \"coins\": 12,\n  \"mute\": 1\n}}\n",
+        "{\"odd\":{\"coins\":3,\"mute\":1},\"coins\":12}",
+        "{\"odd\":{\"x\":{\"coins\":3},\"coins\":12,\"mute\":1},\"mute\":1}",
         "{\"odd\":{\"coins\":3,\"mute\":5},\"coins\":12,\"x\":1x,\"mute\":1}",
         "{\"odd\":{\"a\":1,\"coins\":3,\"b\":2},\"coins\":12,\"x\":1x,\"mute\":1}",
-        // A damaged one holds none of them either, wherever it stands.
+        // A damaged one gives way too.
         "{\"coins\":12,\"mute\":1,\"odd\":{\"a\":1,\"coins\":3,\"mute\":5x}}",
         // Of two members of one name, the one read as it stands is kept, and of two alike the first: what stands
         // after the store's end may look like members of it.

@@ -13,6 +13,7 @@
 #include <limits>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -419,6 +420,32 @@ std::string NameOf(std::string_view member) {
     return name.is_string() ? name.get<std::string>() : std::string(raw);
 }
 
+/// A store holds numbers and texts alone, so an object in it is damage, such as a brace that took the place of a
+/// value, and what it holds may be the store's own members that followed: those it holds directly, of any kind.
+OrderedJson NestedMembers(const OrderedJson& members) {
+    OrderedJson nested = OrderedJson::object();
+    auto& kept = nested.get_ref<OrderedJson::object_t&>();
+    std::unordered_set<std::string> names;
+    if (members.is_object())
+        for (const auto& [ignored, value] : members.items())
+            if (value.is_object())
+                for (const auto& [key, inner] : value.items())
+                    if (names.insert(key).second)
+                        kept.emplace_back(key, inner);
+    return nested;
+}
+
+/// Keeps each member of `members` that `isKept` holds to be the one of its name, and names the others.
+template <class IsKept>
+void KeepEach(const OrderedJson& members, IsKept isKept, Drops& drops) {
+    for (const auto& [key, stored] : members.get_ref<const OrderedJson::object_t&>())
+        if (isKept(key))
+            Keep(key, stored, drops);
+        else
+            drops.Name(
+                [&] { return fmt::format("held another member under {}, which is kept in its place", Quoted(key)); });
+}
+
 /// What reading a file that is no JSON throughout member by member kept.
 enum class Salvage {
     Nothing,
@@ -437,11 +464,13 @@ Salvage KeepEachMember(std::string_view text) {
         JsonRefusal Refusal;
         bool Whole; ///< A text that the file's end followed at once is whole; any other value may have lost its end.
         std::size_t Skipped; ///< What stood before the member that could be read, and is not JSON.
+        bool Nested = false; ///< Its members are those of an object nested in the member, which is dropped.
     };
     std::vector<Read> read;
     bool any = false;
-    // Nothing nested is built: any list or object in it is a member of the wrong kind.
-    constexpr JsonShape Flat{JsonShape::Outer::Object, 1};
+    // Nothing is built deeper than the members of an object nested in one of the store's (`Nested`); any list or
+    // object in it is a member of the wrong kind.
+    constexpr JsonShape Flat{JsonShape::Outer::Object, 1}, OneDeep{JsonShape::Outer::Object, 2};
     // Where a member's separator was spoilt, what stands before it is no JSON: the member may begin at a later quote
     // that opens a name, but not past a bracket that may open a value, as one found there may be a member of it.
     constexpr int MostTries = 8;
@@ -456,7 +485,7 @@ Salvage KeepEachMember(std::string_view text) {
         // What holds no quote holds no name, and so is no JSON, as a great many stray pieces may be.
         const JsonParse parse = member.Text.find('"') == std::string_view::npos
                                     ? JsonParse{JsonRefusal::NotJson}
-                                    : ParseOrderedJson(fmt::format("{{{}}}", member.Text), Flat, value);
+                                    : ParseOrderedJson(fmt::format("{{{}}}", member.Text), OneDeep, value);
         std::size_t skipped = 0;
         std::size_t bracket = std::string_view::npos;
         OutsideTexts(member.Text, 0, member.Text.size(), [&](std::size_t at) {
@@ -479,15 +508,21 @@ Salvage KeepEachMember(std::string_view text) {
         }
         const bool whole = !member.Cut || (value.is_object() && value.size() == 1 && value.front().is_string());
         any |= whole && value.is_object() && !value.empty();
-        read.push_back({&member, std::move(value), skipped > 0 ? JsonRefusal::None : parse.Refusal, whole, skipped});
+        const JsonRefusal refusal = skipped > 0 ? JsonRefusal::None : parse.Refusal;
+        OrderedJson nested = whole ? NestedMembers(value) : OrderedJson();
+        read.push_back({&member, std::move(value), refusal, whole, skipped});
+        if (!nested.empty())
+            read.push_back({&member, std::move(nested), refusal, whole, skipped, true});
     }
     if (!any)
         return Salvage::Nothing;
 
     // Of two members of one name, one that stands outside stray brackets is kept over one of a damaged nested value,
     // then one read as it stands over one reached by skipping what is no JSON, and of two read alike the first: what
-    // stands after the store's end may look like members of it.
-    const auto rank = [](const Read& one) { return (one.Member->Bracketed ? 0 : 2) + (one.Skipped > 0 ? 0 : 1); };
+    // stands after the store's end may look like members of it. The members of a whole nested object give way to all.
+    const auto rank = [](const Read& one) {
+        return one.Nested ? -1 : (one.Member->Bracketed ? 0 : 2) + (one.Skipped > 0 ? 0 : 1);
+    };
     std::unordered_map<std::string, const Read*> kept;
     for (const Read& one : read)
         if (one.Whole && one.Value.is_object())
@@ -498,10 +533,13 @@ Salvage KeepEachMember(std::string_view text) {
     bool damaged = after != std::string_view::npos || !object.Closed;
     Drops drops;
     for (const Read& one : read) {
-        const auto& [member, value, refusal, whole, skipped] = one;
+        const auto& [member, value, refusal, whole, skipped, nested] = one;
         const auto name = [member] { return Quoted(NameOf(member->Text)); };
-        damaged |= !whole || refusal == JsonRefusal::NotJson || skipped > 0;
-        if (skipped > 0)
+        damaged |= !whole || refusal == JsonRefusal::NotJson || skipped > 0 || nested;
+        if (nested)
+            KeepEach(
+                value, [&](const std::string& key) { return kept.at(key) == &one; }, drops);
+        else if (skipped > 0)
             drops.Name(
                 [&] {
                     return fmt::format("held what is not JSON at {}, before {}", Where(text, member->Offset),
@@ -521,13 +559,8 @@ Salvage KeepEachMember(std::string_view text) {
                 return fmt::format("held what is not JSON at {}, under {}", Where(text, member->Offset), name());
             });
         else
-            for (const auto& [key, stored] : value.get_ref<const OrderedJson::object_t&>())
-                if (kept.at(key) == &one)
-                    Keep(key, stored, drops);
-                else
-                    drops.Name([&] {
-                        return fmt::format("held another member under {}, which is kept in its place", Quoted(key));
-                    });
+            KeepEach(
+                value, [&](const std::string& key) { return kept.at(key) == &one; }, drops);
     }
     if (after != std::string_view::npos)
         Console::Warning(fmt::format("{} held more after its closing brace, at {}; that is left out.", File.string(),
@@ -537,17 +570,18 @@ Salvage KeepEachMember(std::string_view text) {
 
 /// Writes what was read of a damaged file at once, so that the next start reads it whole, and keeps the file as it
 /// was for whoever would mend it by hand: but only beside a store that was written, or every start would keep another.
-void KeepAsideAndSave(const std::string& problem) {
+/// The copy is written as the store is, so that a kill leaves it whole or absent.
+void KeepAsideAndSave(std::string_view text, const std::string& problem) {
     const std::filesystem::path aside = FreeAsideName(File);
-    std::error_code error, ignored;
-    copy_file(File, aside, error);
+    std::error_code ignored;
+    const WriteError error = WriteFile(aside, text);
     const std::string said =
         fmt::format("{} is damaged ({}); every member that can be read is kept", File.string(), problem);
     if (error) {
         remove(aside, ignored);
         Console::Warning(fmt::format("{} for now, but the file as it was could not be kept aside ({}), and stays as it "
                                      "was until the game saves.",
-                                     said, error.message()));
+                                     said, error.Code.message()));
     } else if (!Prefs::Save()) {
         remove(aside, ignored);
         Console::Warning(fmt::format("{}, and the file stays as it was until the game can save.", said));
@@ -665,10 +699,11 @@ void Prefs::Load(const std::filesystem::path& dataDir) {
     const FileText read = ReadRegularFile(File, MaxBytes);
     if (!read.Text)
         return SetAside(read.Problem);
-    // Nothing nested is built: any list or object in it is a member of the wrong kind.
+    // Nothing is built deeper than the members of an object nested in the store, which are read as the file's are
+    // when it is no JSON (`NestedMembers`).
     OrderedJson stored;
-    const JsonParse parse = ParseOrderedJson(*read.Text, {JsonShape::Outer::Object, 1}, stored);
-    if (stored.is_object()) {
+    const JsonParse parse = ParseOrderedJson(*read.Text, {JsonShape::Outer::Object, 2}, stored);
+    if (stored.is_object() && NestedMembers(stored).empty()) {
         Drops drops;
         for (const auto& [name, value] : stored.get_ref<const OrderedJson::object_t&>())
             Keep(name, value, drops);
@@ -685,7 +720,8 @@ void Prefs::Load(const std::filesystem::path& dataDir) {
         return SetAside(parse.Problem);
     HasChanges = true;
     if (salvage == Salvage::Damaged)
-        KeepAsideAndSave(parse.Problem);
+        KeepAsideAndSave(*read.Text,
+                         parse.IsRefused() ? parse.Problem : "it holds an object, where numbers and texts belong");
     else
         Save();
 }
