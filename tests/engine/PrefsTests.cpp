@@ -171,6 +171,20 @@ TEST_F(PrefsTest, ADamagedMemberCostsItselfAloneAndTheStoreIsWrittenAgainAtOnce)
         "{\"odd\":{\"a\":1,\"coins\":3,\"b\":2},\"coins\":12,\"x\":1x,\"mute\":1}",
         // A damaged one gives way too.
         "{\"coins\":12,\"mute\":1,\"odd\":{\"a\":1,\"coins\":3,\"mute\":5x}}",
+        // Lists and objects are looked into at any depth, each giving way to those nearer the store, whatever stands
+        // beside them; and a nested value that is JSON is read on its own, whatever the member holding it is.
+        "{\"odd\":[{\n  \"coins\": 12,\n  \"mute\": 1\n}]}",
+        "{\"odd\":{\"x\":{\"coins\":3,\"mute\":5}},\"y\":{\"coins\":12,\"mute\":1}}",
+        "{\"odd\":{\"a\":1},\"coins\"\n  : 12,\"mute\":1}",
+        "{\"odd\":{\n  \"coins\": 12,\n  \"mute\": 1\n}x}",
+        "{odd\":{\"coins\":12,\"mute\":1}}",
+        "{x\"odd\":{\"coins\":12,\"mute\":1}}",
+        "{\"odd\":\n{\"coins\":12,\"mute\":1}}",
+        "{\"odd\":{\"coins\":12,\"x\":68}0925,\"mute\":1}",
+        // A bracket that opens nothing stands in the way of no member.
+        "{\"odd\":{    \"coins\":12,\"mute\":1}",
+        // What stands after a brace where the store may have ended gives way to all before it.
+        "{\"odd\":{\"coins\":12},\"mute\":1\n}\n  \"coins\": 3,\n  \"mute\": 5\n}\n",
         // Of two members of one name, the one read as it stands is kept, and of two alike the first: what stands
         // after the store's end may look like members of it.
         "{\"odd\":1x\"coins\":3,\"coins\":12,\"mute\":1}",
@@ -205,6 +219,34 @@ TEST_F(PrefsTest, ADamagedMemberCostsItselfAloneAndTheStoreIsWrittenAgainAtOnce)
         EXPECT_EQ(Prefs::GetString("name"), "ab") << content;
         remove(Launch.DataDir / "prefs.json.unreadable-1");
     }
+}
+
+TEST_F(PrefsTest, ADamagedStoreThatCannotBeWrittenAgainIsKeptAsideOnceHoweverManyStartsReadIt) {
+    // Written again a member to a line, it takes more than it does, and more than the game's other files.
+    std::string content = R"({"coins":12,"odd":1x)";
+    for (int member = 0; member < 100; ++member)
+        content += fmt::format(R"(,"m{}":1)", member);
+    content += "}";
+    StopEngine();
+    ASSERT_FALSE(WriteFile(File(), content));
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{content.size(), usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    for (int start = 0; start < 2; ++start) {
+        setrlimit(RLIMIT_FSIZE, &tight);
+        StartEngine();
+        EXPECT_EQ(Prefs::GetInt("coins"), 12);
+        EXPECT_THAT(TakeLog(Console::Level::Warning),
+                    Contains(HasSubstr("kept as prefs.json.unreadable-1, and it stays as it was")));
+        StopEngine();
+        setrlimit(RLIMIT_FSIZE, &usual);
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Could not save")));
+    }
+    EXPECT_EQ(ReadFile(Launch.DataDir / "prefs.json.unreadable-1"), content);
+    EXPECT_FALSE(exists(Launch.DataDir / "prefs.json.unreadable-2"));
+    EXPECT_EQ(Stored(), content);
+    StartEngine();
 }
 
 TEST_F(PrefsTest, AStoreReadNearItsBoundIsStillReadAfterASave) {

@@ -125,6 +125,27 @@ std::vector<Case> PlayerCases() {
         Rewrite(dir,
                 ReadFile(dir / Prefs::FileName).value() + fmt::format("A==\",\n  \"{}\": \"AAAA\"\n}}\n", Keys::Coins));
     };
+    // The first value and its comma lost to `opener` and blanks, as six bytes can turn a number into a brace, and then
+    // what `spoil` does.
+    const auto openerForFirstValue = [](std::string opener, std::function<void(std::string&)> spoil) {
+        return [opener = std::move(opener), spoil = std::move(spoil)](const std::filesystem::path& dir) {
+            WritePlayer(dir);
+            std::string text = ReadFile(dir / Prefs::FileName).value();
+            const std::size_t value = text.find(": ") + 2, comma = text.find(",\n");
+            text.replace(value, comma + 1 - value, opener + std::string(comma + 1 - value - opener.size(), ' '));
+            spoil(text);
+            Rewrite(dir, text);
+        };
+    };
+    // The line end before the closing brace becomes `closer`.
+    const auto closingBefore = [](std::string closer) {
+        return [closer = std::move(closer)](std::string& text) { text.replace(text.rfind("\n}"), 1, closer); };
+    };
+    // A brace after the shields' text, and bytes of an older store after the closing brace.
+    const auto afterShieldsAndEnd = [](std::string& text) {
+        text.insert(text.find(",\n", text.find(fmt::format("\"{}\"", Keys::Shields))), "}");
+        text += fmt::format("A==\",\n  \"{}\": \"AAAA\"\n}}\n", Keys::Coins);
+    };
     std::vector<Case> cases{
         {"a player's store, as the game writes it", [](const std::filesystem::path& dir) { WritePlayer(dir); }},
         {"a player's store, one member null", withMember(R"("extra": null)")},
@@ -154,7 +175,18 @@ std::vector<Case> PlayerCases() {
         {"a player's store cut short, a stray brace in its first member", cutAfterBrace},
         {"a player's store, bytes of an older one after its closing brace", olderAfterEnd},
         {"a player's store, its opening brace spoilt", atByte(true, ' ')},
-        {"a player's store, the line break after its first member spoilt", atByte(false, 'x')}};
+        {"a player's store, the line break after its first member spoilt", atByte(false, 'x')},
+        {"a player's store, a brace in place of its first value and one before its closing brace",
+         openerForFirstValue("{", closingBefore("}"))},
+        {"a player's store, a brace in place of its first value on a line of its own, and one before its closing brace",
+         openerForFirstValue("\n{", closingBefore("}"))},
+        {"a player's store, a brace in place of its first value, and one and a stray byte before its closing brace",
+         openerForFirstValue("{", closingBefore("}x"))},
+        {"a player's store, a bracket and a brace in place of its first value, and their pair before its closing brace",
+         openerForFirstValue("[{", closingBefore("}]"))},
+        {"a player's store, a brace in place of its first value and one after its shields, and an older one's end "
+         "after it",
+         openerForFirstValue("{", afterShieldsAndEnd)}};
     for (const double share : {0.25, 0.5, 0.9})
         cases.push_back({fmt::format("a player's store, cut at {:.0f}%", share * 100), [share](const auto& dir) {
                              WritePlayer(dir);

@@ -118,6 +118,19 @@ std::filesystem::path FreeAsideName(const std::filesystem::path& path) {
     return aside;
 }
 
+std::filesystem::path AsideNameFor(const std::filesystem::path& path, std::string_view content) {
+    std::error_code ignored;
+    for (int number = 1;; ++number) {
+        const std::filesystem::path aside = fmt::format("{}.unreadable-{}", path.string(), number);
+        const std::filesystem::file_status status = symlink_status(aside, ignored);
+        if (!exists(status))
+            return aside;
+        if (is_regular_file(status) && file_size(aside, ignored) == content.size() &&
+            ReadRegularFile(aside, content.size()).Text == content)
+            return aside;
+    }
+}
+
 std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t maxBytes) {
     FileText read = ReadRegularFile(path, maxBytes);
     if (!read.Problem.empty())

@@ -28,6 +28,9 @@ std::string FileRefusal(const std::filesystem::path& path, std::size_t maxBytes 
 /// Where a damaged file may be kept for whoever would mend it by hand: the first of `NAME.unreadable-1`, `-2` and so on
 /// beside it that is free, so that no earlier casualty is replaced.
 std::filesystem::path FreeAsideName(const std::filesystem::path& path);
+/// The copy aside of `path` that already holds `content`, or else `FreeAsideName`: so that a damaged file that cannot
+/// be mended is kept once, however many starts find it.
+std::filesystem::path AsideNameFor(const std::filesystem::path& path, std::string_view content);
 
 /// The whole content of a regular file, or nothing when it is missing or cannot be read. A file that is there but is
 /// refused is named in one warning.

@@ -24,6 +24,9 @@ using Json = nlohmann::json;
 constexpr std::size_t MaxBytes = 1 << 20;
 /// Members that are dropped are named up to this many, so that a file of thousands of them fills no screen.
 constexpr int MostNamed = 10;
+/// How deeply lists and objects are built, the store itself counting as 1: deeper than damage of a few bytes nests
+/// the store's own members (`NestedMembers`).
+constexpr int MostDepth = 8;
 
 std::filesystem::path File;
 Json Values = Json::object();
@@ -107,6 +110,9 @@ struct RawMember {
     bool Cut = false;       ///< Whether the file ends within it, so that its value may have lost its end.
     bool Bracketed = false; ///< Whether it stands between two stray brackets, as a member of a damaged nested value.
     std::size_t Colon = std::string_view::npos; ///< After its name, in `Text`; none in what holds no name.
+    /// Whether it stands after a brace that closes nothing else, where the store may have ended, as bytes of an older
+    /// store may follow a shorter one's end.
+    bool Beyond = false;
 };
 
 std::string_view Trimmed(std::string_view text) {
@@ -119,6 +125,8 @@ std::string_view Trimmed(std::string_view text) {
 /// What a damaged object was split into.
 struct RawObject {
     std::vector<RawMember> Members;
+    /// The outermost values nested in members, from the bracket that opens each to the one that closes it, in order.
+    std::vector<std::pair<std::size_t, std::size_t>> Nested;
     bool Closed = false;                        ///< Whether a closing brace ends it; else the file was cut.
     std::size_t After = std::string_view::npos; ///< Where something other than white space follows that brace.
 };
@@ -329,6 +337,15 @@ RawObject SplitObject(std::string_view text) {
     for (const auto& pair : brackets.Stray)
         if (outermost.empty() || pair.first > outermost.back().second)
             outermost.push_back(pair);
+    std::vector<std::pair<std::size_t, std::size_t>> spans(nested.begin(), nested.end());
+    std::ranges::sort(spans);
+    for (const auto& span : spans)
+        if (object.Nested.empty() || span.first > object.Nested.back().second)
+            object.Nested.push_back(span);
+    std::unordered_set<std::size_t> strayCloses;
+    for (const auto& pair : brackets.Stray)
+        strayCloses.insert(pair.second);
+    std::size_t unpaired = std::string_view::npos;
     std::size_t begin = open;
     const auto add = [&](std::size_t end) {
         const std::string_view member = Trimmed(text.substr(begin, end - begin));
@@ -359,11 +376,15 @@ RawObject SplitObject(std::string_view text) {
                 before.Colon = ColonIn(before.Text, joined);
         } else if (!member.empty()) {
             const std::size_t offset = std::size_t(member.data() - text.data());
-            object.Members.push_back({member, offset, cut, IsBracketed(outermost, offset), ColonIn(member)});
+            object.Members.push_back(
+                {member, offset, cut, IsBracketed(outermost, offset), ColonIn(member), offset > unpaired});
         }
         begin = end + 1;
     };
-    Walk(text, open, close, nested, add, [](std::size_t) {});
+    Walk(text, open, close, nested, add, [&](std::size_t at) {
+        if (!strayCloses.contains(at))
+            unpaired = std::min(unpaired, at);
+    });
     add(close);
     // The last byte of a file that lost its closing brace, where the member that it ends is JSON without it, stands
     // where that brace was, if it stands on a line of its own, or its value could not go on with it.
@@ -379,7 +400,7 @@ RawObject SplitObject(std::string_view text) {
             ParseOrderedJson(fmt::format("{{{}}}", last.Text), {JsonShape::Outer::Object, 1}, value).IsRefused()) {
             last.Text = without;
             last.Cut = false;
-            object.Members.push_back({byte, spoilt, false, last.Bracketed, ColonIn(byte)});
+            object.Members.push_back({byte, spoilt, false, last.Bracketed, ColonIn(byte), last.Beyond});
         }
     }
     // A stray brace after the closing one makes the closing one seem part of the last member: where that member is
@@ -420,18 +441,28 @@ std::string NameOf(std::string_view member) {
     return name.is_string() ? name.get<std::string>() : std::string(raw);
 }
 
-/// A store holds numbers and texts alone, so an object in it is damage, such as a brace that took the place of a
-/// value, and what it holds may be the store's own members that followed: those it holds directly, of any kind.
-OrderedJson NestedMembers(const OrderedJson& members) {
+bool HoldsAnything(const OrderedJson& value) {
+    return value.is_structured() && !value.empty();
+}
+
+/// A store holds numbers and texts alone, so a list or object in it is damage, such as a brace or bracket that took
+/// the place of a value, and the objects within it may hold the store's own members that followed. Those of `values`
+/// are read level by level, lists and objects alike, so that of two members of one name the one nearer the store is
+/// first; lists and objects are looked into, not kept.
+OrderedJson NestedMembers(const std::vector<const OrderedJson*>& values) {
     OrderedJson nested = OrderedJson::object();
     auto& kept = nested.get_ref<OrderedJson::object_t&>();
     std::unordered_set<std::string> names;
-    if (members.is_object())
-        for (const auto& [ignored, value] : members.items())
-            if (value.is_object())
-                for (const auto& [key, inner] : value.items())
-                    if (names.insert(key).second)
-                        kept.emplace_back(key, inner);
+    std::vector<const OrderedJson*> level = values, next;
+    while (!level.empty()) {
+        for (const OrderedJson* value : level)
+            for (const auto& [key, inner] : value->items())
+                if (HoldsAnything(inner))
+                    next.push_back(&inner);
+                else if (value->is_object() && !inner.is_structured() && names.insert(key).second)
+                    kept.emplace_back(key, inner);
+        level = std::exchange(next, {});
+    }
     return nested;
 }
 
@@ -464,15 +495,16 @@ Salvage KeepEachMember(std::string_view text) {
         JsonRefusal Refusal;
         bool Whole; ///< A text that the file's end followed at once is whole; any other value may have lost its end.
         std::size_t Skipped; ///< What stood before the member that could be read, and is not JSON.
-        bool Nested = false; ///< Its members are those of an object nested in the member, which is dropped.
+        bool Nested = false; ///< Its members are those nested in lists and objects of the member (`NestedMembers`).
     };
     std::vector<Read> read;
     bool any = false;
-    // Nothing is built deeper than the members of an object nested in one of the store's (`Nested`); any list or
-    // object in it is a member of the wrong kind.
-    constexpr JsonShape Flat{JsonShape::Outer::Object, 1}, OneDeep{JsonShape::Outer::Object, 2};
+    // Nothing nested is built with a member, which a list or object makes one of the wrong kind: each that is JSON is
+    // read on its own, wherever it stands, whatever else the member holds.
+    constexpr JsonShape Flat{JsonShape::Outer::Object, 1}, Apart{JsonShape::Outer::Any, MostDepth - 1};
+    auto span = object.Nested.begin();
     // Where a member's separator was spoilt, what stands before it is no JSON: the member may begin at a later quote
-    // that opens a name, but not past a bracket that may open a value, as one found there may be a member of it.
+    // that opens a name, but not within a nested value, whose members are read on their own.
     constexpr int MostTries = 8;
     const auto opensName = [](std::string_view member, std::size_t quote) {
         std::size_t end = quote + 1;
@@ -485,13 +517,18 @@ Salvage KeepEachMember(std::string_view text) {
         // What holds no quote holds no name, and so is no JSON, as a great many stray pieces may be.
         const JsonParse parse = member.Text.find('"') == std::string_view::npos
                                     ? JsonParse{JsonRefusal::NotJson}
-                                    : ParseOrderedJson(fmt::format("{{{}}}", member.Text), OneDeep, value);
+                                    : ParseOrderedJson(fmt::format("{{{}}}", member.Text), Flat, value);
         std::size_t skipped = 0;
         std::size_t bracket = std::string_view::npos;
-        OutsideTexts(member.Text, 0, member.Text.size(), [&](std::size_t at) {
-            if ((member.Text[at] == '{' || member.Text[at] == '[') && MayOpenValue(member.Text, at, false))
-                bracket = std::min(bracket, at);
-        });
+        std::vector<OrderedJson> spans;
+        while (span != object.Nested.end() && span->first < member.Offset)
+            ++span;
+        for (; span != object.Nested.end() && span->first < member.Offset + member.Text.size(); ++span) {
+            bracket = std::min(bracket, span->first - member.Offset);
+            if (OrderedJson nested;
+                !ParseOrderedJson(text.substr(span->first, span->second + 1 - span->first), Apart, nested).IsRefused())
+                spans.push_back(std::move(nested));
+        }
         for (std::size_t quote = member.Text.find('"', 1), tries = 0;
              parse.Refusal == JsonRefusal::NotJson && skipped == 0 && quote < bracket && tries < MostTries;
              quote = member.Text.find('"', quote + 1)) {
@@ -508,20 +545,24 @@ Salvage KeepEachMember(std::string_view text) {
         }
         const bool whole = !member.Cut || (value.is_object() && value.size() == 1 && value.front().is_string());
         any |= whole && value.is_object() && !value.empty();
-        const JsonRefusal refusal = skipped > 0 ? JsonRefusal::None : parse.Refusal;
-        OrderedJson nested = whole ? NestedMembers(value) : OrderedJson();
-        read.push_back({&member, std::move(value), refusal, whole, skipped});
-        if (!nested.empty())
-            read.push_back({&member, std::move(nested), refusal, whole, skipped, true});
+        read.push_back({&member, std::move(value), skipped > 0 ? JsonRefusal::None : parse.Refusal, whole, skipped});
+        std::vector<const OrderedJson*> values;
+        for (const OrderedJson& nested : spans)
+            values.push_back(&nested);
+        if (OrderedJson nested = NestedMembers(values); !nested.empty()) {
+            any = true;
+            read.push_back({&member, std::move(nested), JsonRefusal::None, true, 0, true});
+        }
     }
     if (!any)
         return Salvage::Nothing;
 
     // Of two members of one name, one that stands outside stray brackets is kept over one of a damaged nested value,
     // then one read as it stands over one reached by skipping what is no JSON, and of two read alike the first: what
-    // stands after the store's end may look like members of it. The members of a whole nested object give way to all.
+    // stands after the store's end may look like members of it. Those nested in lists and objects give way to all of
+    // these, and all give way to what stands after a brace where the store may have ended.
     const auto rank = [](const Read& one) {
-        return one.Nested ? -1 : (one.Member->Bracketed ? 0 : 2) + (one.Skipped > 0 ? 0 : 1);
+        return one.Member->Beyond ? -2 : one.Nested ? -1 : (one.Member->Bracketed ? 0 : 2) + (one.Skipped > 0 ? 0 : 1);
     };
     std::unordered_map<std::string, const Read*> kept;
     for (const Read& one : read)
@@ -569,25 +610,23 @@ Salvage KeepEachMember(std::string_view text) {
 }
 
 /// Writes what was read of a damaged file at once, so that the next start reads it whole, and keeps the file as it
-/// was for whoever would mend it by hand: but only beside a store that was written, or every start would keep another.
+/// was for whoever would mend it by hand, also where the store cannot be written: once, however many starts read it.
 /// The copy is written as the store is, so that a kill leaves it whole or absent.
 void KeepAsideAndSave(std::string_view text, const std::string& problem) {
-    const std::filesystem::path aside = FreeAsideName(File);
-    std::error_code ignored;
-    const WriteError error = WriteFile(aside, text);
+    const std::filesystem::path aside = AsideNameFor(File, text);
+    const WriteError error = IsPresent(aside) ? WriteError() : WriteFile(aside, text);
     const std::string said =
         fmt::format("{} is damaged ({}); every member that can be read is kept", File.string(), problem);
-    if (error) {
-        remove(aside, ignored);
+    if (error)
         Console::Warning(fmt::format("{} for now, but the file as it was could not be kept aside ({}), and stays as it "
                                      "was until the game saves.",
                                      said, error.Code.message()));
-    } else if (!Prefs::Save()) {
-        remove(aside, ignored);
-        Console::Warning(fmt::format("{}, and the file stays as it was until the game can save.", said));
-    } else {
+    else if (!Prefs::Save())
+        Console::Warning(fmt::format("{}, the file as it was is kept as {}, and it stays as it was until the game can "
+                                     "save.",
+                                     said, aside.filename().string()));
+    else
         Console::Warning(fmt::format("{}, and the file as it was is kept as {}.", said, aside.filename().string()));
-    }
 }
 
 /// The player's progress may still be recovered from it by hand.
@@ -699,16 +738,23 @@ void Prefs::Load(const std::filesystem::path& dataDir) {
     const FileText read = ReadRegularFile(File, MaxBytes);
     if (!read.Text)
         return SetAside(read.Problem);
-    // Nothing is built deeper than the members of an object nested in the store, which are read as the file's are
-    // when it is no JSON (`NestedMembers`).
     OrderedJson stored;
-    const JsonParse parse = ParseOrderedJson(*read.Text, {JsonShape::Outer::Object, 2}, stored);
-    if (stored.is_object() && NestedMembers(stored).empty()) {
+    const JsonParse parse = ParseOrderedJson(*read.Text, {JsonShape::Outer::Object, MostDepth}, stored);
+    if (stored.is_object()) {
         Drops drops;
-        for (const auto& [name, value] : stored.get_ref<const OrderedJson::object_t&>())
+        std::vector<const OrderedJson*> holders;
+        for (const auto& [name, value] : stored.get_ref<const OrderedJson::object_t&>()) {
             Keep(name, value, drops);
+            if (HoldsAnything(value))
+                holders.push_back(&value);
+        }
+        const OrderedJson nested = NestedMembers(holders);
+        KeepEach(
+            nested, [](const std::string& key) { return !Values.contains(key); }, drops);
         // So that the next save leaves out what was dropped, and no later start reads it again.
         HasChanges = drops.Dropped() > 0;
+        if (!nested.empty())
+            KeepAsideAndSave(*read.Text, "it holds members within a list or an object, where numbers and texts belong");
         return;
     }
     // A list is no store, but a store whose opening brace became a bracket is no list; a file that begins with a
@@ -720,8 +766,7 @@ void Prefs::Load(const std::filesystem::path& dataDir) {
         return SetAside(parse.Problem);
     HasChanges = true;
     if (salvage == Salvage::Damaged)
-        KeepAsideAndSave(*read.Text,
-                         parse.IsRefused() ? parse.Problem : "it holds an object, where numbers and texts belong");
+        KeepAsideAndSave(*read.Text, parse.Problem);
     else
         Save();
 }
