@@ -125,27 +125,32 @@ TEST_F(RealProgram, SetsADeeplyNestedStoreAsideAndPlaysOnTheNextStart) {
 
 TEST_F(RealProgram, KeepsEveryOtherValueBesideAMemberOfAnotherKind) {
     const std::string coins = Crypto::EncryptInt32(5000);
-    const std::pair<std::string_view, std::string> members[] = {
+    struct Member {
+        std::string_view Kind;
+        std::string Value;
+        bool Damaged = false; ///< It may hide members of the store's own, and the file is kept aside.
+    };
+    const Member members[] = {
         {"true", "true"},
         {"null", "null"},
         {"a list", "[1, 2]"},
-        // One that holds members is damage that may have taken in the store's own, and is read as such.
         {"an object", "{}"},
-        {"a list", DeepJson("[", "]")},
+        {"an object", R"({"a": [1, {"b": 2}]})", true},
+        {"a list", DeepJson("[", "]"), true},
         {"a number out of range", "-1e999"},
     };
-    for (const auto& [kind, value] : members) {
+    for (const auto& [kind, value, damaged] : members) {
         remove_all(Temp.Path() / "own");
         create_directories(Temp.Path() / "own");
         ASSERT_FALSE(
             WriteFile(Temp.Path() / "own/prefs.json", fmt::format(R"({{"{}": "{}", "odd\n": {}, "{}": 1}})",
                                                                   Keys::Coins, coins, value, Keys::MuteMusic)));
         ASSERT_EQ(Run("", "--headless"), 0) << Said;
-        EXPECT_EQ(std::ranges::count(Said, '\n'), 1) << Said;
+        EXPECT_EQ(std::ranges::count(Said, '\n'), damaged ? 2 : 1) << Said;
         EXPECT_THAT(Said, HasSubstr(fmt::format("warning: own/prefs.json held {} under \"odd\\n\", where a number or "
                                                 "text belongs; that member is dropped and every other value is kept.",
                                                 kind)));
-        EXPECT_FALSE(exists(Temp.Path() / "own/prefs.json.unreadable-1")) << kind;
+        EXPECT_EQ(exists(Temp.Path() / "own/prefs.json.unreadable-1"), damaged) << kind;
         const nlohmann::json stored = nlohmann::json::parse(ReadFile(Temp.Path() / "own/prefs.json").value());
         EXPECT_EQ(stored.value(Keys::Coins, ""), coins) << kind;
         EXPECT_EQ(stored.value(Keys::MuteMusic, 0), 1) << kind;

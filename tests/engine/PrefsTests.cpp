@@ -183,6 +183,11 @@ TEST_F(PrefsTest, ADamagedMemberCostsItselfAloneAndTheStoreIsWrittenAgainAtOnce)
         "{\"odd\":{\"coins\":12,\"x\":68}0925,\"mute\":1}",
         // A bracket that opens nothing stands in the way of no member.
         "{\"odd\":{    \"coins\":12,\"mute\":1}",
+        // A store within a list, and one that names a member twice, of which the first is kept, though the file
+        // is JSON; a zero byte, which the parser would take for the end of the file.
+        "[{\"coins\":12,\"mute\":1}]",
+        "{\"coins\":12,\"mute\":1,\"coins\":3}",
+        std::string("{\"coins\":12,\"odd\":1}\0,\"mute\":1}", 31),
         // What stands after a brace where the store may have ended gives way to all before it.
         "{\"odd\":{\"coins\":12},\"mute\":1\n}\n  \"coins\": 3,\n  \"mute\": 5\n}\n",
         // Of two members of one name, the one read as it stands is kept, and of two alike the first: what stands

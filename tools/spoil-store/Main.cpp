@@ -125,6 +125,16 @@ std::vector<Case> PlayerCases() {
         Rewrite(dir,
                 ReadFile(dir / Prefs::FileName).value() + fmt::format("A==\",\n  \"{}\": \"AAAA\"\n}}\n", Keys::Coins));
     };
+    // `spoil` done to the store, and bytes of an older store after its closing brace, one of them under the coins'
+    // name.
+    const auto olderAfter = [](std::function<void(std::string&)> spoil) {
+        return [spoil = std::move(spoil)](const std::filesystem::path& dir) {
+            WritePlayer(dir);
+            std::string text = ReadFile(dir / Prefs::FileName).value();
+            spoil(text);
+            Rewrite(dir, text + fmt::format("  \"{}\": \"AAAA\"\n}}\n", Keys::Coins));
+        };
+    };
     // The first value and its comma lost to `opener` and blanks, as six bytes can turn a number into a brace, and then
     // what `spoil` does.
     const auto openerForFirstValue = [](std::string opener, std::function<void(std::string&)> spoil) {
@@ -186,7 +196,20 @@ std::vector<Case> PlayerCases() {
          openerForFirstValue("[{", closingBefore("}]"))},
         {"a player's store, a brace in place of its first value and one after its shields, and an older one's end "
          "after it",
-         openerForFirstValue("{", afterShieldsAndEnd)}};
+         openerForFirstValue("{", afterShieldsAndEnd)},
+        {"a player's store, its closing brace turned into a comma, and an older one's end after it",
+         olderAfter([](std::string& text) { text[text.rfind('}')] = ','; })},
+        {"a player's store, a brace and a zero in place of the comma and line end after its first member",
+         [](const std::filesystem::path& dir) {
+             WritePlayer(dir);
+             std::string text = ReadFile(dir / Prefs::FileName).value();
+             text.replace(text.find(",\n"), 2, std::string("}\0", 2));
+             Rewrite(dir, text);
+         }},
+        {"a player's store within a list", [](const std::filesystem::path& dir) {
+             WritePlayer(dir);
+             Rewrite(dir, "[" + ReadFile(dir / Prefs::FileName).value() + "]\n");
+         }}};
     for (const double share : {0.25, 0.5, 0.9})
         cases.push_back({fmt::format("a player's store, cut at {:.0f}%", share * 100), [share](const auto& dir) {
                              WritePlayer(dir);

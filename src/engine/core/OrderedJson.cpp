@@ -18,6 +18,7 @@ public:
     JsonRefusal Refusal = JsonRefusal::None;
     std::size_t Position = 0; ///< Of the token that was refused, in bytes from the start.
     int LeftOut = 0;
+    int Repeated = 0;
 
     bool null() override { return Place(nullptr); }
     bool boolean(bool value) override { return Place(value); }
@@ -29,8 +30,10 @@ public:
 
     bool start_object(std::size_t) override { return Open(OrderedJson::object(), JsonShape::Outer::Object); }
     bool key(string_t& name) override {
-        if (Skipping == 0)
+        if (Skipping == 0) {
+            Repeated += Stack.back().Members->Contains(name);
             Slot = &(*Stack.back().Members)[name];
+        }
         return true;
     }
     bool end_object() override { return Close(); }
@@ -148,11 +151,16 @@ OrderedJson& MemberIndex::operator[](const std::string& name) {
 }
 
 JsonParse ParseOrderedJson(std::string_view text, JsonShape shape, OrderedJson& value) {
+    // The parser would take it for the end of the text, and accept what stands before it.
+    if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos) {
+        value = OrderedJson(OrderedJson::value_t::discarded);
+        return {JsonRefusal::NotJson, fmt::format("it is not JSON at {}", Where(text, zero))};
+    }
     Builder builder(shape);
     const bool parsed = OrderedJson::sax_parse(text, &builder);
     value = std::move(builder.Root);
     if (parsed)
-        return {.LeftOut = builder.LeftOut};
+        return {.LeftOut = builder.LeftOut, .Repeated = builder.Repeated};
     value = OrderedJson(OrderedJson::value_t::discarded);
     return Refused(text, shape, builder);
 }

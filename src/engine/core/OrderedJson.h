@@ -19,6 +19,7 @@ public:
 
     /// The member of that name, appended as null at the end if there is none.
     OrderedJson& operator[](const std::string& name);
+    bool Contains(const std::string& name) const { return Positions.contains(name); }
 
 private:
     OrderedJson* Object;
@@ -43,12 +44,13 @@ struct JsonParse {
     JsonRefusal Refusal = JsonRefusal::None;
     std::string Problem; ///< Why, and where, as the end of a sentence: "it is not JSON at line 2, column 7".
     int LeftOut = 0;     ///< Lists and objects passed over for nesting too deeply.
+    int Repeated = 0;    ///< Names met again in one object, whose later values took the place of the first.
 
     bool IsRefused() const { return Refusal != JsonRefusal::None; }
 };
 
-/// Parses like `OrderedJson::parse`, where a later member of the same name replaces the value of the first. A text that
-/// is refused leaves `value` discarded.
+/// Parses like `OrderedJson::parse`, where a later member of the same name replaces the value of the first, but that a
+/// zero byte, which no JSON text holds, is no end of the text. A text that is refused leaves `value` discarded.
 JsonParse ParseOrderedJson(std::string_view text, JsonShape shape, OrderedJson& value);
 
 /// The value of any JSON text, or a discarded value for a text that is not JSON.

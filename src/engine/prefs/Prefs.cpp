@@ -24,9 +24,9 @@ using Json = nlohmann::json;
 constexpr std::size_t MaxBytes = 1 << 20;
 /// Members that are dropped are named up to this many, so that a file of thousands of them fills no screen.
 constexpr int MostNamed = 10;
-/// How deeply lists and objects are built, the store itself counting as 1: deeper than damage of a few bytes nests
-/// the store's own members (`NestedMembers`).
-constexpr int MostDepth = 8;
+/// How deeply lists and objects are built, the store itself counting as 1: far deeper than damage of a few bytes nests
+/// the store's own members (`NestedMembers`). A file that nests deeper is damaged, and kept aside.
+constexpr int MostDepth = 64;
 
 std::filesystem::path File;
 Json Values = Json::object();
@@ -176,6 +176,11 @@ bool MayOpenValue(std::string_view text, std::size_t at, bool inList) {
     return before == ':' || before == '[' || (inList && before == ',');
 }
 
+/// The parser would take a zero byte for the end of the text, and accept what stands before it.
+bool IsJson(std::string_view text) {
+    return text.find('\0') == std::string_view::npos && Json::accept(text);
+}
+
 /// Where each value nested in another ends, by where it begins.
 using Nesting = std::unordered_map<std::size_t, std::size_t>;
 
@@ -218,7 +223,7 @@ Brackets BracketsOf(std::string_view text, std::size_t from, std::size_t to) {
                 judged.append(text.substr(rest, closed[inner].From - rest)).append("[]");
                 rest = closed[inner].To + 1;
             }
-            value = value && Json::accept(judged.append(text.substr(rest, at + 1 - rest)));
+            value = value && IsJson(judged.append(text.substr(rest, at + 1 - rest)));
             closed.resize(begun.Inner);
             closed.push_back({begun.At, at, value});
             if (value)
@@ -611,10 +616,14 @@ Salvage KeepEachMember(std::string_view text) {
 
 /// Writes what was read of a damaged file at once, so that the next start reads it whole, and keeps the file as it
 /// was for whoever would mend it by hand, also where the store cannot be written: once, however many starts read it.
-/// The copy is written as the store is, so that a kill leaves it whole or absent.
+/// It is a second name for the file, which takes no room on a full disk and is whole or absent; or, where the folder
+/// cannot hold one, a copy written as the store is.
 void KeepAsideAndSave(std::string_view text, const std::string& problem) {
     const std::filesystem::path aside = AsideNameFor(File, text);
-    const WriteError error = IsPresent(aside) ? WriteError() : WriteFile(aside, text);
+    WriteError error;
+    if (!IsPresent(aside))
+        if (create_hard_link(File, aside, error.Code); error)
+            error = WriteFile(aside, text);
     const std::string said =
         fmt::format("{} is damaged ({}); every member that can be read is kept", File.string(), problem);
     if (error)
@@ -739,28 +748,41 @@ void Prefs::Load(const std::filesystem::path& dataDir) {
     if (!read.Text)
         return SetAside(read.Problem);
     OrderedJson stored;
-    const JsonParse parse = ParseOrderedJson(*read.Text, {JsonShape::Outer::Object, MostDepth}, stored);
-    if (stored.is_object()) {
+    JsonParse parse = ParseOrderedJson(*read.Text, {JsonShape::Outer::Object, MostDepth}, stored);
+    // A list is no store, but it may hold one, as a bracket before the store and one after it would make it; a store
+    // whose opening brace became a bracket is no list, and a file that begins with a member's name has only lost its
+    // brace.
+    bool list = false;
+    if (parse.Refusal == JsonRefusal::OtherShape) {
+        OrderedJson listed;
+        const JsonParse asList = ParseOrderedJson(*read.Text, {JsonShape::Outer::List, MostDepth}, listed);
+        list = !asList.IsRefused();
+        if (list && !NestedMembers({&listed}).empty()) {
+            stored = std::move(listed);
+            parse = {.LeftOut = asList.LeftOut, .Repeated = asList.Repeated};
+        }
+    }
+    // Of a name met twice, the file holds no second value, so it is damaged, and read as one that is no JSON.
+    if (stored.is_structured() && parse.Repeated == 0) {
         Drops drops;
         std::vector<const OrderedJson*> holders;
-        for (const auto& [name, value] : stored.get_ref<const OrderedJson::object_t&>()) {
-            Keep(name, value, drops);
-            if (HoldsAnything(value))
-                holders.push_back(&value);
-        }
+        if (stored.is_array())
+            holders.push_back(&stored);
+        else
+            for (const auto& [name, value] : stored.get_ref<const OrderedJson::object_t&>()) {
+                Keep(name, value, drops);
+                if (HoldsAnything(value))
+                    holders.push_back(&value);
+            }
         const OrderedJson nested = NestedMembers(holders);
         KeepEach(
             nested, [](const std::string& key) { return !Values.contains(key); }, drops);
         // So that the next save leaves out what was dropped, and no later start reads it again.
-        HasChanges = drops.Dropped() > 0;
-        if (!nested.empty())
+        HasChanges = drops.Dropped() > 0 || !nested.empty();
+        if (!nested.empty() || parse.LeftOut > 0)
             KeepAsideAndSave(*read.Text, "it holds members within a list or an object, where numbers and texts belong");
         return;
     }
-    // A list is no store, but a store whose opening brace became a bracket is no list; a file that begins with a
-    // member's name has only lost its brace.
-    const bool list =
-        parse.Refusal == JsonRefusal::OtherShape && Trimmed(*read.Text).starts_with('[') && Json::accept(*read.Text);
     const Salvage salvage = list ? Salvage::Nothing : KeepEachMember(*read.Text);
     if (salvage == Salvage::Nothing)
         return SetAside(parse.Problem);
