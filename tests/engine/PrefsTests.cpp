@@ -109,6 +109,7 @@ TEST_F(PrefsTest, ADamagedMemberCostsItselfAloneAndTheStoreIsWrittenAgainAtOnce)
         {"a byte after the object", "", "}x", "after its closing brace, at line 5, column 2"},
         {"a cut in the last member", "", R"(, "odd": "ab)", R"(ends within its last member, "odd")"},
         {"a brace that took a value's place", R"("odd": {)", "}}", R"(held an object under "odd")"},
+        {"a name met twice", R"("coins": 3,)", "}", R"(held another member under "coins")"},
     };
     for (const auto& [what, odd, after, named] : damages) {
         const std::string content = "{\n  \"coins\": 12,\n  " + odd + "\n  \"mute\": 1\n" + after;

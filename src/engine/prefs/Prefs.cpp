@@ -471,15 +471,20 @@ OrderedJson NestedMembers(const std::vector<const OrderedJson*>& values) {
     return nested;
 }
 
-/// Keeps each member of `members` that `isKept` holds to be the one of its name, and names the others.
+/// Keeps each member of `members` that `isKept` holds to be the one of its name, and names the others; whether there
+/// were none.
 template <class IsKept>
-void KeepEach(const OrderedJson& members, IsKept isKept, Drops& drops) {
+bool KeepEach(const OrderedJson& members, IsKept isKept, Drops& drops) {
+    bool all = true;
     for (const auto& [key, stored] : members.get_ref<const OrderedJson::object_t&>())
-        if (isKept(key))
+        if (isKept(key)) {
             Keep(key, stored, drops);
-        else
+        } else {
+            all = false;
             drops.Name(
                 [&] { return fmt::format("held another member under {}, which is kept in its place", Quoted(key)); });
+        }
+    return all;
 }
 
 /// What reading a file that is no JSON throughout member by member kept.
@@ -581,11 +586,13 @@ Salvage KeepEachMember(std::string_view text) {
     for (const Read& one : read) {
         const auto& [member, value, refusal, whole, skipped, nested] = one;
         const auto name = [member] { return Quoted(NameOf(member->Text)); };
+        const auto isKept = [&](const std::string& key) { return kept.at(key) == &one; };
         damaged |= !whole || refusal == JsonRefusal::NotJson || skipped > 0 || nested;
-        if (nested)
-            KeepEach(
-                value, [&](const std::string& key) { return kept.at(key) == &one; }, drops);
-        else if (skipped > 0)
+        if (nested) {
+            KeepEach(value, isKept, drops);
+            continue;
+        }
+        if (skipped > 0)
             drops.Name(
                 [&] {
                     return fmt::format("held what is not JSON at {}, before {}", Where(text, member->Offset),
@@ -604,9 +611,9 @@ Salvage KeepEachMember(std::string_view text) {
             drops.Name([&] {
                 return fmt::format("held what is not JSON at {}, under {}", Where(text, member->Offset), name());
             });
-        else
-            KeepEach(
-                value, [&](const std::string& key) { return kept.at(key) == &one; }, drops);
+        // The game names each member once, so a second of one name is damage, such as an older store's end.
+        else if (!KeepEach(value, isKept, drops))
+            damaged = true;
     }
     if (after != std::string_view::npos)
         Console::Warning(fmt::format("{} held more after its closing brace, at {}; that is left out.", File.string(),
