@@ -56,6 +56,23 @@ TEST(ParseOrderedJson, ReadsAsTheLibraryDoes) {
         EXPECT_EQ(ParseOrderedJson(text).dump(), OrderedJson::parse(text, nullptr, false).dump()) << text;
 }
 
+// The library takes a zero byte for the end of the text.
+TEST(ParseOrderedJson, EndsAtZerosOnlyWhereNothingElseFollows) {
+    using namespace std::string_literals;
+    const std::pair<std::string, bool> texts[] = {
+        {"[1, 2]\n"s + std::string(40, '\0'), true},
+        {"{\"a\": 1}\0 \n\0"s, true},
+        {"{\"a\": 1}\0, \"b\": 2}"s, false},
+        {"{\"a\": \"x\0y\"}"s, false},
+        {"\0{\"a\": 1}"s, false},
+    };
+    for (const auto& [text, taken] : texts) {
+        OrderedJson value;
+        EXPECT_EQ(ParseOrderedJson(text, {}, value).IsRefused(), !taken) << text;
+        EXPECT_EQ(value.is_discarded(), !taken) << text;
+    }
+}
+
 TEST(MemberIndex, FindsMembersAndAppendsNewOnesInOrder) {
     OrderedJson object = ParseOrderedJson(R"({"b": 1, "a": 2})");
     MemberIndex members(object);

@@ -189,6 +189,9 @@ TEST_F(PrefsTest, ADamagedMemberCostsItselfAloneAndTheStoreIsWrittenAgainAtOnce)
         "[{\"coins\":12,\"mute\":1}]",
         "{\"coins\":12,\"mute\":1,\"coins\":3}",
         std::string("{\"coins\":12,\"odd\":1}\0,\"mute\":1}", 31),
+        "{\"coins\":12,\"mute\":1}\n" + std::string(40, '\0'),
+        // A damaged byte that makes a name another's puts the member out of the order in which the store is written.
+        "{\"coins\":3,\"b\":2,\"coins\":12,\"mute\":1}",
         // What stands after a brace where the store may have ended gives way to all before it.
         "{\"odd\":{\"coins\":12},\"mute\":1\n}\n  \"coins\": 3,\n  \"mute\": 5\n}\n",
         // Of two members of one name, the one read as it stands is kept, and of two alike the first: what stands
@@ -252,6 +255,31 @@ TEST_F(PrefsTest, ADamagedStoreThatCannotBeWrittenAgainIsKeptAsideOnceHoweverMan
     EXPECT_EQ(ReadFile(Launch.DataDir / "prefs.json.unreadable-1"), content);
     EXPECT_FALSE(exists(Launch.DataDir / "prefs.json.unreadable-2"));
     EXPECT_EQ(Stored(), content);
+    // Not a second name for the store, which whatever writes it in place would change.
+    EXPECT_EQ(hard_link_count(File()), 1);
+    StartEngine();
+}
+
+TEST_F(PrefsTest, WhatIsKeptAsideIsTheFileAsItWasNotAnotherNameForWhatMayChange) {
+    // The store is a link to a file elsewhere, and cannot be written again, as a folder stands where its draft would.
+    const std::string content = R"({"coins":12,"odd":1x,"mute":1})";
+    StopEngine();
+    ASSERT_FALSE(WriteFile(Launch.DataDir / "elsewhere.json", content));
+    create_symlink("elsewhere.json", File());
+    create_directory(Launch.DataDir / "prefs.json.new");
+    for (int start = 0; start < 2; ++start) {
+        StartEngine();
+        EXPECT_EQ(Prefs::GetInt("coins"), 12);
+        TakeLog(Console::Level::Warning);
+        StopEngine();
+        TakeErrors();
+    }
+    const std::filesystem::path aside = Launch.DataDir / "prefs.json.unreadable-1";
+    EXPECT_TRUE(is_regular_file(symlink_status(aside)));
+    EXPECT_FALSE(exists(Launch.DataDir / "prefs.json.unreadable-2"));
+    ASSERT_FALSE(WriteFile(Launch.DataDir / "elsewhere.json", "{}"));
+    EXPECT_EQ(ReadFile(aside), content);
+    remove(Launch.DataDir / "prefs.json.new");
     StartEngine();
 }
 

@@ -32,7 +32,8 @@ Json Parse(const std::filesystem::path& file) {
         throw FatalError(
             fmt::format("the config file {} cannot be used: {}; correct the config file", file.string(), read.Problem));
     if (read.IsRefused())
-        throw FatalError(fmt::format("the config file {} must hold one JSON object; check its syntax", file.string()));
+        throw FatalError(fmt::format("the config file {} must hold one JSON object, but {}; check its syntax",
+                                     file.string(), read.Problem));
     if (read.Parse.LeftOut > 0)
         throw FatalError(fmt::format("the config file {} nests deeper than {} levels; correct the config file",
                                      file.string(), MaxDepth));

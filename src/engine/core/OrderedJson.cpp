@@ -151,10 +151,14 @@ OrderedJson& MemberIndex::operator[](const std::string& name) {
 }
 
 JsonParse ParseOrderedJson(std::string_view text, JsonShape shape, OrderedJson& value) {
-    // The parser would take it for the end of the text, and accept what stands before it.
+    // The parser would take a zero byte for the end of the text, and accept what stands before it: zeros after the
+    // value, as a file that grew before it was written holds, end it, but no zero within it does.
     if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos) {
-        value = OrderedJson(OrderedJson::value_t::discarded);
-        return {JsonRefusal::NotJson, fmt::format("it is not JSON at {}", Where(text, zero))};
+        if (text.find_first_not_of(std::string_view("\0 \t\r\n", 5), zero) != std::string_view::npos) {
+            value = OrderedJson(OrderedJson::value_t::discarded);
+            return {JsonRefusal::NotJson, fmt::format("it is not JSON at {}", Where(text, zero))};
+        }
+        text = text.substr(0, zero);
     }
     Builder builder(shape);
     const bool parsed = OrderedJson::sax_parse(text, &builder);

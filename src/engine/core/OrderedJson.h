@@ -50,7 +50,8 @@ struct JsonParse {
 };
 
 /// Parses like `OrderedJson::parse`, where a later member of the same name replaces the value of the first, but that a
-/// zero byte, which no JSON text holds, is no end of the text. A text that is refused leaves `value` discarded.
+/// zero byte, which no JSON text holds, ends the text only where nothing but zeros and blanks follows. A text that is
+/// refused leaves `value` discarded.
 JsonParse ParseOrderedJson(std::string_view text, JsonShape shape, OrderedJson& value);
 
 /// The value of any JSON text, or a discarded value for a text that is not JSON.

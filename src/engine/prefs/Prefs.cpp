@@ -176,7 +176,8 @@ bool MayOpenValue(std::string_view text, std::size_t at, bool inList) {
     return before == ':' || before == '[' || (inList && before == ',');
 }
 
-/// The parser would take a zero byte for the end of the text, and accept what stands before it.
+/// Whether a value nested in a member is JSON: the parser would take a zero byte for the end of the text, and accept
+/// what stands before it.
 bool IsJson(std::string_view text) {
     return text.find('\0') == std::string_view::npos && Json::accept(text);
 }
@@ -567,12 +568,35 @@ Salvage KeepEachMember(std::string_view text) {
     if (!any)
         return Salvage::Nothing;
 
-    // Of two members of one name, one that stands outside stray brackets is kept over one of a damaged nested value,
-    // then one read as it stands over one reached by skipping what is no JSON, and of two read alike the first: what
-    // stands after the store's end may look like members of it. Those nested in lists and objects give way to all of
-    // these, and all give way to what stands after a brace where the store may have ended.
-    const auto rank = [](const Read& one) {
-        return one.Member->Beyond ? -2 : one.Nested ? -1 : (one.Member->Bracketed ? 0 : 2) + (one.Skipped > 0 ? 0 : 1);
+    // The store is written in the order of its names, so of two members of one name, one whose name a damaged byte
+    // made is likely to stand out of that order among those beside it, as what stands after the store's end does.
+    std::vector<std::pair<const Read*, const std::string*>> named;
+    for (const Read& one : read)
+        if (!one.Nested && one.Whole && one.Value.is_object() && !one.Value.empty())
+            named.emplace_back(&one, &one.Value.begin().key());
+    // Where the nearest name unlike each stands before and after it, so that a run of one name costs its length once.
+    constexpr std::size_t None = std::string_view::npos;
+    std::vector<std::size_t> unlikeBefore(named.size(), None), unlikeAfter(named.size(), None);
+    for (std::size_t at = 1; at < named.size(); ++at)
+        unlikeBefore[at] = *named[at - 1].second != *named[at].second ? at - 1 : unlikeBefore[at - 1];
+    for (std::size_t at = named.size(); at-- > 1;)
+        unlikeAfter[at - 1] = *named[at].second != *named[at - 1].second ? at : unlikeAfter[at];
+    std::unordered_set<const Read*> inOrder;
+    for (std::size_t at = 0; at < named.size(); ++at) {
+        const auto& [one, name] = named[at];
+        const std::size_t before = unlikeBefore[at], after = unlikeAfter[at];
+        if ((before == None || *named[before].second < *name) && (after == None || *name < *named[after].second))
+            inOrder.insert(one);
+    }
+    // One that stands outside stray brackets is kept over one of a damaged nested value, then one read as it stands
+    // over one reached by skipping what is no JSON, then one in order over one out of it, and of two alike the first:
+    // what stands after the store's end may look like members of it. Those nested in lists and objects give way to all
+    // of these, and all give way to what stands after a brace where the store may have ended.
+    const auto rank = [&](const Read& one) {
+        return one.Member->Beyond ? -2
+               : one.Nested
+                   ? -1
+                   : 2 * ((one.Member->Bracketed ? 0 : 2) + (one.Skipped > 0 ? 0 : 1)) + int(inOrder.contains(&one));
     };
     std::unordered_map<std::string, const Read*> kept;
     for (const Read& one : read)
@@ -627,22 +651,36 @@ Salvage KeepEachMember(std::string_view text) {
 /// cannot hold one, a copy written as the store is.
 void KeepAsideAndSave(std::string_view text, const std::string& problem) {
     const std::filesystem::path aside = AsideNameFor(File, text);
+    std::error_code ignored;
+    // A second name for a link would name the link, not the file that it points to.
+    const bool linkable = is_regular_file(symlink_status(File, ignored));
     WriteError error;
-    if (!IsPresent(aside))
-        if (create_hard_link(File, aside, error.Code); error)
+    bool linked = false;
+    if (!IsPresent(aside)) {
+        if (linkable) {
+            create_hard_link(File, aside, error.Code);
+            linked = !error;
+        }
+        if (!linked)
             error = WriteFile(aside, text);
+    }
     const std::string said =
         fmt::format("{} is damaged ({}); every member that can be read is kept", File.string(), problem);
     if (error)
         Console::Warning(fmt::format("{} for now, but the file as it was could not be kept aside ({}), and stays as it "
                                      "was until the game saves.",
                                      said, error.Code.message()));
-    else if (!Prefs::Save())
+    else if (!Prefs::Save()) {
+        // Until the store is written again the two names are one file, which whatever writes the store in place would
+        // change too, so the copy takes a file of its own where there is room.
+        if (linked)
+            static_cast<void>(WriteFile(aside, text));
         Console::Warning(fmt::format("{}, the file as it was is kept as {}, and it stays as it was until the game can "
                                      "save.",
                                      said, aside.filename().string()));
-    else
+    } else {
         Console::Warning(fmt::format("{}, and the file as it was is kept as {}.", said, aside.filename().string()));
+    }
 }
 
 /// The player's progress may still be recovered from it by hand.
@@ -769,8 +807,9 @@ void Prefs::Load(const std::filesystem::path& dataDir) {
             parse = {.LeftOut = asList.LeftOut, .Repeated = asList.Repeated};
         }
     }
-    // Of a name met twice, the file holds no second value, so it is damaged, and read as one that is no JSON.
-    if (stored.is_structured() && parse.Repeated == 0) {
+    // Of a name met twice, the parse holds the later value alone, so such a store is read as one that is no JSON; the
+    // members within a list are read one by one all the same.
+    if (stored.is_array() || (stored.is_object() && parse.Repeated == 0)) {
         Drops drops;
         std::vector<const OrderedJson*> holders;
         if (stored.is_array())
@@ -791,11 +830,12 @@ void Prefs::Load(const std::filesystem::path& dataDir) {
         return;
     }
     const Salvage salvage = list ? Salvage::Nothing : KeepEachMember(*read.Text);
+    const std::string problem = parse.IsRefused() ? parse.Problem : "it names a member more than once";
     if (salvage == Salvage::Nothing)
-        return SetAside(parse.Problem);
+        return SetAside(problem);
     HasChanges = true;
     if (salvage == Salvage::Damaged)
-        KeepAsideAndSave(*read.Text, parse.Problem);
+        KeepAsideAndSave(*read.Text, problem);
     else
         Save();
 }
