@@ -332,6 +332,37 @@ TEST(RelayGate, AConnectSentAgainByOneWhoIsInTakesNoStrangersPlace) {
     EXPECT_LT(took[45], 100ms) << "at the 90th percentile";
 }
 
+TEST(RelayGate, OneWhoHangsUpAndCallsAgainFromTheSamePortIsTakenAtItsFirstEcho) {
+    RelayProcess relay;
+    const Stranger caller(0x7f100002);
+    // The first datagram that `read` makes something of.
+    const auto await = [&](const auto& read) -> decltype(read(ByteView{})) {
+        for (const Clock::time_point end = Clock::now() + 2s; Clock::now() < end;)
+            for (const Bytes& datagram : caller.Hear({}, 10ms))
+                if (auto read_ = read(datagram))
+                    return read_;
+        return std::nullopt;
+    };
+    // Each call asks for the same connection of the same port, and so echoes the cookie of the last, once only: a copy
+    // of a connect whose connection still holds its place is thrown away unanswered, and this one's has ended.
+    for (std::uint32_t call = 1; call <= 5; ++call) {
+        caller.Send(relay.Port(), Handshake::Write(Handshake::Connect{0, call, Version}));
+        const auto retry = await([&](ByteView datagram) {
+            const auto read = Handshake::ReadRetry(datagram);
+            return read && read->EchoedId == call ? read : std::nullopt;
+        });
+        ASSERT_TRUE(retry) << "call " << call;
+        caller.Send(relay.Port(), Handshake::Write(Handshake::Connect{0, retry->Cookie, Version}));
+        const auto welcome = await([&](ByteView datagram) { return Handshake::ReadWelcome(datagram, retry->Cookie); });
+        ASSERT_TRUE(welcome) << "call " << call << " was not taken";
+        const auto written = [&] { return Handshake::Written(*welcome, retry->Cookie); };
+        caller.Send(relay.Port(), written().Acknowledge(0xFF, welcome->Sequence, welcome->SentTime).Sealed());
+        // The relay's first message tells that the connection is in, and then it ends.
+        ASSERT_TRUE(await([&](ByteView datagram) { return Handshake::PeerIndexOf(datagram); })) << "call " << call;
+        caller.Send(relay.Port(), written().Farewell().Sealed());
+    }
+}
+
 TEST(RelayGate, AHandshakeThatOnlySeemsToFinishKeepsItsStrangersPlace) {
     for (const bool feign : {false, true}) {
         RelayProcess relay;

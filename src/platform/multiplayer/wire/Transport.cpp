@@ -479,7 +479,9 @@ bool Transport::Service(PeerListener& listener) {
             // before that, however soon after its acknowledgement, is counted as unfinished, and so is one whose
             // acknowledgement came behind a command the library stopped at.
             if (!Watches[id].Known) {
-                HalfOpen.Finish(FromNative(event.peer->address), event.peer->connectID);
+                const Address from = FromNative(event.peer->address);
+                HalfOpen.Finish(from, event.peer->connectID);
+                Located({from.Host, from.Port, event.peer->connectID}, id);
                 Welcome(id);
             }
             // One slow frame would otherwise make the library thin out the positions for seconds.
@@ -586,7 +588,7 @@ void Transport::DropSilent(PeerListener& listener) {
         if (patient && !(account > ShareBytes && !Pausing(id))) {
             Everyone.Count(host);
             const Address from = FromNative(peer.address);
-            Placed.push_back({from.Host, from.Port, peer.connectID});
+            Placed.push_back({from.Host, from.Port, peer.connectID, id});
             if (halfOpen)
                 HalfOpen.Count({from, peer.connectID, now - watch.Unfinished, id});
             HeldInAll += account;
@@ -605,6 +607,27 @@ void Transport::DropSilent(PeerListener& listener) {
 
 void Transport::Place(const Connection& connection) {
     Placed.insert(std::ranges::lower_bound(Placed, connection), connection);
+}
+
+bool Transport::IsPlaced(const Connection& connection) {
+    const auto at = std::ranges::lower_bound(Placed, connection);
+    if (at == Placed.end() || *at != connection)
+        return false;
+    if (!at->Peer)
+        return true;
+    // Still there, also once it has ended but the library has yet to tell of it, when the library throws a copy away
+    // itself.
+    const ENetPeer& peer = Host.peers[*at->Peer];
+    if (peer.state != ENET_PEER_STATE_DISCONNECTED && peer.connectID == connection.Id &&
+        FromNative(peer.address).Host == connection.Host && peer.address.port == connection.Port)
+        return true;
+    Placed.erase(at);
+    return false;
+}
+
+void Transport::Located(const Connection& connection, PeerId peer) {
+    if (const auto at = std::ranges::lower_bound(Placed, connection); at != Placed.end() && *at == connection)
+        at->Peer = peer;
 }
 
 void Transport::LetGoOfTheStalled(std::vector<PeerId>& stalled, std::vector<PeerId>& going) {

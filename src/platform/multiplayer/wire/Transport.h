@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <tuple>
 
 struct _ENetHost;
 
@@ -246,12 +247,23 @@ private:
         std::uint32_t Host = 0;
         int Port = 0;
         std::uint32_t Id = 0;
+        /// Where it is held, once a round or the end of its handshake has told.
+        std::optional<PeerId> Peer;
 
-        auto operator<=>(const Connection&) const = default;
+        auto operator<=>(const Connection& other) const {
+            return std::tie(Host, Port, Id) <=> std::tie(other.Host, other.Port, other.Id);
+        }
+        bool operator==(const Connection& other) const { return (*this <=> other) == 0; }
     };
     std::vector<Connection> Placed;
     void Place(const Connection& connection);
-    bool IsPlaced(const Connection& connection) const { return std::ranges::binary_search(Placed, connection); }
+    /// Whether the connect is a copy of one whose connection still holds its place. A caller that hangs up and calls
+    /// again from the same port and number shows the same cookie: where its last connection is known to have ended,
+    /// the connect is a new call at once. Else each of its echoes would be turned away as a copy until the next round
+    /// counts the places anew, and all who called again during a round would be let in together as the next began.
+    bool IsPlaced(const Connection& connection);
+    /// Notes where a connection that has finished its handshake is held.
+    void Located(const Connection& connection, PeerId peer);
     std::vector<Strangers::Stranger> Displaced;
     Waiting Ahead;
     /// What of each peer's messages the listener's core may take.
