@@ -362,8 +362,14 @@ void Strangers::RankGroup(std::uint64_t key, std::initializer_list<std::uint64_t
             if (!oldest || *part->second.Places.begin() < *oldest)
                 oldest = *part->second.Places.begin();
         }
-    if (oldest)
-        Ranks.emplace(key, Ranked.insert({ripe + Recorded(RecordOfGroup(key)), ripe, *oldest, key}).first);
+    if (!oldest)
+        return;
+    // The exempt address's callers are each of their own, so its record is not one caller's: among all it asks only by
+    // its places older than a handshake takes. Else one of them who hung up straight after its acknowledgement would
+    // have each of the others that are still shaking hands give way in turn to callers who have asked nothing, and
+    // each that gave way would add to the record.
+    const int recorded = (key & 3) == 1 ? 0 : Recorded(RecordOfGroup(key));
+    Ranks.emplace(key, Ranked.insert({ripe + recorded, ripe, *oldest, key}).first);
 }
 
 void Strangers::Unrank(std::uint64_t key) {
