@@ -110,6 +110,8 @@ TEST_F(PrefsTest, ADamagedMemberCostsItselfAloneAndTheStoreIsWrittenAgainAtOnce)
         {"a cut in the last member", "", R"(, "odd": "ab)", R"(ends within its last member, "odd")"},
         {"a brace that took a value's place", R"("odd": {)", "}}", R"(held an object under "odd")"},
         {"a name met twice", R"("coins": 3,)", "}", R"(held another member under "coins")"},
+        {"a digit turned into a comma", R"("odd": 10,,)", "}", R"(held a number under "odd" that a comma may have)"},
+        {"a comma before the closing brace", "", ",\n}", "is damaged"},
     };
     for (const auto& [what, odd, after, named] : damages) {
         const std::string content = "{\n  \"coins\": 12,\n  " + odd + "\n  \"mute\": 1\n" + after;

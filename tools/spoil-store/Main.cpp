@@ -156,6 +156,14 @@ std::vector<Case> PlayerCases() {
         text.insert(text.find(",\n", text.find(fmt::format("\"{}\"", Keys::Shields))), "}");
         text += fmt::format("A==\",\n  \"{}\": \"AAAA\"\n}}\n", Keys::Coins);
     };
+    // The shields' name spoilt into the coins', as one bit turns the one into the other.
+    const auto shieldsAsCoins = [](const std::filesystem::path& dir) {
+        WritePlayer(dir);
+        std::string text = ReadFile(dir / Prefs::FileName).value();
+        const std::string shields = fmt::format("\"{}\"", Keys::Shields);
+        text.replace(text.find(shields), shields.size(), fmt::format("\"{}\"", Keys::Coins));
+        Rewrite(dir, text);
+    };
     std::vector<Case> cases{
         {"a player's store, as the game writes it", [](const std::filesystem::path& dir) { WritePlayer(dir); }},
         {"a player's store, one member null", withMember(R"("extra": null)")},
@@ -206,10 +214,12 @@ std::vector<Case> PlayerCases() {
              text.replace(text.find(",\n"), 2, std::string("}\0", 2));
              Rewrite(dir, text);
          }},
-        {"a player's store within a list", [](const std::filesystem::path& dir) {
+        {"a player's store within a list",
+         [](const std::filesystem::path& dir) {
              WritePlayer(dir);
              Rewrite(dir, "[" + ReadFile(dir / Prefs::FileName).value() + "]\n");
-         }}};
+         }},
+        {"a player's store, its shields named as its coins", shieldsAsCoins}};
     for (const double share : {0.25, 0.5, 0.9})
         cases.push_back({fmt::format("a player's store, cut at {:.0f}%", share * 100), [share](const auto& dir) {
                              WritePlayer(dir);

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -113,6 +114,8 @@ struct RawMember {
     /// Whether it stands after a brace that closes nothing else, where the store may have ended, as bytes of an older
     /// store may follow a shorter one's end.
     bool Beyond = false;
+    /// Whether its number may have lost its end to a comma, as where a digit became one.
+    bool LostEnd = false;
 };
 
 std::string_view Trimmed(std::string_view text) {
@@ -127,7 +130,8 @@ struct RawObject {
     std::vector<RawMember> Members;
     /// The outermost values nested in members, from the bracket that opens each to the one that closes it, in order.
     std::vector<std::pair<std::size_t, std::size_t>> Nested;
-    bool Closed = false;                        ///< Whether a closing brace ends it; else the file was cut.
+    bool Closed = false;  ///< Whether a closing brace ends it; else the file was cut.
+    bool Doubled = false; ///< Whether a comma stands where no member follows, which the game never writes.
     std::size_t After = std::string_view::npos; ///< Where something other than white space follows that brace.
 };
 
@@ -336,8 +340,10 @@ RawObject SplitObject(std::string_view text) {
     const Nesting& nested = brackets.Nested;
     object.Closed = close < text.size();
     if (object.Closed)
-        if (const std::string_view rest = Trimmed(text.substr(close + 1)); !rest.empty())
-            object.After = std::size_t(rest.data() - text.data());
+        // Zeros after it end the file, as a file that grew before it was written holds.
+        if (const std::size_t rest = text.find_first_not_of(std::string_view(" \t\r\n\0", 5), close + 1);
+            rest != std::string_view::npos)
+            object.After = rest;
     std::vector<std::pair<std::size_t, std::size_t>> outermost;
     std::ranges::sort(brackets.Stray);
     for (const auto& pair : brackets.Stray)
@@ -380,6 +386,16 @@ RawObject SplitObject(std::string_view text) {
             // Only what was joined is looked through, so that a great many pieces cost no more than their bytes.
             if (before.Colon == std::string_view::npos)
                 before.Colon = ColonIn(before.Text, joined);
+        } else if (member.empty() && separator == ',') {
+            // Another comma or the closing brace follows: the comma may have taken the place of the number's last
+            // digit. A file that ends after a comma was more likely cut at a line's end.
+            const std::size_t next = text.find_first_not_of(" \t\r\n", begin);
+            if (next < close ? text[next] == ',' : object.Closed) {
+                object.Doubled = true;
+                if (!object.Members.empty() && begin >= 2 && std::isdigit((unsigned char)text[begin - 2]) &&
+                    !ValueIn(object.Members.back().Text, object.Members.back().Colon).starts_with('"'))
+                    object.Members.back().LostEnd = true;
+            }
         } else if (!member.empty()) {
             const std::size_t offset = std::size_t(member.data() - text.data());
             object.Members.push_back(
@@ -554,7 +570,8 @@ Salvage KeepEachMember(std::string_view text) {
                 skipped = quote;
             }
         }
-        const bool whole = !member.Cut || (value.is_object() && value.size() == 1 && value.front().is_string());
+        const bool whole =
+            !(member.Cut || member.LostEnd) || (value.is_object() && value.size() == 1 && value.front().is_string());
         any |= whole && value.is_object() && !value.empty();
         read.push_back({&member, std::move(value), skipped > 0 ? JsonRefusal::None : parse.Refusal, whole, skipped});
         std::vector<const OrderedJson*> values;
@@ -605,7 +622,7 @@ Salvage KeepEachMember(std::string_view text) {
                 if (const auto [found, first] = kept.try_emplace(key, &one); !first && rank(one) > rank(*found->second))
                     found->second = &one;
     // A file that was cut lost what came after, even where its last member is whole.
-    bool damaged = after != std::string_view::npos || !object.Closed;
+    bool damaged = after != std::string_view::npos || !object.Closed || object.Doubled;
     Drops drops;
     for (const Read& one : read) {
         const auto& [member, value, refusal, whole, skipped, nested] = one;
@@ -626,7 +643,10 @@ Salvage KeepEachMember(std::string_view text) {
         if (!value.is_object() && !member->Text.starts_with('"'))
             drops.Name([&] { return fmt::format("held what is not JSON at {}", Where(text, member->Offset)); }, false);
         else if (!whole)
-            drops.Name([&] { return fmt::format("ends within its last member, {}", name()); });
+            drops.Name([&] {
+                return member->LostEnd ? fmt::format("held a number under {} that a comma may have cut short", name())
+                                       : fmt::format("ends within its last member, {}", name());
+            });
         else if (refusal == JsonRefusal::NumberOutOfRange)
             drops.Name([&] {
                 return fmt::format("held a number out of range under {}, where a number or text belongs", name());
