@@ -192,6 +192,10 @@ TEST_F(PrefsTest, ADamagedMemberCostsItselfAloneAndTheStoreIsWrittenAgainAtOnce)
         "{\"coins\":12,\"mute\":1,\"coins\":3}",
         std::string("{\"coins\":12,\"odd\":1}\0,\"mute\":1}", 31),
         "{\"coins\":12,\"mute\":1}\n" + std::string(40, '\0'),
+        // A comma in place of a blank or line end beside the game's own leaves the number before it whole.
+        "{\n  \"coins\": 12,,  \"mute\": 1\n}\n",
+        "{\n  \"coins\": 12,\n, \"mute\": 1\n}\n",
+        "{\n  \"coins\": 12,\n  \"mute\": 1,}\n",
         // A damaged byte that makes a name another's puts the member out of the order in which the store is written.
         "{\"coins\":3,\"b\":2,\"coins\":12,\"mute\":1}",
         // What stands after a brace where the store may have ended gives way to all before it.

@@ -358,6 +358,7 @@ RawObject SplitObject(std::string_view text) {
     for (const auto& pair : brackets.Stray)
         strayCloses.insert(pair.second);
     std::size_t unpaired = std::string_view::npos;
+    const bool oneLine = text.find('\n', open) >= close;
     std::size_t begin = open;
     const auto add = [&](std::size_t end) {
         const std::string_view member = Trimmed(text.substr(begin, end - begin));
@@ -387,12 +388,22 @@ RawObject SplitObject(std::string_view text) {
             if (before.Colon == std::string_view::npos)
                 before.Colon = ColonIn(before.Text, joined);
         } else if (member.empty() && separator == ',') {
-            // Another comma or the closing brace follows: the comma may have taken the place of the number's last
-            // digit. A file that ends after a comma was more likely cut at a line's end.
+            // Another comma or the closing brace follows. A file that ends after a comma was more likely cut at a
+            // line's end.
             const std::size_t next = text.find_first_not_of(" \t\r\n", begin);
             if (next < close ? text[next] == ',' : object.Closed) {
                 object.Doubled = true;
-                if (!object.Members.empty() && begin >= 2 && std::isdigit((unsigned char)text[begin - 2]) &&
+                // The game writes "<value>,\n" and an indent, or "<value>," and a name on one line, and its last
+                // "<value>\n}", or "<value>}" on one line: where what follows stands as it wrote it, the comma took
+                // the place of the number's last digit, and where a blank or line end is lost, of that.
+                const bool asWritten =
+                    next < close ? next == begin && (oneLine ? After(text, next + 1) == '"' && text[next + 1] == '"'
+                                                             : text.substr(next + 1, 1) == "\n" ||
+                                                                   text.substr(next + 1, 2) == "\r\n")
+                                 : (oneLine ? next == begin
+                                            : text.substr(begin, next - begin).find('\n') != std::string_view::npos);
+                if (asWritten && !object.Members.empty() && begin >= 2 &&
+                    std::isdigit((unsigned char)text[begin - 2]) &&
                     !ValueIn(object.Members.back().Text, object.Members.back().Colon).starts_with('"'))
                     object.Members.back().LostEnd = true;
             }
