@@ -218,6 +218,13 @@ TEST_F(PrefsTest, ADamagedMemberCostsItselfAloneAndTheStoreIsWrittenAgainAtOnce)
         remove(Launch.DataDir / "prefs.json.unreadable-1");
     }
 
+    // A comma after the opening brace costs nothing, but the game never writes one, so the file as it was is kept.
+    RestartFrom("{,\n  \"coins\": 12,\n  \"mute\": 1\n}\n");
+    EXPECT_THAT(TakeLog(Console::Level::Warning), Contains(HasSubstr("is damaged")));
+    EXPECT_EQ(Prefs::GetInt("coins"), 12);
+    EXPECT_TRUE(exists(Launch.DataDir / "prefs.json.unreadable-1"));
+    remove(Launch.DataDir / "prefs.json.unreadable-1");
+
     // A text closed by its quote is whole, and damage after it costs nothing of it.
     const std::string afterText[] = {
         "{\"coins\":12,\"name\":\"ab\",xx,\"mute\":1}",

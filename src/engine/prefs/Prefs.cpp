@@ -387,6 +387,9 @@ RawObject SplitObject(std::string_view text) {
             // Only what was joined is looked through, so that a great many pieces cost no more than their bytes.
             if (before.Colon == std::string_view::npos)
                 before.Colon = ColonIn(before.Text, joined);
+        } else if (member.empty() && begin == open && end < close && text[end] == ',') {
+            // A comma before the first member, which the game never writes either.
+            object.Doubled = true;
         } else if (member.empty() && separator == ',') {
             // Another comma or the closing brace follows. A file that ends after a comma was more likely cut at a
             // line's end.
